@@ -1,0 +1,32 @@
+# ortolan_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [GUI])
+#
+# One GoogleTest executable; every test case becomes its own CTest test, run
+# in the output folder beside the program and its data files. GUI tests get
+# the headless Qt platform, a fixed scale and their own HOME and XDG folders,
+# so that no test ever touches a real desktop profile.
+function(ortolan_add_test name)
+  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  if(T_GUI)
+    target_link_libraries(${name} PRIVATE ${T_LIBRARIES} ortolan_qtest_main GTest::gtest Qt6::Test)
+  else()
+    target_link_libraries(${name} PRIVATE ${T_LIBRARIES} GTest::gtest_main)
+  endif()
+  set(home ${CMAKE_BINARY_DIR}/testhome/${name})
+  file(MAKE_DIRECTORY ${home}/runtime)
+  set(env
+    "QT_QPA_PLATFORM=offscreen"
+    "QT_SCALE_FACTOR=1"
+    "QT_ENABLE_HIGHDPI_SCALING=0"
+    "HOME=${home}"
+    "XDG_RUNTIME_DIR=${home}/runtime"
+    "XDG_CONFIG_HOME=${home}/config"
+    "XDG_DATA_HOME=${home}/data"
+    "XDG_CACHE_HOME=${home}/cache"
+    "ORTOLAN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${ORTOLAN_OUTPUT_DIR}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120)
+endfunction()

@@ -1,0 +1,9 @@
+#!/bin/sh
+# Configures and builds Ortolan into the folder given as first argument
+# (default build/); further arguments go to CMake's configure step.
+set -eu
+cd "$(dirname "$0")/.."
+dir=${1:-build}
+[ $# -gt 0 ] && shift
+cmake -S . -B "$dir" "$@"
+cmake --build "$dir" --parallel "$(nproc)"

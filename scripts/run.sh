@@ -1,0 +1,9 @@
+#!/bin/sh
+# Builds Ortolan and starts the program from its output folder, where it
+# finds WORLD.BMP, STAEDTE.DAT and its help book.
+set -eu
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh build
+cd build/bin
+exec ./ortolanx "$@"
