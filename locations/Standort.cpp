@@ -1,0 +1,3 @@
+#include "locations/Standort.h"
+
+Standort CurrentStandort;

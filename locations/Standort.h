@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The observer location every window computes for. Signs as the engine takes
+// them: Laenge positive west of Greenwich, Breite positive north, Zeitzone
+// positive east and already including the summer-time hour.
+struct Standort
+{
+    double Laenge = -10.0;
+    double Breite = 50.0;
+    double Zeitzone = 1.0;
+    QString Ort = QStringLiteral("Standartvorgabe");
+    short Sommerzeit = 0;
+};
+
+// The current location: written at start-up from the settings file and by
+// the location dialog's choice; everything else only reads it.
+extern Standort CurrentStandort;
