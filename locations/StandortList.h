@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The location list while the location dialog is open: entry texts kept
+// sorted by their whole text, ignoring case (umlauts sort with their base
+// letter, as a German reader expects), read from and written to the list
+// file format.
+class StandortList
+{
+public:
+    static constexpr int MaxLineLength = 255;
+
+    const QStringList &Entries() const { return entries; }
+    int Count() const { return static_cast<int>(entries.size()); }
+    QString At(int index) const { return entries.value(index); }
+
+    // Sorts the entry in and returns its index.
+    int Insert(const QString &entry);
+    void Remove(int index);
+    void Clear() { entries.clear(); }
+
+    // The first entry that begins with `prefix`, ignoring case, searched from
+    // the second entry to the last and then the first; -1 when none does.
+    int FindPrefix(const QString &prefix) const;
+
+    // Replaces the list with the entries of a list file: code page 1252, or
+    // UTF-8 when the file is valid UTF-8; CR LF or LF; the first 255
+    // characters of each line; lines that are empty or begin with "#" or a
+    // blank are comments; names are cut to 50 characters and entries to 151.
+    // False when the file cannot be read (the list is then empty).
+    bool ReadFile(const QString &path);
+
+    // Writes every entry in list order in code page 1252 with CR LF and
+    // nothing else. The file is replaced as a whole, so a failed write
+    // leaves the previous file as it was.
+    bool WriteFile(const QString &path) const;
+
+    // Order of the list: negative, 0 or positive.
+    static int Compare(const QString &a, const QString &b);
+
+private:
+    void AddLine(QString line);
+
+    QStringList entries;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+class StandortList;
+
+// The location list file "STAEDTE.DAT" in the program's current directory,
+// read and written for the location dialog with the program's error boxes.
+
+QString StandortFileName();
+
+// Fills the list from the file; on failure shows "Fehler beim Lesen der
+// Daten" and returns false.
+bool LoadStandortList(StandortList &list, QWidget *parent);
+
+// Rewrites the file from the list; on failure shows "Liste kann nicht
+// gespeichert werden!" and returns false, the old file staying intact.
+bool SaveStandortList(const StandortList &list, QWidget *parent);

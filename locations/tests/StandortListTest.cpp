@@ -1,0 +1,188 @@
+#include "MessageBoxWatcher.h"
+
+#include "locations/StandortList.h"
+#include "locations/StandortListFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace
+{
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Runs in a fresh current directory, where the list file is looked for.
+class ListFileTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(directory.isValid());
+        previous = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(directory.path()));
+    }
+    void TearDown() override { QDir::setCurrent(previous); }
+
+    QTemporaryDir directory;
+    QString previous;
+};
+
+TEST_F(ListFileTest, ReadsEntriesSkipsCommentsAndSorts)
+{
+    WriteAll(QStringLiteral("STAEDTE.DAT"),
+        "# Kommentar\r\n"
+        "Wien\t48.21\t-16.37\t1\r\n"
+        " Bonn\t50.73\t-7.10\t1\r\n"
+        "\r\n"
+        "bern\t46.95\t-7.45\t1\n"
+        "\n"
+        "Aachen\t50.78\t-6.08\t1");
+    StandortList list;
+    ASSERT_TRUE(list.ReadFile(QStringLiteral("STAEDTE.DAT")));
+    EXPECT_EQ(list.Entries(), QStringList({QStringLiteral("Aachen\t50.78\t-6.08\t1"),
+                                  QStringLiteral("bern\t46.95\t-7.45\t1"), QStringLiteral("Wien\t48.21\t-16.37\t1")}));
+}
+
+TEST_F(ListFileTest, OnlyCommentsGiveAnEmptyList)
+{
+    WriteAll(QStringLiteral("STAEDTE.DAT"), "# eins\r\n   Wien\t48.21\t-16.37\t1\r\n\r\n");
+    StandortList list;
+    EXPECT_TRUE(list.ReadFile(QStringLiteral("STAEDTE.DAT")));
+    EXPECT_EQ(list.Count(), 0);
+}
+
+TEST_F(ListFileTest, ReadsWindows1252AndUtf8Umlauts)
+{
+    WriteAll(QStringLiteral("ansi.dat"), "M\xFCnchen\t48.14\t-11.58\t1\r\n\xC4gypten\t1\t2\t3\r\n");
+    WriteAll(QStringLiteral("utf8.dat"), "M\xC3\xBCnchen\t48.14\t-11.58\t1\r\n\xC3\x84gypten\t1\t2\t3\r\n");
+    const QStringList expected = {QStringLiteral("\u00C4gypten\t1\t2\t3"), QStringLiteral("M\u00FCnchen\t48.14\t-11.58\t1")};
+    StandortList ansi;
+    StandortList utf8;
+    ASSERT_TRUE(ansi.ReadFile(QStringLiteral("ansi.dat")));
+    ASSERT_TRUE(utf8.ReadFile(QStringLiteral("utf8.dat")));
+    EXPECT_EQ(ansi.Entries(), expected);
+    EXPECT_EQ(utf8.Entries(), expected);
+}
+
+TEST_F(ListFileTest, LongLinesAndNamesAreCut)
+{
+    const QByteArray longName(60, 'n');
+    const QByteArray longZone(300, '9');
+    WriteAll(QStringLiteral("STAEDTE.DAT"), longName + "\t1\t2\t3\r\nKurz\t1\t2\t" + longZone + "\r\nZuletzt\t1\t2\t3\r\n");
+    StandortList list;
+    ASSERT_TRUE(list.ReadFile(QStringLiteral("STAEDTE.DAT")));
+    ASSERT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.At(0), QStringLiteral("Kurz\t1\t2\t") + QString(151 - 9, QLatin1Char('9')));
+    EXPECT_EQ(list.At(1), QString(50, QLatin1Char('n')) + QStringLiteral("\t1\t2\t3"));
+    EXPECT_EQ(list.At(2), QStringLiteral("Zuletzt\t1\t2\t3"));
+}
+
+TEST(StandortListOrder, IgnoresCaseAndSortsUmlautsWithTheirLetter)
+{
+    StandortList list;
+    for (const char *name : {"Zürich", "ulm", "Überlingen", "Essen", "Äthiopien", "Berlin", "Augsburg"})
+        list.Insert(QString::fromUtf8(name));
+    EXPECT_EQ(list.Entries(), QStringList({QStringLiteral("\u00C4thiopien"), QStringLiteral("Augsburg"),
+                                  QStringLiteral("Berlin"), QStringLiteral("Essen"), QStringLiteral("\u00DCberlingen"),
+                                  QStringLiteral("ulm"), QStringLiteral("Z\u00FCrich")}));
+}
+
+TEST(StandortListOrder, PrefixSearchStartsAtTheSecondEntry)
+{
+    StandortList list;
+    for (const char *name : {"Aa", "Ab", "Ac", "Ba"})
+        list.Insert(QString::fromLatin1(name));
+    EXPECT_EQ(list.FindPrefix(QStringLiteral("a")), 1);
+    EXPECT_EQ(list.FindPrefix(QStringLiteral("AA")), 0);
+    EXPECT_EQ(list.FindPrefix(QStringLiteral("b")), 3);
+    EXPECT_EQ(list.FindPrefix(QString()), 1);
+    EXPECT_EQ(list.FindPrefix(QStringLiteral("x")), -1);
+
+    StandortList one;
+    one.Insert(QStringLiteral("Einzig"));
+    EXPECT_EQ(one.FindPrefix(QString()), 0);
+    EXPECT_EQ(StandortList().FindPrefix(QString()), -1);
+}
+
+TEST_F(ListFileTest, SaveWritesSortedAnsiWithCrLfAndNoComments)
+{
+    WriteAll(QStringLiteral("STAEDTE.DAT"), "# Kopf\nZ\xFCrich\t47.38\t-8.54\t1\nBasel\t47.56\t-7.59\t1\n");
+    StandortList list;
+    ASSERT_TRUE(LoadStandortList(list, nullptr));
+    ASSERT_TRUE(SaveStandortList(list, nullptr));
+    EXPECT_EQ(ReadAll(QStringLiteral("STAEDTE.DAT")),
+        QByteArray("Basel\t47.56\t-7.59\t1\r\nZ\xFCrich\t47.38\t-8.54\t1\r\n"));
+    EXPECT_TRUE(QDir().entryList(QDir::Files).size() == 1) << "no temporary file left";
+}
+
+TEST_F(ListFileTest, MissingFileIsReported)
+{
+    MessageBoxWatcher boxes;
+    StandortList list;
+    EXPECT_FALSE(LoadStandortList(list, nullptr));
+    ASSERT_EQ(boxes.Seen().size(), 1);
+    EXPECT_EQ(boxes.Seen()[0].Text, QStringLiteral("Fehler beim Lesen der Daten"));
+    EXPECT_EQ(boxes.Seen()[0].Caption, QStringLiteral("Fehler"));
+    EXPECT_EQ(boxes.Seen()[0].Icon, QMessageBox::Critical);
+}
+
+// A file size limit makes every write beyond it fail, as a full disk does,
+// even for a user that may write everywhere.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+
+private:
+    rlimit saved{};
+    void (*previousHandler)(int) = nullptr;
+};
+
+TEST_F(ListFileTest, FailedSaveKeepsTheOldFileAndIsReported)
+{
+    const QByteArray old = "Basel\t47.56\t-7.59\t1\r\n";
+    WriteAll(QStringLiteral("STAEDTE.DAT"), old);
+    StandortList list;
+    for (int i = 0; i < 200; ++i)
+        list.Insert(QStringLiteral("Ort %1\t1\t2\t3").arg(i));
+
+    MessageBoxWatcher boxes;
+    {
+        FileSizeLimit limit(1024);
+        EXPECT_FALSE(SaveStandortList(list, nullptr));
+    }
+    EXPECT_EQ(ReadAll(QStringLiteral("STAEDTE.DAT")), old);
+    ASSERT_EQ(boxes.Seen().size(), 1);
+    EXPECT_EQ(boxes.Seen()[0].Text, QStringLiteral("Liste kann nicht gespeichert werden!"));
+    EXPECT_EQ(boxes.Seen()[0].Caption, QStringLiteral("Fehler"));
+    EXPECT_EQ(list.Count(), 200);
+}
+}
