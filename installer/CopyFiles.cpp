@@ -1,0 +1,174 @@
+#include "CopyFiles.h"
+
+#include "EntryNames.h"
+#include "GzipFile.h"
+#include "InstallScript.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <vector>
+
+namespace
+{
+constexpr qint64 PieceSize = 50000;
+
+bool HasYes(const QString &field)
+{
+    return field.contains(u'J') || field.contains(u'j');
+}
+
+// The source permissions go with the file, so programs stay executable.
+bool Commit(QSaveFile &target, const QFile &source)
+{
+    if (!target.commit())
+        return false;
+    QFile::setPermissions(target.fileName(), source.permissions());
+    return true;
+}
+
+bool CopyPlain(const CopyEntry &entry, const QString &directory, InstallState &state, MessageSink &messages,
+               CopyObserver &observer)
+{
+    const QString fileName = LastComponent(entry.file);
+    const QString targetPath = directory + fileName;
+    if (!entry.overwrite && QFile::exists(targetPath))
+        return true;
+    QFile source(state.sourceDir + entry.file);
+    if (!source.open(QIODevice::ReadOnly)) {
+        messages.Show(MsgOpenInput);
+        return false;
+    }
+    QSaveFile target(targetPath);
+    if (!target.open(QIODevice::WriteOnly)) {
+        messages.Show(MsgCreateOutput);
+        return false;
+    }
+    observer.ShowLines(QStringLiteral("Kopiere %1").arg(fileName), QString());
+    std::vector<char> piece(PieceSize);
+    qint64 n = 0;
+    do {
+        n = source.read(piece.data(), PieceSize);
+        if (n < 0) {
+            messages.Show(MsgOpenInput);
+            return false;
+        }
+        state.bytesCopied += static_cast<quint64>(n);
+        if (target.write(piece.data(), n) != n) {
+            messages.Show(MsgWriteOutput);
+            return false;
+        }
+        observer.ProgressMessage(ProgressPercent(state.bytesCopied, state.bytesNeeded));
+        observer.DispatchMessages();
+    } while (n == PieceSize);
+    if (!Commit(target, source)) {
+        messages.Show(MsgWriteOutput);
+        return false;
+    }
+    return true;
+}
+
+bool CopyExpanding(const CopyEntry &entry, const QString &directory, InstallState &state, MessageSink &messages,
+                   CopyObserver &observer)
+{
+    const QString sourcePath = state.sourceDir + entry.file;
+    const std::optional<QString> expanded = ExpandedName(sourcePath);
+    if (!expanded) {
+        messages.Show(MsgNotExpanded, {sourcePath});
+        return false;
+    }
+    const QString targetPath = directory + *expanded;
+    if (!entry.overwrite && QFile::exists(targetPath))
+        return true;
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly)) {
+        messages.Show(MsgOpenCompressed);
+        return false;
+    }
+    QSaveFile target(targetPath);
+    if (!target.open(QIODevice::WriteOnly)) {
+        messages.Show(MsgCreateCompressed);
+        return false;
+    }
+    observer.ShowLines(QStringLiteral("Kopiere %1 ...").arg(LastComponent(entry.file)),
+                       QStringLiteral("nach %1").arg(*expanded));
+    const ExpandResult result = ExpandGzip(source, target);
+    state.bytesCopied += result.bytesWritten;
+    // A failed expansion leaves nothing behind: the half-written file is dropped.
+    if (result.status == ExpandStatus::Damaged) {
+        target.cancelWriting();
+        messages.Show(MsgNotExpanded, {sourcePath});
+        return false;
+    }
+    if (result.status == ExpandStatus::WriteFailed || !Commit(target, source)) {
+        messages.Show(MsgWriteOutput);
+        return false;
+    }
+    observer.ProgressMessage(ProgressPercent(state.bytesCopied, state.bytesNeeded));
+    return true;
+}
+
+// A name that would place a file outside its directory, or a subdirectory
+// the script does not have.
+std::optional<QString> ForbiddenEntry(const CopyEntry &entry, const InstallState &state)
+{
+    if (!IsPlainRelativeName(entry.file))
+        return entry.file;
+    if (!TargetDirectoryOf(entry.target, state))
+        return entry.file + u'=' + entry.target;
+    return std::nullopt;
+}
+} // namespace
+
+CopyEntry CopyEntry::From(const ProfileFile::Entry &entry)
+{
+    const QStringList fields = entry.value.split(u',');
+    const auto field = [&](qsizetype i) { return i < fields.size() ? fields[i].trimmed() : QString(); };
+    CopyEntry copy;
+    copy.file = entry.key;
+    copy.target = field(0);
+    copy.displayText = field(1);
+    copy.compressed = HasYes(field(2));
+    copy.overwrite = HasYes(field(3));
+    return copy;
+}
+
+std::optional<QString> TargetDirectoryOf(const QString &target, const InstallState &state)
+{
+    if (target.compare(u"S", Qt::CaseInsensitive) == 0)
+        return state.systemDir;
+    if (target.compare(u"W", Qt::CaseInsensitive) == 0)
+        return state.windowsDir;
+    const quint64 n = LeadingNumber(target);
+    if (n == 0)
+        return state.targetDir;
+    if (n > static_cast<quint64>(state.subdirectories.size()))
+        return std::nullopt;
+    return state.subdirectories[static_cast<qsizetype>(n - 1)];
+}
+
+bool CopyFiles(const QList<ProfileFile::Entry> &files, InstallState &state, MessageSink &messages,
+               CopyObserver &observer)
+{
+    QList<CopyEntry> entries;
+    for (const ProfileFile::Entry &file : files) {
+        entries.append(CopyEntry::From(file));
+        if (const std::optional<QString> forbidden = ForbiddenEntry(entries.last(), state)) {
+            messages.Show(MsgForbiddenEntry, {*forbidden});
+            return false;
+        }
+    }
+    observer.BeginCopy();
+    state.bytesCopied = 0;
+    bool ok = true;
+    for (const CopyEntry &entry : entries) {
+        observer.ShowEntry(entry.displayText);
+        const QString directory = *TargetDirectoryOf(entry.target, state);
+        ok = entry.compressed ? CopyExpanding(entry, directory, state, messages, observer)
+                              : CopyPlain(entry, directory, state, messages, observer);
+        if (!ok)
+            break;
+    }
+    observer.EndCopy();
+    return ok;
+}

@@ -1,0 +1,253 @@
+#include "DesktopMenu.h"
+
+#include "EntryNames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+
+namespace
+{
+const QString Vendor = QStringLiteral("install-");
+
+QString EnvironmentDir(const char *name, const QString &fallback)
+{
+    const QString value = qEnvironmentVariable(name);
+    return QDir::isAbsolutePath(value) ? value : fallback;
+}
+
+QStringList EnvironmentDirs(const char *name, const QStringList &fallback)
+{
+    QStringList dirs;
+    for (const QString &dir : qEnvironmentVariable(name).split(u':', Qt::SkipEmptyParts)) {
+        if (QDir::isAbsolutePath(dir))
+            dirs.append(dir);
+    }
+    return dirs.isEmpty() ? fallback : dirs;
+}
+
+// The value escapes of desktop entry files.
+QString EscapedValue(const QString &value)
+{
+    QString escaped;
+    for (const QChar c : value) {
+        if (c == u'\\')
+            escaped += QStringLiteral("\\\\");
+        else if (c == u'\n')
+            escaped += QStringLiteral("\\n");
+        else if (c == u'\t')
+            escaped += QStringLiteral("\\t");
+        else if (c == u'\r')
+            escaped += QStringLiteral("\\r");
+        else
+            escaped += c;
+    }
+    if (escaped.startsWith(u' '))
+        escaped.replace(0, 1, QStringLiteral("\\s"));
+    return escaped;
+}
+
+// A program path as one quoted Exec argument: inside the quotes '"', '`',
+// '$' and '\' take a backslash, and '%' is doubled so that it is no field code.
+QString QuotedExec(const QString &path)
+{
+    QString quoted = QStringLiteral("\"");
+    for (const QChar c : path) {
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            quoted += u'\\';
+        if (c == u'%')
+            quoted += u'%';
+        quoted += c;
+    }
+    return quoted + u'"';
+}
+
+QString Slug(const QString &name)
+{
+    QString slug;
+    for (const QChar c : name)
+        slug += (c.isLetterOrNumber() && c.unicode() < 128) || c == u'-' || c == u'_' ? c : QChar(u'_');
+    return slug.isEmpty() ? QStringLiteral("gruppe") : slug;
+}
+
+QString DirectoryName(const QString &directoryFile)
+{
+    ProfileFile profile;
+    profile.Load(directoryFile);
+    return profile.Value(QStringLiteral("Desktop Entry"), QStringLiteral("Name"));
+}
+
+// Every ".directory" file the menu knows, data home first.
+QList<QFileInfo> DirectoryFiles(const XdgPlaces &places)
+{
+    QList<QFileInfo> files;
+    for (const QString &dir : QStringList(places.dataHome) + places.dataDirs)
+        files += QDir(dir + QStringLiteral("/desktop-directories")).entryInfoList({QStringLiteral("*.directory")},
+                                                                                   QDir::Files, QDir::Name);
+    return files;
+}
+
+// The ".directory" file of an existing group of that name, or ours.
+QString DirectoryFileFor(const XdgPlaces &places, const QString &groupName, bool &exists)
+{
+    for (const QFileInfo &file : DirectoryFiles(places)) {
+        if (DirectoryName(file.filePath()) == groupName) {
+            exists = true;
+            return file.fileName();
+        }
+    }
+    exists = false;
+    return GroupFileId(groupName) + QStringLiteral(".directory");
+}
+
+QStringList IncludedFiles(const QString &mergeFile)
+{
+    QStringList files;
+    QFile file(mergeFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return files;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"Filename")
+            files.append(xml.readElementText());
+    }
+    return files;
+}
+
+QString XmlEscaped(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+QByteArray MergeFileText(const QString &groupName, const QString &directoryFile, const QStringList &entries)
+{
+    QString text = QStringLiteral(
+        "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
+        " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
+        "<Menu>\n"
+        "  <Name>Applications</Name>\n"
+        "  <Menu>\n");
+    text += QStringLiteral("    <Name>%1</Name>\n").arg(XmlEscaped(groupName));
+    text += QStringLiteral("    <Directory>%1</Directory>\n").arg(XmlEscaped(directoryFile));
+    text += QStringLiteral("    <Include>\n");
+    for (const QString &entry : entries)
+        text += QStringLiteral("      <Filename>%1</Filename>\n").arg(XmlEscaped(entry));
+    text += QStringLiteral("    </Include>\n  </Menu>\n</Menu>\n");
+    return text.toUtf8();
+}
+
+void WriteFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size())
+        file.commit();
+}
+} // namespace
+
+XdgPlaces XdgPlaces::FromEnvironment()
+{
+    const QString home = QDir::homePath();
+    XdgPlaces places;
+    places.dataHome = EnvironmentDir("XDG_DATA_HOME", home + QStringLiteral("/.local/share"));
+    places.dataDirs = EnvironmentDirs("XDG_DATA_DIRS", {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")});
+    places.configHome = EnvironmentDir("XDG_CONFIG_HOME", home + QStringLiteral("/.config"));
+    places.configDirs = EnvironmentDirs("XDG_CONFIG_DIRS", {QStringLiteral("/etc/xdg")});
+    places.currentDesktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    return places;
+}
+
+bool DesktopMenuExists(const XdgPlaces &places)
+{
+    if (!places.currentDesktop.isEmpty())
+        return true;
+    for (const QString &dir : QStringList(places.configHome) + places.configDirs) {
+        if (!QDir(dir + QStringLiteral("/menus")).entryList({QStringLiteral("*applications.menu")}, QDir::Files).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+QStringList ExistingGroups(const XdgPlaces &places)
+{
+    QStringList groups;
+    for (const QFileInfo &file : DirectoryFiles(places)) {
+        const QString name = DirectoryName(file.filePath());
+        if (!name.isEmpty() && !groups.contains(name))
+            groups.append(name);
+    }
+    groups.sort(Qt::CaseInsensitive);
+    return groups;
+}
+
+bool GroupItemsOf(const QList<ProfileFile::Entry> &groupFiles, const QString &targetDir, QList<GroupItem> &items,
+                  MessageSink &messages)
+{
+    items.clear();
+    for (const ProfileFile::Entry &entry : groupFiles) {
+        if (!IsPlainRelativeName(entry.key)) {
+            messages.Show(MsgForbiddenEntry, {entry.key});
+            return false;
+        }
+        const QStringList fields = entry.value.split(u',');
+        const auto field = [&](qsizetype i) { return i < fields.size() ? fields[i].trimmed() : QString(); };
+        GroupItem item;
+        item.key = entry.key;
+        item.path = targetDir + entry.key;
+        item.workingDir = QDir::cleanPath(targetDir);
+        item.title = field(0);
+        const QString iconFile = field(1);
+        if (!iconFile.isEmpty())
+            item.icon = iconFile.contains(u'/') ? iconFile : targetDir + iconFile;
+        else if (!field(2).isEmpty())
+            item.icon = item.path;
+        items.append(item);
+    }
+    return true;
+}
+
+QString GroupFileId(const QString &groupName)
+{
+    return Vendor + Slug(groupName);
+}
+
+QString ItemFileId(const QString &groupName, const GroupItem &item)
+{
+    return GroupFileId(groupName) + u'-' + Slug(item.key) + QStringLiteral(".desktop");
+}
+
+QByteArray DesktopEntryText(const GroupItem &item)
+{
+    QString text = QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.0\n");
+    text += QStringLiteral("Name=%1\n").arg(EscapedValue(item.title.isEmpty() ? LastComponent(item.key) : item.title));
+    text += QStringLiteral("Exec=%1\n").arg(EscapedValue(QuotedExec(item.path)));
+    text += QStringLiteral("Path=%1\n").arg(EscapedValue(item.workingDir));
+    if (!item.icon.isEmpty())
+        text += QStringLiteral("Icon=%1\n").arg(EscapedValue(item.icon));
+    text += QStringLiteral("Terminal=false\n");
+    return text.toUtf8();
+}
+
+void CreateGroup(const XdgPlaces &places, const QString &groupName, const QList<GroupItem> &items)
+{
+    bool groupExists = false;
+    const QString directoryFile = DirectoryFileFor(places, groupName, groupExists);
+    if (!groupExists) {
+        const QString text = QStringLiteral("[Desktop Entry]\nType=Directory\nName=%1\n").arg(EscapedValue(groupName));
+        WriteFile(places.dataHome + QStringLiteral("/desktop-directories/") + directoryFile, text.toUtf8());
+    }
+    const QString mergeFile = places.configHome + QStringLiteral("/menus/applications-merged/")
+                              + GroupFileId(groupName) + QStringLiteral(".menu");
+    QStringList entries = IncludedFiles(mergeFile);
+    for (const GroupItem &item : items) {
+        const QString id = ItemFileId(groupName, item);
+        WriteFile(places.dataHome + QStringLiteral("/applications/") + id,
+                  DesktopEntryText(item));
+        if (!entries.contains(id))
+            entries.append(id);
+    }
+    WriteFile(mergeFile, MergeFileText(groupName, directoryFile, entries));
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "InstallMessages.h"
+#include "ProfileFile.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The program group of an installation lives in the user's desktop menu, as
+// the freedesktop menu specification describes it: a ".directory" file names
+// the group, a merge file adds it as a submenu of the applications menu, and
+// one ".desktop" entry per item starts the program.
+struct XdgPlaces
+{
+    QString dataHome;       // $XDG_DATA_HOME, default ~/.local/share
+    QStringList dataDirs;   // $XDG_DATA_DIRS, default /usr/local/share:/usr/share
+    QString configHome;     // $XDG_CONFIG_HOME, default ~/.config
+    QStringList configDirs; // $XDG_CONFIG_DIRS, default /etc/xdg
+    QString currentDesktop; // $XDG_CURRENT_DESKTOP
+
+    static XdgPlaces FromEnvironment();
+};
+
+// One item of the group: a program in the target directory.
+struct GroupItem
+{
+    QString key;   // the program's name in the target directory, as in the script
+    QString path;  // its full path
+    QString workingDir; // the target directory, where it starts
+    QString title;
+    QString icon;  // empty: no icon
+};
+
+// The desktop has a menu for this user: an applications menu in one of the
+// configuration directories, or a desktop named by XDG_CURRENT_DESKTOP.
+bool DesktopMenuExists(const XdgPlaces &places);
+
+// The names of the groups the menu has already, sorted.
+QStringList ExistingGroups(const XdgPlaces &places);
+
+// The items of [GruppenDateien] ("file=title,icon file,icon index") under
+// targetDir, in file order. An icon file without '/' lies in targetDir; an
+// index without an icon file means the program itself. Fails with message
+// 300 on an item name outside the target directory.
+bool GroupItemsOf(const QList<ProfileFile::Entry> &groupFiles, const QString &targetDir, QList<GroupItem> &items,
+                  MessageSink &messages);
+
+// Writes the group and its items for the user. A file that cannot be written
+// is passed over; the menu reports nothing either.
+void CreateGroup(const XdgPlaces &places, const QString &groupName, const QList<GroupItem> &items);
+
+// The text of the ".desktop" entry of item.
+QByteArray DesktopEntryText(const GroupItem &item);
+
+// File names of the group and its items, with the installer's vendor prefix.
+QString GroupFileId(const QString &groupName);
+QString ItemFileId(const QString &groupName, const GroupItem &item);

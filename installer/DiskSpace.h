@@ -1,0 +1,28 @@
+#pragma once
+
+#include "InstallMessages.h"
+#include "InstallState.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The file system that will hold a directory: the bytes an ordinary user may
+// still write there and the directory it is mounted on.
+struct FileSystemSpace
+{
+    quint64 available = 0;
+    QString mountPoint;
+};
+
+using SpaceQuery = std::function<std::optional<FileSystemSpace>(const QString &dir)>;
+
+// statvfs of the nearest existing ancestor of dir (dir itself when it exists),
+// computed in 64 bits; nothing when the file system cannot be asked.
+std::optional<FileSystemSpace> QueryFileSystem(const QString &dir);
+
+// state.bytesNeeded against the free space under state.targetDir: message 140
+// when nothing is needed (the script gave 0), 150 when the file system cannot
+// be asked, 290 when too little is free.
+bool CheckDiskSpace(const InstallState &state, MessageSink &messages, const SpaceQuery &query = QueryFileSystem);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+
+#include <optional>
+
+// Compressed files of a distribution are gzip files that carry the name of
+// the original file in their header.
+
+// The name the file at path expands to: the stored name reduced to its last
+// component (a stored path never reaches outside the target directory), or,
+// without a usable stored name, the file's own name without ".gz". Nothing
+// when the file cannot be read or is not a gzip file.
+std::optional<QString> ExpandedName(const QString &path);
+
+enum class ExpandStatus { Done, Damaged, WriteFailed };
+
+struct ExpandResult
+{
+    ExpandStatus status;
+    quint64 bytesWritten;
+};
+
+// Expands the whole gzip stream of source (one or more members) into target.
+ExpandResult ExpandGzip(QIODevice &source, QIODevice &target);

@@ -1,0 +1,62 @@
+#include "InstallMessages.h"
+
+namespace
+{
+QString Template(InstallMessage id)
+{
+    switch (id) {
+    case MsgNoScript: return QStringLiteral("INSTALL.INI nicht vorhanden. Installation wird abgebrochen!");
+    case MsgInvalidPath: return QStringLiteral("Der angegebene Pfad ist ungültig!");
+    case MsgNoSpaceGiven: return QStringLiteral("Der angegebene Plattenspeicher ist 0.");
+    case MsgSpaceUnavailable: return QStringLiteral("Plattenspeicher nicht verfügbar");
+    case MsgOutOfMemory: return QStringLiteral("Zuwenig Hauptspeicher");
+    case MsgOpenInput: return QStringLiteral("Fehler beim Öffnen der Eingabedatei");
+    case MsgCreateOutput: return QStringLiteral("Fehler beim Anlegen der Ausgabedatei");
+    case MsgOpenCompressed: return QStringLiteral("Fehler beim Öffnen der LZE-Datei");
+    case MsgCreateCompressed: return QStringLiteral("Fehler beim Anlegen der LZE-Datei");
+    case MsgInstalledWithGroup:
+        return QStringLiteral("'%1' wurde erfolgreich installiert und eine Programmgruppe angelegt.");
+    case MsgInstalled: return QStringLiteral("'%1' wurde erfolgreich installiert.");
+    case MsgNotInstalled: return QStringLiteral("'%1' konnte nicht installiert werden.");
+    case MsgNotExpanded: return QStringLiteral("%1 konnte nicht dekomprimiert werden\nNicht vorhanden?");
+    case MsgNotEnoughSpace:
+        return QStringLiteral("\"%1 Bytes werden benötigt. Auf Laufwerk %2 sind jedoch nur %3 Bytes verfügbar.\n\"");
+    case MsgForbiddenEntry:
+        return QStringLiteral("Unzulässiger Eintrag in INSTALL.INI:\n%1\nNur Namen innerhalb des Zielverzeichnisses sind erlaubt.");
+    case MsgWriteOutput: return QStringLiteral("Fehler beim Schreiben der Ausgabedatei");
+    }
+    return {};
+}
+} // namespace
+
+MessageStyle StyleOf(InstallMessage id)
+{
+    switch (id) {
+    case MsgInstalledWithGroup:
+    case MsgInstalled:
+    case MsgNotInstalled:
+        return {QStringLiteral("Hinweis"), false, false};
+    case MsgNotExpanded:
+    case MsgNotEnoughSpace:
+        return {QStringLiteral("Fehler"), true, false};
+    default:
+        return {QStringLiteral("Fehler"), true, true};
+    }
+}
+
+QString MessageText(InstallMessage id, const QStringList &arguments)
+{
+    // One pass over the template, so that an argument holding "%2" stays as it is.
+    const QString pattern = Template(id);
+    QString text;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const qsizetype n = i + 1 < pattern.size() ? pattern[i + 1].digitValue() : -1;
+        if (pattern[i] == u'%' && n >= 1 && n <= arguments.size()) {
+            text += arguments[n - 1];
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}

@@ -1,0 +1,38 @@
+#include "InstallScript.h"
+
+namespace
+{
+const QString Anwendung = QStringLiteral("Anwendung");
+const QString Verzeichnisse = QStringLiteral("Verzeichnisse");
+} // namespace
+
+quint64 LeadingNumber(const QString &text)
+{
+    quint64 number = 0;
+    for (const QChar c : text.trimmed()) {
+        if (c < u'0' || c > u'9')
+            break;
+        const quint64 digit = c.unicode() - u'0';
+        if (number > (UINT64_MAX - digit) / 10)
+            return UINT64_MAX;
+        number = number * 10 + digit;
+    }
+    return number;
+}
+
+InstallScript InstallScript::FromProfile(const ProfileFile &profile)
+{
+    InstallScript script;
+    script.name = profile.Value(Anwendung, QStringLiteral("Name")).left(79);
+    script.path = profile.Value(Anwendung, QStringLiteral("Pfad")).left(78);
+    script.groupName = profile.Value(Anwendung, QStringLiteral("GruppenName"));
+    script.bytesNeeded = LeadingNumber(profile.Value(Anwendung, QStringLiteral("PlattenBedarf")));
+    script.font = profile.Value(Anwendung, QStringLiteral("Font"), script.font).left(31);
+    const quint64 size = LeadingNumber(profile.Value(Anwendung, QStringLiteral("Größe"), QStringLiteral("60")));
+    script.fontSize = size > 0 && size < 1000 ? static_cast<int>(size) : 60;
+    for (int n = 1; profile.Contains(Verzeichnisse, QString::number(n)); ++n)
+        script.directories.append(profile.Value(Verzeichnisse, QString::number(n)));
+    script.files = profile.Entries(QStringLiteral("Dateien"));
+    script.groupFiles = profile.Entries(QStringLiteral("GruppenDateien"));
+    return script;
+}

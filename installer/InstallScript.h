@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ProfileFile.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// INSTALL.INI: what to install, where, and which program group to create.
+struct InstallScript
+{
+    QString name;          // [Anwendung] Name, at most 79 characters
+    QString path;          // [Anwendung] Pfad, the proposed target, at most 78 characters
+    QString groupName;     // [Anwendung] GruppenName
+    quint64 bytesNeeded = 0; // [Anwendung] PlattenBedarf, 0 when missing or not a number
+    QString font = QStringLiteral("Arial"); // [Anwendung] Font, at most 31 characters
+    int fontSize = 60;     // [Anwendung] Größe
+    QStringList directories;            // [Verzeichnisse] 1, 2, ... until a key is missing
+    QList<ProfileFile::Entry> files;    // [Dateien] in file order
+    QList<ProfileFile::Entry> groupFiles; // [GruppenDateien] in file order
+
+    static constexpr const char *FileName = "INSTALL.INI";
+
+    static InstallScript FromProfile(const ProfileFile &profile);
+};
+
+// The leading decimal digits of text as a number (0 when there are none), the
+// way the profile functions read an integer.
+quint64 LeadingNumber(const QString &text);

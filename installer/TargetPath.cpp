@@ -1,0 +1,16 @@
+#include "TargetPath.h"
+
+#include <QDir>
+
+bool ValidateTargetPath(const QString &text, InstallState &state, MessageSink &messages)
+{
+    QString path = text.left(78).trimmed();
+    if (path == u"~" || path.startsWith(u"~/"))
+        path = state.homeDir + path.mid(1);
+    if (!path.startsWith(u'/')) {
+        messages.Show(MsgInvalidPath);
+        return false;
+    }
+    state.targetDir = WithSlash(QDir::cleanPath(path));
+    return true;
+}
