@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+// Context number -> page of the help book ("page.html" or "page.html#anchor").
+// The file holds one context per line: the number, blanks, the target; lines
+// starting with '#' and empty lines are skipped, as are lines that do not
+// parse. The first line of a number counts.
+class HelpContextTable
+{
+public:
+    static HelpContextTable Load(const QString &path);
+    static HelpContextTable Parse(const QString &text);
+
+    // Empty when the number is not in the table.
+    QString Target(int context) const;
+
+private:
+    QMap<int, QString> Targets;
+};

@@ -1,0 +1,80 @@
+#include "HelpViewer.h"
+
+#include "ProgramPaths.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace
+{
+QPointer<HelpViewer> &TheViewer()
+{
+    static QPointer<HelpViewer> viewer;
+    return viewer;
+}
+} // namespace
+
+HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent), Pages(new QTextBrowser(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Ortolan - Hilfe"));
+    auto *contents = new QPushButton(QStringLiteral("&Inhalt"), this);
+    auto *back = new QPushButton(QStringLiteral("&Zurück"), this);
+    auto *forward = new QPushButton(QStringLiteral("&Vor"), this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(contents);
+    buttons->addWidget(back);
+    buttons->addWidget(forward);
+    buttons->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(Pages);
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(Pages, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
+    connect(Pages, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
+    connect(back, &QPushButton::clicked, Pages, &QTextBrowser::backward);
+    connect(forward, &QPushButton::clicked, Pages, &QTextBrowser::forward);
+    connect(contents, &QPushButton::clicked, this,
+            [this] { Open(QFileInfo(HelpFile).fileName()); });
+    resize(560, 480);
+}
+
+HelpViewer *HelpViewer::Instance()
+{
+    if (!TheViewer())
+        TheViewer() = new HelpViewer;
+    return TheViewer();
+}
+
+HelpViewer *HelpViewer::Existing()
+{
+    return TheViewer();
+}
+
+bool HelpViewer::Open(const QString &page, const QString &anchor)
+{
+    // Pages are files of the help book's own folder.
+    if (page.isEmpty() || page.contains(QLatin1Char('/')) || page.contains(QLatin1Char('\\')))
+        return false;
+    const QString path = QFileInfo(HelpFile).absolutePath() + QLatin1Char('/') + page;
+    if (!QFileInfo(path).isFile())
+        return false;
+    QUrl url = QUrl::fromLocalFile(path);
+    if (!anchor.isEmpty())
+        url.setFragment(anchor);
+    Pages->setSource(url);
+    show();
+    raise();
+    activateWindow();
+    return true;
+}
+
+QUrl HelpViewer::CurrentPage() const
+{
+    return Pages->source();
+}

@@ -1,0 +1,133 @@
+#include "ProgramOptions.h"
+
+#include "ProgramPaths.h"
+#include "locations/Standort.h"
+
+#include "platform/IniFile.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+ProgramOptionsRecord ProgramOptions;
+
+namespace
+{
+constexpr int StandortOrtBuffer = 35; // 34 characters and the terminating zero
+constexpr int RealSettingBuffer = 81;
+
+quint16 Flag(int value)
+{
+    return value != 0 ? 1 : 0;
+}
+
+int ReadSettingInt(const QString &key, int defaultValue)
+{
+    return ReadProfileInt(SettingsFile, SettingsKeys::Einstellungen, key, defaultValue);
+}
+} // namespace
+
+int SpeedbarValue(const ProgramOptionsRecord &options)
+{
+    if (options.SpeedbarOben)
+        return 0;
+    if (options.SpeedbarRechts)
+        return 1;
+    return 2;
+}
+
+int TileValue(const ProgramOptionsRecord &options)
+{
+    return options.TeilenVertikal ? 0 : 1;
+}
+
+void LoadOptions()
+{
+    ProgramOptions.StandortSichern = Flag(ReadSettingInt(SettingsKeys::StandortSichern, 0));
+    ProgramOptions.StandortlisteSichern =
+        Flag(ReadSettingInt(SettingsKeys::StandortlisteSichern, 0));
+
+    int speedbar = ReadSettingInt(SettingsKeys::Speedbar, 0);
+    if (speedbar < 0 || speedbar > 2)
+        speedbar = 0;
+    ProgramOptions.SpeedbarOben = speedbar == 0;
+    ProgramOptions.SpeedbarRechts = speedbar == 1;
+    ProgramOptions.SpeedbarLinks = speedbar == 2;
+
+    int tile = ReadSettingInt(SettingsKeys::FensterTeilen, 0);
+    if (tile < 0 || tile > 1)
+        tile = 0;
+    ProgramOptions.TeilenVertikal = tile == 0;
+    ProgramOptions.TeilenHorizontal = tile == 1;
+
+    ProgramOptions.Gradnetz = Flag(ReadSettingInt(SettingsKeys::Gradnetz, 0));
+}
+
+bool SaveOptions()
+{
+    const QString &section = SettingsKeys::Einstellungen;
+    bool written = WriteIntSetting(section, SettingsKeys::StandortSichern,
+                                   ProgramOptions.StandortSichern);
+    written &= WriteIntSetting(section, SettingsKeys::StandortlisteSichern,
+                               ProgramOptions.StandortlisteSichern);
+    written &= WriteIntSetting(section, SettingsKeys::Speedbar, SpeedbarValue(ProgramOptions));
+    written &= WriteIntSetting(section, SettingsKeys::FensterTeilen, TileValue(ProgramOptions));
+    written &= WriteIntSetting(section, SettingsKeys::Gradnetz, ProgramOptions.Gradnetz);
+    return written;
+}
+
+void LoadCurrentStandort()
+{
+    const QString &section = SettingsKeys::Standort;
+    CurrentStandort.Laenge = ReadRealSetting(section, SettingsKeys::Laenge, -10.0);
+    CurrentStandort.Breite = ReadRealSetting(section, SettingsKeys::Breite, 50.0);
+    CurrentStandort.Zeitzone = ReadRealSetting(section, SettingsKeys::Zeitzone, 1.0);
+    CurrentStandort.Ort = ReadProfileString(SettingsFile, section, SettingsKeys::Ort,
+                                            QStringLiteral("Standartvorgabe"), StandortOrtBuffer);
+    CurrentStandort.Sommerzeit =
+        static_cast<short>(ReadProfileInt(SettingsFile, section, SettingsKeys::Sommerzeit, 0));
+}
+
+bool SaveCurrentStandort()
+{
+    const QString &section = SettingsKeys::Standort;
+    bool written = WriteRealSetting(section, SettingsKeys::Laenge, CurrentStandort.Laenge, 2);
+    written &= WriteRealSetting(section, SettingsKeys::Breite, CurrentStandort.Breite, 2);
+    written &= WriteRealSetting(section, SettingsKeys::Zeitzone, CurrentStandort.Zeitzone, 1);
+    written &= WriteProfileString(SettingsFile, section, SettingsKeys::Ort, CurrentStandort.Ort);
+    written &= WriteIntSetting(section, SettingsKeys::Sommerzeit, CurrentStandort.Sommerzeit);
+    return written;
+}
+
+bool ParseSettingReal(const QString &text, double &value)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    if (!number.match(text).hasMatch())
+        return false;
+    bool ok = false;
+    const double parsed = text.toDouble(&ok);
+    if (!ok || !std::isfinite(parsed))
+        return false;
+    value = parsed;
+    return true;
+}
+
+double ReadRealSetting(const QString &section, const QString &key, double defaultValue)
+{
+    const QString text =
+        ReadProfileString(SettingsFile, section, key, QStringLiteral("XXX"), RealSettingBuffer);
+    double value = 0.0;
+    return ParseSettingReal(text, value) ? value : defaultValue;
+}
+
+bool WriteRealSetting(const QString &section, const QString &key, double value, int decimals)
+{
+    return WriteProfileString(SettingsFile, section, key, QString::number(value, 'f', decimals));
+}
+
+bool WriteIntSetting(const QString &section, const QString &key, int value)
+{
+    return WriteProfileString(SettingsFile, section, key,
+                              QString::number(static_cast<quint16>(value)));
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The user's options: eight words, 1 = ticked or chosen. It is also the
+// transfer record of the options dialog (controls 101 to 108 in this order).
+struct ProgramOptionsRecord
+{
+    quint16 StandortSichern = 0;      // save the current location when the program ends
+    quint16 StandortlisteSichern = 0; // rewrite the location list after every change
+    quint16 SpeedbarOben = 1;         // speedbar along the top edge
+    quint16 SpeedbarRechts = 0;       // ... along the right edge
+    quint16 SpeedbarLinks = 0;        // ... along the left edge
+    quint16 TeilenVertikal = 1;       // tiling places windows side by side
+    quint16 TeilenHorizontal = 0;     // tiling places windows one above the other
+    quint16 Gradnetz = 0;             // world maps draw the graticule
+};
+
+extern ProgramOptionsRecord ProgramOptions;
+
+// Sections and keys of the settings file.
+namespace SettingsKeys
+{
+inline const QString Einstellungen = QStringLiteral("Einstellungen");
+inline const QString StandortSichern = QStringLiteral("Standort sichern");
+inline const QString StandortlisteSichern = QStringLiteral("Standortliste sichern");
+inline const QString Speedbar = QStringLiteral("Speedbar");
+inline const QString FensterTeilen = QStringLiteral("Fenster teilen");
+inline const QString Gradnetz = QStringLiteral("Gradnetz für Weltkarte");
+inline const QString Standort = QStringLiteral("Standort");
+inline const QString Laenge = QStringLiteral("Länge");
+inline const QString Breite = QStringLiteral("Breite");
+inline const QString Zeitzone = QStringLiteral("Zeitzone");
+inline const QString Ort = QStringLiteral("Ort");
+inline const QString Sommerzeit = QStringLiteral("Sommerzeit");
+}
+
+// 0 top, 1 right, 2 left (2 when no word is set).
+int SpeedbarValue(const ProgramOptionsRecord &options);
+// 0 side by side, 1 one above the other (1 when no word is set).
+int TileValue(const ProgramOptionsRecord &options);
+
+// Section "Einstellungen" of SettingsFile into / out of ProgramOptions.
+// Applying a saved speedbar position and graticule is the frame's part.
+void LoadOptions();
+bool SaveOptions();
+
+// Section "Standort" of SettingsFile into / out of CurrentStandort.
+void LoadCurrentStandort();
+bool SaveCurrentStandort();
+
+// The whole value text as a decimal number (sign, digits, point, exponent;
+// no blanks, no comma), else `defaultValue`.
+double ReadRealSetting(const QString &section, const QString &key, double defaultValue);
+// Fixed point with `decimals` places, point as separator.
+bool WriteRealSetting(const QString &section, const QString &key, double value, int decimals);
+// The decimal text of the value taken as an unsigned 16-bit number.
+bool WriteIntSetting(const QString &section, const QString &key, int value);
+
+// The conversion ReadRealSetting uses.
+bool ParseSettingReal(const QString &text, double &value);

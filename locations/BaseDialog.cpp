@@ -1,0 +1,20 @@
+#include "locations/BaseDialog.h"
+
+#include "app/Help.h"
+
+BaseDialog::BaseDialog(QWidget *parent, const DialogTemplate &dialogTemplate, int helpContext)
+    : TemplateDialog(parent, dialogTemplate), Context(helpContext)
+{
+}
+
+void BaseDialog::HandleCommand(int id)
+{
+    if (id != IdHelp) {
+        TemplateDialog::HandleCommand(id);
+        return;
+    }
+    if (Context != 0)
+        ShowHelp(HelpCommand::Context, Context);
+    else
+        ShowHelp(HelpCommand::Index);
+}

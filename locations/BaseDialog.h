@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/TemplateDialog.h"
+
+// The ancestor of every dialog of the program: a template dialog that
+// carries its help context number; its button 998 "&Hilfe" opens that
+// topic of the help book (the index when the number is 0).
+class BaseDialog : public TemplateDialog
+{
+    Q_OBJECT
+
+public:
+    enum { IdHelp = 998 };
+
+    BaseDialog(QWidget *parent, const DialogTemplate &dialogTemplate, int helpContext);
+
+    int HelpContext() const { return Context; }
+
+    void HandleCommand(int id) override;
+
+private:
+    int Context;
+};

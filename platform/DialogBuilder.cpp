@@ -1,0 +1,125 @@
+#include "DialogBuilder.h"
+
+#include "ManualCheckBox.h"
+
+#include <QButtonGroup>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace
+{
+int MulDiv(int value, int numerator, int denominator)
+{
+    const long long product = static_cast<long long>(value) * numerator;
+    const long long half = denominator / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / denominator
+                                         : (product - half) / denominator);
+}
+
+QWidget *MakeControl(QDialog &dialog, const DialogControl &control)
+{
+    switch (control.Kind) {
+    case ControlKind::Label: {
+        auto *label = new QLabel(control.Text, &dialog);
+        Qt::Alignment alignment = Qt::AlignLeft;
+        if (control.Style & ControlStyle::AlignRight)
+            alignment = Qt::AlignRight;
+        else if (control.Style & ControlStyle::AlignCenter)
+            alignment = Qt::AlignHCenter;
+        label->setAlignment(alignment | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::Edit: {
+        auto *edit = new QLineEdit(&dialog);
+        if (control.MaxLength > 0)
+            edit->setMaxLength(control.MaxLength);
+        return edit;
+    }
+    case ControlKind::PushButton: {
+        auto *button = new QPushButton(control.Text, &dialog);
+        button->setDefault((control.Style & ControlStyle::DefaultButton) != 0);
+        return button;
+    }
+    case ControlKind::CheckBox:
+        if (control.Style & ControlStyle::Automatic)
+            return new QCheckBox(control.Text, &dialog);
+        return new ManualCheckBox(control.Text, &dialog);
+    case ControlKind::RadioButton:
+        return new QRadioButton(control.Text, &dialog);
+    case ControlKind::GroupBox:
+        return new QGroupBox(control.Text, &dialog);
+    case ControlKind::ListBox: {
+        auto *list = new QListWidget(&dialog);
+        list->setSortingEnabled((control.Style & ControlStyle::Sorted) != 0);
+        return list;
+    }
+    case ControlKind::Icon:
+        return new QLabel(&dialog);
+    }
+    return nullptr;
+}
+} // namespace
+
+QFont DialogBuilder::TemplateFont(const DialogTemplate &dialogTemplate)
+{
+    QString family = dialogTemplate.FontName;
+    const QString lower = family.toLower();
+    if (lower == QLatin1String("helv") || lower == QLatin1String("ms sans serif")
+        || lower == QLatin1String("system"))
+        family = QStringLiteral("Helvetica");
+    QFont font(family, dialogTemplate.FontPointSize);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+QSize DialogBuilder::BaseUnits(const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    const int letters = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return QSize((letters / 26 + 1) / 2, metrics.height());
+}
+
+QRect DialogBuilder::ToPixels(int x, int y, int width, int height, QSize baseUnits)
+{
+    return QRect(MulDiv(x, baseUnits.width(), 4), MulDiv(y, baseUnits.height(), 8),
+                 MulDiv(width, baseUnits.width(), 4), MulDiv(height, baseUnits.height(), 8));
+}
+
+QMap<int, QWidget *> DialogBuilder::Build(QDialog &dialog, const DialogTemplate &dialogTemplate)
+{
+    const QFont font = TemplateFont(dialogTemplate);
+    const QSize base = BaseUnits(font);
+    dialog.setFont(font);
+    dialog.setWindowTitle(dialogTemplate.Caption);
+    dialog.setObjectName(dialogTemplate.Name);
+    dialog.setFixedSize(ToPixels(0, 0, dialogTemplate.Width, dialogTemplate.Height, base).size());
+
+    QMap<int, QWidget *> controls;
+    QButtonGroup *radioGroup = nullptr;
+    for (const DialogControl &control : dialogTemplate.Controls) {
+        QWidget *widget = MakeControl(dialog, control);
+        widget->setGeometry(ToPixels(control.X, control.Y, control.Width, control.Height, base));
+        widget->setEnabled((control.Style & ControlStyle::Disabled) == 0);
+        if (control.Kind == ControlKind::RadioButton) {
+            // Radio buttons that follow each other form one group, as
+            // the platform's arrow-key groups did; Group starts a new one.
+            if (!radioGroup || (control.Style & ControlStyle::Group))
+                radioGroup = new QButtonGroup(&dialog);
+            radioGroup->addButton(static_cast<QRadioButton *>(widget));
+        } else {
+            radioGroup = nullptr;
+        }
+        if (control.Id != -1) {
+            widget->setObjectName(QString::number(control.Id));
+            controls.insert(control.Id, widget);
+        }
+    }
+    return controls;
+}
