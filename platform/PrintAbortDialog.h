@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDialog>
+
+// The modeless panel shown while a print job produces its pages: the
+// document, the printer and its port, and the button "Abbruch" that stops
+// the job after the page being produced.
+class PrintAbortDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    PrintAbortDialog(QWidget *parent, const QString &title, const QString &printer, const QString &port);
+
+    bool Aborted() const { return UserAborted; }
+
+private:
+    bool UserAborted = false;
+};

@@ -1,0 +1,168 @@
+#include "Printer.h"
+
+#include "DeviceContext.h"
+#include "MessageBox.h"
+#include "PrintAbortDialog.h"
+#include "Printout.h"
+
+#include <QAbstractPrintDialog>
+#include <QApplication>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <climits>
+
+Printer::Printer() : Device(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+}
+
+Printer::~Printer() = default;
+
+void Printer::SetOutputFile(const QString &path)
+{
+    Device->setOutputFormat(QPrinter::PdfFormat);
+    Device->setOutputFileName(path);
+}
+
+bool Printer::HasDeviceSettings() const
+{
+    return !Device->printerName().isEmpty() || !Device->outputFileName().isEmpty();
+}
+
+QPageLayout::Orientation Printer::Orientation() const
+{
+    return Device->pageLayout().orientation();
+}
+
+void Printer::SetOrientation(QPageLayout::Orientation orientation)
+{
+    Device->setPageOrientation(orientation);
+}
+
+QString Printer::Name() const
+{
+    return Device->outputFileName().isEmpty() ? Device->printerName() : QString("PDF");
+}
+
+QString Printer::Port() const
+{
+    if (!Device->outputFileName().isEmpty())
+        return Device->outputFileName();
+    const QString location = QPrinterInfo::printerInfo(Device->printerName()).location();
+    return location.isEmpty() ? QString("CUPS") : location;
+}
+
+QString Printer::ErrorText(Error error)
+{
+    switch (error) {
+    case Error::None: return QString();
+    case Error::OutOfMemory: return "Zu wenig Speicher";
+    case Error::DiskFull: return "Diskette voll";
+    case Error::Aborted: return "Druckvorgang abgebrochen.";
+    case Error::AbortedByManager: return "Abbruch durch  Print Manager";
+    case Error::PrintError: return "Fehler während des Druckvorgangs";
+    case Error::GeneralError: return "Fehler beim Drucken";
+    }
+    return QString();
+}
+
+QString Printer::FailureMessage(const QString &title, Error error)
+{
+    return QString("'%1' nicht gedruckt. %2.").arg(title, ErrorText(error));
+}
+
+void Printer::Setup(QWidget *parent)
+{
+    if (!Prompting)
+        return;
+    QPrintDialog dialog(Device.get(), parent);
+    dialog.setWindowTitle("Drucker auswählen");
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    dialog.exec();
+}
+
+// The print dialog ("Drucken") for pages 1 ... pages (0: not known).
+// False when the user cancels it.
+bool Printer::RunDialog(QWidget *parent, int pages, int &from, int &to)
+{
+    QPrintDialog dialog(Device.get(), parent);
+    dialog.setWindowTitle("Drucken");
+    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile
+        | QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize;
+    if (pages > 0) {
+        options |= QAbstractPrintDialog::PrintPageRange;
+        dialog.setMinMax(1, pages);
+        dialog.setFromTo(1, pages);
+    }
+    dialog.setOptions(options);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (dialog.printRange() == QAbstractPrintDialog::PageRange && Device->fromPage() > 0) {
+        from = Device->fromPage();
+        to = Device->toPage();
+    }
+    return true;
+}
+
+bool Printer::Print(QWidget *parent, Printout &printout)
+{
+    Failure = Error::None;
+    AbortRequested = false;
+    int pages = 0;
+    const bool wantsDialog = printout.GetDialogInfo(pages);
+    int from = 1;
+    int to = pages > 0 ? pages : INT_MAX;
+    // Without a printer the dialog is the only way to choose where to print
+    // (a PDF file), so it is shown even to printouts that ask for none.
+    if (Prompting && (wantsDialog || !HasDeviceSettings())) {
+        if (!RunDialog(parent, pages, from, to))
+            return false;
+    }
+    Failure = HasDeviceSettings() ? ProducePages(parent, printout, from, to) : Error::GeneralError;
+    if (Failure != Error::None)
+        ShowMessage(parent, FailureMessage(printout.Title(), Failure), "Fehler", MessageButtons::Ok, MessageIcon::Stop);
+    return Failure == Error::None;
+}
+
+Printer::Error Printer::ProducePages(QWidget *parent, Printout &printout, int from, int to)
+{
+    Device->setDocName(printout.Title());
+    QPainter painter;
+    if (!painter.begin(Device.get()))
+        return Error::GeneralError;
+    PrintAbortDialog panel(parent, printout.Title(), Name(), Port());
+    panel.show();
+    QApplication::processEvents();
+    const DeviceInfo page = printout.PageDevice(DeviceInfo::ForPrinter(*Device));
+    {
+        DeviceContext dc(painter, page);
+        printout.SetPrintParams(dc, page.Pixels);
+    }
+    Error result = Error::None;
+    for (int number = from;; ++number) {
+        if (number > from && !Device->newPage()) {
+            result = Error::PrintError;
+            break;
+        }
+        {
+            DeviceContext dc(painter, page);
+            printout.PrintPage(dc, number, QRect(QPoint(0, 0), page.Pixels));
+        }
+        QApplication::processEvents();
+        if (AbortRequested || panel.Aborted()) {
+            result = Error::Aborted;
+            break;
+        }
+        if (number >= to || !printout.HasNextPage(number))
+            break;
+    }
+    if (result != Error::None) {
+        Device->abort();
+        painter.end();
+        return result;
+    }
+    painter.end();
+    return Device->printerState() == QPrinter::Error ? Error::PrintError : Error::None;
+}
