@@ -1,5 +1,7 @@
 #include "MessageBoxWatcher.h"
 
+#include "locations/NumberFields.h"
+#include "locations/StandortEintrag.h"
 #include "locations/StandortList.h"
 #include "locations/StandortListFile.h"
 
@@ -184,5 +186,33 @@ TEST_F(ListFileTest, FailedSaveKeepsTheOldFileAndIsReported)
     EXPECT_EQ(boxes.Seen()[0].Text, QStringLiteral("Liste kann nicht gespeichert werden!"));
     EXPECT_EQ(boxes.Seen()[0].Caption, QStringLiteral("Fehler"));
     EXPECT_EQ(list.Count(), 200);
+}
+}
+
+namespace
+{
+TEST(ShippedList, EveryEntryIsAValidPlace)
+{
+    const QString path = QStringLiteral(ORTOLAN_DATA_DIR "/STAEDTE.DAT");
+    StandortList list;
+    ASSERT_TRUE(list.ReadFile(path)) << path.toStdString();
+    EXPECT_GE(list.Count(), 150);
+    for (const QString &entry : list.Entries()) {
+        auto felder = StandortEintrag::Split(entry);
+        const std::string shown = entry.toStdString();
+        EXPECT_FALSE(felder.Ort.isEmpty()) << shown;
+        EXPECT_LE(felder.Ort.size(), StandortEintrag::MaxTypedOrtLength) << shown;
+        const RealField breite = ParseRealField(felder.Breite);
+        const RealField laenge = ParseRealField(felder.Laenge);
+        const RealField zone = ParseRealField(felder.Zeitzone);
+        EXPECT_FALSE(breite.Error || laenge.Error || zone.Error) << shown;
+        EXPECT_TRUE(breite.Value > -89.99 && breite.Value < 89.99) << shown;
+        EXPECT_TRUE(laenge.Value > -179.99 && laenge.Value < 179.99) << shown;
+        EXPECT_TRUE(zone.Value >= -12 && zone.Value <= 12) << shown;
+    }
+    const int wien = list.FindPrefix(QStringLiteral("Wien\t"));
+    ASSERT_GE(wien, 0);
+    EXPECT_EQ(list.At(wien), QStringLiteral("Wien\t48.21\t-16.37\t1"));
+    EXPECT_GE(list.FindPrefix(QStringLiteral("M\u00FCnchen\t")), 0);
 }
 }
