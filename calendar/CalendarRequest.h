@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// Transfer record of the dialog "KALENDERDLG": month and year of a monthly
+// calendar as the texts of their edits.
+struct CalendarRequest
+{
+    QString Month; // control 101, at most 2 characters
+    QString Year;  // control 102, at most 4 characters
+};
+
+// The one request the command "&Monatskalender" fills and the calendar window reads.
+extern CalendarRequest CurrentCalendarRequest;
+
+// Fresh defaults for every run of the command: month and year of the given date.
+CalendarRequest FreshCalendarRequest(const QDate &today);

@@ -1,0 +1,48 @@
+#include "calendar/DayPanelText.h"
+
+#include "kosmolib.h"
+#include "platform/CodePage.h"
+
+namespace {
+
+QString EngineText(const char *text)
+{
+    return CodePage::FromWindows1252(QByteArray(text));
+}
+
+QString SunLines(int day, int month, int year, const Standort &place, QString &dayLength)
+{
+    SUN_SET_LAENGE(place.Laenge);
+    SUN_SET_BREITE(place.Breite);
+    SUN_SET_ZEITZONE(place.Zeitzone);
+    SUN_SET_TIME(0.0);
+    SUN_SET_TMJ(day, month, year);
+    SUN_CALCULATE(0);
+    char buffer[16];
+    dayLength = EngineText(TIME_TOA(SUN_GET_DAYLEN(), buffer, 0));
+    return QStringLiteral("Sonnenaufgang  : ") + EngineText(SUN_GET_AUFGANG_STR())
+        + QStringLiteral("\r\nSonnenuntergang: ") + EngineText(SUN_GET_UNTERGANG_STR())
+        + QStringLiteral("\r\n");
+}
+
+QString MoonLines(int day, int month, int year, const Standort &place)
+{
+    MOON_SET_LAENGE(place.Laenge);
+    MOON_SET_BREITE(place.Breite);
+    MOON_SET_ZEITZONE(place.Zeitzone);
+    MOON_SET_TIME(0.0);
+    MOON_SET_TMJ(day, month, year);
+    MOON_CALCULATE();
+    return QStringLiteral("Mondaufgang    : ") + EngineText(MOON_GET_AUFGANG_STR())
+        + QStringLiteral("\r\nMonduntergang  : ") + EngineText(MOON_GET_UNTERGANG_STR())
+        + QStringLiteral("\r\n");
+}
+
+}
+
+QString DayPanelText(int day, int month, int year, const Standort &place)
+{
+    QString dayLength;
+    const QString sun = SunLines(day, month, year, place, dayLength);
+    return sun + MoonLines(day, month, year, place) + QStringLiteral("Taglänge       : ") + dayLength;
+}

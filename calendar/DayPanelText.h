@@ -1,0 +1,11 @@
+#pragma once
+
+#include "locations/Standort.h"
+
+#include <QString>
+
+// The five lines of the calendar's day panel for one date at a place: sun
+// rise and set, moon rise and set (times as the engine writes them, or its
+// " i.s ", " n.s ", " --- " marks) and the length of the day, ended by CR LF
+// except the last.
+QString DayPanelText(int day, int month, int year, const Standort &place);

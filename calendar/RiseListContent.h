@@ -1,0 +1,46 @@
+#pragma once
+
+#include "calendar/RiseListRequest.h"
+#include "locations/Standort.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// The text of a rise/set list: the engine's rise list lines for a run of
+// days at one place, followed by a blank line and the five footer lines
+// naming the zone, the coordinates, the place and the kind of twilight.
+class RiseListContent
+{
+public:
+    using LineSink = std::function<void(const QString &line)>;
+    // Called before each list line with its cursor step 0..9.
+    using StepSink = std::function<void(int step)>;
+
+    static constexpr int CursorSteps = 10;
+
+    RiseListContent(int day, int month, int year, int count, double zone, int twilightKind,
+                    const Standort &place);
+
+    // Reads the dialog's texts the way the list window does.
+    static RiseListContent FromRequest(const RiseListRequest &request, const Standort &place);
+
+    // The two fixed column heads above the list.
+    static QStringList HeaderLines();
+
+    // Drives the engine: RISE_INIT(kind + 1), place, time 0, zone, first
+    // date, then one RISE_CALCULATE / RISE_GET_LINE / RISE_INC per day; then
+    // the blank line and the footer. Every line goes to `addLine`.
+    void Fill(const LineSink &addLine, const StepSink &step = {}) const;
+
+    QStringList FooterLines() const;
+
+private:
+    int day;
+    int month;
+    int year;
+    int count;
+    double zone;
+    int twilightKind;
+    Standort place;
+};
