@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+// The exit picture in the lower right corner of the background: a left
+// click shows it pressed, beeps and ends the installer.
+class ExitPicture : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ExitPicture(QWidget *parent);
+
+    const QPixmap &Picture() const { return picture_; }
+
+signals:
+    void Clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    QPixmap picture_;
+};

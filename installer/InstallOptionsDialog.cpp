@@ -1,0 +1,140 @@
+#include "InstallOptionsDialog.h"
+
+#include "DialogTemplate.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace
+{
+const QColor LightGrey(192, 192, 192);
+
+// Dialog units to pixels of the dialog's font.
+class DialogUnits
+{
+public:
+    explicit DialogUnits(const QFontMetrics &metrics)
+        : x_(metrics.averageCharWidth()), y_(metrics.height())
+    {
+    }
+    QRect Map(const QRect &box) const
+    {
+        return QRect(box.x() * x_ / 4, box.y() * y_ / 8, box.width() * x_ / 4, box.height() * y_ / 8);
+    }
+    QSize Map(const QSize &size) const { return QSize(size.width() * x_ / 4, size.height() * y_ / 8); }
+
+private:
+    int x_;
+    int y_;
+};
+} // namespace
+
+InstallOptionsDialog::InstallOptionsDialog(const QString &title, const QString &proposedPath,
+                                           const QString &newGroupName, bool menuExists, const QStringList &groups,
+                                           std::function<bool(const QString &)> checks, QWidget *parent)
+    : QDialog(parent), newGroupName_(newGroupName), checks_(std::move(checks))
+{
+    setObjectName(QStringLiteral("INSTALLOPTIONS"));
+    setWindowTitle(title);
+    Build();
+    target_->setText(proposedPath);
+    if (menuExists) {
+        groupList_->addItems(groups);
+        existingGroup_->setChecked(true);
+        groupList_->show();
+    } else {
+        existingGroup_->setChecked(true);
+        existingGroup_->setEnabled(false);
+        newGroup_->setEnabled(false);
+        groupList_->hide();
+    }
+    connect(newGroup_, &QRadioButton::clicked, this, &InstallOptionsDialog::ChooseNewGroup);
+    connect(existingGroup_, &QRadioButton::clicked, this, &InstallOptionsDialog::ChooseExistingGroup);
+    connect(groupList_, &QComboBox::activated, this, [this] { groupName_ = groupList_->currentText(); });
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+}
+
+void InstallOptionsDialog::Build()
+{
+    DialogTemplate layout;
+    layout.Load(QStringLiteral(":/installer/INSTALLOPTIONS.dlg"));
+    setFont(QFont(layout.font, layout.pointSize));
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, LightGrey);
+    grey.setColor(QPalette::Button, LightGrey);
+    setPalette(grey);
+    setAutoFillBackground(true);
+    const DialogUnits units {QFontMetrics(font())};
+    setFixedSize(units.Map(layout.size));
+    auto *radios = new QButtonGroup(this);
+    for (const DialogTemplate::Control &control : layout.controls) {
+        QWidget *widget = nullptr;
+        if (control.kind == u"ICON") {
+            auto *icon = new QLabel(this);
+            icon->setPixmap(QPixmap(QStringLiteral(":/installer/%1.png").arg(control.text)));
+            widget = icon;
+        } else if (control.kind == u"LTEXT") {
+            auto *label = new QLabel(control.text, this);
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            widget = label;
+        } else if (control.kind == u"EDIT") {
+            target_ = new QLineEdit(this);
+            target_->setMaxLength(78);
+            widget = target_;
+        } else if (control.kind == u"GROUPBOX") {
+            widget = new QGroupBox(control.text, this);
+        } else if (control.kind == u"RADIO") {
+            auto *radio = new QRadioButton(control.text, this);
+            radios->addButton(radio, control.id);
+            (control.id == IdNewGroup ? newGroup_ : existingGroup_) = radio;
+            widget = radio;
+        } else if (control.kind == u"COMBO") {
+            groupList_ = new QComboBox(this);
+            widget = groupList_;
+        } else if (control.kind == u"DEFBUTTON" || control.kind == u"BUTTON") {
+            auto *button = new QPushButton(control.text, this);
+            button->setDefault(control.kind == u"DEFBUTTON");
+            connect(button, &QPushButton::clicked, this,
+                    control.id == QDialog::Accepted ? &QDialog::accept : &QDialog::reject);
+            widget = button;
+        }
+        if (widget == nullptr)
+            continue;
+        QRect box = units.Map(control.box);
+        if (control.kind == u"COMBO")
+            box.setHeight(widget->sizeHint().height()); // the template's height includes the drop-down
+        widget->setGeometry(box);
+        if (control.id > 0)
+            controls_.insert(control.id, widget);
+    }
+}
+
+void InstallOptionsDialog::ChooseNewGroup()
+{
+    groupList_->hide();
+    groupName_ = newGroupName_;
+}
+
+void InstallOptionsDialog::ChooseExistingGroup()
+{
+    groupList_->show();
+    groupName_ = groupList_->currentText();
+}
+
+void InstallOptionsDialog::accept()
+{
+    if (checks_(target_->text()))
+        QDialog::accept();
+    else
+        QDialog::reject();
+}

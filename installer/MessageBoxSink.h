@@ -1,0 +1,17 @@
+#pragma once
+
+#include "InstallMessages.h"
+
+class QWidget;
+
+// Shows the installer's messages in message boxes, with the error beep
+// where the message has one.
+class MessageBoxSink : public MessageSink
+{
+public:
+    void SetParent(QWidget *parent) { parent_ = parent; }
+    void Show(InstallMessage id, const QStringList &arguments = {}) override;
+
+private:
+    QWidget *parent_ = nullptr;
+};

@@ -1,0 +1,222 @@
+#include "DialogDriver.h"
+#include "ExitPicture.h"
+#include "GzipFixture.h"
+#include "InstallMainWindow.h"
+#include "ProgressPanel.h"
+#include "RecordingSink.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace
+{
+InstallOptionsDialog *MakeDialog(bool menuExists, std::function<bool(const QString &)> checks = nullptr)
+{
+    if (!checks)
+        checks = [](const QString &) { return true; };
+    return new InstallOptionsDialog("Install - Ortolan", "~/Ortolan", "Ortolan", menuExists,
+                                    {"Astronomie", "Zubehör"}, checks);
+}
+
+class InstallRunTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp.isValid());
+        source = temp.path() + "/quelle/";
+        QDir().mkpath(source);
+        WriteBytes(source + "prog", "#!/bin/sh\n");
+        QFile::setPermissions(source + "prog", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        WriteBytes(source + "daten.gz", GzipOf(QByteArray(5000, 'd'), "DATEN.DAT"));
+        script.name = "Ortolan";
+        script.path = "~/Ortolan";
+        script.groupName = "Ortolan";
+        script.bytesNeeded = 5010;
+        script.directories = {"hilfe"};
+        script.files = {{"prog", "0,Programm,N,J"}, {"daten.gz", "1,Daten,J,J"}};
+        script.groupFiles = {{"prog", "Ortolan"}};
+        places.dataHome = temp.path() + "/data";
+        places.configHome = temp.path() + "/config";
+        places.currentDesktop = "Test";
+        target = temp.path() + "/ziel";
+    }
+
+    // Runs the whole installer flow with the dialog answered by act/button.
+    InstallMessage Run(std::function<void(InstallOptionsDialog &)> act, int button)
+    {
+        InstallState state = InstallState::ForUser(source);
+        window = std::make_unique<InstallMainWindow>(script, state, places, sink);
+        window->Panel().SetFinalPause(0);
+        QSignalSpy finished(window.get(), &InstallMainWindow::Finished);
+        AnswerDialog(act, button);
+        window->Start();
+        EXPECT_TRUE(finished.wait(10000));
+        return finished.isEmpty() ? MsgNoScript : finished.first().first().value<InstallMessage>();
+    }
+
+    QTemporaryDir temp;
+    QString source;
+    QString target;
+    InstallScript script;
+    XdgPlaces places;
+    RecordingSink sink;
+    std::unique_ptr<InstallMainWindow> window;
+};
+} // namespace
+
+TEST(InstallOptionsDialog, GroupControlsFollowTheMenu)
+{
+    std::unique_ptr<InstallOptionsDialog> dialog(MakeDialog(true));
+    dialog->show();
+    auto *list = qobject_cast<QComboBox *>(dialog->Control(InstallOptionsDialog::IdGroupList));
+    auto *existing = qobject_cast<QRadioButton *>(dialog->Control(InstallOptionsDialog::IdExistingGroup));
+    EXPECT_EQ(qobject_cast<QLineEdit *>(dialog->Control(InstallOptionsDialog::IdTarget))->text(), "~/Ortolan");
+    EXPECT_EQ(qobject_cast<QLineEdit *>(dialog->Control(InstallOptionsDialog::IdTarget))->maxLength(), 78);
+    EXPECT_TRUE(existing->isChecked());
+    EXPECT_TRUE(list->isVisible());
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(dialog->GroupName(), ""); // nothing chosen yet
+
+    Click(*dialog, InstallOptionsDialog::IdNewGroup);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(dialog->GroupName(), "Ortolan");
+    list->setCurrentIndex(1);
+    Click(*dialog, InstallOptionsDialog::IdExistingGroup);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(dialog->GroupName(), QString::fromUtf8("Zubehör"));
+
+    std::unique_ptr<InstallOptionsDialog> noMenu(MakeDialog(false));
+    noMenu->show();
+    EXPECT_FALSE(noMenu->Control(InstallOptionsDialog::IdNewGroup)->isEnabled());
+    EXPECT_FALSE(noMenu->Control(InstallOptionsDialog::IdExistingGroup)->isEnabled());
+    EXPECT_FALSE(noMenu->Control(InstallOptionsDialog::IdGroupList)->isVisible());
+}
+
+TEST(InstallOptionsDialog, OkEndsWithSuccessOnlyWhenTheChecksPass)
+{
+    for (const bool pass : {true, false}) {
+        QString typed;
+        std::unique_ptr<InstallOptionsDialog> dialog(MakeDialog(true, [&](const QString &t) {
+            typed = t;
+            return pass;
+        }));
+        AnswerDialog([](InstallOptionsDialog &d) { TypeTarget(d, "/opt/x"); }, 1);
+        EXPECT_EQ(dialog->exec(), pass ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(typed, "/opt/x");
+    }
+}
+
+TEST(ProgressPanel, PaintsTheBarAtThePercentage)
+{
+    QWidget parent;
+    ProgressPanel panel(&parent);
+    const int line = panel.LineHeight();
+    ASSERT_EQ(panel.size(), QSize(360, 8 * line + 10));
+    const auto paint = [&](int percent) {
+        QImage image(panel.size(), QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QPainter painter(&image);
+        panel.Paint(painter, percent);
+        return image;
+    };
+    const int y = 4 * line;
+    const QImage half = paint(50);
+    EXPECT_EQ(half.pixelColor(20, y), QColor(0, 0, 255));
+    EXPECT_EQ(half.pixelColor(20 + 160 - 2, y), QColor(0, 0, 255));
+    EXPECT_EQ(half.pixelColor(20 + 160 + 2, y), QColor(192, 192, 192));
+    EXPECT_EQ(half.pixelColor(5, 20), QColor(120, 120, 120));
+    EXPECT_EQ(half.pixelColor(354, 20), QColor(255, 255, 255));
+    EXPECT_EQ(paint(0).pixelColor(22, y), QColor(192, 192, 192));
+    // More copied than announced: the bar runs over the right margin.
+    EXPECT_EQ(paint(150).pixelColor(352, y), QColor(0, 0, 255));
+
+    panel.ProgressMessage(70);
+    EXPECT_EQ(panel.Percent(), 0);
+}
+
+TEST_F(InstallRunTest, InstallsFilesAndGroupThenEndsOnTheExitPicture)
+{
+    const InstallMessage outcome = Run(
+        [&](InstallOptionsDialog &d) {
+            TypeTarget(d, target);
+            Click(d, InstallOptionsDialog::IdNewGroup);
+        },
+        1);
+    EXPECT_EQ(outcome, MsgInstalledWithGroup);
+    EXPECT_EQ(sink.ids, QList<int>({MsgInstalledWithGroup}));
+    EXPECT_EQ(sink.texts.last(), "'Ortolan' wurde erfolgreich installiert und eine Programmgruppe angelegt.");
+    EXPECT_TRUE(QFile::permissions(target + "/prog") & QFile::ExeOwner);
+    EXPECT_EQ(QFileInfo(target + "/hilfe/DATEN.DAT").size(), 5000);
+    EXPECT_TRUE(QFile::exists(places.dataHome + "/applications/install-Ortolan-prog.desktop"));
+    EXPECT_EQ(window->windowTitle(), "Install - Ortolan");
+    EXPECT_FALSE(window->Panel().isVisible());
+
+    // The background: black at the bottom, blue 252 at the top.
+    const QImage background = window->grab().toImage();
+    EXPECT_EQ(background.pixelColor(background.width() / 2, background.height() - 1), QColor(0, 0, 0));
+    EXPECT_EQ(background.pixelColor(background.width() - 1, 0), QColor(0, 0, 252));
+    const QPoint exitAt = window->Exit().pos();
+    EXPECT_EQ(exitAt, QPoint(window->width() - window->Exit().width() - 48,
+                             window->height() - window->Exit().height() - 16));
+
+    QTest::mouseClick(&window->Exit(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(InstallRunTest, EveryFailedOrCancelledRunEndsWithMessage250)
+{
+    struct Case
+    {
+        const char *name;
+        QString typed;
+        int button;
+        QList<int> messages;
+    };
+    const QList<Case> cases = {
+        {"cancelled", target, 2, {MsgNotInstalled}},
+        {"relative path", "ziel", 1, {MsgInvalidPath, MsgNotInstalled}},
+        {"missing source", target, 1, {MsgOpenInput, MsgNotInstalled}},
+    };
+    for (const Case &c : cases) {
+        sink.ids.clear();
+        if (QString(c.name) == "missing source")
+            QFile::remove(source + "prog");
+        const QString typed = c.typed;
+        EXPECT_EQ(Run([typed](InstallOptionsDialog &d) { TypeTarget(d, typed); }, c.button), MsgNotInstalled)
+            << c.name;
+        EXPECT_EQ(sink.ids, c.messages) << c.name;
+        EXPECT_EQ(sink.texts.last(), "'Ortolan' konnte nicht installiert werden.") << c.name;
+        EXPECT_FALSE(QFile::exists(target + "/prog")) << c.name;
+    }
+}
+
+TEST_F(InstallRunTest, WithoutADesktopMenuNoGroupIsMade)
+{
+    places.currentDesktop.clear();
+    EXPECT_EQ(Run([&](InstallOptionsDialog &d) { TypeTarget(d, target); }, 1), MsgInstalled);
+    EXPECT_EQ(sink.texts.last(), "'Ortolan' wurde erfolgreich installiert.");
+    EXPECT_TRUE(QFile::exists(target + "/prog"));
+    EXPECT_FALSE(QDir(places.dataHome + "/applications").exists());
+}
+
+TEST(InstallProgram, WithoutADisplayItSaysSoAndFails)
+{
+    QProcess install;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    install.setProcessEnvironment(environment);
+    install.start(QCoreApplication::applicationDirPath() + "/install");
+    ASSERT_TRUE(install.waitForFinished(10000));
+    EXPECT_NE(install.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(install.readAllStandardError()).startsWith("FEHLER: Keine grafische"));
+}
