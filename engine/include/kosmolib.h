@@ -239,7 +239,8 @@ KOSMOLIB_API char *TIME_TOA(double hours, char *buffer, int16_t withSeconds);
 KOSMOLIB_API double ATOTIME(const char *text);
 /* Great-circle distance (km, 1.85318 km per nautical mile) and initial
  * course (degrees from north through east) from place 1 to place 2;
- * longitudes west positive. Identical places give distance 0, course 0. */
+ * longitudes west positive. Identical places give a distance of 0 within
+ * rounding (under a metre) and a finite course without meaning. */
 KOSMOLIB_API void RANGE(double latitude1, double longitude1, double latitude2, double longitude2,
                         double *distance, double *course);
 
