@@ -13,9 +13,9 @@ struct RiseListRequest
     QString Day;   // control 2022, at most 2 characters
     QString Count; // control 2023, at most 3 characters
     QString Zone;  // control 2027, at most 3 characters, whole hours east positive
-    short Civil = 1;        // control 2024 "Bür&gerlich"
-    short Nautical = 0;     // control 2025 "&Nautisch"
-    short Astronomical = 0; // control 2026 "A&stronomisch"
+    quint16 Civil = 1;        // control 2024 "Bür&gerlich"
+    quint16 Nautical = 0;     // control 2025 "&Nautisch"
+    quint16 Astronomical = 0; // control 2026 "A&stronomisch"
 
     // 0 civil, 1 nautical, 2 astronomical: the last button that is on, 0 when none is.
     int TwilightKind() const;

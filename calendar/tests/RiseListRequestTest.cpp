@@ -27,7 +27,7 @@ TEST(RiseListRequest, ZoneIsRoundedToTheNearestWholeHour)
 
 TEST(RiseListRequest, TwilightKindIsTheLastButtonThatIsOn)
 {
-    const struct { short civil, nautical, astronomical; int kind; const char *word; } cases[] = {
+    const struct { quint16 civil, nautical, astronomical; int kind; const char *word; } cases[] = {
         {1, 0, 0, 0, "bürgerliche"}, {0, 1, 0, 1, "nautische"}, {0, 0, 1, 2, "astronomische"},
         {1, 1, 0, 1, "nautische"},   {1, 0, 1, 2, "astronomische"}, {0, 0, 0, 0, "bürgerliche"},
     };

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "calendar/CalendarRequest.h"
+#include "locations/BaseDialog.h"
+
+// The dialog "KALENDERDLG" ("Kalender"): month and year of a monthly calendar.
+class CalendarDialog : public BaseDialog
+{
+    Q_OBJECT
+
+public:
+    enum { IdMonth = 101, IdYear = 102 };
+    static constexpr int HelpContextNumber = 2003;
+
+    // `request` is the transfer record.
+    CalendarDialog(QWidget *parent, CalendarRequest &request);
+
+    static DialogTemplate Template();
+
+    bool CanClose() override;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "calendar/RiseListRequest.h"
+#include "locations/BaseDialog.h"
+
+class StatusWindow;
+
+// The dialog "CALCRISE1" ("Auf-/Untergangszeiten"): first date, number of
+// days, time zone and twilight kind of a rise/set list. While it exists the
+// status line names the place the list is computed for.
+class RiseListDialog : public BaseDialog
+{
+    Q_OBJECT
+
+public:
+    enum {
+        IdYear = 2020,
+        IdMonth = 2021,
+        IdDay = 2022,
+        IdCount = 2023,
+        IdCivil = 2024,
+        IdNautical = 2025,
+        IdAstronomical = 2026,
+        IdZone = 2027,
+    };
+    static constexpr int HelpContextNumber = 2001;
+
+    // `statusLine` may be null; `request` is the transfer record.
+    RiseListDialog(QWidget *parent, StatusWindow *statusLine, RiseListRequest &request);
+    ~RiseListDialog() override;
+
+    static DialogTemplate Template();
+
+    bool CanClose() override;
+
+private:
+    StatusWindow *StatusLine;
+};

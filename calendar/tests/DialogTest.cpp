@@ -1,0 +1,164 @@
+#include "app/StatusWindow.h"
+#include "calendar/CalendarDialog.h"
+#include "calendar/RiseListDialog.h"
+#include "locations/Standort.h"
+#include "locations/tests/MessageRecorder.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FieldCase
+{
+    int id;
+    const char *text;
+    const char *message;
+};
+
+// Sets one field of an otherwise valid dialog to `text` and presses OK.
+template <typename Dialog>
+void ExpectRefused(Dialog &dialog, const FieldCase &c, int expectedResult = -1)
+{
+    MessageRecorder messages;
+    const QString before = dialog.Edit(c.id)->text();
+    dialog.Edit(c.id)->setText(QString::fromLatin1(c.text));
+    dialog.HandleCommand(TemplateDialog::IdOk);
+    ASSERT_EQ(messages.Seen().size(), 1) << c.id << " " << c.text;
+    EXPECT_EQ(messages.Seen()[0].Text, QString::fromUtf8(c.message)) << c.id << " " << c.text;
+    EXPECT_EQ(messages.Seen()[0].Caption, "Validator");
+    EXPECT_EQ(messages.Seen()[0].Icon, MessageIcon::Exclamation);
+    EXPECT_EQ(dialog.focusWidget(), dialog.Edit(c.id)) << c.id;
+    EXPECT_EQ(dialog.result(), expectedResult == -1 ? 0 : expectedResult);
+    dialog.Edit(c.id)->setText(before);
+}
+
+}
+
+TEST(RiseListDialog, OpensWithTheFreshRequestAndCivilTwilight)
+{
+    const struct { double zeitzone; const char *zone; } cases[] = {{2.0, "2"}, {-3.4, "-3"}};
+    for (const auto &c : cases) {
+        RiseListRequest request = FreshRiseListRequest(QDate(1996, 1, 13), c.zeitzone);
+        RiseListDialog dialog(nullptr, nullptr, request);
+        dialog.show();
+        EXPECT_EQ(dialog.windowTitle(), "Auf-/Untergangszeiten");
+        EXPECT_EQ(dialog.objectName(), "CALCRISE1");
+        EXPECT_EQ(dialog.HelpContext(), 2001);
+        EXPECT_EQ(dialog.Edit(RiseListDialog::IdYear)->text(), "1996");
+        EXPECT_EQ(dialog.Edit(RiseListDialog::IdMonth)->text(), "1");
+        EXPECT_EQ(dialog.Edit(RiseListDialog::IdDay)->text(), "13");
+        EXPECT_EQ(dialog.Edit(RiseListDialog::IdCount)->text(), "10");
+        EXPECT_EQ(dialog.Edit(RiseListDialog::IdZone)->text(), c.zone);
+        EXPECT_TRUE(dialog.Button(RiseListDialog::IdCivil)->isChecked());
+        EXPECT_FALSE(dialog.Button(RiseListDialog::IdNautical)->isChecked());
+        EXPECT_FALSE(dialog.Button(RiseListDialog::IdAstronomical)->isChecked());
+    }
+}
+
+TEST(RiseListDialog, ValidatorsRefuseEachBadFieldAndKeepTheDialogOpen)
+{
+    RiseListRequest request = FreshRiseListRequest(QDate(1996, 1, 13), 1.0);
+    RiseListDialog dialog(nullptr, nullptr, request);
+    dialog.show();
+    const FieldCase cases[] = {
+        {RiseListDialog::IdYear, "", "Wert nicht im Bereich von -999 bis 9999."},
+        {RiseListDialog::IdYear, "-", "Wert nicht im Bereich von -999 bis 9999."},
+        {RiseListDialog::IdMonth, "13", "Wert nicht im Bereich von 1 bis 12."},
+        {RiseListDialog::IdMonth, "0", "Wert nicht im Bereich von 1 bis 12."},
+        {RiseListDialog::IdDay, "32", "Wert nicht im Bereich von 1 bis 31."},
+        {RiseListDialog::IdCount, "367", "Wert nicht im Bereich von 1 bis 366."},
+        {RiseListDialog::IdCount, "0", "Wert nicht im Bereich von 1 bis 366."},
+        {RiseListDialog::IdZone, "13", "Wert nicht im Bereich von -12 bis 12."},
+        {RiseListDialog::IdZone, "-13", "Wert nicht im Bereich von -12 bis 12."},
+    };
+    for (const FieldCase &c : cases)
+        ExpectRefused(dialog, c);
+    EXPECT_EQ(request.Year, "1996");
+}
+
+TEST(RiseListDialog, OkCopiesTheFieldsAndTheTwilightChoice)
+{
+    MessageRecorder messages;
+    RiseListRequest request = FreshRiseListRequest(QDate(1996, 1, 13), 1.0);
+    RiseListDialog dialog(nullptr, nullptr, request);
+    dialog.show();
+    dialog.Edit(RiseListDialog::IdYear)->setText("-999");
+    dialog.Edit(RiseListDialog::IdDay)->setText("31");
+    dialog.Edit(RiseListDialog::IdMonth)->setText("2");
+    dialog.Edit(RiseListDialog::IdCount)->setText("366");
+    dialog.Edit(RiseListDialog::IdZone)->setText("-12");
+    QTest::mouseClick(dialog.Button(RiseListDialog::IdNautical), Qt::LeftButton);
+    QTest::mouseClick(dialog.Button(TemplateDialog::IdOk), Qt::LeftButton);
+    EXPECT_TRUE(messages.Seen().isEmpty());
+    EXPECT_EQ(dialog.result(), TemplateDialog::IdOk);
+    EXPECT_EQ(request.Year, "-999");
+    EXPECT_EQ(request.Month, "2");
+    EXPECT_EQ(request.Day, "31");
+    EXPECT_EQ(request.Count, "366");
+    EXPECT_EQ(request.Zone, "-12");
+    EXPECT_EQ(request.TwilightKind(), 1);
+    EXPECT_EQ(request.Civil, 0);
+}
+
+TEST(RiseListDialog, StatusLineNamesThePlaceWhileTheDialogExists)
+{
+    StatusWindow status(nullptr, QStringLiteral("Ortolan"));
+    const QString ort = CurrentStandort.Ort;
+    CurrentStandort.Ort = QStringLiteral("Wien");
+    RiseListRequest request = FreshRiseListRequest(QDate(1996, 1, 13), 1.0);
+    {
+        RiseListDialog dialog(nullptr, &status, request);
+        EXPECT_EQ(status.Text(), QStringLiteral("Liste wird für Wien berechnet"));
+        dialog.show();
+        dialog.Edit(RiseListDialog::IdYear)->setText("2000");
+        QTest::mouseClick(dialog.Button(TemplateDialog::IdCancel), Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), TemplateDialog::IdCancel);
+    }
+    EXPECT_EQ(status.Text(), QString());
+    EXPECT_EQ(status.ShownText(), "Ortolan");
+    EXPECT_EQ(request.Year, "1996");
+    CurrentStandort.Ort = ort;
+}
+
+TEST(CalendarDialog, OpensOnTheRequestAndChecksMonthAndYear)
+{
+    CalendarRequest request = FreshCalendarRequest(QDate(2024, 9, 17));
+    CalendarDialog dialog(nullptr, request);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Kalender");
+    EXPECT_EQ(dialog.objectName(), "KALENDERDLG");
+    EXPECT_EQ(dialog.HelpContext(), 2003);
+    EXPECT_EQ(dialog.Edit(CalendarDialog::IdMonth)->text(), "9");
+    EXPECT_EQ(dialog.Edit(CalendarDialog::IdYear)->text(), "2024");
+    const FieldCase cases[] = {
+        {CalendarDialog::IdMonth, "13", "Wert nicht im Bereich von 1 bis 12."},
+        {CalendarDialog::IdMonth, "", "Wert nicht im Bereich von 1 bis 12."},
+        {CalendarDialog::IdYear, "-", "Wert nicht im Bereich von -999 bis 9999."},
+    };
+    for (const FieldCase &c : cases)
+        ExpectRefused(dialog, c);
+
+    MessageRecorder messages;
+    dialog.Edit(CalendarDialog::IdMonth)->setText("12");
+    dialog.Edit(CalendarDialog::IdYear)->setText("9999");
+    dialog.HandleCommand(TemplateDialog::IdOk);
+    EXPECT_TRUE(messages.Seen().isEmpty());
+    EXPECT_EQ(dialog.result(), TemplateDialog::IdOk);
+    EXPECT_EQ(request.Month, "12");
+    EXPECT_EQ(request.Year, "9999");
+}
+
+TEST(CalendarDialog, CancelCopiesNothing)
+{
+    CalendarRequest request = FreshCalendarRequest(QDate(2024, 9, 17));
+    CalendarDialog dialog(nullptr, request);
+    dialog.show();
+    dialog.Edit(CalendarDialog::IdMonth)->setText("3");
+    dialog.HandleCommand(TemplateDialog::IdCancel);
+    EXPECT_EQ(dialog.result(), TemplateDialog::IdCancel);
+    EXPECT_EQ(request.Month, "9");
+}
