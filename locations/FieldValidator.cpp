@@ -1,11 +1,12 @@
 #include "locations/FieldValidator.h"
 
+#include "platform/MessageBox.h"
+
 #include <QLineEdit>
-#include <QMessageBox>
 
 void FieldValidator::Error() const
 {
-    QMessageBox::warning(nullptr, QStringLiteral("Validator"), ErrorText());
+    ShowMessage(nullptr, ErrorText(), QStringLiteral("Validator"), MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 bool CheckValidatedFields(QWidget *dialog)

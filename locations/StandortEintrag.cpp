@@ -31,10 +31,7 @@ Felder Split(const QString &eintrag)
 
 QString Join(const Felder &felder)
 {
-    QString eintrag;
-    if (!felder.Ort.isEmpty())
-        eintrag = felder.Ort + Tab;
-    return eintrag + felder.Breite + Tab + felder.Laenge + Tab + felder.Zeitzone;
+    return felder.Ort + Tab + felder.Breite + Tab + felder.Laenge + Tab + felder.Zeitzone;
 }
 
 Standort ToStandort(const QString &eintrag, bool sommerzeit)

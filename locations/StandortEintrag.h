@@ -27,8 +27,7 @@ struct Felder
 // TAB is all name. The zone field is the whole rest after the third TAB.
 Felder Split(const QString &eintrag);
 
-// Name, latitude, longitude and zone joined with TABs; an empty name gives
-// an entry that begins with the latitude.
+// Name, latitude, longitude and zone joined with TABs.
 QString Join(const Felder &felder);
 
 // The location an entry stands for, with the summer-time box state: Zeitzone

@@ -42,6 +42,8 @@ int StandortList::Compare(const QString &a, const QString &b)
 
 int StandortList::Insert(const QString &entry)
 {
+    if (Count() >= MaxEntries)
+        return -1;
     const auto position = std::upper_bound(entries.begin(), entries.end(), entry,
         [](const QString &a, const QString &b) { return Compare(a, b) < 0; });
     const auto index = position - entries.begin();

@@ -11,12 +11,14 @@ class StandortList
 {
 public:
     static constexpr int MaxLineLength = 255;
+    // The most entries a list box holds (its item index is 16-bit).
+    static constexpr int MaxEntries = 32767;
 
     const QStringList &Entries() const { return entries; }
     int Count() const { return static_cast<int>(entries.size()); }
     QString At(int index) const { return entries.value(index); }
 
-    // Sorts the entry in and returns its index.
+    // Sorts the entry in and returns its index; -1 when the list is full.
     int Insert(const QString &entry);
     void Remove(int index);
     void Clear() { entries.clear(); }
@@ -29,7 +31,8 @@ public:
     // UTF-8 when the file is valid UTF-8; CR LF or LF; the first 255
     // characters of each line; lines that are empty or begin with "#" or a
     // blank are comments; names are cut to 50 characters and entries to 151.
-    // False when the file cannot be read (the list is then empty).
+    // Entries beyond MaxEntries are left out. False when the file cannot be
+    // read (the list is then empty).
     bool ReadFile(const QString &path);
 
     // Writes every entry in list order in code page 1252 with CR LF and

@@ -2,7 +2,7 @@
 
 #include "locations/StandortList.h"
 
-#include <QMessageBox>
+#include "platform/MessageBox.h"
 
 QString StandortFileName()
 {
@@ -13,7 +13,8 @@ bool LoadStandortList(StandortList &list, QWidget *parent)
 {
     if (list.ReadFile(StandortFileName()))
         return true;
-    QMessageBox::critical(parent, QStringLiteral("Fehler"), QStringLiteral("Fehler beim Lesen der Daten"));
+    ShowMessage(parent, QStringLiteral("Fehler beim Lesen der Daten"), QStringLiteral("Fehler"), MessageButtons::Ok,
+        MessageIcon::Stop);
     return false;
 }
 
@@ -21,6 +22,7 @@ bool SaveStandortList(const StandortList &list, QWidget *parent)
 {
     if (list.WriteFile(StandortFileName()))
         return true;
-    QMessageBox::critical(parent, QStringLiteral("Fehler"), QStringLiteral("Liste kann nicht gespeichert werden!"));
+    ShowMessage(parent, QStringLiteral("Liste kann nicht gespeichert werden!"), QStringLiteral("Fehler"),
+        MessageButtons::Ok, MessageIcon::Stop);
     return false;
 }

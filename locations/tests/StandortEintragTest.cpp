@@ -32,13 +32,10 @@ TEST(StandortEintrag, ShortAndLongLines)
     EXPECT_EQ(StandortEintrag::Split(QStringLiteral("A\t1\t2\t3\tRest")).Zeitzone, QStringLiteral("3\tRest"));
 }
 
-TEST(StandortEintrag, JoinLeavesOutEmptyName)
+TEST(StandortEintrag, JoinIsTheInverseOfSplit)
 {
-    EXPECT_EQ(StandortEintrag::Join({QStringLiteral("Graz"), QStringLiteral("47.07"), QStringLiteral("-15.44"),
-                  QStringLiteral("1")}),
-        QStringLiteral("Graz\t47.07\t-15.44\t1"));
-    EXPECT_EQ(StandortEintrag::Join({QString(), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}),
-        QStringLiteral("1\t2\t3"));
+    const QString eintrag = QStringLiteral("Graz\t47.07\t-15.44\t1");
+    EXPECT_EQ(StandortEintrag::Join(StandortEintrag::Split(eintrag)), eintrag);
 }
 
 TEST(StandortEintrag, ChoosingAddsSummerTimeHour)

@@ -1,4 +1,4 @@
-#include "MessageBoxWatcher.h"
+#include "MessageRecorder.h"
 
 #include "locations/NumberFields.h"
 #include "locations/StandortEintrag.h"
@@ -135,13 +135,13 @@ TEST_F(ListFileTest, SaveWritesSortedAnsiWithCrLfAndNoComments)
 
 TEST_F(ListFileTest, MissingFileIsReported)
 {
-    MessageBoxWatcher boxes;
+    MessageRecorder boxes;
     StandortList list;
     EXPECT_FALSE(LoadStandortList(list, nullptr));
     ASSERT_EQ(boxes.Seen().size(), 1);
     EXPECT_EQ(boxes.Seen()[0].Text, QStringLiteral("Fehler beim Lesen der Daten"));
     EXPECT_EQ(boxes.Seen()[0].Caption, QStringLiteral("Fehler"));
-    EXPECT_EQ(boxes.Seen()[0].Icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes.Seen()[0].Icon, MessageIcon::Stop);
 }
 
 // A file size limit makes every write beyond it fail, as a full disk does,
@@ -176,7 +176,7 @@ TEST_F(ListFileTest, FailedSaveKeepsTheOldFileAndIsReported)
     for (int i = 0; i < 200; ++i)
         list.Insert(QStringLiteral("Ort %1\t1\t2\t3").arg(i));
 
-    MessageBoxWatcher boxes;
+    MessageRecorder boxes;
     {
         FileSizeLimit limit(1024);
         EXPECT_FALSE(SaveStandortList(list, nullptr));
@@ -214,5 +214,17 @@ TEST(ShippedList, EveryEntryIsAValidPlace)
     ASSERT_GE(wien, 0);
     EXPECT_EQ(list.At(wien), QStringLiteral("Wien\t48.21\t-16.37\t1"));
     EXPECT_GE(list.FindPrefix(QStringLiteral("M\u00FCnchen\t")), 0);
+}
+}
+
+namespace
+{
+TEST(StandortListOrder, AFullListRefusesAnotherEntry)
+{
+    StandortList list;
+    for (int i = 0; i < StandortList::MaxEntries; ++i)
+        ASSERT_EQ(list.Insert(QStringLiteral("Ort %1").arg(i, 5, 10, QLatin1Char('0'))), i);
+    EXPECT_EQ(list.Insert(QStringLiteral("Noch einer")), -1);
+    EXPECT_EQ(list.Count(), StandortList::MaxEntries);
 }
 }

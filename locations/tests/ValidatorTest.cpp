@@ -1,4 +1,4 @@
-#include "MessageBoxWatcher.h"
+#include "MessageRecorder.h"
 
 #include "locations/RangeValidator.h"
 #include "locations/TimeValidator.h"
@@ -114,23 +114,24 @@ TEST(CheckValidatedFields, FirstFailingFieldShowsItsMessageAndGetsFocus)
     time->setText(QStringLiteral("24:00"));
     zone->setText(QStringLiteral("13"));
     {
-        MessageBoxWatcher boxes;
+        MessageRecorder boxes;
         EXPECT_FALSE(CheckValidatedFields(&dialog));
         ASSERT_EQ(boxes.Seen().size(), 1);
         EXPECT_EQ(boxes.Seen()[0].Text, QStringLiteral("G\u00FCltige Zeitangaben:  00:00 bis 23:59"));
         EXPECT_EQ(boxes.Seen()[0].Caption, QStringLiteral("Validator"));
-        EXPECT_EQ(boxes.Seen()[0].Icon, QMessageBox::Warning);
+        EXPECT_EQ(boxes.Seen()[0].Icon, MessageIcon::Exclamation);
+        EXPECT_EQ(boxes.Seen()[0].Owner, nullptr);
         EXPECT_EQ(dialog.focusWidget(), time);
     }
     time->setText(QStringLiteral("23:59"));
     {
-        MessageBoxWatcher boxes;
+        MessageRecorder boxes;
         EXPECT_FALSE(CheckValidatedFields(&dialog));
         EXPECT_EQ(boxes.Texts(), QStringList({QStringLiteral("Wert nicht im Bereich von -12 bis 12.")}));
         EXPECT_EQ(dialog.focusWidget(), zone);
     }
     zone->setText(QStringLiteral("-12"));
-    MessageBoxWatcher boxes;
+    MessageRecorder boxes;
     EXPECT_TRUE(CheckValidatedFields(&dialog));
     EXPECT_TRUE(boxes.Seen().isEmpty());
     EXPECT_EQ(time->text(), QStringLiteral("23:59"));

@@ -1,0 +1,69 @@
+#include "locations/AboutDialog.h"
+
+#include "locations/SystemInfo.h"
+
+#include <QLabel>
+#include <QPainter>
+
+const QPoint AboutDialog::IconPosition(30, 30);
+
+DialogTemplate AboutDialog::Template()
+{
+    DialogTemplate t;
+    t.Name = QStringLiteral("ABOUT");
+    t.Caption = QStringLiteral("Information");
+    t.X = 43;
+    t.Y = 22;
+    t.Width = 143;
+    t.Height = 133;
+    using namespace ControlStyle;
+    t.Controls = {
+        {-1, ControlKind::Label, QStringLiteral("Ortolan"), 0, 8, 143, 8, AlignCenter},
+        {-1, ControlKind::Label, QStringLiteral("Version 1.0"), 52, 28, 80, 8},
+        {IdSystem, ControlKind::Label, QString(), 19, 61, 120, 8},
+        {-1, ControlKind::Label, QStringLiteral("System-Ressourcen"), 19, 72, 64, 8},
+        {IdResources, ControlKind::Label, QString(), 86, 72, 30, 8, AlignRight},
+        {-1, ControlKind::Label, QStringLiteral("Freier Speicher"), 19, 82, 62, 8},
+        {IdMemory, ControlKind::Label, QString(), 84, 82, 56, 8},
+        {1, ControlKind::PushButton, QStringLiteral("&Ok"), 51, 104, 40, 14, DefaultButton},
+        {2, ControlKind::PushButton, QStringLiteral("Text"), 143, 124, 3, 6},
+    };
+    return t;
+}
+
+AboutDialog::AboutDialog(QWidget *parent)
+    : BaseDialog(parent, Template(), 0)
+{
+    for (int frame = 0; frame < FrameCount; ++frame)
+        Icons[frame] = QPixmap(QStringLiteral(":/locations/ABOUT%1.xpm").arg(2000 + frame));
+    Timer.setInterval(StepMilliseconds);
+    connect(&Timer, &QTimer::timeout, this, &AboutDialog::Tick);
+}
+
+void AboutDialog::SetupWindow()
+{
+    const SystemInfo::Memory memory = SystemInfo::ReadMemory();
+    static_cast<QLabel *>(Control(IdSystem))->setText(SystemInfo::OperatingSystemText());
+    static_cast<QLabel *>(Control(IdMemory))->setText(SystemInfo::FreeMemoryText(memory.AvailableKb * 1024));
+    static_cast<QLabel *>(Control(IdResources))->setText(SystemInfo::AvailablePercentText(memory));
+    Frame = 0;
+    Timer.start();
+}
+
+void AboutDialog::Tick()
+{
+    if (Frame >= FrameCount)
+        Frame = 0;
+    Shown = Frame;
+    update(QRect(IconPosition, Icons[Shown].size()));
+    ++Frame;
+}
+
+void AboutDialog::paintEvent(QPaintEvent *event)
+{
+    BaseDialog::paintEvent(event);
+    if (Shown < 0)
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(IconPosition, Icons[Shown]);
+}

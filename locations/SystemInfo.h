@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// What the about box tells of the machine: the operating system, and the
+// memory still available to programs, from the kernel's memory statistics.
+namespace SystemInfo
+{
+struct Memory
+{
+    qint64 TotalKb = 0;     // "MemTotal"
+    qint64 AvailableKb = 0; // "MemAvailable"
+};
+
+// Reads the two lines of a /proc/meminfo text; missing lines give 0.
+Memory ParseMeminfo(const QByteArray &meminfo);
+Memory ReadMemory(); // from /proc/meminfo
+
+// Kernel name and release, e.g. "Linux 6.1.0-18-amd64".
+QString OperatingSystemText();
+
+// Bytes divided by 1024, then "K": 2500000 bytes give "2441K".
+QString FreeMemoryText(qint64 bytes);
+
+// Available memory in per cent of the total, then " %"; "0 %" without a total.
+QString AvailablePercentText(const Memory &memory);
+}

@@ -1,0 +1,86 @@
+#include "locations/AboutDialog.h"
+#include "locations/SystemInfo.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+TEST(SystemInfo, FreeMemoryInKilobytes)
+{
+    EXPECT_EQ(SystemInfo::FreeMemoryText(2500000), QStringLiteral("2441K"));
+    EXPECT_EQ(SystemInfo::FreeMemoryText(1023), QStringLiteral("0K"));
+}
+
+TEST(SystemInfo, ReadsMeminfoLines)
+{
+    const QByteArray meminfo = "MemTotal:       16000000 kB\nMemFree:         1000000 kB\n"
+                               "MemAvailable:    4000000 kB\nBuffers:          200000 kB\n";
+    const SystemInfo::Memory memory = SystemInfo::ParseMeminfo(meminfo);
+    EXPECT_EQ(memory.TotalKb, 16000000);
+    EXPECT_EQ(memory.AvailableKb, 4000000);
+    EXPECT_EQ(SystemInfo::AvailablePercentText(memory), QStringLiteral("25 %"));
+
+    const SystemInfo::Memory broken = SystemInfo::ParseMeminfo("MemTotal: viel\nMemAvailable:\n");
+    EXPECT_EQ(broken.TotalKb, 0);
+    EXPECT_EQ(broken.AvailableKb, 0);
+    EXPECT_EQ(SystemInfo::AvailablePercentText(broken), QStringLiteral("0 %"));
+}
+
+TEST(AboutDialog, ShowsSystemAndMemory)
+{
+    AboutDialog about(nullptr);
+    about.show();
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("Information"));
+    const QString system = static_cast<QLabel *>(about.Control(AboutDialog::IdSystem))->text();
+    EXPECT_TRUE(system.startsWith(QStringLiteral("Linux "))) << system.toStdString();
+    EXPECT_TRUE(static_cast<QLabel *>(about.Control(AboutDialog::IdMemory))->text().endsWith(QLatin1Char('K')));
+    EXPECT_TRUE(static_cast<QLabel *>(about.Control(AboutDialog::IdResources))->text().endsWith(QStringLiteral(" %")));
+}
+
+TEST(AboutDialog, AnimationRunsThroughTheEightIconsInALoop)
+{
+    AboutDialog about(nullptr);
+    about.show();
+    for (int frame = 0; frame < AboutDialog::FrameCount; ++frame)
+        ASSERT_FALSE(about.Icon(frame).isNull()) << 2000 + frame;
+    EXPECT_NE(about.Icon(0).toImage(), about.Icon(4).toImage());
+    EXPECT_EQ(about.ShownFrame(), -1);
+
+    QList<int> shown;
+    for (int step = 0; step < 9; ++step) {
+        about.Tick();
+        shown << about.ShownFrame();
+    }
+    EXPECT_EQ(shown, QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 0}));
+
+    about.Tick(); // icon 2001, different from 2000 at the disc's centre
+    const QImage picture = about.grab().toImage();
+    const QImage icon = about.Icon(1).toImage();
+    const QPoint centre(16, 16);
+    EXPECT_EQ(picture.pixel(AboutDialog::IconPosition + centre), icon.pixel(centre));
+    EXPECT_EQ(picture.pixel(AboutDialog::IconPosition + QPoint(26, 16)), icon.pixel(26, 16));
+}
+
+TEST(AboutDialog, TimerStepsEvery150Milliseconds)
+{
+    AboutDialog about(nullptr);
+    about.show();
+    QTest::qWait(AboutDialog::StepMilliseconds * 3 + 60);
+    EXPECT_GE(about.ShownFrame(), 1);
+}
+
+TEST(AboutDialog, BothButtonsClose)
+{
+    for (int id : {1, 2}) {
+        AboutDialog about(nullptr);
+        about.show();
+        about.Button(id)->click();
+        EXPECT_FALSE(about.isVisible()) << id;
+        EXPECT_EQ(about.result(), id);
+    }
+}
+}
