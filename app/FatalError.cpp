@@ -1,0 +1,35 @@
+#include "FatalError.h"
+
+#include "platform/MessageBox.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+QString FatalErrorText(int code)
+{
+    switch (code) {
+    case ErrorWindowNotCreated: return QStringLiteral("Ein Fenster konnte nicht angelegt werden");
+    case ErrorOutOfMemory:
+        return QStringLiteral("Speicher reicht nicht, um Programm weiter auszuführen");
+    case ErrorClientNotCreated:
+        return QStringLiteral("MDI-Client-Fenster konnte nicht erzeugt werden");
+    case ErrorInvalidChild:
+        return QStringLiteral("Eines oder mehrere untergeordnete Fenster ungültig");
+    case ErrorMainWindowNotCreated: return QStringLiteral("Hauptfenster konnte nicht erzeugt werden");
+    case ErrorWorldMapNotLoaded: return QStringLiteral("Weltkarte konnte nicht geladen werden");
+    default: return QString();
+    }
+}
+
+void ReportFatalError(int code)
+{
+    const QString text = (FatalErrorText(code) + QStringLiteral(". Weiter?")).left(81);
+    const MessageAnswer answer =
+        ShowMessage(nullptr, text, QStringLiteral("Schwerer Fehler bei Programmausführung"),
+                    MessageButtons::YesNo, MessageIcon::Stop);
+    if (answer == MessageAnswer::Yes)
+        return;
+    // At once: no window is closed and no setting is written.
+    std::fflush(nullptr);
+    std::_Exit(code);
+}

@@ -1,0 +1,63 @@
+#include "MainApplication.h"
+
+#include "FatalError.h"
+#include "MainClient.h"
+#include "MainFrame.h"
+#include "ProgramOptions.h"
+#include "ProgramPaths.h"
+#include "VersionCheck.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QScreen>
+
+MainApplication::MainApplication(const QString &name) : Name(name)
+{
+    QApplication::setApplicationName(name);
+    InitMainWindow();
+    InitInstance();
+    if (State < 0)
+        ReportFatalError(State);
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &MainApplication::IdleAction);
+}
+
+MainApplication::~MainApplication() = default;
+
+bool MainApplication::PrepareProgram(const QString &programFile, const QString &currentDirectory)
+{
+    SetProgramPaths(programFile, currentDirectory);
+    LoadOptions();
+    return CheckPlatformVersion();
+}
+
+void MainApplication::InitMainWindow()
+{
+    Main = std::make_unique<MainFrame>(QStringLiteral("Ortolan"));
+}
+
+void MainApplication::InitInstance()
+{
+    Main->show();
+}
+
+bool MainApplication::IdleAction()
+{
+    if (!Main || !Main->isVisible())
+        return false;
+    Main->UpdateChildCommands(!Main->Client()->subWindowList().isEmpty());
+    Main->EnableCommand(261, Main->HasWorldMapWindow());
+    return false;
+}
+
+int MainApplication::Run()
+{
+    // The screen's work area first: without a window manager, maximising
+    // alone changes nothing.
+    if (QScreen *screen = Main->screen())
+        Main->setGeometry(screen->availableGeometry());
+    Main->showMaximized();
+    QApplication::setQuitOnLastWindowClosed(false);
+    connect(Main.get(), &MainFrame::Closed, qApp, &QCoreApplication::quit);
+    return QApplication::exec();
+}

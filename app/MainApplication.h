@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class MainFrame;
+
+// The application object: builds the main frame, keeps the commands that
+// need an MDI child (or a world map) enabled or grayed whenever the event
+// queue runs empty, and runs the event loop.
+class MainApplication : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit MainApplication(const QString &name);
+    ~MainApplication() override;
+
+    // 0 = good; a negative value is a fatal error code.
+    int Status() const { return State; }
+    MainFrame *Frame() const { return Main.get(); }
+
+    // Enables or grays the child-dependent commands and 261; false: no
+    // further idle work.
+    bool IdleAction();
+
+    // Maximises the frame and runs the event loop until the frame is closed.
+    int Run();
+
+    // Steps of the start before the application object: the program paths
+    // and the options; then the check of the run-time version. False when the
+    // program must end (with exit code 0).
+    static bool PrepareProgram(const QString &programFile, const QString &currentDirectory);
+
+private:
+    void InitMainWindow();
+    void InitInstance();
+
+    QString Name;
+    int State = 0;
+    std::unique_ptr<MainFrame> Main;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QMdiArea>
+
+// The MDI client of the main frame, with both scroll bars. It lays out the
+// children itself for the window menu's arrangement commands.
+class MainClient : public QMdiArea
+{
+    Q_OBJECT
+
+public:
+    explicit MainClient(QWidget *parent);
+
+    // Children that are not minimised, side by side (vertical = true) or one
+    // above the other, over the area left free by the minimised ones.
+    void Tile(bool vertical);
+    // Minimised children in rows along the bottom edge, from the left.
+    void ArrangeIcons();
+    void MinimizeAll();
+    void RestoreAll();
+};

@@ -1,0 +1,526 @@
+#include "MainFrame.h"
+
+#include "CommandTarget.h"
+#include "Commands.h"
+#include "Help.h"
+#include "MainClient.h"
+#include "MenuTable.h"
+#include "OptionsDialog.h"
+#include "ProgramOptions.h"
+#include "StatusWindow.h"
+#include "StringTable.h"
+#include "FatalError.h"
+
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+
+#include <algorithm>
+#include <set>
+
+namespace
+{
+MainFrame *TheFrame = nullptr;
+
+constexpr int TimerInterval = 30000;
+constexpr int MaxWindowEntries = 9;
+constexpr int MaxIdleText = 79; // string 1 is read into a buffer of 80 characters
+
+// The exact class of the real-time sky window, whose Refresh the timer calls.
+constexpr const char *RealTimeSkyClass = "RealTimeSkyWindow";
+
+// Commands that have a topic in the help book; F1 on any other menu item
+// only says that there is none.
+const std::set<int> &HelpTopics()
+{
+    static const std::set<int> topics = {
+        Cmd::Print,         Cmd::PrinterSetup, Cmd::LocationDialog, Cmd::ShowLocation,
+        Cmd::Calendar,      Cmd::RiseList,     Cmd::Sky,            Cmd::SkyMap,
+        Cmd::RealTimeSky,   Cmd::SatelliteList, Cmd::SatelliteMap,  Cmd::SatelliteSky,
+        Cmd::Options,       Cmd::Graticule,    Cmd::GraticuleChanged, Cmd::HelpIndex,
+        Cmd::HelpOnHelp,    Cmd::About,        Cmd::SpeedbarTop,    Cmd::SpeedbarRight,
+        Cmd::SpeedbarLeft,  Cmd::Copy,         Cmd::Save,           Cmd::ArrangeIcons,
+        Cmd::Tile,          Cmd::Cascade,      Cmd::CloseAll,       Cmd::Exit,
+        Cmd::MinimizeAll,   Cmd::RestoreAll};
+    return topics;
+}
+
+// The commands that need an MDI child, in the order they are set.
+constexpr int ChildCommands[] = {Cmd::Save,    Cmd::Print,    Cmd::ArrangeIcons,
+                                 Cmd::Tile,    Cmd::Cascade,  Cmd::CloseAll,
+                                 Cmd::Copy,    Cmd::MinimizeAll, Cmd::RestoreAll};
+
+Toolbar::Position SpeedbarPosition(int value)
+{
+    switch (value) {
+    case 1: return Toolbar::Right;
+    case 2: return Toolbar::Left;
+    default: return Toolbar::Top;
+    }
+}
+
+int PositionCommand(Toolbar::Position position)
+{
+    switch (position) {
+    case Toolbar::Right: return Cmd::SpeedbarRight;
+    case Toolbar::Left: return Cmd::SpeedbarLeft;
+    case Toolbar::Top: break;
+    }
+    return Cmd::SpeedbarTop;
+}
+} // namespace
+
+MainFrame::MainFrame(const QString &title)
+{
+    TheFrame = this;
+    setWindowTitle(title);
+    setWindowIcon(QIcon(QStringLiteral(":/shell/icons/SONNE1ICON.bmp")));
+    Area = new QWidget(this);
+    setCentralWidget(Area);
+    Area->installEventFilter(this);
+    Mdi = new MainClient(Area);
+
+    Status = new StatusWindow(Area, LoadString(IdleTextId).left(MaxIdleText));
+    Bar = new Toolbar(Area, Status, QStringLiteral("Toolbar_1"),
+                      SpeedbarPosition(SpeedbarValue(ProgramOptions)));
+    connect(Bar, &Toolbar::CommandChosen, this, &MainFrame::Command, Qt::QueuedConnection);
+    if (Bar->Status() != 0)
+        ReportFatalError(Bar->Status());
+    // The printer object and the world picture are made here (steps 5 and 6).
+    LoadCurrentStandort();
+    HelpMode = false;
+
+    BuildMenu();
+    BuildAccelerators();
+    connect(&Timer, &QTimer::timeout, this, &MainFrame::OnTimer);
+    CommandAction(PositionCommand(Bar->GetPosition()))->setChecked(true);
+    CommandAction(Cmd::Graticule)->setChecked(ProgramOptions.Gradnetz != 0);
+    StartTimer();
+    UpdateChildCommands(false);
+    EnableCommand(Cmd::Graticule, false);
+}
+
+MainFrame::~MainFrame()
+{
+    if (ProgramOptions.StandortSichern)
+        SaveCurrentStandort();
+    if (TheFrame == this)
+        TheFrame = nullptr;
+}
+
+MainFrame *MainFrame::Instance()
+{
+    return TheFrame;
+}
+
+void MainFrame::BuildMenu()
+{
+    const std::vector<MenuPopup> &menu = MainMenu();
+    for (const MenuPopup &popup : menu) {
+        QMenu *submenu = menuBar()->addMenu(popup.Title);
+        submenu->installEventFilter(this);
+        Popups.append(submenu);
+        for (const MenuItem &item : popup.Items) {
+            if (item.Id == 0) {
+                submenu->addSeparator();
+                continue;
+            }
+            QAction *action = submenu->addAction(item.Text);
+            action->setData(item.Id);
+            action->setCheckable(item.Checkable);
+            const int id = item.Id;
+            connect(action, &QAction::triggered, this, [this, id] { Command(id); });
+            Actions.insert(id, action);
+        }
+        connect(submenu, &QMenu::hovered, this, &MainFrame::ShowMenuHint);
+        connect(submenu, &QMenu::aboutToHide, this, [this] {
+            // Only when no other popup of the menu bar opened meanwhile.
+            QTimer::singleShot(0, this, [this] {
+                if (!QApplication::activePopupWidget())
+                    Status->SetStatusText(QString());
+            });
+        });
+    }
+    connect(menuBar(), &QMenuBar::hovered, this, &MainFrame::ShowPopupHint);
+    connect(Popups[WindowMenuPosition], &QMenu::aboutToShow, this, &MainFrame::FillWindowList);
+}
+
+void MainFrame::BuildAccelerators()
+{
+    for (const Accelerator &key : Accelerators()) {
+        auto *shortcut = new QShortcut(key.Key, this);
+        const int id = key.Id;
+        connect(shortcut, &QShortcut::activated, this, [this, id] {
+            if (IsCommandEnabled(id))
+                Command(id);
+        });
+    }
+}
+
+void MainFrame::StartTimer()
+{
+    for (;;) {
+        Timer.start(TimerInterval);
+        if (Timer.isActive())
+            return;
+        const MessageAnswer answer =
+            ShowMessage(QApplication::focusWidget(), QStringLiteral("Timer kann nicht erzeugt werden."),
+                        QStringLiteral("Ortolan"), MessageButtons::RetryCancel);
+        if (answer != MessageAnswer::Retry) {
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            return;
+        }
+    }
+}
+
+QAction *MainFrame::CommandAction(int id) const
+{
+    return Actions.value(id, nullptr);
+}
+
+QMenu *MainFrame::Popup(int position) const
+{
+    return Popups.value(position, nullptr);
+}
+
+void MainFrame::EnableCommand(int id, bool enabled)
+{
+    if (QAction *action = CommandAction(id))
+        action->setEnabled(enabled);
+    Bar->EnableButton(id, enabled);
+}
+
+void MainFrame::UpdateChildCommands(bool enabled)
+{
+    for (int id : ChildCommands)
+        EnableCommand(id, enabled);
+}
+
+bool MainFrame::IsCommandEnabled(int id) const
+{
+    const QAction *action = CommandAction(id);
+    return action && action->isEnabled();
+}
+
+bool MainFrame::IsCommandChecked(int id) const
+{
+    const QAction *action = CommandAction(id);
+    return action && action->isChecked();
+}
+
+bool MainFrame::HasWorldMapWindow() const
+{
+    // The world map windows answer here once they exist.
+    return false;
+}
+
+QList<QMdiSubWindow *> MainFrame::SubWindows() const
+{
+    return Mdi->subWindowList(QMdiArea::CreationOrder);
+}
+
+void MainFrame::PlaceStatusLine()
+{
+    const int height = Status->StatusHeight();
+    Status->setGeometry(-1, Area->height() - height, Area->width() + 2, height + 1);
+}
+
+void MainFrame::LayoutFrame()
+{
+    FrameRect area{0, 0, Area->width(), Area->height() - Status->StatusHeight()};
+    Bar->Layout(area);
+    Mdi->setGeometry(area.Left, area.Top, std::max(0, area.Right - area.Left),
+                     std::max(0, area.Bottom - area.Top));
+}
+
+QMdiSubWindow *MainFrame::MakeWindow(QWidget *window)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow *child = Mdi->addSubWindow(window);
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    child->resize(child->sizeHint());
+    child->show();
+    return child;
+}
+
+int MainFrame::ExecDialog(QDialog &dialog)
+{
+    return dialog.exec();
+}
+
+void MainFrame::ActivateChild(QWidget *window)
+{
+    for (QMdiSubWindow *child : SubWindows()) {
+        if (child->widget() == window) {
+            Mdi->setActiveSubWindow(child);
+            return;
+        }
+    }
+}
+
+void MainFrame::Command(int id)
+{
+    if (HelpMode) {
+        HelpMode = false;
+        if (HelpTopics().count(id)) {
+            ShowHelp(HelpCommand::Context, id);
+            return;
+        }
+        ShowMessage(this, QStringLiteral("Für diesen Menüeintrag ist keine Hilfe vorhanden"),
+                    QStringLiteral("Information"));
+    }
+    if (!OfferToWindows(id))
+        RunCommand(id);
+}
+
+bool MainFrame::OfferToWindows(int id)
+{
+    QList<QWidget *> offered;
+    for (QWidget *widget = QApplication::focusWidget(); widget && widget != this;
+         widget = widget->parentWidget()) {
+        offered.append(widget);
+        if (auto *target = dynamic_cast<CommandTarget *>(widget); target && target->HandleCommand(id))
+            return true;
+    }
+    QMdiSubWindow *active = Mdi->activeSubWindow();
+    QWidget *child = active ? active->widget() : nullptr;
+    if (child && !offered.contains(child)) {
+        if (auto *target = dynamic_cast<CommandTarget *>(child); target && target->HandleCommand(id))
+            return true;
+    }
+    return false;
+}
+
+void MainFrame::RunCommand(int id)
+{
+    switch (id) {
+    case Cmd::PrinterSetup: CmPrinterSetup(); break;
+    case Cmd::Exit: close(); break;
+    case Cmd::LocationDialog: CmLocationDialog(); break;
+    case Cmd::ShowLocation: CmShowLocation(); break;
+    case Cmd::Calendar: CmCalendar(); break;
+    case Cmd::RiseList: CmRiseList(); break;
+    case Cmd::Sky: CmSky(); break;
+    case Cmd::SkyMap: CmSkyMap(); break;
+    case Cmd::RealTimeSky: CmRealTimeSky(); break;
+    case Cmd::SatelliteList: CmSatelliteList(); break;
+    case Cmd::SatelliteMap: CmSatelliteMap(); break;
+    case Cmd::SatelliteSky: CmSatelliteSky(); break;
+    case Cmd::Options: EditOptions(); break;
+    case Cmd::Graticule: ToggleGraticule(); break;
+    case Cmd::GraticuleChanged: GraticuleChanged(); break;
+    case Cmd::SpeedbarTop:
+    case Cmd::SpeedbarRight:
+    case Cmd::SpeedbarLeft: MoveSpeedbar(id); break;
+    case Cmd::Tile: Mdi->Tile(TileValue(ProgramOptions) == 0); break;
+    case Cmd::Cascade: Mdi->cascadeSubWindows(); break;
+    case Cmd::ArrangeIcons: Mdi->ArrangeIcons(); break;
+    case Cmd::CloseAll: Mdi->closeAllSubWindows(); break;
+    case Cmd::MinimizeAll: Mdi->MinimizeAll(); break;
+    case Cmd::RestoreAll: Mdi->RestoreAll(); break;
+    case Cmd::HelpIndex: ShowHelp(HelpCommand::Index); break;
+    case Cmd::HelpOnHelp: ShowHelp(HelpCommand::HelpOnHelp); break;
+    case Cmd::About: CmAbout(); break;
+    default:
+        if (id >= Cmd::FirstWindowEntry && id < Cmd::FirstWindowEntry + WindowListed.size()) {
+            if (QMdiSubWindow *child = WindowListed[id - Cmd::FirstWindowEntry])
+                Mdi->setActiveSubWindow(child);
+        }
+        break;
+    }
+}
+
+void MainFrame::MoveSpeedbar(int id)
+{
+    const int value = id - Cmd::SpeedbarTop;
+    const Toolbar::Position position = SpeedbarPosition(value);
+    if (Bar->GetPosition() == position)
+        return;
+    ProgramOptions.SpeedbarOben = value == 0;
+    ProgramOptions.SpeedbarRechts = value == 1;
+    ProgramOptions.SpeedbarLinks = value == 2;
+    setUpdatesEnabled(false);
+    Bar->hide();
+    Bar->SetPosition(position);
+    LayoutFrame();
+    Bar->show();
+    setUpdatesEnabled(true);
+    for (int command : {Cmd::SpeedbarTop, Cmd::SpeedbarRight, Cmd::SpeedbarLeft})
+        CommandAction(command)->setChecked(command == id);
+}
+
+void MainFrame::ToggleGraticule()
+{
+    ProgramOptions.Gradnetz = ProgramOptions.Gradnetz == 0 ? 1 : 0;
+    RunCommand(Cmd::GraticuleChanged);
+}
+
+void MainFrame::GraticuleChanged()
+{
+    // The world map windows are repainted here once they exist.
+    CommandAction(Cmd::Graticule)->setChecked(ProgramOptions.Gradnetz != 0);
+}
+
+void MainFrame::EditOptions()
+{
+    OptionsDialog dialog(this);
+    if (ExecDialog(dialog) != TemplateDialog::IdOk)
+        return;
+    SaveOptions();
+    RunCommand(Cmd::SpeedbarTop + SpeedbarValue(ProgramOptions));
+    RunCommand(Cmd::GraticuleChanged);
+}
+
+void MainFrame::ShowMenuHint(QAction *action)
+{
+    const int id = action->data().toInt();
+    if (id >= Cmd::FirstWindowEntry && id <= Cmd::LastWindowEntry)
+        Status->SetStatusText(QStringLiteral("Kein Hilfetext für dieses Fenster"));
+    else if (id != 0)
+        Status->SetStatusText(LoadString(id).left(MaxHintLength));
+    else
+        Status->SetStatusText(QString());
+}
+
+void MainFrame::ShowPopupHint(QAction *action)
+{
+    const qsizetype position = Popups.indexOf(action ? action->menu() : nullptr);
+    Status->SetStatusText(position < 0 ? QString() : LoadString(FirstPopupHint + int(position)));
+}
+
+void MainFrame::FillWindowList()
+{
+    QMenu *menu = Popups[WindowMenuPosition];
+    for (QAction *entry : WindowEntries)
+        menu->removeAction(entry);
+    qDeleteAll(WindowEntries);
+    WindowEntries.clear();
+    WindowListed.clear();
+    const QList<QMdiSubWindow *> children = SubWindows();
+    if (children.isEmpty())
+        return;
+    WindowEntries.append(menu->addSeparator());
+    const int count = std::min<int>(MaxWindowEntries, int(children.size()));
+    for (int i = 0; i < count; ++i) {
+        QMdiSubWindow *child = children[i];
+        QAction *entry = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(child->windowTitle()));
+        const int id = Cmd::FirstWindowEntry + i;
+        entry->setData(id);
+        entry->setCheckable(true);
+        entry->setChecked(child == Mdi->activeSubWindow());
+        WindowListed.append(child);
+        connect(entry, &QAction::triggered, this, [this, id] { Command(id); });
+        WindowEntries.append(entry);
+    }
+}
+
+void MainFrame::OnMenuF1(QMenu *menu)
+{
+    QAction *active = menu->activeAction();
+    if (!active || active->menu() || active->isSeparator() || !active->isEnabled())
+        return;
+    HelpMode = true;
+    QCoreApplication::postEvent(menu, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+}
+
+void MainFrame::OnTimer()
+{
+    for (QMdiSubWindow *child : SubWindows()) {
+        QWidget *window = child->widget();
+        if (window && qstrcmp(window->metaObject()->className(), RealTimeSkyClass) == 0)
+            QMetaObject::invokeMethod(window, "Refresh");
+    }
+}
+
+bool MainFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Area && event->type() == QEvent::Resize) {
+        PlaceStatusLine();
+        LayoutFrame();
+    } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1) {
+        if (auto *menu = qobject_cast<QMenu *>(watched)) {
+            OnMenuF1(menu);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainFrame::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        ShowHelp(HelpCommand::Index);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainFrame::closeEvent(QCloseEvent *event)
+{
+    Mdi->closeAllSubWindows();
+    if (!Mdi->subWindowList().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    Timer.stop();
+    if (HelpUsed())
+        ShowHelp(HelpCommand::Quit);
+    event->accept();
+    emit Closed();
+}
+
+// The commands of the other parts of the program.
+
+void MainFrame::CmPrinterSetup()
+{
+}
+
+void MainFrame::CmLocationDialog()
+{
+}
+
+void MainFrame::CmShowLocation()
+{
+}
+
+void MainFrame::CmCalendar()
+{
+}
+
+void MainFrame::CmRiseList()
+{
+}
+
+void MainFrame::CmSky()
+{
+}
+
+void MainFrame::CmSkyMap()
+{
+}
+
+void MainFrame::CmRealTimeSky()
+{
+}
+
+void MainFrame::CmSatelliteList()
+{
+}
+
+void MainFrame::CmSatelliteMap()
+{
+}
+
+void MainFrame::CmSatelliteSky()
+{
+}
+
+void MainFrame::CmAbout()
+{
+}

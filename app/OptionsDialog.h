@@ -1,0 +1,18 @@
+#pragma once
+
+#include "locations/BaseDialog.h"
+
+// The dialog "OPTIONEN" ("Einstellungen"): its transfer record is
+// ProgramOptions, one word per control 101 to 108. The caller saves and
+// applies the options when it ends with OK.
+class OptionsDialog : public BaseDialog
+{
+    Q_OBJECT
+
+public:
+    enum { HelpContextId = 2004 };
+
+    explicit OptionsDialog(QWidget *parent);
+
+    static const DialogTemplate &Template();
+};

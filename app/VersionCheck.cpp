@@ -1,0 +1,22 @@
+#include "VersionCheck.h"
+
+#include "platform/MessageBox.h"
+
+#include <QVersionNumber>
+#include <QtGlobal>
+
+bool RunTimeVersionSufficient(const QString &runTimeVersion, const QString &builtForVersion)
+{
+    return QVersionNumber::fromString(runTimeVersion)
+           >= QVersionNumber::fromString(builtForVersion);
+}
+
+bool CheckPlatformVersion()
+{
+    const QString builtFor = QStringLiteral(QT_VERSION_STR);
+    if (RunTimeVersionSufficient(QString::fromLatin1(qVersion()), builtFor))
+        return true;
+    ShowMessage(nullptr, QStringLiteral("Dieses Programm benötigt Qt ab Version %1").arg(builtFor),
+                QStringLiteral("Ortolan"), MessageButtons::Ok, MessageIcon::Stop);
+    return false;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// The program needs a Qt run-time at least as new as the one it was built
+// against. `runTimeVersion` is a "major.minor.patch" text.
+bool RunTimeVersionSufficient(const QString &runTimeVersion, const QString &builtForVersion);
+
+// Checks the running Qt; when it is too old shows the box "Dieses Programm
+// benötigt Qt ab Version %s" and answers false (the program then ends with 0).
+bool CheckPlatformVersion();

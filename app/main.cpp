@@ -1,0 +1,14 @@
+#include "MainApplication.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    if (!MainApplication::PrepareProgram(QApplication::applicationFilePath(), QDir::currentPath()))
+        return 0;
+    MainApplication program(QStringLiteral("Ortolan"));
+    program.Run();
+    return 0;
+}
