@@ -258,9 +258,13 @@ QPoint DeviceContext::MoveTo(int x, int y)
 
 void DeviceContext::LineTo(int x, int y)
 {
-    ApplyPen();
-    Paint.drawLine(LPtoDP(Position), LPtoDP(QPoint(x, y)));
+    const QPoint from = LPtoDP(Position);
+    const QPoint to = LPtoDP(QPoint(x, y));
     Position = QPoint(x, y);
+    if (from == to)
+        return;
+    ApplyPen();
+    Paint.drawLine(from, to);
 }
 
 // The box in device units, normalised, with its right and bottom edge

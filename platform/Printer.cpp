@@ -7,6 +7,7 @@
 
 #include <QAbstractPrintDialog>
 #include <QApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -110,6 +111,15 @@ bool Printer::Print(QWidget *parent, Printout &printout)
 {
     Failure = Error::None;
     AbortRequested = false;
+    {
+        // The page count the dialog offers depends on the print parameters,
+        // so they are measured before the job (and set again once it runs).
+        QImage surface(1, 1, QImage::Format_RGB32);
+        QPainter measuring(&surface);
+        const DeviceInfo page = printout.PageDevice(DeviceInfo::ForPrinter(*Device));
+        DeviceContext dc(measuring, page);
+        printout.SetPrintParams(dc, page.Pixels);
+    }
     int pages = 0;
     const bool wantsDialog = printout.GetDialogInfo(pages);
     int from = 1;

@@ -1,0 +1,110 @@
+#include "ResultWindow.h"
+
+#include "app/Help.h"
+#include "platform/DeviceContext.h"
+#include "platform/Scroller.h"
+
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QPainter>
+
+ResultWindow::ResultWindow(QWidget *parent, const QString &title) : QWidget(parent)
+{
+    setWindowTitle(title);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    setPalette(colours);
+}
+
+bool ResultWindow::HandleCommand(int id)
+{
+    (void)id;
+    return false;
+}
+
+QSize ResultWindow::sizeHint() const
+{
+    return QSize(560, 380);
+}
+
+QRect ResultWindow::ClientRect() const
+{
+    return WindowScroller ? WindowScroller->ClientRect() : rect();
+}
+
+void ResultWindow::CreateScroller(int xUnit, int yUnit, int xRange, int yRange)
+{
+    WindowScroller = new Scroller(this, xUnit, yUnit, xRange, yRange);
+}
+
+void ResultWindow::Paint(DeviceContext &dc)
+{
+    (void)dc;
+}
+
+QString ResultWindow::AskSaveFileName(const QString &proposal)
+{
+    const bool pattern = proposal.contains('*');
+    return QFileDialog::getSaveFileName(this, "Datei speichern unter", pattern ? QString() : proposal,
+                                        pattern ? proposal + ";;Alle Dateien (*)" : QString());
+}
+
+void ResultWindow::showEvent(QShowEvent *event)
+{
+    if (!SetUp) {
+        SetUp = true;
+        SetupWindow();
+    }
+    QWidget::showEvent(event);
+}
+
+void ResultWindow::paintEvent(QPaintEvent *event)
+{
+    (void)event;
+    QPainter painter(this);
+    painter.setClipRect(ClientRect());
+    DeviceContext dc(painter, DeviceInfo::ForDisplay(*this));
+    if (WindowScroller)
+        dc.SetWindowOrg(WindowScroller->Origin().x(), WindowScroller->Origin().y());
+    Paint(dc);
+}
+
+bool ResultWindow::ScrollKey(int key, bool control)
+{
+    Scroller *scroller = KeyScroller();
+    if (!scroller)
+        return false;
+    switch (key) {
+    case Qt::Key_PageUp: scroller->ScrollBy(0, -scroller->YPage()); break;
+    case Qt::Key_PageDown: scroller->ScrollBy(0, scroller->YPage()); break;
+    case Qt::Key_End:
+        scroller->ScrollTo(scroller->XRange(), control ? scroller->YRange() : scroller->YPos());
+        break;
+    case Qt::Key_Home: scroller->ScrollTo(0, control ? 0 : scroller->YPos()); break;
+    case Qt::Key_Left: scroller->ScrollBy(-scroller->XLine(), 0); break;
+    case Qt::Key_Right: scroller->ScrollBy(scroller->XLine(), 0); break;
+    case Qt::Key_Up: scroller->ScrollBy(0, -scroller->YLine()); break;
+    case Qt::Key_Down: scroller->ScrollBy(0, scroller->YLine()); break;
+    default: return false;
+    }
+    return true;
+}
+
+void ResultWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (ScrollKey(event->key(), event->modifiers() & Qt::ControlModifier)) {
+        KeyScrolled();
+        return;
+    }
+    if (event->key() == Qt::Key_F1) {
+        if (HelpContext != 0)
+            ShowHelp(HelpCommand::Context, HelpContext);
+        else
+            ShowHelp(HelpCommand::Index);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/CommandTarget.h"
+
+#include <QWidget>
+
+class DeviceContext;
+class Scroller;
+
+// Base of every window that shows a result of the program (an MDI child
+// of the main frame). It paints through a device context whose window
+// origin follows the window's scroller, scrolls with the keyboard (Page
+// Up/Down, Home/End with and without Ctrl, arrows), and opens its help
+// topic on F1 (the help index when HelpContext is 0). It is set up once,
+// just before it is first shown.
+class ResultWindow : public QWidget, public CommandTarget
+{
+    Q_OBJECT
+
+public:
+    ResultWindow(QWidget *parent, const QString &title);
+
+    // Help context number of this kind of window; 0 = none.
+    qint32 HelpContext = 0;
+
+    // Periodic update hook; does nothing here.
+    virtual void Refresh() {}
+
+    bool HandleCommand(int id) override;
+    QSize sizeHint() const override;
+
+    // The window without its scroll bars.
+    QRect ClientRect() const;
+
+protected:
+    // Called once, before the window is first shown; derived windows call
+    // the inherited set-up first.
+    virtual void SetupWindow() {}
+    // Draws the window's contents; logical units are pixels shifted by the
+    // scroll position.
+    virtual void Paint(DeviceContext &dc);
+    // The scroller the scrolling keys act on (none: the keys do nothing).
+    virtual Scroller *KeyScroller() const { return WindowScroller; }
+    virtual void KeyScrolled() {}
+    // The save dialog ("Datei speichern unter"); an empty result is a cancel.
+    virtual QString AskSaveFileName(const QString &proposal);
+    // Owner of this window's message boxes: the main frame.
+    QWidget *Frame() const { return window(); }
+
+    void CreateScroller(int xUnit, int yUnit, int xRange, int yRange);
+    Scroller *WindowScroller = nullptr;
+
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool ScrollKey(int key, bool control);
+    bool SetUp = false;
+};

@@ -1,0 +1,3 @@
+#include "WorldBitmap.h"
+
+QImage WorldBitmap;

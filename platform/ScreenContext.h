@@ -1,0 +1,21 @@
+#pragma once
+
+#include "DeviceContext.h"
+
+#include <QImage>
+#include <QPainter>
+
+// A device context of the screen outside any paint, for measuring text
+// (a window's character size at construction). It draws on nothing.
+class ScreenContext
+{
+public:
+    ScreenContext();
+
+    DeviceContext &DC() { return Context; }
+
+private:
+    QImage Surface;
+    QPainter Paint;
+    DeviceContext Context;
+};
