@@ -36,12 +36,15 @@ void MoonBody::ComputePosition()
     const double d = kTheoryTwoPi * FracPart(0.827361 + 1236.853086 * t);
     const double f = kTheoryTwoPi * FracPart(0.259086 + 1342.227825 * t);
 
+    // Both appear in the longitude series and again in S.
+    const double sinLs = std::sin(ls);
+    const double sin2F = std::sin(2 * f);
     const double dL = 22640 * std::sin(l) - 4586 * std::sin(l - 2 * d) + 2370 * std::sin(2 * d) +
-                      769 * std::sin(2 * l) - 668 * std::sin(ls) - 412 * std::sin(2 * f) -
+                      769 * std::sin(2 * l) - 668 * sinLs - 412 * sin2F -
                       212 * std::sin(2 * l - 2 * d) - 206 * std::sin(l + ls - 2 * d) + 192 * std::sin(l + 2 * d) -
                       165 * std::sin(ls - 2 * d) - 125 * std::sin(d) - 110 * std::sin(l + ls) +
                       148 * std::sin(l - ls) - 55 * std::sin(2 * f - 2 * d);
-    const double s = f + (dL + 412 * std::sin(2 * f) + 541 * std::sin(ls)) / kArcSecondsPerRadian;
+    const double s = f + (dL + 412 * sin2F + 541 * sinLs) / kArcSecondsPerRadian;
     const double h = f - 2 * d;
     const double n = -526 * std::sin(h) + 44 * std::sin(l + h) - 31 * std::sin(-l + h) - 23 * std::sin(ls + h) +
                      11 * std::sin(-ls + h) - 25 * std::sin(-2 * l + f) + 21 * std::sin(-l + f);

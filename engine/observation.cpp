@@ -66,29 +66,6 @@ double ReadDigits(const char *&text)
 
 }
 
-double IntPart(double x)
-{
-    return std::trunc(x);
-}
-
-double FracPart(double x)
-{
-    double fraction = x - IntPart(x);
-    if (fraction < 0)
-        fraction += 1;
-    return fraction;
-}
-
-double SinDeg(double degrees)
-{
-    return std::sin(degrees * kRadiansPerDegree);
-}
-
-double CosDeg(double degrees)
-{
-    return std::cos(degrees * kRadiansPerDegree);
-}
-
 double AsinDeg(double x)
 {
     if (std::fabs(x) >= 1)

@@ -4,6 +4,7 @@
 // Pfleger, with the constants this engine has always used.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -12,11 +13,30 @@ namespace kosmo {
 inline constexpr double kRadiansPerDegree = 0.0174532925199433;
 
 // Integer part toward zero, as a double.
-double IntPart(double x);
+inline double IntPart(double x)
+{
+    return std::trunc(x);
+}
+
 // x - IntPart(x), plus 1 when that is negative: the fraction in [0, 1).
-double FracPart(double x);
-double SinDeg(double degrees);
-double CosDeg(double degrees);
+inline double FracPart(double x)
+{
+    double fraction = x - IntPart(x);
+    if (fraction < 0)
+        fraction += 1;
+    return fraction;
+}
+
+// Inline, so that the sine and cosine of one angle are computed together.
+inline double SinDeg(double degrees)
+{
+    return std::sin(degrees * kRadiansPerDegree);
+}
+
+inline double CosDeg(double degrees)
+{
+    return std::cos(degrees * kRadiansPerDegree);
+}
 // Arc sine and arc cosine in degrees; arguments at or beyond +-1 (a
 // rounding step outside the domain) give the end of the range, never NaN.
 double AsinDeg(double x);

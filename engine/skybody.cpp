@@ -106,12 +106,29 @@ void SkyBody::ComputeHorizontal()
         azimuth = 360 - azimuth;
 }
 
-double SkyBody::SampleMargin(double mjd)
+void SkyBody::PrepareSamples(double base)
 {
-    mjdUT = mjd;
-    ComputePosition();
-    const double s = SinDeg(declination) * sinLatitude + CosDeg(declination) * cosLatitude * CosDeg(HourAngle());
-    sinAltitudeMargin = s - sinThreshold;
+    if (samples.base != base || samples.longitude != longitude || samples.sinLatitude != sinLatitude ||
+        samples.cosLatitude != cosLatitude) {
+        samples.base = base;
+        samples.longitude = longitude;
+        samples.sinLatitude = sinLatitude;
+        samples.cosLatitude = cosLatitude;
+        samples.known = 0;
+    }
+}
+
+double SkyBody::SampleMargin(double base, int hour)
+{
+    const uint32_t bit = 1U << hour;
+    if ((samples.known & bit) == 0) {
+        mjdUT = base + hour / 24.0;
+        ComputePosition();
+        samples.altitudeSine[hour] =
+            SinDeg(declination) * sinLatitude + CosDeg(declination) * cosLatitude * CosDeg(HourAngle());
+        samples.known |= bit;
+    }
+    sinAltitudeMargin = samples.altitudeSine[hour] - sinThreshold;
     return sinAltitudeMargin;
 }
 
@@ -132,11 +149,12 @@ void SkyBody::SearchRiseSet()
 
     SetTime(0);
     const double base = mjdUT;
-    double yMinus = SampleMargin(base);
+    PrepareSamples(base);
+    double yMinus = SampleMargin(base, 0);
     dayState = static_cast<int16_t>(yMinus > 0 ? DayState::AboveAllDay : DayState::BelowAllDay);
-    for (double hour = 1; hour < 25; hour += 2) {
-        const double y0 = SampleMargin(base + hour / 24);
-        const double yPlus = SampleMargin(base + (hour + 1) / 24);
+    for (int hour = 1; hour < kSampleCount; hour += 2) {
+        const double y0 = SampleMargin(base, hour);
+        const double yPlus = SampleMargin(base, hour + 1);
         const ParabolaZeros zeros = QuadraticZeros(yMinus, y0, yPlus);
         if (zeros.count == 1) {
             if (yMinus < 0) {

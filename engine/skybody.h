@@ -83,12 +83,36 @@ protected:
     int16_t setFound = 0;
     double sinThreshold = 0;
 
+    // Called when ComputePosition would give other values for the same
+    // moment (another star, another test position): the kept scan samples
+    // are no longer valid.
+    void ForgetSamples() { samples.known = 0; }
+
 private:
-    // One sample of the scan: sinAltitudeMargin at mjdUT. The azimuth of a
-    // sample is never read (the scan restores the moment's values), so only
-    // the altitude is computed.
-    double SampleMargin(double mjd);
+    static constexpr int kSampleCount = 25;
+
+    // The sine of the altitude at the scan's hourly samples of one local day
+    // for one place. A second scan of the same day and place (the sun for
+    // another threshold kind, a sky refreshed during the day) finds the
+    // values it would compute again and takes them from here: the result
+    // is the same, bit for bit.
+    struct ScanSamples {
+        double base = 0;
+        double longitude = 0;
+        double sinLatitude = 0;
+        double cosLatitude = 0;
+        uint32_t known = 0;
+        double altitudeSine[kSampleCount] = {};
+    };
+
+    // One sample of the scan: sinAltitudeMargin at local hour `hour` after
+    // base. The azimuth of a sample is never read (the scan restores the
+    // moment's values), so only the altitude is computed.
+    double SampleMargin(double base, int hour);
+    void PrepareSamples(double base);
     double HourAngle() const;
+
+    ScanSamples samples;
 };
 
 // Great-circle distance (km) and initial course (degrees from north through

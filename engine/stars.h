@@ -22,7 +22,11 @@ extern const StarEntry StarCatalogue[kStarCount];
 class StarBody final : public SkyBody {
 public:
     // Row 0..124; other indexes select the empty last row.
-    void Select(int16_t index) { starIndex = index; }
+    void Select(int16_t index)
+    {
+        starIndex = index;
+        ForgetSamples();
+    }
     // Horizontal coordinates for the mathematical horizon, no rise/set scan.
     void Calculate();
 

@@ -22,7 +22,11 @@ public:
     FixedBody(double hours, double degrees) : ra(hours), dec(degrees) {}
     void Calculate(double thresholdDegrees, bool scan) { CalculateBody(SinDeg(thresholdDegrees), scan); }
     double UniversalMjd() const { return mjdUT; }
-    void MoveTo(double hours) { ra = hours; }
+    void MoveTo(double hours)
+    {
+        ra = hours;
+        ForgetSamples();
+    }
 
 protected:
     void ComputePosition() override
