@@ -8,7 +8,9 @@
 #include "ProgressPanel.h"
 #include "TargetPath.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 
 namespace
 {
@@ -33,6 +35,9 @@ InstallMainWindow::InstallMainWindow(const InstallScript &script, const InstallS
 
 void InstallMainWindow::Start()
 {
+    // The whole screen even where no window manager maximises.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     showMaximized();
     QMetaObject::invokeMethod(this, &InstallMainWindow::RunDialogStep, Qt::QueuedConnection);
 }

@@ -71,6 +71,9 @@ void InstallOptionsDialog::Build()
     QPalette grey = palette();
     grey.setColor(QPalette::Window, LightGrey);
     grey.setColor(QPalette::Button, LightGrey);
+    grey.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+    grey.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+    grey.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
     setPalette(grey);
     setAutoFillBackground(true);
     const DialogUnits units {QFontMetrics(font())};
