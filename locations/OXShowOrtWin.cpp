@@ -1,0 +1,77 @@
+#include "locations/OXShowOrtWin.h"
+
+#include "app/CoordinateTexts.h"
+#include "app/MainFrame.h"
+#include "platform/DeviceContext.h"
+
+#include <QIcon>
+#include <QMdiSubWindow>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// Whole degrees, halves to the even one; kept inside the map so that a
+// stray value from the settings file cannot overflow the conversion.
+int WholeDegrees(double degrees, int limit)
+{
+    if (std::isnan(degrees))
+        return 0;
+    return static_cast<int>(std::nearbyint(std::clamp(degrees, -double(limit), double(limit))));
+}
+
+QIcon WorldMapIcon()
+{
+    return QIcon(QStringLiteral(":/locations/WORLDMAPICON.xpm"));
+}
+}
+
+OXShowOrtWin::OXShowOrtWin(QWidget *parent, const QString &title, Printer *printer, StatusWindow *statusLine,
+    const Standort &standort)
+    : WorldMapWindow(parent, title, printer, statusLine),
+      Mark(MarkFor(standort.Laenge, standort.Breite)),
+      Title(TitleFor(standort))
+{
+    HelpContext = HelpContextNumber;
+    setObjectName(QStringLiteral("OXShowOrtWin"));
+    setWindowIcon(WorldMapIcon());
+}
+
+OXShowOrtWin *OXShowOrtWin::Open(const QString &title, Printer *printer, StatusWindow *statusLine,
+    const Standort &standort)
+{
+    MainFrame *frame = MainFrame::Instance();
+    if (frame == nullptr)
+        return nullptr;
+    auto *window = new OXShowOrtWin(nullptr, title, printer, statusLine, standort);
+    frame->MakeWindow(window)->setWindowIcon(WorldMapIcon());
+    return window;
+}
+
+QPoint OXShowOrtWin::MarkFor(double laenge, double breite)
+{
+    return DegreesToMap(WholeDegrees(laenge, 180), WholeDegrees(breite, 90));
+}
+
+QString OXShowOrtWin::TitleFor(const Standort &standort)
+{
+    return QStringLiteral("Ort:  ") + standort.Ort + QLatin1Char(' ') + PositionText(standort.Laenge, standort.Breite);
+}
+
+void OXShowOrtWin::SetupWindow()
+{
+    WorldMapWindow::SetupWindow();
+    setWindowTitle(Title);
+}
+
+void OXShowOrtWin::Paint(DeviceContext &dc)
+{
+    WorldMapWindow::Paint(dc);
+    const Pen previous = dc.SelectObject(Pen{PenStyle::Solid, MarkPenWidth, Qt::white});
+    dc.MoveTo(Mark.x() - MarkArm, Mark.y());
+    dc.LineTo(Mark.x() + MarkArm, Mark.y());
+    dc.MoveTo(Mark.x(), Mark.y() - MarkArm);
+    dc.LineTo(Mark.x(), Mark.y() + MarkArm);
+    dc.SelectObject(previous);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/WorldMapWindow.h"
+#include "locations/Standort.h"
+
+// The show-location window: the world map with a white cross on one place.
+// It reads the place only while it is made; afterwards it keeps the mark
+// position and its title, so the caller's Standort may go away.
+class OXShowOrtWin : public WorldMapWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContextNumber = 2500;
+    static constexpr int MarkPenWidth = 10; // map units: one degree
+    static constexpr int MarkArm = 50;      // five degrees
+
+    OXShowOrtWin(QWidget *parent, const QString &title, Printer *printer, StatusWindow *statusLine,
+        const Standort &standort);
+
+    // Opens a new window as a child of the program's frame.
+    static OXShowOrtWin *Open(const QString &title, Printer *printer, StatusWindow *statusLine,
+        const Standort &standort);
+
+    // The place in map coordinates, from its longitude and latitude taken
+    // to whole degrees (halves to the even degree).
+    static QPoint MarkFor(double laenge, double breite);
+    QPoint MarkPosition() const { return Mark; }
+
+    // "Ort:  " + name + " " + the position text.
+    static QString TitleFor(const Standort &standort);
+
+protected:
+    void SetupWindow() override;
+    void Paint(DeviceContext &dc) override;
+
+private:
+    QPoint Mark;
+    QString Title;
+};

@@ -1,0 +1,247 @@
+#include "locations/StandortDialog.h"
+
+#include "app/ProgramOptions.h"
+#include "app/StatusWindow.h"
+#include "locations/NumberFields.h"
+#include "locations/OXShowOrtWin.h"
+#include "locations/StandortEintrag.h"
+#include "locations/StandortListFile.h"
+#include "locations/TabStopDelegate.h"
+#include "platform/DialogBuilder.h"
+#include "platform/MessageBox.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+namespace
+{
+constexpr int TabStops[] = {120, 160, 190}; // dialog units
+constexpr int NameMatchLength = 10;         // a new name must differ within these characters
+
+const QString InvalidInput = QStringLiteral("Fehlerhafte Eingabe: ");
+}
+
+DialogTemplate StandortDialog::Template()
+{
+    DialogTemplate t;
+    t.Name = QStringLiteral("STANDORTDLG");
+    t.Caption = QStringLiteral("Standort aus Liste w\u00E4hlen");
+    t.X = 12;
+    t.Y = 26;
+    t.Width = 239;
+    t.Height = 153;
+    using namespace ControlStyle;
+    // The list is kept in order by StandortList (ignoring case, umlauts with
+    // their letter), so the list box itself does not sort.
+    t.Controls = {
+        {-1, ControlKind::Label, QStringLiteral("S&tandort"), 11, 4, 34, 8},
+        {IdListe, ControlKind::ListBox, QString(), 10, 14, 216, 66, Notify | UseTabStops},
+        {-1, ControlKind::Label, QStringLiteral("O&rt"), 10, 80, 22, 8},
+        {IdOrt, ControlKind::Edit, QString(), 11, 89, 136, 12, None, StandortEintrag::MaxTypedOrtLength},
+        {-1, ControlKind::Label, QStringLiteral("&Breite"), 11, 102, 22, 8},
+        {IdBreite, ControlKind::Edit, QString(), 11, 110, 34, 12, None, 6},
+        {-1, ControlKind::Label, QStringLiteral("&L\u00E4nge"), 51, 102, 22, 8},
+        {IdLaenge, ControlKind::Edit, QString(), 53, 110, 30, 12, None, 6},
+        {-1, ControlKind::Label, QStringLiteral("&Zeitzone"), 90, 102, 34, 8},
+        {IdZeitzone, ControlKind::Edit, QString(), 92, 110, 30, 12, None, 4},
+        {-1, ControlKind::Label, QStringLiteral("&Sommerzeit"), 132, 102, 42, 8},
+        {IdSommerzeit, ControlKind::CheckBox, QStringLiteral("&Ja"), 134, 110, 34, 12},
+        {IdHelp, ControlKind::PushButton, QStringLiteral("&Hilfe"), 12, 128, 40, 14},
+        {IdZeigen, ControlKind::PushButton, QStringLiteral("Ort &zeigen"), 66, 128, 42, 14},
+        {IdWaehlen, ControlKind::PushButton, QStringLiteral("Ort &w\u00E4hlen"), 116, 128, 42, 14},
+        {IdLoeschen, ControlKind::PushButton, QStringLiteral("L&\u00F6schen"), 184, 84, 40, 14},
+        {IdEinfuegen, ControlKind::PushButton, QStringLiteral("&Einf\u00FCgen"), 184, 106, 38, 14},
+        {IdOk, ControlKind::PushButton, QStringLiteral("&Ok"), 184, 128, 40, 14, DefaultButton},
+    };
+    return t;
+}
+
+StandortDialog::StandortDialog(QWidget *parent, Printer *printer, StatusWindow *statusLine)
+    : BaseDialog(parent, Template(), HelpContextNumber), PrinterObject(printer), StatusLine(statusLine)
+{
+    QListWidget *list = ListBox(IdListe);
+    connect(list, &QListWidget::currentRowChanged, this, &StandortDialog::FillEdits);
+    connect(SommerzeitBox(), &QCheckBox::clicked, this, &StandortDialog::ToggleSommerzeit);
+
+    const QSize base = DialogBuilder::BaseUnits(DialogBuilder::TemplateFont(Template()));
+    QList<qreal> stops;
+    for (int stop : TabStops)
+        stops << DialogBuilder::ToPixels(stop, 0, 0, 0, base).x();
+    list->setItemDelegate(new TabStopDelegate(stops, list));
+}
+
+StandortDialog::~StandortDialog()
+{
+    if (StatusLine != nullptr)
+        StatusLine->SetStatusText(QString());
+}
+
+void StandortDialog::SetupWindow()
+{
+    if (!LoadStandortList(Liste, this)) {
+        // Ended once the dialog's own loop runs: ending it while it is
+        // being shown would leave that loop waiting.
+        QMetaObject::invokeMethod(this, [this] { done(IdCancel); }, Qt::QueuedConnection);
+        return;
+    }
+    ShowList();
+    ListBox(IdListe)->setFocus();
+    int row = Liste.FindPrefix(CurrentStandort.Ort);
+    if (row < 0)
+        row = 0;
+    SelectRow(row);
+    ScrollToTop(row);
+    SommerzeitBox()->setChecked(CurrentStandort.Sommerzeit != 0);
+}
+
+void StandortDialog::HandleCommand(int id)
+{
+    switch (id) {
+    case IdEinfuegen: Insert(); break;
+    case IdLoeschen: Delete(); break;
+    case IdWaehlen: Choose(); break;
+    case IdZeigen: Show(); break;
+    default: BaseDialog::HandleCommand(id); break;
+    }
+}
+
+void StandortDialog::FillEdits(int row)
+{
+    if (row < 0)
+        return;
+    const StandortEintrag::Felder felder = StandortEintrag::Split(Liste.At(row));
+    Edit(IdOrt)->setText(felder.Ort);
+    Edit(IdBreite)->setText(felder.Breite);
+    Edit(IdLaenge)->setText(felder.Laenge);
+    Edit(IdZeitzone)->setText(felder.Zeitzone);
+}
+
+void StandortDialog::ToggleSommerzeit()
+{
+    SommerzeitBox()->setChecked(!SommerzeitBox()->isChecked());
+}
+
+bool StandortDialog::CheckField(int id, double min, double max, bool boundsIncluded, QString &cleaned)
+{
+    cleaned = EditText(id);
+    const RealField field = ParseRealField(cleaned);
+    const bool inRange = boundsIncluded ? field.Value >= min && field.Value <= max
+                                        : field.Value > min && field.Value < max;
+    if (!field.Error && inRange)
+        return true;
+    ShowMessage(this, InvalidInput + cleaned, QStringLiteral("Fehler"), MessageButtons::Ok, MessageIcon::Stop);
+    return false;
+}
+
+void StandortDialog::Insert()
+{
+    const QString name = EditText(IdOrt);
+    const int existing = Liste.FindPrefix(name.left(NameMatchLength));
+    if (existing >= 0) {
+        ShowMessage(this, QStringLiteral("Eintrag existiert bereits"), QStringLiteral("Information"),
+            MessageButtons::Ok, MessageIcon::Information);
+        ScrollToTop(existing);
+        return;
+    }
+    // A nameless entry could never be found or deleted again.
+    bool valid = !name.isEmpty();
+    if (!valid)
+        ShowMessage(this, InvalidInput + name, QStringLiteral("Fehler"), MessageButtons::Ok, MessageIcon::Stop);
+    StandortEintrag::Felder felder;
+    felder.Ort = name;
+    valid = CheckField(IdBreite, -89.99, 89.99, false, felder.Breite) && valid;
+    valid = CheckField(IdLaenge, -179.99, 179.99, false, felder.Laenge) && valid;
+    valid = CheckField(IdZeitzone, -12.0, 12.0, true, felder.Zeitzone) && valid;
+    if (!valid)
+        return;
+
+    const int row = Liste.Insert(StandortEintrag::Join(felder));
+    if (row < 0) {
+        ShowMessage(this, QStringLiteral("Eintrag kann nicht eingef\u00FCgt werden"), QStringLiteral("Information"),
+            MessageButtons::Ok, MessageIcon::Stop);
+        return;
+    }
+    ShowList();
+    SelectRow(row);
+    ScrollToTop(row);
+    SaveIfWanted();
+}
+
+void StandortDialog::Delete()
+{
+    const QString name = EditText(IdOrt);
+    // An empty name would match whatever entry the search meets first.
+    const int row = name.isEmpty() ? -1 : Liste.FindPrefix(name);
+    if (row < 0)
+        return;
+    if (ShowMessage(this, name + QStringLiteral("  l\u00F6schen?"), QStringLiteral("Achtung"), MessageButtons::YesNo,
+            MessageIcon::Stop)
+        != MessageAnswer::Yes)
+        return;
+    Liste.Remove(row);
+    ShowList();
+    for (int id : {IdOrt, IdBreite, IdZeitzone, IdLaenge})
+        Edit(id)->clear();
+    SelectRow(0);
+    SaveIfWanted();
+}
+
+void StandortDialog::Choose()
+{
+    const int row = ListBox(IdListe)->currentRow();
+    if (row < 0)
+        return;
+    CurrentStandort = StandortEintrag::ToStandort(Liste.At(row), SommerzeitBox()->isChecked());
+    if (StatusLine != nullptr)
+        StatusLine->SetStatusText(QStringLiteral(" Gew\u00E4hlter Ort: ") + CurrentStandort.Ort);
+}
+
+void StandortDialog::Show()
+{
+    const int row = ListBox(IdListe)->currentRow();
+    if (row < 0)
+        return;
+    const Standort standort = StandortEintrag::ToStandort(Liste.At(row), false);
+    OXShowOrtWin::Open(QStringLiteral("Ort zeigen"), PrinterObject, StatusLine, standort);
+    done(IdZeigen);
+}
+
+void StandortDialog::ShowList()
+{
+    QListWidget *list = ListBox(IdListe);
+    const QSignalBlocker quiet(list);
+    list->clear();
+    list->addItems(Liste.Entries());
+}
+
+void StandortDialog::SelectRow(int row)
+{
+    QListWidget *list = ListBox(IdListe);
+    const QSignalBlocker quiet(list);
+    list->setCurrentRow(row);
+}
+
+void StandortDialog::ScrollToTop(int row)
+{
+    QListWidget *list = ListBox(IdListe);
+    if (QListWidgetItem *item = list->item(row))
+        list->scrollToItem(item, QAbstractItemView::PositionAtTop);
+}
+
+void StandortDialog::SaveIfWanted()
+{
+    if (ProgramOptions.StandortlisteSichern != 0)
+        SaveStandortList(Liste, this);
+}
+
+QString StandortDialog::EditText(int id) const
+{
+    return Edit(id)->text();
+}
+
+QCheckBox *StandortDialog::SommerzeitBox() const
+{
+    return qobject_cast<QCheckBox *>(Control(IdSommerzeit));
+}

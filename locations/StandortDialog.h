@@ -1,0 +1,67 @@
+#pragma once
+
+#include "locations/BaseDialog.h"
+#include "locations/StandortList.h"
+
+class Printer;
+class QCheckBox;
+class StatusWindow;
+
+// The location dialog "STANDORTDLG": the list of named places from
+// "STAEDTE.DAT", where places are inserted and deleted, one is chosen as the
+// current location, or one is shown on the world map.
+class StandortDialog : public BaseDialog
+{
+    Q_OBJECT
+
+public:
+    enum {
+        IdListe = 2000,
+        IdOrt = 2001,
+        IdLaenge = 2002,
+        IdBreite = 2003,
+        IdZeitzone = 2004,
+        IdSommerzeit = 2005,
+        IdWaehlen = 2006,
+        IdZeigen = 2007,
+        IdEinfuegen = 2008,
+        IdLoeschen = 2009,
+    };
+    static constexpr int HelpContextNumber = 2005;
+
+    // `printer` goes on to the show-location window; `statusLine` may be null.
+    StandortDialog(QWidget *parent, Printer *printer, StatusWindow *statusLine);
+    ~StandortDialog() override;
+
+    static DialogTemplate Template();
+
+    void HandleCommand(int id) override;
+
+    const StandortList &List() const { return Liste; }
+
+protected:
+    void SetupWindow() override;
+
+private:
+    void FillEdits(int row);
+    void ToggleSommerzeit();
+    void Insert();
+    void Delete();
+    void Choose();
+    void Show();
+
+    // A field of a new entry: its cleaned text when it is a number in the
+    // range, else the error message (and false).
+    bool CheckField(int id, double min, double max, bool boundsIncluded, QString &cleaned);
+    void ShowList();
+    // Selects a row without the selection-change action.
+    void SelectRow(int row);
+    void ScrollToTop(int row);
+    void SaveIfWanted();
+    QString EditText(int id) const;
+    QCheckBox *SommerzeitBox() const;
+
+    Printer *PrinterObject;
+    StatusWindow *StatusLine;
+    StandortList Liste;
+};

@@ -1,0 +1,339 @@
+#include "MessageRecorder.h"
+
+#include "app/ProgramOptions.h"
+#include "app/StatusWindow.h"
+#include "locations/Standort.h"
+#include "locations/StandortDialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+const QByteArray ListFile = "# Testliste\r\n"
+                            "Wien\t48.21\t-16.37\t1\r\n"
+                            "Frankfurt am Main\t50.11\t-8.68\t1\r\n"
+                            "Aachen\t50.78\t-6.08\t1\r\n"
+                            "New York\t40.71\t74.01\t-5\r\n";
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The dialog on a list file of its own in a fresh current directory, with
+// the program's location, options and message boxes set aside.
+class StandortDialogTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(directory.isValid());
+        previousDirectory = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(directory.path()));
+        savedStandort = CurrentStandort;
+        savedOptions = ProgramOptions;
+        CurrentStandort = Standort();
+        ProgramOptions.StandortlisteSichern = 0;
+        WriteList(ListFile);
+    }
+    void TearDown() override
+    {
+        dialog.reset();
+        CurrentStandort = savedStandort;
+        ProgramOptions = savedOptions;
+        QDir::setCurrent(previousDirectory);
+    }
+
+    void WriteList(const QByteArray &bytes)
+    {
+        QFile file(QStringLiteral("STAEDTE.DAT"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    StandortDialog &Open()
+    {
+        dialog = std::make_unique<StandortDialog>(nullptr, nullptr, &status);
+        dialog->show();
+        QApplication::processEvents();
+        return *dialog;
+    }
+
+    QStringList Rows() const
+    {
+        QStringList rows;
+        QListWidget *list = dialog->ListBox(StandortDialog::IdListe);
+        for (int row = 0; row < list->count(); ++row)
+            rows << list->item(row)->text();
+        return rows;
+    }
+    QString SelectedRow() const
+    {
+        const QListWidgetItem *item = dialog->ListBox(StandortDialog::IdListe)->currentItem();
+        return item ? item->text() : QString();
+    }
+    void Type(const QString &ort, const QString &breite, const QString &laenge, const QString &zone)
+    {
+        dialog->Edit(StandortDialog::IdOrt)->setText(ort);
+        dialog->Edit(StandortDialog::IdBreite)->setText(breite);
+        dialog->Edit(StandortDialog::IdLaenge)->setText(laenge);
+        dialog->Edit(StandortDialog::IdZeitzone)->setText(zone);
+    }
+    void Click(int id) { dialog->Button(id)->click(); }
+    QString EditText(int id) const { return dialog->Edit(id)->text(); }
+
+    QTemporaryDir directory;
+    QString previousDirectory;
+    Standort savedStandort;
+    ProgramOptionsRecord savedOptions;
+    StatusWindow status{nullptr, QStringLiteral("Bereit")};
+    std::unique_ptr<StandortDialog> dialog;
+};
+
+TEST_F(StandortDialogTest, TemplateAndSetup)
+{
+    CurrentStandort.Ort = QStringLiteral("wien");
+    CurrentStandort.Sommerzeit = 1;
+    MessageRecorder boxes;
+    StandortDialog &d = Open();
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Standort aus Liste w\u00E4hlen"));
+    EXPECT_EQ(d.HelpContext(), 2005);
+    EXPECT_EQ(Rows(), QStringList({QStringLiteral("Aachen\t50.78\t-6.08\t1"),
+                          QStringLiteral("Frankfurt am Main\t50.11\t-8.68\t1"),
+                          QStringLiteral("New York\t40.71\t74.01\t-5"), QStringLiteral("Wien\t48.21\t-16.37\t1")}));
+    EXPECT_EQ(SelectedRow(), QStringLiteral("Wien\t48.21\t-16.37\t1"));
+    EXPECT_TRUE(EditText(StandortDialog::IdOrt).isEmpty()) << "selecting at set-up fills no edit";
+    EXPECT_TRUE(qobject_cast<QCheckBox *>(d.Control(StandortDialog::IdSommerzeit))->isChecked());
+    EXPECT_EQ(d.Edit(StandortDialog::IdOrt)->maxLength(), 34);
+    EXPECT_EQ(d.Edit(StandortDialog::IdBreite)->maxLength(), 6);
+    EXPECT_EQ(d.Edit(StandortDialog::IdLaenge)->maxLength(), 6);
+    EXPECT_EQ(d.Edit(StandortDialog::IdZeitzone)->maxLength(), 4);
+    EXPECT_TRUE(boxes.Seen().isEmpty());
+}
+
+TEST_F(StandortDialogTest, UnknownCurrentPlaceSelectsTheFirstEntry)
+{
+    CurrentStandort.Ort = QStringLiteral("Standartvorgabe");
+    Open();
+    EXPECT_EQ(SelectedRow(), QStringLiteral("Aachen\t50.78\t-6.08\t1"));
+    EXPECT_FALSE(qobject_cast<QCheckBox *>(dialog->Control(StandortDialog::IdSommerzeit))->isChecked());
+}
+
+TEST_F(StandortDialogTest, MissingListEndsTheDialogAsCancelled)
+{
+    QFile::remove(QStringLiteral("STAEDTE.DAT"));
+    MessageRecorder boxes;
+    const Standort before = CurrentStandort;
+    StandortDialog &d = Open();
+    QApplication::processEvents();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), StandortDialog::IdCancel);
+    ASSERT_EQ(boxes.Seen().size(), 1);
+    EXPECT_EQ(boxes.Seen()[0].Text, QStringLiteral("Fehler beim Lesen der Daten"));
+    EXPECT_EQ(boxes.Seen()[0].Caption, QStringLiteral("Fehler"));
+    EXPECT_EQ(CurrentStandort.Ort, before.Ort);
+}
+
+TEST_F(StandortDialogTest, SelectingAnEntryFillsTheEdits)
+{
+    Open();
+    dialog->ListBox(StandortDialog::IdListe)->setCurrentRow(2);
+    EXPECT_EQ(EditText(StandortDialog::IdOrt), QStringLiteral("New York"));
+    EXPECT_EQ(EditText(StandortDialog::IdBreite), QStringLiteral("40.71"));
+    EXPECT_EQ(EditText(StandortDialog::IdLaenge), QStringLiteral("74.01"));
+    EXPECT_EQ(EditText(StandortDialog::IdZeitzone), QStringLiteral("-5"));
+}
+
+TEST_F(StandortDialogTest, InsertChecksEachBound)
+{
+    struct Case
+    {
+        const char *breite, *laenge, *zone;
+        const char *refused; // the field text named in the message, or null
+    } cases[] = {
+        {"89.99", "0", "0", "89.99"},
+        {"-89.99", "0", "0", "-89.99"},
+        {"89.98", "0", "0", nullptr},
+        {"-89.98", "0", "0", nullptr},
+        {"0", "179.99", "0", "179.99"},
+        {"0", "179.98", "0", nullptr},
+        {"0", "-179.9", "0", nullptr}, // six characters: all the field takes
+        {"0", "0", "12", nullptr},
+        {"0", "0", "-12", nullptr},
+        {"0", "0", "12.5", "12.5"},
+        {"0", "0", "-13", "-13"},
+    };
+    Open();
+    int number = 0;
+    for (const Case &c : cases) {
+        const QString name = QStringLiteral("Testort %1").arg(number++, 2, 10, QLatin1Char('0'));
+        const int before = Rows().size();
+        MessageRecorder boxes;
+        Type(name, QString::fromLatin1(c.breite), QString::fromLatin1(c.laenge), QString::fromLatin1(c.zone));
+        Click(StandortDialog::IdEinfuegen);
+        if (c.refused) {
+            EXPECT_EQ(boxes.Texts(), QStringList({QStringLiteral("Fehlerhafte Eingabe: ") + QString::fromLatin1(c.refused)}))
+                << name.toStdString();
+            EXPECT_EQ(Rows().size(), before) << name.toStdString();
+        } else {
+            EXPECT_TRUE(boxes.Seen().isEmpty()) << name.toStdString();
+            const QString entry = name + QStringLiteral("\t%1\t%2\t%3").arg(QString::fromLatin1(c.breite),
+                                             QString::fromLatin1(c.laenge), QString::fromLatin1(c.zone));
+            EXPECT_EQ(SelectedRow(), entry) << name.toStdString();
+        }
+    }
+}
+
+TEST_F(StandortDialogTest, InsertStoresCleanedTextsAndReportsEveryBadField)
+{
+    Open();
+    {
+        MessageRecorder boxes;
+        Type(QStringLiteral("Bregenz"), QStringLiteral("4 7,5"), QStringLiteral("-9,75"), QStringLiteral(" 1 "));
+        Click(StandortDialog::IdEinfuegen);
+        EXPECT_TRUE(boxes.Seen().isEmpty());
+        EXPECT_EQ(SelectedRow(), QStringLiteral("Bregenz\t47.5\t-9.75\t1"));
+        EXPECT_EQ(Rows().indexOf(SelectedRow()), 1) << "sorted in";
+    }
+    MessageRecorder boxes;
+    Type(QStringLiteral("Nirgendwo"), QStringLiteral("9 9"), QStringLiteral("x"), QStringLiteral(""));
+    Click(StandortDialog::IdEinfuegen);
+    EXPECT_EQ(boxes.Texts(), QStringList({QStringLiteral("Fehlerhafte Eingabe: 99"), QStringLiteral("Fehlerhafte Eingabe: x"),
+                                 QStringLiteral("Fehlerhafte Eingabe: ")}));
+    for (const MessageRequest &box : boxes.Seen()) {
+        EXPECT_EQ(box.Caption, QStringLiteral("Fehler"));
+        EXPECT_EQ(box.Icon, MessageIcon::Stop);
+    }
+    EXPECT_EQ(Rows().size(), 5);
+    EXPECT_EQ(EditText(StandortDialog::IdBreite), QStringLiteral("9 9")) << "the edits keep their text";
+}
+
+TEST_F(StandortDialogTest, InsertRefusesNamesThatExist)
+{
+    Open();
+    for (const char *name : {"Frankfurt an der Oder", "FRANKFURT", "wien", ""}) {
+        MessageRecorder boxes;
+        Type(QString::fromUtf8(name), QStringLiteral("52.35"), QStringLiteral("-14.55"), QStringLiteral("1"));
+        Click(StandortDialog::IdEinfuegen);
+        ASSERT_EQ(boxes.Seen().size(), 1) << name;
+        EXPECT_EQ(boxes.Seen()[0].Text, QStringLiteral("Eintrag existiert bereits")) << name;
+        EXPECT_EQ(boxes.Seen()[0].Caption, QStringLiteral("Information"));
+        EXPECT_EQ(boxes.Seen()[0].Icon, MessageIcon::Information);
+        EXPECT_EQ(Rows().size(), 4) << name;
+    }
+}
+
+TEST_F(StandortDialogTest, EmptyNameIntoAnEmptyListIsRefused)
+{
+    WriteList("# nichts\r\n");
+    Open();
+    MessageRecorder boxes;
+    Type(QString(), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"));
+    Click(StandortDialog::IdEinfuegen);
+    EXPECT_EQ(boxes.Texts(), QStringList({QStringLiteral("Fehlerhafte Eingabe: ")}));
+    EXPECT_TRUE(Rows().isEmpty());
+}
+
+TEST_F(StandortDialogTest, ChangesAreSavedOnlyWithTheOption)
+{
+    Open();
+    Type(QStringLiteral("Graz"), QStringLiteral("47.07"), QStringLiteral("-15.44"), QStringLiteral("1"));
+    Click(StandortDialog::IdEinfuegen);
+    EXPECT_EQ(ReadAll(QStringLiteral("STAEDTE.DAT")), ListFile);
+    Open();
+    EXPECT_EQ(Rows().size(), 4) << "the insertion is gone without the option";
+
+    ProgramOptions.StandortlisteSichern = 1;
+    Type(QStringLiteral("Graz"), QStringLiteral("47.07"), QStringLiteral("-15.44"), QStringLiteral("1"));
+    Click(StandortDialog::IdEinfuegen);
+    EXPECT_EQ(ReadAll(QStringLiteral("STAEDTE.DAT")),
+        QByteArray("Aachen\t50.78\t-6.08\t1\r\nFrankfurt am Main\t50.11\t-8.68\t1\r\nGraz\t47.07\t-15.44\t1\r\n"
+                   "New York\t40.71\t74.01\t-5\r\nWien\t48.21\t-16.37\t1\r\n"));
+}
+
+TEST_F(StandortDialogTest, DeleteAsksFirst)
+{
+    ProgramOptions.StandortlisteSichern = 1;
+    Open();
+    Type(QStringLiteral("Frankfurt"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"));
+    {
+        MessageRecorder no(MessageAnswer::No);
+        Click(StandortDialog::IdLoeschen);
+        ASSERT_EQ(no.Seen().size(), 1);
+        EXPECT_EQ(no.Seen()[0].Text, QStringLiteral("Frankfurt  l\u00F6schen?"));
+        EXPECT_EQ(no.Seen()[0].Caption, QStringLiteral("Achtung"));
+        EXPECT_EQ(no.Seen()[0].Buttons, MessageButtons::YesNo);
+        EXPECT_EQ(no.Seen()[0].Icon, MessageIcon::Stop);
+        EXPECT_EQ(Rows().size(), 4);
+    }
+    MessageRecorder yes(MessageAnswer::Yes);
+    Click(StandortDialog::IdLoeschen);
+    EXPECT_EQ(Rows(), QStringList({QStringLiteral("Aachen\t50.78\t-6.08\t1"), QStringLiteral("New York\t40.71\t74.01\t-5"),
+                          QStringLiteral("Wien\t48.21\t-16.37\t1")}));
+    for (int id : {StandortDialog::IdOrt, StandortDialog::IdBreite, StandortDialog::IdLaenge, StandortDialog::IdZeitzone})
+        EXPECT_TRUE(EditText(id).isEmpty()) << id;
+    EXPECT_EQ(SelectedRow(), QStringLiteral("Aachen\t50.78\t-6.08\t1"));
+    EXPECT_FALSE(ReadAll(QStringLiteral("STAEDTE.DAT")).contains("Frankfurt"));
+}
+
+TEST_F(StandortDialogTest, DeleteWithoutMatchOrNameDoesNothing)
+{
+    Open();
+    for (const char *name : {"Paris", ""}) {
+        MessageRecorder boxes(MessageAnswer::Yes);
+        Type(QString::fromLatin1(name), QString(), QString(), QString());
+        Click(StandortDialog::IdLoeschen);
+        EXPECT_TRUE(boxes.Seen().isEmpty()) << name;
+        EXPECT_EQ(Rows().size(), 4) << name;
+    }
+}
+
+TEST_F(StandortDialogTest, ChooseTakesTheSelectedEntryAndTheSummerTimeBox)
+{
+    StandortDialog &d = Open();
+    auto *box = qobject_cast<QCheckBox *>(d.Control(StandortDialog::IdSommerzeit));
+    d.ListBox(StandortDialog::IdListe)->setCurrentRow(3);
+    Type(QStringLiteral("Anderswo"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"));
+    box->click();
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(CurrentStandort.Sommerzeit, 0) << "the box alone changes nothing";
+
+    Click(StandortDialog::IdWaehlen);
+    EXPECT_EQ(CurrentStandort.Ort, QStringLiteral("Wien"));
+    EXPECT_DOUBLE_EQ(CurrentStandort.Breite, 48.21);
+    EXPECT_DOUBLE_EQ(CurrentStandort.Laenge, -16.37);
+    EXPECT_DOUBLE_EQ(CurrentStandort.Zeitzone, 2.0);
+    EXPECT_EQ(CurrentStandort.Sommerzeit, 1);
+    EXPECT_EQ(status.Text(), QStringLiteral(" Gew\u00E4hlter Ort: Wien"));
+    EXPECT_TRUE(d.isVisible());
+
+    box->click();
+    Click(StandortDialog::IdWaehlen);
+    EXPECT_DOUBLE_EQ(CurrentStandort.Zeitzone, 1.0);
+    EXPECT_EQ(CurrentStandort.Sommerzeit, 0);
+
+    dialog.reset();
+    EXPECT_TRUE(status.Text().isEmpty()) << "the chosen-place text goes with the dialog";
+}
+
+TEST_F(StandortDialogTest, OkClosesWithoutSaving)
+{
+    ProgramOptions.StandortlisteSichern = 1;
+    StandortDialog &d = Open();
+    Click(StandortDialog::IdOk);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(ReadAll(QStringLiteral("STAEDTE.DAT")), ListFile);
+}
+}
