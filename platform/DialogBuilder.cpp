@@ -22,6 +22,12 @@ int MulDiv(int value, int numerator, int denominator)
                                          : (product - half) / denominator);
 }
 
+bool TakesFocus(ControlKind kind)
+{
+    return kind != ControlKind::Label && kind != ControlKind::GroupBox
+           && kind != ControlKind::Icon;
+}
+
 QWidget *MakeControl(QDialog &dialog, const DialogControl &control)
 {
     switch (control.Kind) {
@@ -50,8 +56,12 @@ QWidget *MakeControl(QDialog &dialog, const DialogControl &control)
         if (control.Style & ControlStyle::Automatic)
             return new QCheckBox(control.Text, &dialog);
         return new ManualCheckBox(control.Text, &dialog);
-    case ControlKind::RadioButton:
-        return new QRadioButton(control.Text, &dialog);
+    case ControlKind::RadioButton: {
+        // Grouped by the builder, not by their common parent.
+        auto *radio = new QRadioButton(control.Text, &dialog);
+        radio->setAutoExclusive(false);
+        return radio;
+    }
     case ControlKind::GroupBox:
         return new QGroupBox(control.Text, &dialog);
     case ControlKind::ListBox: {
@@ -103,6 +113,7 @@ QMap<int, QWidget *> DialogBuilder::Build(QDialog &dialog, const DialogTemplate 
 
     QMap<int, QWidget *> controls;
     QButtonGroup *radioGroup = nullptr;
+    QLabel *pendingLabel = nullptr;
     for (const DialogControl &control : dialogTemplate.Controls) {
         QWidget *widget = MakeControl(dialog, control);
         widget->setGeometry(ToPixels(control.X, control.Y, control.Width, control.Height, base));
@@ -120,6 +131,13 @@ QMap<int, QWidget *> DialogBuilder::Build(QDialog &dialog, const DialogTemplate 
             widget->setObjectName(QString::number(control.Id));
             controls.insert(control.Id, widget);
         }
+        if (pendingLabel && TakesFocus(control.Kind)) {
+            pendingLabel->setBuddy(widget);
+            pendingLabel = nullptr;
+        }
+        // A label's mnemonic moves the focus to the next control that takes it.
+        if (control.Kind == ControlKind::Label)
+            pendingLabel = static_cast<QLabel *>(widget);
     }
     return controls;
 }

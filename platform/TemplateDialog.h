@@ -51,13 +51,15 @@ public:
     // A push button was clicked (or Return / Escape chose OK / cancel).
     virtual void HandleCommand(int id);
 
+    // Escape and the window's close button: cancel.
+    void reject() override;
+
 protected:
     // Called once, after the transfer into the controls, when the dialog is
     // first shown: the place for a dialog's own set-up.
     virtual void SetupWindow() {}
 
     void showEvent(QShowEvent *event) override;
-    void reject() override;
 
 private:
     struct TransferField
