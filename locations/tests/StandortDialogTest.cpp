@@ -1,7 +1,10 @@
 #include "MessageRecorder.h"
 
+#include "app/MainClient.h"
+#include "app/MainFrame.h"
 #include "app/ProgramOptions.h"
 #include "app/StatusWindow.h"
+#include "locations/OXShowOrtWin.h"
 #include "locations/Standort.h"
 #include "locations/StandortDialog.h"
 
@@ -12,6 +15,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -335,5 +339,27 @@ TEST_F(StandortDialogTest, OkClosesWithoutSaving)
     Click(StandortDialog::IdOk);
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(ReadAll(QStringLiteral("STAEDTE.DAT")), ListFile);
+}
+
+TEST_F(StandortDialogTest, ShowOpensTheMapAndClosesTheDialog)
+{
+    MessageRecorder boxes;
+    MainFrame frame(QStringLiteral("Ortolan"));
+    frame.show();
+    const Standort before = CurrentStandort;
+    StandortDialog &d = Open();
+    d.ListBox(StandortDialog::IdListe)->setCurrentRow(2);
+    Type(QStringLiteral("Anderswo"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"));
+    Click(StandortDialog::IdZeigen);
+
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), StandortDialog::IdZeigen);
+    const QList<QMdiSubWindow *> children = frame.Client()->subWindowList();
+    ASSERT_EQ(children.size(), 1);
+    auto *window = qobject_cast<OXShowOrtWin *>(children[0]->widget());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->MarkPosition(), QPoint(1060, 490));
+    EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Ort:  New York "))) << window->windowTitle().toStdString();
+    EXPECT_EQ(CurrentStandort.Ort, before.Ort);
 }
 }
