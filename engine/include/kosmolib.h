@@ -52,7 +52,8 @@ KOSMOLIB_API int16_t WEP(int16_t exitType);
 /* ---- RISE: rise/set list, one text line per day ------------------------- */
 
 /* Re-creates the list instance for twilight kind 0..3 (0 sunrise, 1 civil,
- * 2 nautical, 3 astronomical); place, zone, date and time return to 0. */
+ * 2 nautical, 3 astronomical; other kinds count as 0); place, zone, date and
+ * time return to 0 and the line is empty. */
 KOSMOLIB_API void RISE_INIT(unsigned char kind);
 /* Longitude in degrees, west positive. */
 KOSMOLIB_API void RISE_SET_LAENGE(double longitude);
@@ -88,8 +89,10 @@ KOSMOLIB_API void SUN_SET_SYS_TIME(void);
 /* Next date, same local clock time; calculate again before reading. */
 KOSMOLIB_API void SUN_INC(void);
 /* Kind 0..3: threshold altitude -50' (rising/setting), -6, -12 or -18
- * degrees. Computes position, horizontal coordinates, the rise/set scan of
- * the local day and day and night length; replaces all earlier results. */
+ * degrees (other kinds count as 0). Computes position, horizontal
+ * coordinates, the rise/set scan of the local day (which also brings a zone
+ * set since the last date or time setter into effect) and day and night
+ * length; replaces all results that it produces, the rest stays. */
 KOSMOLIB_API void SUN_CALCULATE(int16_t kind);
 /* Right ascension, hours 0..24. */
 KOSMOLIB_API double SUN_GET_RE(void);

@@ -83,7 +83,7 @@ bool Parse(int argc, char **argv, Arguments &arguments)
     arguments.day = local.tm_mday;
     arguments.month = local.tm_mon + 1;
     arguments.year = local.tm_year + 1900;
-    for (int i = 2; i + 1 < argc + 1; i += 2) {
+    for (int i = 2; i < argc; i += 2) {
         if (i + 1 >= argc)
             return false;
         const char *option = argv[i];
