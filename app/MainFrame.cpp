@@ -11,6 +11,7 @@
 #include "StringTable.h"
 #include "FatalError.h"
 
+#include "locations/AboutDialog.h"
 #include "platform/MessageBox.h"
 
 #include <QApplication>
@@ -523,4 +524,6 @@ void MainFrame::CmSatelliteSky()
 
 void MainFrame::CmAbout()
 {
+    AboutDialog about(this);
+    ExecDialog(about);
 }
