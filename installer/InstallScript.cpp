@@ -36,3 +36,13 @@ InstallScript InstallScript::FromProfile(const ProfileFile &profile)
     script.groupFiles = profile.Entries(QStringLiteral("GruppenDateien"));
     return script;
 }
+
+std::optional<InstallScript> InstallScript::Load(const QString &dir, MessageSink &messages)
+{
+    ProfileFile profile;
+    if (!profile.Load(dir + u'/' + QLatin1String(FileName))) {
+        messages.Show(MsgNoScript);
+        return std::nullopt;
+    }
+    return FromProfile(profile);
+}

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "InstallMessages.h"
 #include "ProfileFile.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // INSTALL.INI: what to install, where, and which program group to create.
 struct InstallScript
@@ -22,6 +25,9 @@ struct InstallScript
     static constexpr const char *FileName = "INSTALL.INI";
 
     static InstallScript FromProfile(const ProfileFile &profile);
+
+    // INSTALL.INI in dir; without it message 100 and nothing.
+    static std::optional<InstallScript> Load(const QString &dir, MessageSink &messages);
 };
 
 // The leading decimal digits of text as a number (0 when there are none), the

@@ -26,13 +26,10 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     MessageBoxSink messages;
     const QString ownDir = QCoreApplication::applicationDirPath();
-    ProfileFile profile;
-    if (!profile.Load(ownDir + u'/' + QLatin1String(InstallScript::FileName))) {
-        messages.Show(MsgNoScript);
+    const std::optional<InstallScript> script = InstallScript::Load(ownDir, messages);
+    if (!script)
         return 0;
-    }
-    InstallMainWindow window(InstallScript::FromProfile(profile), InstallState::ForUser(ownDir),
-                             XdgPlaces::FromEnvironment(), messages);
+    InstallMainWindow window(*script, InstallState::ForUser(ownDir), XdgPlaces::FromEnvironment(), messages);
     messages.SetParent(&window);
     window.Start();
     return application.exec();

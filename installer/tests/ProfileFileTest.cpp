@@ -1,5 +1,9 @@
 #include "InstallScript.h"
 #include "ProfileFile.h"
+#include "GzipFixture.h"
+#include "RecordingSink.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -39,4 +43,19 @@ TEST(InstallScript, ReadsWindows1252AndKeepsDefaults)
     empty.Parse("[Anwendung]\nName=x\n");
     EXPECT_EQ(InstallScript::FromProfile(empty).bytesNeeded, 0u);
     EXPECT_EQ(InstallScript::FromProfile(empty).fontSize, 60);
+}
+
+TEST(InstallScript, LoadsFromTheInstallersDirectoryOrShowsMessage100)
+{
+    QTemporaryDir temp;
+    RecordingSink sink;
+    EXPECT_FALSE(InstallScript::Load(temp.path(), sink).has_value());
+    EXPECT_EQ(sink.ids, QList<int>({MsgNoScript}));
+    EXPECT_EQ(sink.texts.first(), "INSTALL.INI nicht vorhanden. Installation wird abgebrochen!");
+
+    ASSERT_TRUE(WriteBytes(temp.path() + "/INSTALL.INI", "[Anwendung]\nName=Ortolan\n"));
+    const std::optional<InstallScript> script = InstallScript::Load(temp.path(), sink);
+    ASSERT_TRUE(script.has_value());
+    EXPECT_EQ(script->name, "Ortolan");
+    EXPECT_EQ(sink.ids.size(), 1);
 }
