@@ -1,3 +1,4 @@
+#include "calendar/tests/QStringPrinter.h"
 #include "calendar/DayPanelPlacement.h"
 #include "calendar/DayPanelText.h"
 

@@ -1,3 +1,4 @@
+#include "calendar/tests/QStringPrinter.h"
 #include "app/StatusWindow.h"
 #include "calendar/CalendarDialog.h"
 #include "calendar/RiseListDialog.h"

@@ -1,3 +1,4 @@
+#include "calendar/tests/QStringPrinter.h"
 #include "calendar/MonthGrid.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "calendar/tests/QStringPrinter.h"
 #include "calendar/RiseListContent.h"
 #include "kosmolib.h"
 

@@ -1,3 +1,4 @@
+#include "calendar/tests/QStringPrinter.h"
 #include "calendar/CalendarRequest.h"
 #include "calendar/RiseListRequest.h"
 

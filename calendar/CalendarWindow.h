@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/GraphicResultWindow.h"
+#include "calendar/CalendarRequest.h"
+#include "calendar/DayPanel.h"
+
+#include <QPointer>
+
+#include <array>
+
+class StatusWindow;
+
+// The monthly calendar window "OXKALENDERWIN": the month as a grid of days
+// in weeks from Monday to Sunday, today in blue, Sundays in red. While the
+// left button is held on a day, a panel shows that day's sun and moon
+// times at the current location. It prints itself on one portrait page.
+class CalendarWindow : public GraphicResultWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContextNumber = 2505;
+    static constexpr int MaxDays = 31;
+
+    // `statusLine` may be null. Month and year come from `request`.
+    CalendarWindow(QWidget *parent, const QString &title, Printer *printer, StatusWindow *statusLine,
+                   const CalendarRequest &request = CurrentCalendarRequest);
+    ~CalendarWindow() override;
+
+    void Print(const QString &title) override;
+
+    int Month() const { return ShownMonth; }
+    int Year() const { return ShownYear; }
+    // Cell of day d (1 ..) in document coordinates, as the last paint drew it.
+    QRect DayCell(int day) const { return DayCells.at(day); }
+    // Number of drawn cells plus one, 0 before the first paint.
+    int CellCount() const { return DrawnCells; }
+    int CharWidth() const { return FontCharWidth; }
+    int LineHeight() const { return FontLineHeight; }
+    // The day panel while the button is held on a day, else null.
+    DayPanel *Panel() const { return ShownPanel; }
+    int SelectedDay() const { return Selected; }
+
+protected:
+    void SetupWindow() override;
+    void Paint(DeviceContext &dc) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    int DayAt(const QPoint &documentPoint) const;
+    void ShowDayPanel(const QPoint &mouseOnScreen);
+    void CloseDayPanel();
+    void SetStatus(const QString &text);
+
+    StatusWindow *StatusLine;
+    QPointer<DayPanel> ShownPanel;
+    std::array<QRect, MaxDays + 1> DayCells{};
+    int DrawnCells = 0;
+    Font WindowFont;
+    int FontCharWidth = 0;
+    int FontLineHeight = 0;
+    int Selected = 0;
+    int ShownMonth = 0;
+    int ShownYear = 0;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/DrawingObjects.h"
+
+#include <QString>
+#include <QWidget>
+
+// The small panel the calendar window shows while the left button is held
+// on a day: blue, thinly bordered, the day's five lines in white bold
+// "Courier New" of 14 points, centred line by line. It is a child of the
+// main frame, not an MDI child, so that it may stand over any window.
+class DayPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    DayPanel(QWidget *frame, const QString &text);
+
+    const QString &Text() const { return PanelText; }
+
+    // "Courier New", bold, 14 points at the screen's logical resolution.
+    static Font PanelFont();
+    // 23 blanks plus 6 pixels wide, 5 lines plus 6 pixels high, border included.
+    static QSize PanelSize();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString PanelText;
+};

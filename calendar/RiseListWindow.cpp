@@ -1,0 +1,44 @@
+#include "calendar/RiseListWindow.h"
+
+#include "app/TextPane.h"
+#include "app/TitelWindow.h"
+#include "calendar/RiseListContent.h"
+#include "locations/Standort.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
+
+namespace {
+
+// The cursors' hot spot: the centre of their dial.
+constexpr int CursorHotSpot = 15;
+
+}
+
+RiseListWindow::RiseListWindow(QWidget *parent, const QString &title, Printer *printer,
+                               const RiseListRequest &request)
+    : TextResultWindow(parent, title, printer), Request(request)
+{
+    setObjectName(QStringLiteral("OXRISEWINDOW"));
+    setWindowIcon(QIcon(QStringLiteral(":/calendar/RISELISTICON.png")));
+    HelpContext = HelpContextNumber;
+    const QStringList heads = RiseListContent::HeaderLines();
+    Header->SetLineCount(int(heads.size()));
+    for (int i = 0; i < heads.size(); ++i)
+        Header->SetLine(i, heads[i]);
+    for (int step = 0; step < CursorCount; ++step) {
+        const QPixmap picture(QStringLiteral(":/calendar/%1.png").arg(FirstCursor + step));
+        Cursors[step] = QCursor(picture, CursorHotSpot, CursorHotSpot);
+    }
+}
+
+void RiseListWindow::FillContent()
+{
+    QGuiApplication::setOverrideCursor(Cursors[0]);
+    RiseListContent::FromRequest(Request, CurrentStandort)
+        .Fill([this](const QString &line) { Pane->AddLine(line); },
+              [this](int step) { QGuiApplication::changeOverrideCursor(Cursors[step]); });
+    UpdateScrollRange();
+    QGuiApplication::restoreOverrideCursor();
+}

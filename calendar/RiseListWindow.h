@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/TextResultWindow.h"
+#include "calendar/RiseListRequest.h"
+
+#include <QCursor>
+
+#include <array>
+
+// The rise/set list window "OXRISEWINDOW": one line per day from the
+// engine's rise list for the current location, under two column heads and
+// above a footer naming zone, coordinates, place and twilight. While the
+// list is computed the mouse cursor runs through ten pictures.
+class RiseListWindow : public TextResultWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContextNumber = 2510;
+    static constexpr int FirstCursor = 3000;
+    static constexpr int CursorCount = 10;
+
+    // The request is read here; later changes of it do not matter.
+    RiseListWindow(QWidget *parent, const QString &title, Printer *printer,
+                   const RiseListRequest &request = CurrentRiseListRequest);
+
+    // The cursor of step 0..9 (resource 3000 + step).
+    const QCursor &ProgressCursor(int step) const { return Cursors.at(step); }
+
+protected:
+    void FillContent() override;
+
+private:
+    RiseListRequest Request;
+    std::array<QCursor, CursorCount> Cursors;
+};

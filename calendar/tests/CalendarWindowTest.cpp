@@ -1,0 +1,243 @@
+#include "calendar/tests/QStringPrinter.h"
+#include "app/Commands.h"
+#include "app/StatusWindow.h"
+#include "app/tests/ResultTestSupport.h"
+#include "calendar/CalendarWindow.h"
+#include "calendar/DayPanel.h"
+#include "calendar/DayPanelText.h"
+#include "calendar/MonthGrid.h"
+#include "locations/Standort.h"
+#include "platform/Printer.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+enum class Ink { Red, Blue, Black };
+
+// Whether the inside of a cell (its frame left out) holds text of that colour.
+bool HasInk(const QImage &image, const QRect &cell, Ink ink)
+{
+    const QRect inside = cell.adjusted(2, 2, -3, -3);
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const bool dark = c.red() < 90 && c.green() < 90 && c.blue() < 90;
+            if ((ink == Ink::Red && c.red() > 200 && c.green() < 90 && c.blue() < 90)
+                || (ink == Ink::Blue && c.blue() > 200 && c.red() < 90 && c.green() < 90)
+                || (ink == Ink::Black && dark))
+                return true;
+        }
+    }
+    return false;
+}
+
+CalendarRequest Month(int month, int year)
+{
+    return CalendarRequest{QString::number(month), QString::number(year)};
+}
+
+// A calendar window shown inside a frame-like top-level window.
+struct Framed
+{
+    explicit Framed(const CalendarRequest &request, QSize frameSize = QSize(700, 500))
+        : status(nullptr, QStringLiteral("Ortolan")),
+          window(new CalendarWindow(&frame, QStringLiteral("Kalender"), &printer, &status, request))
+    {
+        frame.resize(frameSize);
+        window->setGeometry(0, 0, frameSize.width(), frameSize.height());
+        frame.show();
+        picture = window->grab().toImage();
+    }
+    QPoint CellCentre(int day) const { return window->DayCell(day).center(); }
+
+    QWidget frame;
+    Printer printer;
+    StatusWindow status;
+    CalendarWindow *window;
+    QImage picture;
+};
+
+}
+
+TEST(CalendarWindow, TitleClassHelpAndTheFontMeasuredOnTheScreen)
+{
+    Framed shown(Month(9, 2024));
+    CalendarWindow &window = *shown.window;
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Kalender für September 2024"));
+    EXPECT_EQ(window.objectName(), "OXKALENDERWIN");
+    EXPECT_EQ(window.HelpContext, 2505);
+    EXPECT_FALSE(window.windowIcon().isNull());
+    EXPECT_FALSE(window.cursor().pixmap().isNull());
+    EXPECT_GT(window.CharWidth(), 10);
+    EXPECT_GE(window.LineHeight(), 45);
+    EXPECT_EQ(window.CellCount(), 31);
+
+    CalendarWindow jaenner(nullptr, QStringLiteral("Kalender"), nullptr, nullptr, Month(1, 1996));
+    jaenner.show();
+    EXPECT_EQ(jaenner.windowTitle(), QStringLiteral("Kalender für Jänner 1996"));
+}
+
+TEST(CalendarWindow, MonthsStartingOnSundayAndOnMondayInTheirColours)
+{
+    {
+        Framed september(Month(9, 2024));
+        const CalendarWindow &window = *september.window;
+        const int u = window.CharWidth() + 5;
+        const int h = window.LineHeight();
+        EXPECT_EQ(window.DayCell(1), MonthGrid::CellRect(7, 1, u, h));
+        EXPECT_EQ(window.DayCell(2), MonthGrid::CellRect(1, 2, u, h));
+        EXPECT_EQ(window.DayCell(30), MonthGrid::CellRect(1, 6, u, h));
+        EXPECT_TRUE(HasInk(september.picture, window.DayCell(1), Ink::Red));
+        EXPECT_TRUE(HasInk(september.picture, window.DayCell(8), Ink::Red));
+        EXPECT_FALSE(HasInk(september.picture, window.DayCell(2), Ink::Red));
+        EXPECT_TRUE(HasInk(september.picture, window.DayCell(2), Ink::Black));
+        for (int day = 1; day <= 30; ++day)
+            EXPECT_FALSE(HasInk(september.picture, window.DayCell(day), Ink::Blue)) << day;
+        const QRect first = window.DayCell(1);
+        EXPECT_EQ(september.picture.pixelColor(first.topLeft()), QColor(0, 0, 0));
+        EXPECT_EQ(september.picture.pixelColor(first.right() - 1, first.bottom() - 1), QColor(0, 0, 0));
+        EXPECT_NE(september.picture.pixelColor(first.bottomRight()), QColor(0, 0, 0));
+        const QRect soHead = MonthGrid::CellRect(7, 0, u, h);
+        EXPECT_TRUE(HasInk(september.picture, soHead.adjusted(0, 0, 0, 2), Ink::Black));
+    }
+    {
+        Framed jaenner(Month(1, 1996));
+        const CalendarWindow &window = *jaenner.window;
+        const int u = window.CharWidth() + 5;
+        const int h = window.LineHeight();
+        EXPECT_EQ(window.CellCount(), 32);
+        EXPECT_EQ(window.DayCell(1), MonthGrid::CellRect(1, 1, u, h));
+        EXPECT_EQ(window.DayCell(31), MonthGrid::CellRect(3, 5, u, h));
+        EXPECT_TRUE(HasInk(jaenner.picture, window.DayCell(7), Ink::Red));
+        EXPECT_TRUE(HasInk(jaenner.picture, window.DayCell(1), Ink::Black));
+    }
+}
+
+TEST(CalendarWindow, TodayIsBlueOnlyInTheCurrentMonth)
+{
+    const QDate today = QDate::currentDate();
+    Framed current(Month(today.month(), today.year()));
+    const CalendarWindow &window = *current.window;
+    for (int day = 1; day < window.CellCount(); ++day)
+        EXPECT_EQ(HasInk(current.picture, window.DayCell(day), Ink::Blue), day == today.day()) << day;
+    EXPECT_FALSE(HasInk(current.picture, window.DayCell(today.day()), Ink::Red));
+
+    const QDate lastYear = today.addYears(-1);
+    Framed earlier(Month(lastYear.month(), lastYear.year()));
+    for (int day = 1; day < earlier.window->CellCount(); ++day)
+        EXPECT_FALSE(HasInk(earlier.picture, earlier.window->DayCell(day), Ink::Blue)) << day;
+}
+
+TEST(CalendarWindow, HoldingTheButtonOnADayShowsItsPanelAndStatus)
+{
+    const Standort previous = CurrentStandort;
+    CurrentStandort.Laenge = -16.37;
+    CurrentStandort.Breite = 48.2;
+    CurrentStandort.Zeitzone = 1.0;
+    CurrentStandort.Ort = QStringLiteral("Wien");
+    Framed jaenner(Month(1, 1996));
+    CalendarWindow &window = *jaenner.window;
+
+    QTest::mousePress(&window, Qt::LeftButton, {}, jaenner.CellCentre(13));
+    ASSERT_NE(window.Panel(), nullptr);
+    EXPECT_EQ(window.SelectedDay(), 13);
+    EXPECT_EQ(window.Panel()->parentWidget(), &jaenner.frame);
+    EXPECT_TRUE(window.Panel()->isVisible());
+    EXPECT_EQ(window.Panel()->Text(), DayPanelText(13, 1, 1996, CurrentStandort));
+    EXPECT_TRUE(window.Panel()->Text().startsWith("Sonnenaufgang  : 07:42\r\n"));
+    EXPECT_EQ(window.Panel()->size(), DayPanel::PanelSize());
+    EXPECT_EQ(jaenner.status.Text(), QStringLiteral("Auf-/Untergangszeiten gelten für Wien"));
+    const QImage panel = window.Panel()->grab().toImage();
+    EXPECT_EQ(panel.pixelColor(panel.width() / 2, panel.height() - 3), QColor(0, 0, 255));
+    EXPECT_GT(CountPixels(panel, qRgb(255, 255, 255)), 20);
+
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, jaenner.CellCentre(13));
+    EXPECT_EQ(window.Panel(), nullptr);
+    EXPECT_TRUE(jaenner.frame.findChildren<DayPanel *>().isEmpty());
+    EXPECT_EQ(jaenner.status.Text(), QString());
+    CurrentStandort = previous;
+}
+
+TEST(CalendarWindow, APressBesideTheDaysShowsNothing)
+{
+    Framed jaenner(Month(1, 1996));
+    CalendarWindow &window = *jaenner.window;
+    jaenner.status.SetStatusText("vorher");
+    const QRect first = window.DayCell(1);
+    for (const QPoint &beside : {QPoint(first.left() - 3, first.center().y()), first.center() - QPoint(0, first.height()),
+                                 window.DayCell(31).center() + QPoint(first.width(), 0)}) {
+        QTest::mousePress(&window, Qt::LeftButton, {}, beside);
+        EXPECT_EQ(window.Panel(), nullptr);
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, beside);
+        EXPECT_EQ(jaenner.status.Text(), "vorher");
+    }
+}
+
+TEST(CalendarWindow, APanelNearTheFrameEdgesIsKeptEightPixelsInside)
+{
+    Framed small(Month(9, 2024), QSize(420, 330));
+    CalendarWindow &window = *small.window;
+    const QRect last = window.DayCell(29);
+    ASSERT_LT(last.bottom(), 330);
+    const QPoint near(last.right() - 1, last.bottom() - 1);
+    QTest::mousePress(&window, Qt::LeftButton, {}, near);
+    ASSERT_NE(window.Panel(), nullptr);
+    const QRect panel = window.Panel()->geometry();
+    EXPECT_EQ(panel.x() + panel.width(), 420 - 8);
+    EXPECT_EQ(panel.y() + panel.height(), 330 - 8);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, near);
+
+    QTest::mousePress(&window, Qt::LeftButton, {}, window.DayCell(2).topLeft() + QPoint(1, 1));
+    ASSERT_NE(window.Panel(), nullptr);
+    EXPECT_EQ(window.Panel()->pos(), window.DayCell(2).topLeft() + QPoint(1, 1 + 16));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, window.DayCell(2).topLeft());
+}
+
+TEST(CalendarWindow, LandscapePrinterIsRefusedWithTheOrientationMessage)
+{
+    QTemporaryDir folder;
+    Framed september(Month(9, 2024));
+    september.printer.SetOutputFile(folder.filePath("kalender.pdf"));
+    september.printer.SetPrompting(false);
+    september.printer.SetOrientation(QPageLayout::Landscape);
+    MessageRecorder messages;
+    ASSERT_TRUE(september.window->HandleCommand(Cmd::Print));
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(messages.Shown[0].Text,
+              QStringLiteral("Wählen Sie Druckerinstallation und stellen Sie Ihren Drucker auf Hochformat um."));
+    EXPECT_EQ(messages.Shown[0].Caption, "      Information");
+    EXPECT_EQ(messages.Shown[0].Icon, MessageIcon::Information);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("kalender.pdf")));
+}
+
+TEST(CalendarWindow, PrintsTheMonthOnOnePortraitPage)
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("kalender.pdf");
+    Framed jaenner(Month(1, 1996));
+    jaenner.printer.SetOutputFile(pdf);
+    jaenner.printer.SetPrompting(false);
+    jaenner.printer.SetOrientation(QPageLayout::Portrait);
+    MessageRecorder messages;
+    ASSERT_TRUE(jaenner.window->HandleCommand(Cmd::Print));
+    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_EQ(PdfPageCount(pdf), 1);
+    const QString info = RunTool("pdfinfo", {pdf});
+    EXPECT_TRUE(info.contains(QStringLiteral("Kalender für Jänner 1996"))) << info.toStdString();
+    const QRegularExpression size(R"(Page size:\s+([\d.]+) x ([\d.]+))");
+    const auto match = size.match(info);
+    ASSERT_TRUE(match.hasMatch());
+    EXPECT_LT(match.captured(1).toDouble(), match.captured(2).toDouble());
+    const QString text = PdfPageTexts(pdf).value(0);
+    EXPECT_TRUE(text.contains(QStringLiteral("Jänner 1996"))) << text.toStdString();
+    const QStringList words = text.simplified().split(' ');
+    const int heads = int(words.indexOf("MO"));
+    ASSERT_GE(heads, 0);
+    EXPECT_EQ(words.mid(heads, 8), QStringList({"MO", "DI", "MI", "DO", "FR", "SA", "SO", "1"}));
+    EXPECT_EQ(words.last(), "31");
+}

@@ -1,0 +1,173 @@
+#include "calendar/tests/QStringPrinter.h"
+#include "app/Commands.h"
+#include "app/TextPane.h"
+#include "app/TitelWindow.h"
+#include "app/tests/ResultTestSupport.h"
+#include "calendar/RiseListContent.h"
+#include "calendar/RiseListWindow.h"
+#include "locations/Standort.h"
+#include "platform/Printer.h"
+#include "platform/Scroller.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Title = QStringLiteral("Liste mit Auf-/Untergangszeiten");
+const QString Head1 = QStringLiteral("     Datum            Mond                Sonne           Dämmerung");
+const QString Head2 = QStringLiteral("                Auf-/Untergang/Phase  Auf-/Untergang     Ende/Anfang");
+// The list line of 20 January 1996 in Wien, civil twilight, zone 1.
+const QString Line20 = QStringLiteral("  20.01.1996 SA    07:00    16:58 N   07:37    16:33    07:02    17:09    ");
+
+// The current location is Wien for the lifetime of this object.
+class InWien
+{
+public:
+    InWien()
+    {
+        CurrentStandort.Laenge = -16.37;
+        CurrentStandort.Breite = 48.2;
+        CurrentStandort.Zeitzone = 1.0;
+        CurrentStandort.Ort = QStringLiteral("Wien");
+    }
+    ~InWien() { CurrentStandort = previous; }
+
+private:
+    Standort previous = CurrentStandort;
+};
+
+RiseListRequest Request(int day, int month, int year, int count, const char *zone = "1")
+{
+    RiseListRequest request = FreshRiseListRequest(QDate(year, month, day), 0.0);
+    request.Count = QString::number(count);
+    request.Zone = QString::fromLatin1(zone);
+    return request;
+}
+
+// A list window whose save dialog answers with a fixed path.
+class SavingWindow : public RiseListWindow
+{
+public:
+    SavingWindow(const RiseListRequest &request, Printer *printer, const QString &path)
+        : RiseListWindow(nullptr, Title, printer, request), path(path)
+    {
+    }
+
+protected:
+    QString AskSaveFileName(const QString &) override { return path; }
+
+private:
+    QString path;
+};
+
+const QStringList WienFooter = {" ", "  Zeitzone = UTC plus 1.0 Stunde", "  Länge    = 16.37 Ost",
+                                "  Breite   = 48.20 Nord", "  Ort      = Wien", "  Angaben für bürgerliche Dämmerung"};
+
+}
+
+TEST(RiseListWindow, ShowsTheEngineLinesUnderTheHeadsAndAboveTheFooter)
+{
+    InWien wien;
+    RiseListWindow window(nullptr, Title, nullptr, Request(13, 1, 1996, 8));
+    window.show();
+    EXPECT_EQ(window.objectName(), "OXRISEWINDOW");
+    EXPECT_EQ(window.windowTitle(), Title);
+    EXPECT_EQ(window.HelpContext, 2510);
+    EXPECT_FALSE(window.windowIcon().isNull());
+    ASSERT_EQ(window.Header->GetLineCount(), 2);
+    EXPECT_EQ(window.Header->GetLine(0), Head1);
+    EXPECT_EQ(window.Header->GetLine(1), Head2);
+    const QStringList &lines = window.Pane->Lines;
+    ASSERT_EQ(lines.size(), 8 + 6);
+    EXPECT_EQ(lines[7], Line20);
+    EXPECT_EQ(lines.mid(8), WienFooter);
+    EXPECT_EQ(window.Pane->PaneScroller->XRange(), 74);
+    EXPECT_EQ(window.Pane->PaneScroller->YRange(), 14);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(RiseListWindow, TheTenProgressCursorsAreDistinctPictures)
+{
+    RiseListWindow window(nullptr, Title, nullptr, Request(13, 1, 1996, 1));
+    for (int step = 0; step < RiseListWindow::CursorCount; ++step) {
+        const QCursor &cursor = window.ProgressCursor(step);
+        ASSERT_FALSE(cursor.pixmap().isNull()) << step;
+        EXPECT_EQ(cursor.hotSpot(), QPoint(15, 15));
+        if (step > 0) {
+            EXPECT_NE(cursor.pixmap().toImage(), window.ProgressCursor(step - 1).pixmap().toImage()) << step;
+        }
+    }
+}
+
+TEST(RiseListWindow, ZoneFromTheDialogAndAstronomicalTwilightInTheFooter)
+{
+    InWien wien;
+    RiseListRequest request = Request(13, 1, 1996, 1, "-1");
+    request.Civil = 0;
+    request.Astronomical = 1;
+    RiseListWindow window(nullptr, Title, nullptr, request);
+    window.show();
+    const QStringList &lines = window.Pane->Lines;
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[2], "  Zeitzone = UTC minus 1.0 Stunde");
+    EXPECT_EQ(lines[6], "  Angaben für astronomische Dämmerung");
+}
+
+TEST(RiseListWindow, SaveAndCopyGiveTheWholeList)
+{
+    InWien wien;
+    QTemporaryDir folder;
+    const QString path = folder.filePath("liste.txt");
+    SavingWindow window(Request(20, 1, 1996, 1), nullptr, path);
+    window.show();
+    MessageRecorder messages;
+
+    ASSERT_TRUE(window.HandleCommand(Cmd::Save));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString saved = QString::fromUtf8(file.readAll());
+    QString expected = Head1 + "\r\n" + Head2 + "\r\n\r\n" + Line20 + "\r\n";
+    for (const QString &line : WienFooter)
+        expected += line + "\r\n";
+    EXPECT_EQ(saved, expected);
+    EXPECT_EQ(window.FileName, path);
+
+    ASSERT_TRUE(window.HandleCommand(Cmd::Copy));
+    QString copied = Head1 + "\r\n\r\n" + Head2 + "\r\n\r\n" + Line20 + "\r\n";
+    for (const QString &line : WienFooter)
+        copied += line + "\r\n";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), copied);
+    EXPECT_TRUE(messages.Shown.empty());
+}
+
+TEST(RiseListWindow, AFullYearIsListedCopiedAndPrinted)
+{
+    InWien wien;
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("liste.pdf");
+    Printer printer;
+    printer.SetOutputFile(pdf);
+    printer.SetPrompting(false);
+    RiseListWindow window(nullptr, Title, &printer, Request(13, 1, 1996, 366));
+    window.show();
+    ASSERT_EQ(window.Pane->Lines.size(), 366 + 6);
+    EXPECT_TRUE(window.Pane->Lines[365].startsWith("  12.01.1997 SO"));
+
+    MessageRecorder messages;
+    ASSERT_TRUE(window.HandleCommand(Cmd::Copy));
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("  12.01.1997 SO"));
+    ASSERT_TRUE(window.HandleCommand(Cmd::Print));
+    EXPECT_TRUE(messages.Shown.empty());
+    const QStringList pages = PdfPageTexts(pdf);
+    ASSERT_GT(pages.size(), 1);
+    EXPECT_EQ(PdfPageCount(pdf), pages.size());
+    EXPECT_TRUE(pages.first().contains("13.01.1996 SA")) << pages.first().toStdString();
+    EXPECT_TRUE(pages.last().contains(QStringLiteral("Angaben für bürgerliche Dämmerung")));
+    for (const QString &page : pages)
+        EXPECT_TRUE(page.contains("Auf-/Untergang/Phase"));
+}
