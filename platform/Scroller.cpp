@@ -74,9 +74,9 @@ void Scroller::CopyHorizontal(const Scroller &other)
 QRect Scroller::ClientRect() const
 {
     QRect client = Window->rect();
-    if (Bar[1] && Bar[1]->isVisible())
+    if (Bar[1] && !Bar[1]->isHidden())
         client.setRight(client.right() - Bar[1]->width());
-    if (Bar[0] && Bar[0]->isVisible())
+    if (Bar[0] && !Bar[0]->isHidden())
         client.setBottom(client.bottom() - Bar[0]->height());
     return client;
 }

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/MessageBox.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// Answers every message box with OK and keeps what it showed.
+class MessageRecorder
+{
+public:
+    MessageRecorder()
+    {
+        Previous = SetMessageHandler([this](const MessageRequest &request) {
+            Shown.push_back(request);
+            return MessageAnswer::Ok;
+        });
+    }
+    ~MessageRecorder() { SetMessageHandler(Previous); }
+
+    std::vector<MessageRequest> Shown;
+
+private:
+    MessageHandler Previous;
+};
+
+inline QString RunTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+inline int PdfPageCount(const QString &path)
+{
+    const QRegularExpression pages(R"(Pages:\s+(\d+))");
+    const auto match = pages.match(RunTool("pdfinfo", { path }));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// The text of each page, in reading order.
+inline QStringList PdfPageTexts(const QString &path)
+{
+    QStringList pages = RunTool("pdftotext", { "-layout", path, "-" }).split('\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+inline int CountPixels(const QImage &image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == colour;
+    return count;
+}

@@ -1,0 +1,441 @@
+#include "app/BitmapFile.h"
+#include "app/Commands.h"
+#include "app/GraphicResultWindow.h"
+#include "app/TextPane.h"
+#include "app/TextPrintout.h"
+#include "app/TextResultWindow.h"
+#include "app/TitelWindow.h"
+#include "platform/DeviceContext.h"
+#include "platform/Printer.h"
+#include "platform/Printout.h"
+#include "platform/Scroller.h"
+
+#include "ResultTestSupport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+const QRgb Red = qRgb(255, 0, 0);
+const QRgb White = qRgb(255, 255, 255);
+
+// A text window with the header "Kopf 1", "Dämmerung" and `count` lines
+// "Zeile 1" ..., each padded to `width` characters.
+class ListWindow : public TextResultWindow
+{
+public:
+    explicit ListWindow(int count, Printer *printer = nullptr, int width = 0)
+        : TextResultWindow(nullptr, "Liste mit Auf-/Untergangszeiten", printer), Count(count), Width(width)
+    {
+        Header->SetLineCount(2);
+        Header->SetLine(0, "Kopf 1");
+        Header->SetLine(1, "Dämmerung");
+    }
+
+    QString SavePath;
+    QStringList Proposals;
+
+protected:
+    void FillContent() override
+    {
+        for (int i = 1; i <= Count; ++i)
+            Pane->AddLine(QString("Zeile %1").arg(i).leftJustified(Width, '.'));
+        UpdateScrollRange();
+    }
+    QString AskSaveFileName(const QString &proposal) override
+    {
+        Proposals.append(proposal);
+        return SavePath;
+    }
+
+private:
+    int Count;
+    int Width;
+};
+
+// A graphic window that paints a red box at (10, 10)-(110, 60).
+class BoxWindow : public GraphicResultWindow
+{
+public:
+    explicit BoxWindow(Printer *printer, const QString &title = "Himmel") : GraphicResultWindow(nullptr, title, printer)
+    {
+    }
+
+    void AddScroller() { CreateScroller(10, 10, 40, 30); }
+
+    QString SavePath;
+    QStringList Proposals;
+    QStringList Printed;
+    bool RecordPrints = false;
+
+    void Print(const QString &title) override
+    {
+        if (RecordPrints)
+            Printed.append(title);
+        else
+            GraphicResultWindow::Print(title);
+    }
+
+protected:
+    void Paint(DeviceContext &dc) override
+    {
+        dc.SelectObject(RedBrush);
+        dc.Rectangle(10, 10, 110, 60);
+    }
+    QString AskSaveFileName(const QString &proposal) override
+    {
+        Proposals.append(proposal);
+        return SavePath;
+    }
+};
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct PdfPrinter
+{
+    PdfPrinter() : Path(Dir.filePath("druck.pdf"))
+    {
+        Device.SetOutputFile(Path);
+        Device.SetPrompting(false);
+    }
+    QTemporaryDir Dir;
+    QString Path;
+    Printer Device;
+};
+
+DeviceInfo PrinterPage(QSize size)
+{
+    DeviceInfo info;
+    info.Kind = DeviceInfo::Technology::RasterPrinter;
+    info.Pixels = size;
+    return info;
+}
+
+// Height of a row of the printer's own font on a 96-dpi page.
+int PrinterRowHeight()
+{
+    QImage probe(1, 1, QImage::Format_RGB32);
+    QPainter painter(&probe);
+    DeviceContext dc(painter, PrinterPage(QSize(1, 1)));
+    return dc.GetTextMetrics().tmHeight;
+}
+
+bool RowHasInk(const QImage &page, int row, int rowHeight)
+{
+    const QImage band = page.copy(0, row * rowHeight, page.width(), rowHeight);
+    return CountPixels(band, White) != band.width() * band.height();
+}
+}
+
+TEST(TextResultWindow, SaveWritesHeaderOneEmptyLineAndTheLinesWithCrLf)
+{
+    QTemporaryDir dir;
+    MessageRecorder messages;
+    ListWindow window(3);
+    window.show();
+    window.SavePath = dir.filePath("liste.txt");
+    EXPECT_TRUE(window.HandleCommand(Cmd::Save));
+    EXPECT_EQ(FileBytes(window.SavePath),
+              QByteArray("Kopf 1\r\nD\xc3\xa4mmerung\r\n\r\nZeile 1\r\nZeile 2\r\nZeile 3\r\n"));
+    EXPECT_EQ(window.FileName, window.SavePath);
+
+    window.SavePath = dir.filePath("fehlt/liste.txt");
+    window.HandleCommand(Cmd::Save);
+    EXPECT_EQ(window.Proposals, QStringList({ "*.txt", dir.filePath("liste.txt") }));
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(messages.Shown[0].Text, "Fehler beim speichern aufgetreten!");
+    EXPECT_EQ(messages.Shown[0].Caption, "Fehler");
+    EXPECT_EQ(messages.Shown[0].Icon, MessageIcon::Stop);
+
+    window.SavePath.clear(); // cancelled
+    window.HandleCommand(Cmd::Save);
+    EXPECT_EQ(messages.Shown.size(), 1u);
+}
+
+TEST(TextResultWindow, CopyFollowsEveryHeaderLineWithAnEmptyLineAndStopsAt641Lines)
+{
+    MessageRecorder messages;
+    ListWindow three(3);
+    three.show();
+    EXPECT_TRUE(three.HandleCommand(Cmd::Copy));
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              "Kopf 1\r\n\r\nDämmerung\r\n\r\nZeile 1\r\nZeile 2\r\nZeile 3\r\n");
+
+    ListWindow full(640, nullptr, 150); // lines longer than 100 characters are kept whole
+    full.show();
+    full.HandleCommand(Cmd::Copy);
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_EQ(copied.count("\r\n"), 4 + 640);
+    EXPECT_TRUE(copied.endsWith(QString("Zeile 640").leftJustified(150, '.') + "\r\n"));
+    EXPECT_TRUE(messages.Shown.empty());
+
+    for (int count : { 641, 0 }) {
+        QApplication::clipboard()->setText("vorher");
+        ListWindow refused(count);
+        refused.show();
+        refused.HandleCommand(Cmd::Copy);
+        EXPECT_EQ(QApplication::clipboard()->text(), "vorher") << count;
+    }
+    ASSERT_EQ(messages.Shown.size(), 2u);
+    EXPECT_EQ(messages.Shown[0].Text, "Inhalt kann nicht kopiert werden!");
+    EXPECT_EQ(messages.Shown[0].Caption, "Fehler!");
+    EXPECT_EQ(messages.Shown[0].Icon, MessageIcon::Stop);
+}
+
+TEST(TextResultWindow, KeysScrollThePaneAndTheHeaderFollowsSidewaysOnly)
+{
+    ListWindow window(100, nullptr, 200);
+    window.resize(400, 300);
+    window.show();
+    const Scroller &pane = *window.Pane->PaneScroller;
+    const Scroller &header = *window.Header->HeaderScroller;
+    EXPECT_EQ(window.HeaderHeight, 2 * window.Header->LineHeight + 7);
+    EXPECT_EQ(window.Pane->geometry(), QRect(0, window.HeaderHeight, 400, 300 - window.HeaderHeight));
+    EXPECT_EQ(window.Header->geometry(), QRect(-1, -1, 400, window.HeaderHeight + 1));
+    EXPECT_EQ(pane.XRange(), 200);
+    EXPECT_EQ(pane.YRange(), 100);
+    const int maxX = 200 - pane.XPage();
+    const int maxY = 100 - pane.YPage();
+    const QImage headerBefore = window.Header->grab().toImage();
+
+    const auto press = [&window](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(&window, key, modifiers);
+        return QPoint(window.Pane->PaneScroller->XPos(), window.Pane->PaneScroller->YPos());
+    };
+    EXPECT_EQ(press(Qt::Key_PageDown), QPoint(0, pane.YPage()));
+    EXPECT_EQ(press(Qt::Key_Down), QPoint(0, pane.YPage() + 1));
+    EXPECT_EQ(press(Qt::Key_Up), QPoint(0, pane.YPage()));
+    EXPECT_EQ(press(Qt::Key_PageUp), QPoint(0, 0));
+    EXPECT_EQ(press(Qt::Key_Right), QPoint(1, 0));
+    EXPECT_EQ(header.XPos(), 1);
+    EXPECT_EQ(press(Qt::Key_Left), QPoint(0, 0));
+    EXPECT_EQ(press(Qt::Key_Down), QPoint(0, 1));
+    EXPECT_EQ(press(Qt::Key_End), QPoint(maxX, 1));
+    EXPECT_EQ(press(Qt::Key_Home), QPoint(0, 1));
+    EXPECT_EQ(press(Qt::Key_End, Qt::ControlModifier), QPoint(maxX, maxY));
+    EXPECT_EQ(header.XPos(), maxX);
+    EXPECT_EQ(header.XUnit(), pane.XUnit());
+    EXPECT_EQ(header.XRange(), 200);
+    EXPECT_EQ(header.YPos(), 0);
+    EXPECT_EQ(header.YRange(), 0);
+    EXPECT_NE(window.Header->grab().toImage(), headerBefore);
+    EXPECT_EQ(press(Qt::Key_Home), QPoint(0, maxY));
+    EXPECT_EQ(press(Qt::Key_End), QPoint(maxX, maxY));
+    EXPECT_EQ(press(Qt::Key_Home, Qt::ControlModifier), QPoint(0, 0));
+    EXPECT_EQ(header.XPos(), 0);
+    EXPECT_EQ(window.Header->grab().toImage(), headerBefore);
+}
+
+TEST(TextResultWindow, PrintsEveryLineOnceWithTheHeaderOnEveryPage)
+{
+    PdfPrinter printer;
+    ListWindow window(150, &printer.Device);
+    window.show();
+    EXPECT_TRUE(window.HandleCommand(Cmd::Print));
+    const QStringList pages = PdfPageTexts(printer.Path);
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_EQ(PdfPageCount(printer.Path), pages.size());
+    const QRegularExpression line(R"(Zeile (\d+))");
+    int expected = 1;
+    int perPage = 0;
+    for (const QString &page : pages) {
+        EXPECT_TRUE(page.contains("Kopf 1"));
+        EXPECT_TRUE(page.contains("Dämmerung"));
+        for (auto match = line.globalMatch(page); match.hasNext();)
+            EXPECT_EQ(match.next().captured(1).toInt(), expected++);
+        if (perPage == 0)
+            perPage = expected - 1;
+    }
+    EXPECT_EQ(expected, 151);
+    EXPECT_EQ(pages.size(), (150 + perPage - 1) / perPage);
+}
+
+TEST(TextPrintout, BodyStartsInTheFourthRowAndTinyPagesStillMoveOn)
+{
+    ListWindow window(20);
+    window.show();
+    const int rowHeight = PrinterRowHeight();
+    ASSERT_GT(rowHeight, 0);
+    TextPrintout printout("Liste", window.Pane->Lines, *window.Header);
+    QImage page(600, 12 * rowHeight, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        DeviceContext dc(painter, PrinterPage(page.size()));
+        printout.SetPrintParams(dc, page.size());
+        printout.PrintPage(dc, 1, page.rect());
+    }
+    EXPECT_EQ(printout.LinesPerPage, 12 - 5);
+    int pages = 0;
+    EXPECT_TRUE(printout.GetDialogInfo(pages));
+    EXPECT_EQ(pages, 20 / 7 + 1);
+    const bool expectedInk[12] = { true, true, false, true, true, true, true, true, true, true, false, false };
+    for (int row = 0; row < 12; ++row)
+        EXPECT_EQ(RowHasInk(page, row, rowHeight), expectedInk[row]) << "row " << row;
+    EXPECT_TRUE(printout.HasNextPage(1));
+    {
+        QPainter painter(&page);
+        DeviceContext dc(painter, PrinterPage(page.size()));
+        printout.PrintPage(dc, 3, page.rect());
+    }
+    EXPECT_EQ(printout.FirstLine, 14);
+    EXPECT_EQ(printout.LastLine, 19);
+    EXPECT_FALSE(printout.HasNextPage(3));
+
+    QImage tiny(600, 2 * rowHeight, QImage::Format_RGB32);
+    QPainter painter(&tiny);
+    DeviceContext dc(painter, PrinterPage(tiny.size()));
+    printout.SetPrintParams(dc, tiny.size());
+    EXPECT_EQ(printout.LinesPerPage, 1);
+    int printed = 0;
+    for (int number = 1; printed < 100; ++number) {
+        printout.PrintPage(dc, number, tiny.rect());
+        ++printed;
+        if (!printout.HasNextPage(number))
+            break;
+    }
+    EXPECT_EQ(printed, 20);
+}
+
+TEST(GraphicResultWindow, CopiesAndSavesThePictureOfItsClientArea)
+{
+    QTemporaryDir dir;
+    BoxWindow window(nullptr);
+    window.resize(300, 200);
+    window.show();
+    EXPECT_TRUE(window.HandleCommand(Cmd::Copy));
+    const QImage copied = QApplication::clipboard()->image();
+    ASSERT_EQ(copied.size(), QSize(300, 200));
+    EXPECT_EQ(copied.pixel(50, 30), Red);
+    EXPECT_EQ(copied.pixel(150, 30), White);
+
+    window.SavePath = dir.filePath("himmel.bmp");
+    EXPECT_TRUE(window.HandleCommand(Cmd::Save));
+    window.HandleCommand(Cmd::Save);
+    EXPECT_EQ(window.Proposals, QStringList({ "*.bmp", "*.bmp" }));
+    const QByteArray file = FileBytes(window.SavePath);
+    ASSERT_GT(file.size(), 58);
+    EXPECT_EQ(quint8(file[28]), 24);
+    const QImage saved = LoadBitmapFile(window.SavePath);
+    ASSERT_EQ(saved.size(), QSize(300, 200));
+    EXPECT_EQ(saved.pixel(50, 30), Red);
+    EXPECT_EQ(saved.pixel(10, 10), qRgb(0, 0, 0));
+}
+
+TEST(GraphicResultWindow, PrintsOnePageOrSaysWhyNot)
+{
+    MessageRecorder messages;
+    PdfPrinter printer;
+    BoxWindow window(&printer.Device);
+    window.show();
+    EXPECT_TRUE(window.HandleCommand(Cmd::Print));
+    EXPECT_EQ(PdfPageCount(printer.Path), 1);
+    EXPECT_TRUE(messages.Shown.empty());
+
+    BoxWindow noPrinter(nullptr);
+    noPrinter.HandleCommand(Cmd::Print);
+    BoxWindow noCaption(&printer.Device, "");
+    noCaption.HandleCommand(Cmd::Print);
+    ASSERT_EQ(messages.Shown.size(), 2u);
+    for (const MessageRequest &shown : messages.Shown) {
+        EXPECT_EQ(shown.Text, "Drucken nicht möglich");
+        EXPECT_EQ(shown.Caption, "Information");
+        EXPECT_EQ(shown.Icon, MessageIcon::Stop);
+    }
+
+    BoxWindow longCaption(&printer.Device, QString(100, 'x'));
+    longCaption.RecordPrints = true;
+    longCaption.HandleCommand(Cmd::Print);
+    EXPECT_EQ(longCaption.Printed, QStringList({ QString(80, 'x') }));
+}
+
+TEST(GraphicResultWindow, PaintIsShiftedByItsScrollerAndKeysMoveIt)
+{
+    BoxWindow window(nullptr);
+    window.AddScroller();
+    window.resize(200, 150);
+    window.show();
+    EXPECT_EQ(window.grab().toImage().pixel(5, 30), White);
+    QTest::keyClick(&window, Qt::Key_Right);
+    EXPECT_EQ(window.grab().toImage().pixel(5, 30), Red);
+    QTest::keyClick(&window, Qt::Key_PageDown);
+    QTest::keyClick(&window, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_Home);
+    EXPECT_EQ(window.grab().toImage().pixel(5, 30), White);
+}
+
+namespace
+{
+class AbortingPrintout : public Printout
+{
+public:
+    explicit AbortingPrintout(Printer &printer) : Printout("Kalender"), Target(printer) {}
+    void PrintPage(DeviceContext &dc, int page, const QRect &pageRect) override
+    {
+        (void)page;
+        dc.Rectangle(0, 0, pageRect.width() / 2, pageRect.height() / 3);
+        Target.Abort();
+    }
+    bool HasNextPage(int page) override { return page < 5; }
+
+private:
+    Printer &Target;
+};
+
+class BoxPrintout : public Printout
+{
+public:
+    BoxPrintout() : Printout("Himmel") {}
+    void PrintPage(DeviceContext &dc, int, const QRect &pageRect) override
+    {
+        dc.Rectangle(0, 0, pageRect.width() / 2, pageRect.height() / 3);
+    }
+};
+}
+
+TEST(Printer, ReportsAnAbortedJobAndKeepsTheOrientationItWasGiven)
+{
+    MessageRecorder messages;
+    PdfPrinter printer;
+    AbortingPrintout aborting(printer.Device);
+    EXPECT_FALSE(printer.Device.Print(nullptr, aborting));
+    EXPECT_EQ(printer.Device.LastError(), Printer::Error::Aborted);
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(messages.Shown[0].Text, "'Kalender' nicht gedruckt. Druckvorgang abgebrochen..");
+    EXPECT_EQ(messages.Shown[0].Caption, "Fehler");
+
+    printer.Device.SetOrientation(QPageLayout::Landscape);
+    EXPECT_EQ(printer.Device.Orientation(), QPageLayout::Landscape);
+    BoxPrintout box;
+    EXPECT_TRUE(printer.Device.Print(nullptr, box));
+    const QRegularExpression size(R"(Page size:\s+([\d.]+) x ([\d.]+))");
+    const auto match = size.match(RunTool("pdfinfo", { printer.Path }));
+    ASSERT_TRUE(match.hasMatch());
+    EXPECT_GT(match.captured(1).toDouble(), match.captured(2).toDouble());
+}
+
+TEST(Printer, WithoutPrinterAndWithoutPromptingNothingIsPrinted)
+{
+    Printer printer;
+    if (printer.HasDeviceSettings())
+        GTEST_SKIP() << "a printer is installed here";
+    MessageRecorder messages;
+    printer.SetPrompting(false);
+    BoxPrintout box;
+    EXPECT_FALSE(printer.Print(nullptr, box));
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(messages.Shown[0].Text, "'Himmel' nicht gedruckt. Fehler beim Drucken.");
+}
