@@ -59,7 +59,7 @@ std::set<std::string> DynamicSymbols()
     return names;
 }
 
-class AbiTest : public testing::Test {
+class EngineAbi : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -81,7 +81,7 @@ protected:
 
 }
 
-TEST_F(AbiTest, EveryOrdinalNamesAnExportedFunction)
+TEST_F(EngineAbi, EveryOrdinalNamesAnExportedFunction)
 {
     const std::vector<Ordinal> table = ReadOrdinalTable();
     ASSERT_EQ(table.size(), 96u);
@@ -93,7 +93,7 @@ TEST_F(AbiTest, EveryOrdinalNamesAnExportedFunction)
     EXPECT_EQ(table.back().name, "RANGE");
 }
 
-TEST_F(AbiTest, NothingElseIsExported)
+TEST_F(EngineAbi, NothingElseIsExported)
 {
     std::set<std::string> expected;
     for (const Ordinal &entry : ReadOrdinalTable())
@@ -103,7 +103,7 @@ TEST_F(AbiTest, NothingElseIsExported)
     EXPECT_EQ(exported, expected);
 }
 
-TEST_F(AbiTest, CallsThroughResolvedAddresses)
+TEST_F(EngineAbi, CallsThroughResolvedAddresses)
 {
     auto timeToText = Resolve(&TIME_TOA, "TIME_TOA");
     auto textToTime = Resolve(&ATOTIME, "ATOTIME");

@@ -160,7 +160,7 @@ void CallEveryExport()
 
 }
 
-TEST(AllocationTest, NoExportAllocates)
+TEST(EngineAllocation, NoExportAllocates)
 {
     // The first clock read may load the zone rules of the system; that is
     // the C library's one-time set-up, not the engine's.

@@ -35,7 +35,7 @@ void PlaceMoon(double latitude, double longitude, double zone, int16_t day, int1
 
 }
 
-TEST(SunTest, RisingSettingAndDayLength)
+TEST(EngineSun, RisingSettingAndDayLength)
 {
     struct {
         const char *name;
@@ -60,7 +60,7 @@ TEST(SunTest, RisingSettingAndDayLength)
     }
 }
 
-TEST(SunTest, PolarDayAndNight)
+TEST(EngineSun, PolarDayAndNight)
 {
     struct {
         const char *name;
@@ -94,7 +94,7 @@ TEST(SunTest, PolarDayAndNight)
     EXPECT_GT(SUN_GET_DAYLEN(), 0);
 }
 
-TEST(SunTest, TimeToEventCodes)
+TEST(EngineSun, TimeToEventCodes)
 {
     struct {
         double hours;
@@ -115,7 +115,7 @@ TEST(SunTest, TimeToEventCodes)
     }
 }
 
-TEST(SunTest, MarginOfTheThreshold)
+TEST(EngineSun, MarginOfTheThreshold)
 {
     PlaceSun(48.2, -16.37, 1, 15, 1, 1996, 12);
     SUN_CALCULATE(0);
@@ -125,7 +125,7 @@ TEST(SunTest, MarginOfTheThreshold)
     EXPECT_NEAR(SUN_GET_SIN_H(), std::sin(SUN_GET_EL() * 0.0174532925199433) - std::sin(-18 * 0.0174532925199433), 1e-12);
 }
 
-TEST(MoonTest, PhaseStateOfTheDate)
+TEST(EngineMoon, PhaseStateOfTheDate)
 {
     struct {
         int16_t day, month, year;
@@ -142,7 +142,7 @@ TEST(MoonTest, PhaseStateOfTheDate)
     }
 }
 
-TEST(MoonTest, DayWithSettingOnly)
+TEST(EngineMoon, DayWithSettingOnly)
 {
     PlaceMoon(48.2, -16.37, 1, 13, 1, 1996, 8);
     MOON_CALCULATE();
@@ -165,7 +165,7 @@ TEST(MoonTest, DayWithSettingOnly)
     EXPECT_EQ(MOON_GET_AUFGANG(), rising);
 }
 
-TEST(StarTest, PolarisStaysNearTheNorthPole)
+TEST(EngineStar, PolarisStaysNearTheNorthPole)
 {
     STAR_SET_BREITE(48.2);
     STAR_SET_LAENGE(-16.37);
@@ -185,7 +185,7 @@ TEST(StarTest, PolarisStaysNearTheNorthPole)
     EXPECT_EQ(STAR_GET_DE(), 89.3);
 }
 
-TEST(StarTest, CatalogueRowsAndVisibility)
+TEST(EngineStar, CatalogueRowsAndVisibility)
 {
     struct {
         int16_t index;
@@ -208,7 +208,7 @@ TEST(StarTest, CatalogueRowsAndVisibility)
     }
 }
 
-TEST(SatelliteTest, DirectionElevationDistance)
+TEST(EngineSatellite, DirectionElevationDistance)
 {
     struct {
         const char *name;
@@ -234,7 +234,7 @@ TEST(SatelliteTest, DirectionElevationDistance)
     }
 }
 
-TEST(FreeFunctionTest, TimeTextsAndRange)
+TEST(EngineFreeFunctions, TimeTextsAndRange)
 {
     char buffer[16];
     EXPECT_EQ(TIME_TOA(6.5, buffer, 0), buffer);

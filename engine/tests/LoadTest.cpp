@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(LoadTest, EverythingStartsAtZero)
+TEST(EngineLoad, EverythingStartsAtZero)
 {
     EXPECT_EQ(CAL_GET_DAY(), 17);
     EXPECT_EQ(CAL_GET_MONTH(), 11);

@@ -25,7 +25,7 @@ std::string ListLine(double latitude, double longitude, double zone, int16_t day
 
 }
 
-TEST(RiseListTest, LinesOfTheReferenceFile)
+TEST(EngineRiseList, LinesOfTheReferenceFile)
 {
     std::ifstream file(KOSMOLIB_TEST_DATA "/riselist.txt");
     ASSERT_TRUE(file) << "missing reference file";
@@ -54,7 +54,7 @@ TEST(RiseListTest, LinesOfTheReferenceFile)
     EXPECT_EQ(cases, 3);
 }
 
-TEST(RiseListTest, AlwaysBrightAndAlwaysDarkColumns)
+TEST(EngineRiseList, AlwaysBrightAndAlwaysDarkColumns)
 {
     const std::string summer = ListLine(70, -20, 1, 21, 6, 1996, 3);
     ASSERT_EQ(summer.size(), 74u);
@@ -71,7 +71,7 @@ TEST(RiseListTest, AlwaysBrightAndAlwaysDarkColumns)
     EXPECT_EQ(winter.substr(69, 4), "    ");
 }
 
-TEST(RiseListTest, MoonAlwaysUpOrDown)
+TEST(EngineRiseList, MoonAlwaysUpOrDown)
 {
     // At latitude 78.5 the moon stays up or down for days around its
     // extreme declinations; both texts keep the column 18 characters wide.
@@ -96,7 +96,7 @@ TEST(RiseListTest, MoonAlwaysUpOrDown)
     EXPECT_TRUE(sawNeverUp);
 }
 
-TEST(RiseListTest, DayStepMovesToTheNextDate)
+TEST(EngineRiseList, DayStepMovesToTheNextDate)
 {
     ListLine(48.2, -16.37, 1, 31, 12, 1995, 1);
     RISE_INC();

@@ -42,7 +42,7 @@ private:
 
 }
 
-TEST(SkyBodyTest, QuadraticZerosOfTypicalAndDegenerateSamples)
+TEST(EngineSkyBody, QuadraticZerosOfTypicalAndDegenerateSamples)
 {
     struct {
         const char *name;
@@ -70,7 +70,7 @@ TEST(SkyBodyTest, QuadraticZerosOfTypicalAndDegenerateSamples)
     EXPECT_NEAR(QuadraticZeros(0.75, -0.25, 0.75).ye, -0.25, kZeroTolerance);
 }
 
-TEST(SkyBodyTest, TwoCrossingsInsideOneWindow)
+TEST(EngineSkyBody, TwoCrossingsInsideOneWindow)
 {
     // Culminating 0.5 degrees above the horizon at 13:00 local time, the
     // body is up for about 1.4 hours: both crossings lie in the window 12..14.
@@ -92,7 +92,7 @@ TEST(SkyBodyTest, TwoCrossingsInsideOneWindow)
     EXPECT_LT(body.SettingTime(), 14);
 }
 
-TEST(SkyBodyTest, ScanRestoresTheMomentsValues)
+TEST(EngineSkyBody, ScanRestoresTheMomentsValues)
 {
     FixedBody scanned(3, 20);
     FixedBody plain(3, 20);
@@ -112,7 +112,7 @@ TEST(SkyBodyTest, ScanRestoresTheMomentsValues)
     EXPECT_NEAR(scanned.Time(), 21.25, 1e-6);
 }
 
-TEST(SkyBodyTest, SingularPlacesGiveFiniteResults)
+TEST(EngineSkyBody, SingularPlacesGiveFiniteResults)
 {
     struct {
         const char *name;
@@ -146,7 +146,7 @@ TEST(SkyBodyTest, SingularPlacesGiveFiniteResults)
     }
 }
 
-TEST(SkyBodyTest, ArcSineAndCosineAtAndBeyondTheirEnds)
+TEST(EngineSkyBody, ArcSineAndCosineAtAndBeyondTheirEnds)
 {
     EXPECT_EQ(AsinDeg(1), 90);
     EXPECT_EQ(AsinDeg(-1), -90);
@@ -158,7 +158,7 @@ TEST(SkyBodyTest, ArcSineAndCosineAtAndBeyondTheirEnds)
     EXPECT_NEAR(AsinDeg(1e-8), 1e-8 * 57.29577951308232, 1e-20);
 }
 
-TEST(SkyBodyTest, GreatCircleDistanceAndCourse)
+TEST(EngineSkyBody, GreatCircleDistanceAndCourse)
 {
     struct {
         const char *name;

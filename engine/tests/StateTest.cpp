@@ -15,7 +15,7 @@ constexpr double kJulianDateTolerance = 1e-8;
 
 }
 
-TEST(StateTest, ZoneTakesEffectAtTheNextDateOrTimeSetter)
+TEST(EngineState, ZoneTakesEffectAtTheNextDateOrTimeSetter)
 {
     CAL_SET_ZEITZONE(0);
     CAL_SET_TMJ(15, 1, 1996);
@@ -30,7 +30,7 @@ TEST(StateTest, ZoneTakesEffectAtTheNextDateOrTimeSetter)
     EXPECT_NEAR(CAL_GET_JD(), before, kJulianDateTolerance);
 }
 
-TEST(StateTest, DayStepKeepsTheLocalClockTime)
+TEST(EngineState, DayStepKeepsTheLocalClockTime)
 {
     CAL_SET_ZEITZONE(1);
     CAL_SET_TIME(22.5);
@@ -46,14 +46,14 @@ TEST(StateTest, DayStepKeepsTheLocalClockTime)
     EXPECT_STREQ(CAL_GET_WEEKDAY_STR(), "MO");
 }
 
-TEST(StateTest, ImpossibleDateReadsNormalised)
+TEST(EngineState, ImpossibleDateReadsNormalised)
 {
     CAL_SET_TIME(0);
     CAL_SET_TMJ(31, 4, 1996);
     EXPECT_STREQ(CAL_GET_DATE_STR(), "1.5.1996,MI");
 }
 
-TEST(StateTest, SunAndMoonShareTheirTextBuffers)
+TEST(EngineState, SunAndMoonShareTheirTextBuffers)
 {
     SUN_SET_BREITE(70);
     SUN_SET_LAENGE(-20);
@@ -76,7 +76,7 @@ TEST(StateTest, SunAndMoonShareTheirTextBuffers)
     EXPECT_STREQ(sunSet, "10:55");
 }
 
-TEST(StateTest, RiseInitStartsFromScratch)
+TEST(EngineState, RiseInitStartsFromScratch)
 {
     RISE_INIT(1);
     RISE_SET_BREITE(0);
@@ -100,7 +100,7 @@ TEST(StateTest, RiseInitStartsFromScratch)
     EXPECT_EQ(std::string(RISE_GET_LINE()).substr(0, 15), "  17.11.1858 MI");
 }
 
-TEST(StateTest, ResultsWithoutANewEventStay)
+TEST(EngineState, ResultsWithoutANewEventStay)
 {
     SUN_SET_BREITE(48.2);
     SUN_SET_LAENGE(-16.37);
@@ -118,7 +118,7 @@ TEST(StateTest, ResultsWithoutANewEventStay)
     EXPECT_EQ(SUN_GET_UNTERGANG(), set);
 }
 
-TEST(StateTest, PositionReadsAreThoseOfTheMoment)
+TEST(EngineState, PositionReadsAreThoseOfTheMoment)
 {
     SUN_SET_BREITE(48.2);
     SUN_SET_LAENGE(-16.37);
@@ -139,7 +139,7 @@ TEST(StateTest, PositionReadsAreThoseOfTheMoment)
     EXPECT_DOUBLE_EQ(SUN_GET_EL(), elevation);
 }
 
-TEST(StateTest, EveryClockMinuteSurvivesTheRoundTrip)
+TEST(EngineState, EveryClockMinuteSurvivesTheRoundTrip)
 {
     struct {
         int16_t day, month, year;

@@ -55,7 +55,7 @@ void ExpectEvent(double hours, int16_t code)
 
 }
 
-TEST(SweepTest, SunMoonAndStarsStayFiniteAndInRange)
+TEST(EngineSweep, SunMoonAndStarsStayFiniteAndInRange)
 {
     for (double latitude : kLatitudes)
         for (double longitude : kLongitudes)
@@ -117,7 +117,7 @@ TEST(SweepTest, SunMoonAndStarsStayFiniteAndInRange)
                 }
 }
 
-TEST(SweepTest, ListLinesFitAndSatellitesStayFinite)
+TEST(EngineSweep, ListLinesFitAndSatellitesStayFinite)
 {
     for (double latitude : kLatitudes)
         for (double longitude : kLongitudes) {

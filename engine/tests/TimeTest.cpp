@@ -23,7 +23,7 @@ struct DateCase {
 
 }
 
-TEST(TimeTest, ModifiedJulianDateAndBack)
+TEST(EngineTime, ModifiedJulianDateAndBack)
 {
     const DateCase cases[] = {
         {"J2000", 1, 1, 2000, 12, 51544.5},
@@ -44,14 +44,14 @@ TEST(TimeTest, ModifiedJulianDateAndBack)
     }
 }
 
-TEST(TimeTest, ImpossibleDateIsNormalised)
+TEST(EngineTime, ImpossibleDateIsNormalised)
 {
     const CalendarDay date = CalendarDate(ModifiedJulianDate(31, 4, 1996, 0));
     EXPECT_EQ(date.day, 1);
     EXPECT_EQ(date.month, 5);
 }
 
-TEST(TimeTest, WeekdaysAndDateTexts)
+TEST(EngineTime, WeekdaysAndDateTexts)
 {
     struct {
         int16_t day, month, year;
@@ -76,7 +76,7 @@ TEST(TimeTest, WeekdaysAndDateTexts)
     EXPECT_STREQ(buffer, "31.12");
 }
 
-TEST(TimeTest, LocalSiderealTime)
+TEST(EngineTime, LocalSiderealTime)
 {
     EXPECT_NEAR(LocalSiderealTime(51544.5, 0), 18.6973746, 1e-6);
     EXPECT_NEAR(LocalSiderealTime(51544.5, 15), 17.6973746, 1e-6);
@@ -86,7 +86,7 @@ TEST(TimeTest, LocalSiderealTime)
     EXPECT_NEAR(CenturiesSince2000(51544.5 + 36525), 1.0, 1e-15);
 }
 
-TEST(TimeTest, FracAndIntPartTruncateTowardZero)
+TEST(EngineTime, FracAndIntPartTruncateTowardZero)
 {
     EXPECT_EQ(IntPart(-2.5), -2.0);
     EXPECT_EQ(IntPart(2.5), 2.0);
@@ -94,7 +94,7 @@ TEST(TimeTest, FracAndIntPartTruncateTowardZero)
     EXPECT_DOUBLE_EQ(FracPart(2.25), 0.25);
 }
 
-TEST(TimeTest, SplitSexagesimalTruncates)
+TEST(EngineTime, SplitSexagesimalTruncates)
 {
     const Sexagesimal parts = SplitSexagesimal(6.9999);
     EXPECT_EQ(parts.whole, 6);
@@ -105,7 +105,7 @@ TEST(TimeTest, SplitSexagesimalTruncates)
     EXPECT_EQ(negative.minutes, -15);
 }
 
-TEST(TimeTest, ClockTexts)
+TEST(EngineTime, ClockTexts)
 {
     struct {
         double hours;
@@ -125,7 +125,7 @@ TEST(TimeTest, ClockTexts)
     EXPECT_STREQ(FormatTime(123.5, small, sizeof small, true), "123:3");
 }
 
-TEST(TimeTest, ClockTextsAreRead)
+TEST(EngineTime, ClockTextsAreRead)
 {
     struct {
         const char *text;
@@ -139,7 +139,7 @@ TEST(TimeTest, ClockTextsAreRead)
     EXPECT_EQ(ParseTime(nullptr), 0);
 }
 
-TEST(TimeTest, DayStepKeepsLocalClockTime)
+TEST(EngineTime, DayStepKeepsLocalClockTime)
 {
     Observation observation;
     observation.SetTime(22.5);
