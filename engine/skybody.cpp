@@ -70,9 +70,9 @@ ParabolaZeros QuadraticZeros(double yMinus, double y0, double yPlus)
     return result;
 }
 
-void SkyBody::CalculateBody(double threshold, bool scan)
+void SkyBody::CalculateBody(double sinThresholdAltitude, bool scan)
 {
-    sinThreshold = threshold;
+    sinThreshold = sinThresholdAltitude;
     searchWanted = scan ? 1 : 0;
     ComputePosition();
     ComputeHorizontal();

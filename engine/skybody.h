@@ -63,7 +63,8 @@ protected:
     // Sets rightAscension and declination for the current mjdUT.
     virtual void ComputePosition() = 0;
 
-    void CalculateBody(double threshold, bool scan);
+    // sinThresholdAltitude: sine of the altitude that counts as the horizon.
+    void CalculateBody(double sinThresholdAltitude, bool scan);
     void ComputeHorizontal();
     void SearchRiseSet();
 
