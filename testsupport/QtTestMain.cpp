@@ -3,6 +3,10 @@
 
 int main(int argc, char **argv)
 {
+    // Tests never need a display; this also covers CTest's listing of the
+    // test cases, which runs without the tests' environment.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
