@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+extern "C" int KosmolibFromC(void);
+
 namespace {
 
 // The documented examples give local hours to two decimals ("about 4.90").
@@ -246,4 +248,9 @@ TEST(EngineFreeFunctions, TimeTextsAndRange)
     RANGE(48.2, -16.37, 52.52, -13.4, &distance, &course);
     EXPECT_NEAR(distance, 524.4, 0.1);
     EXPECT_NEAR(course, 337.5, 0.1);
+}
+
+TEST(EngineFreeFunctions, HeaderServesCallersWrittenInC)
+{
+    EXPECT_EQ(KosmolibFromC(), 1);
 }
