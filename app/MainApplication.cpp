@@ -50,13 +50,18 @@ bool MainApplication::IdleAction()
     return false;
 }
 
-int MainApplication::Run()
+void MainApplication::MaximizeMainWindow()
 {
     // The screen's work area first: without a window manager, maximising
     // alone changes nothing.
     if (QScreen *screen = Main->screen())
         Main->setGeometry(screen->availableGeometry());
     Main->showMaximized();
+}
+
+int MainApplication::Run()
+{
+    MaximizeMainWindow();
     QApplication::setQuitOnLastWindowClosed(false);
     connect(Main.get(), &MainFrame::Closed, qApp, &QCoreApplication::quit);
     return QApplication::exec();

@@ -26,6 +26,8 @@ public:
     // further idle work.
     bool IdleAction();
 
+    // Shows the frame over the screen's whole work area, maximised.
+    void MaximizeMainWindow();
     // Maximises the frame and runs the event loop until the frame is closed.
     int Run();
 

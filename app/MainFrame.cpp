@@ -99,7 +99,7 @@ MainFrame::MainFrame(const QString &title)
 
     BuildMenu();
     BuildAccelerators();
-    connect(&Timer, &QTimer::timeout, this, &MainFrame::OnTimer);
+    connect(&Timer, &QTimer::timeout, this, &MainFrame::RefreshRealTimeWindows);
     CommandAction(PositionCommand(Bar->GetPosition()))->setChecked(true);
     CommandAction(Cmd::Graticule)->setChecked(ProgramOptions.Gradnetz != 0);
     StartTimer();
@@ -430,7 +430,7 @@ void MainFrame::OnMenuF1(QMenu *menu)
     QCoreApplication::postEvent(menu, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
 }
 
-void MainFrame::OnTimer()
+void MainFrame::RefreshRealTimeWindows()
 {
     for (QMdiSubWindow *child : SubWindows()) {
         QWidget *window = child->widget();

@@ -80,6 +80,10 @@ public:
 
     bool InHelpMode() const { return HelpMode; }
 
+    // The 30-second timer and what it does: Refresh on every real-time sky window.
+    const QTimer &RefreshTimer() const { return Timer; }
+    void RefreshRealTimeWindows();
+
 signals:
     // The frame was closed: the run ends.
     void Closed();
@@ -102,7 +106,6 @@ private:
     void ShowPopupHint(QAction *action);
     void FillWindowList();
     void OnMenuF1(QMenu *menu);
-    void OnTimer();
 
     // Commands of the frame.
     void MoveSpeedbar(int id);

@@ -1,0 +1,260 @@
+#include "ShellFixture.h"
+
+#include "app/Commands.h"
+#include "app/HelpViewer.h"
+#include "app/MainClient.h"
+#include "app/MainFrame.h"
+#include "app/OptionsDialog.h"
+#include "app/ProgramOptions.h"
+#include "app/ProgramPaths.h"
+#include "app/StatusWindow.h"
+#include "app/StringTable.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace
+{
+class Menus : public ShellTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        Frame = std::make_unique<MainFrame>(QStringLiteral("Ortolan"));
+        Frame->resize(900, 700);
+        Frame->show();
+        QApplication::setActiveWindow(Frame.get());
+    }
+
+    void TearDown() override
+    {
+        Frame.reset();
+        ShellTest::TearDown();
+    }
+
+    QMenu *OpenPopup(int position)
+    {
+        QMenu *menu = Frame->Popup(position);
+        menu->popup(Frame->mapToGlobal(QPoint(20, 20)));
+        RunEventLoop();
+        return menu;
+    }
+
+    static QAction *Item(QMenu *menu, int id)
+    {
+        for (QAction *action : menu->actions())
+            if (action->data().toInt() == id)
+                return action;
+        return nullptr;
+    }
+
+    QString HelpPage() const
+    {
+        HelpViewer *viewer = HelpViewer::Existing();
+        if (!viewer || !viewer->isVisible())
+            return QString();
+        const QUrl page = viewer->CurrentPage();
+        return page.fileName() + (page.hasFragment() ? QLatin1Char('#') + page.fragment() : QString());
+    }
+
+    // Runs `step` once the modal dialog of the next command is open.
+    static void WhenDialogOpens(std::function<void(OptionsDialog &)> step)
+    {
+        QTimer::singleShot(0, [step] {
+            auto *dialog = qobject_cast<OptionsDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            step(*dialog);
+        });
+    }
+
+    std::unique_ptr<MainFrame> Frame;
+};
+} // namespace
+
+TEST_F(Menus, ShowTheHintOfTheHighlightedItemAndOfThePopups)
+{
+    QMenu *menu = OpenPopup(2);
+    menu->setActiveAction(Item(menu, Cmd::ShowLocation));
+    EXPECT_EQ(Frame->StatusLine()->Text(), QStringLiteral("Momentan gewählter Ort wird auf einer Weltkarte gezeigt"));
+    menu->hide();
+    RunEventLoop();
+    EXPECT_EQ(Frame->StatusLine()->ShownText(), Frame->StatusLine()->IdleText());
+
+    const QList<QAction *> popups = Frame->menuBar()->actions();
+    for (int position = 0; position < 8; ++position) {
+        emit Frame->menuBar()->hovered(popups[position]);
+        EXPECT_EQ(Frame->StatusLine()->Text(), LoadString(1000 + position)) << position;
+    }
+    EXPECT_EQ(LoadString(1006), QStringLiteral("Fenstermanipulationen und Wahl des aktiven Fensters"));
+}
+
+TEST_F(Menus, WindowEntriesOfTheWindowMenuHaveNoHint)
+{
+    Frame->MakeWindow(new TestChild)->setWindowTitle(QStringLiteral("Eins"));
+    Frame->MakeWindow(new TestChild)->setWindowTitle(QStringLiteral("Zwei"));
+    QMenu *menu = OpenPopup(6);
+    QAction *first = Item(menu, Cmd::FirstWindowEntry);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text(), QStringLiteral("&1 Eins"));
+    ASSERT_NE(Item(menu, Cmd::FirstWindowEntry + 1), nullptr);
+    EXPECT_TRUE(Item(menu, Cmd::FirstWindowEntry + 1)->isChecked());
+    menu->setActiveAction(first);
+    EXPECT_EQ(Frame->StatusLine()->Text(), QStringLiteral("Kein Hilfetext für dieses Fenster"));
+    first->trigger();
+    EXPECT_EQ(Frame->Client()->activeSubWindow()->windowTitle(), QStringLiteral("Eins"));
+    menu->hide();
+}
+
+TEST_F(Menus, F1OnAHighlightedItemShowsItsHelpInsteadOfRunningIt)
+{
+    QMenu *menu = OpenPopup(5);
+    menu->setActiveAction(Item(menu, Cmd::SpeedbarRight));
+    QTest::keyClick(menu, Qt::Key_F1);
+    RunEventLoop();
+    EXPECT_EQ(HelpPage(), QStringLiteral("befehle.html#speedbar"));
+    EXPECT_EQ(Frame->Speedbar()->GetPosition(), Toolbar::Top);
+    EXPECT_FALSE(Frame->InHelpMode());
+    EXPECT_TRUE(Messages.empty());
+
+    // The next command runs normally.
+    Frame->Command(Cmd::SpeedbarRight);
+    EXPECT_EQ(Frame->Speedbar()->GetPosition(), Toolbar::Right);
+}
+
+TEST_F(Menus, F1OnAWindowEntrySaysThereIsNoHelpAndActivatesTheWindow)
+{
+    Frame->MakeWindow(new TestChild)->setWindowTitle(QStringLiteral("Eins"));
+    Frame->MakeWindow(new TestChild)->setWindowTitle(QStringLiteral("Zwei"));
+    QMenu *menu = OpenPopup(6);
+    menu->setActiveAction(Item(menu, Cmd::FirstWindowEntry));
+    QTest::keyClick(menu, Qt::Key_F1);
+    RunEventLoop();
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Text, QStringLiteral("Für diesen Menüeintrag ist keine Hilfe vorhanden"));
+    EXPECT_EQ(Messages[0].Caption, QStringLiteral("Information"));
+    EXPECT_EQ(Messages[0].Owner, Frame.get());
+    EXPECT_EQ(Frame->Client()->activeSubWindow()->windowTitle(), QStringLiteral("Eins"));
+    EXPECT_EQ(HelpPage(), QString());
+    EXPECT_FALSE(Frame->InHelpMode());
+}
+
+TEST_F(Menus, F1AndTheHelpCommandsOpenTheHelpBook)
+{
+    QTest::keyClick(Frame.get(), Qt::Key_F1);
+    EXPECT_EQ(HelpPage(), QStringLiteral("index.html"));
+    Frame->Command(Cmd::HelpOnHelp);
+    EXPECT_EQ(HelpPage(), QStringLiteral("hilfe.html"));
+    Frame->Command(Cmd::HelpIndex);
+    EXPECT_EQ(HelpPage(), QStringLiteral("index.html"));
+}
+
+TEST_F(Menus, TilingFollowsTheSplitOption)
+{
+    for (int i = 0; i < 3; ++i)
+        Frame->MakeWindow(new TestChild);
+    const QRect area = Frame->Client()->viewport()->rect();
+    for (const bool vertical : {true, false}) {
+        ProgramOptions.TeilenVertikal = vertical;
+        ProgramOptions.TeilenHorizontal = !vertical;
+        Frame->Command(Cmd::Tile);
+        QList<QRect> places;
+        for (QMdiSubWindow *child : Frame->Client()->subWindowList())
+            places << child->geometry();
+        std::sort(places.begin(), places.end(), [](const QRect &a, const QRect &b) {
+            return a.x() + a.y() < b.x() + b.y();
+        });
+        ASSERT_EQ(places.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            if (vertical) {
+                EXPECT_EQ(places[i].top(), area.top());
+                EXPECT_EQ(places[i].height(), area.height());
+                EXPECT_EQ(places[i].left(), area.width() * i / 3);
+            } else {
+                EXPECT_EQ(places[i].left(), area.left());
+                EXPECT_EQ(places[i].width(), area.width());
+                EXPECT_EQ(places[i].top(), area.height() * i / 3);
+            }
+        }
+    }
+}
+
+TEST_F(Menus, MinimiseAllRestoreAllAndCloseAll)
+{
+    for (int i = 0; i < 2; ++i)
+        Frame->MakeWindow(new TestChild);
+    Frame->Command(Cmd::MinimizeAll);
+    for (QMdiSubWindow *child : Frame->Client()->subWindowList())
+        EXPECT_TRUE(child->isMinimized());
+    Frame->Command(Cmd::RestoreAll);
+    for (QMdiSubWindow *child : Frame->Client()->subWindowList())
+        EXPECT_FALSE(child->isMinimized());
+    Frame->Command(Cmd::CloseAll);
+    RunEventLoop();
+    EXPECT_TRUE(Frame->Client()->subWindowList().isEmpty());
+}
+
+TEST_F(Menus, GraticuleTogglesItsCheckMarkWithoutWritingTheFile)
+{
+    Frame->Command(Cmd::Graticule);
+    EXPECT_EQ(ProgramOptions.Gradnetz, 1);
+    EXPECT_TRUE(Frame->IsCommandChecked(Cmd::Graticule));
+    Frame->Command(Cmd::Graticule);
+    EXPECT_EQ(ProgramOptions.Gradnetz, 0);
+    EXPECT_FALSE(Frame->IsCommandChecked(Cmd::Graticule));
+    EXPECT_TRUE(ReadSettings().isEmpty());
+}
+
+TEST_F(Menus, TheOptionsDialogSavesAndAppliesOnOk)
+{
+    WhenDialogOpens([](OptionsDialog &dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Einstellungen"));
+        EXPECT_EQ(dialog.HelpContext(), 2004);
+        EXPECT_TRUE(dialog.Button(103)->isChecked());
+        EXPECT_TRUE(dialog.Button(106)->isChecked());
+        dialog.Button(101)->setChecked(true);
+        dialog.Button(104)->setChecked(true);
+        dialog.Button(107)->setChecked(true);
+        dialog.Button(108)->setChecked(true);
+        EXPECT_FALSE(dialog.Button(103)->isChecked());
+        EXPECT_FALSE(dialog.Button(106)->isChecked());
+        dialog.HandleCommand(TemplateDialog::IdOk);
+    });
+    Frame->Command(Cmd::Options);
+    EXPECT_EQ(Frame->Speedbar()->GetPosition(), Toolbar::Right);
+    EXPECT_TRUE(Frame->IsCommandChecked(Cmd::SpeedbarRight));
+    EXPECT_TRUE(Frame->IsCommandChecked(Cmd::Graticule));
+    EXPECT_EQ(ReadSettings(), QByteArray("[Einstellungen]\r\nStandort sichern=1\r\nStandortliste sichern=0\r\n"
+                                         "Speedbar=1\r\nFenster teilen=1\r\nGradnetz f\xfcr Weltkarte=1\r\n"));
+}
+
+TEST_F(Menus, TheOptionsDialogChangesNothingOnCancel)
+{
+    WhenDialogOpens([](OptionsDialog &dialog) {
+        dialog.Button(105)->setChecked(true);
+        dialog.Button(108)->setChecked(true);
+        dialog.HandleCommand(TemplateDialog::IdCancel);
+    });
+    Frame->Command(Cmd::Options);
+    EXPECT_EQ(Frame->Speedbar()->GetPosition(), Toolbar::Top);
+    EXPECT_EQ(ProgramOptions.SpeedbarLinks, 0);
+    EXPECT_EQ(ProgramOptions.Gradnetz, 0);
+    EXPECT_FALSE(QFile::exists(SettingsFile));
+}
+
+TEST_F(Menus, TheOptionsDialogsHelpButtonOpensItsTopic)
+{
+    WhenDialogOpens([](OptionsDialog &dialog) {
+        dialog.Button(998)->click();
+        dialog.HandleCommand(TemplateDialog::IdCancel);
+    });
+    Frame->Command(Cmd::Options);
+    EXPECT_EQ(HelpPage(), QStringLiteral("einstellungen.html"));
+}

@@ -1,0 +1,166 @@
+#include "app/ProgramOptions.h"
+#include "app/ProgramPaths.h"
+#include "locations/Standort.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class Settings : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SettingsFile = Folder.filePath(QStringLiteral("ortolanx.ini"));
+        ProgramOptions = ProgramOptionsRecord();
+        CurrentStandort = Standort();
+    }
+
+    void Write(const QByteArray &bytes)
+    {
+        QFile file(SettingsFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray Read() const
+    {
+        QFile file(SettingsFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir Folder;
+};
+
+bool operator==(const ProgramOptionsRecord &a, const ProgramOptionsRecord &b)
+{
+    return a.StandortSichern == b.StandortSichern && a.StandortlisteSichern == b.StandortlisteSichern
+           && a.SpeedbarOben == b.SpeedbarOben && a.SpeedbarRechts == b.SpeedbarRechts
+           && a.SpeedbarLinks == b.SpeedbarLinks && a.TeilenVertikal == b.TeilenVertikal
+           && a.TeilenHorizontal == b.TeilenHorizontal && a.Gradnetz == b.Gradnetz;
+}
+} // namespace
+
+TEST(ProgramPaths, SettingsFileSitsBesideTheProgram)
+{
+    EXPECT_EQ(SettingsFileFor(QStringLiteral("/opt/ortolan/ortolanx")),
+              QStringLiteral("/opt/ortolan/ortolanx.ini"));
+    EXPECT_EQ(SettingsFileFor(QStringLiteral("/opt/ortolan/ORTOLANX.EXE")),
+              QStringLiteral("/opt/ortolan/ORTOLANX.ini"));
+    EXPECT_EQ(SettingsFileFor(QStringLiteral("/opt/ort.olan/prog")), QStringLiteral("/opt/ort.olan/prog.ini"));
+    EXPECT_EQ(HelpFileFor(QStringLiteral("/opt/ortolan/ortolanx")),
+              QStringLiteral("/opt/ortolan/help/index.html"));
+}
+
+TEST_F(Settings, WithoutAFileEverythingHasItsDefault)
+{
+    ProgramOptions.Gradnetz = 1;
+    ProgramOptions.SpeedbarOben = 0;
+    LoadOptions();
+    EXPECT_TRUE(ProgramOptions == ProgramOptionsRecord());
+    EXPECT_EQ(SpeedbarValue(ProgramOptions), 0);
+    EXPECT_EQ(TileValue(ProgramOptions), 0);
+
+    CurrentStandort.Ort = QStringLiteral("x");
+    CurrentStandort.Laenge = 3;
+    LoadCurrentStandort();
+    EXPECT_EQ(CurrentStandort.Laenge, -10.0);
+    EXPECT_EQ(CurrentStandort.Breite, 50.0);
+    EXPECT_EQ(CurrentStandort.Zeitzone, 1.0);
+    EXPECT_EQ(CurrentStandort.Ort, QStringLiteral("Standartvorgabe"));
+    EXPECT_EQ(CurrentStandort.Sommerzeit, 0);
+    EXPECT_FALSE(QFile::exists(SettingsFile));
+}
+
+TEST_F(Settings, OptionValuesOutOfRangeCountAsZero)
+{
+    const struct
+    {
+        const char *Speedbar, *Teilen;
+        int SpeedbarExpected, TileExpected;
+    } cases[] = {{"1", "1", 1, 1}, {"2", "0", 2, 0}, {"7", "5", 0, 0},
+                 {"-1", "-1", 0, 0}, {"x", "2", 0, 0}, {"2abc", "1 ", 2, 1}};
+    for (const auto &c : cases) {
+        Write(QByteArray("[Einstellungen]\r\nSpeedbar=") + c.Speedbar + "\r\nFenster teilen="
+              + c.Teilen + "\r\nStandort sichern=5\r\nGradnetz f\xfcr Weltkarte=3\r\n");
+        LoadOptions();
+        EXPECT_EQ(SpeedbarValue(ProgramOptions), c.SpeedbarExpected) << c.Speedbar;
+        EXPECT_EQ(TileValue(ProgramOptions), c.TileExpected) << c.Teilen;
+        EXPECT_EQ(ProgramOptions.SpeedbarOben + ProgramOptions.SpeedbarRechts + ProgramOptions.SpeedbarLinks, 1);
+        EXPECT_EQ(ProgramOptions.TeilenVertikal + ProgramOptions.TeilenHorizontal, 1);
+        EXPECT_EQ(ProgramOptions.StandortSichern, 1);
+        EXPECT_EQ(ProgramOptions.StandortlisteSichern, 0);
+        EXPECT_EQ(ProgramOptions.Gradnetz, 1);
+    }
+}
+
+TEST_F(Settings, OptionsRoundTripThroughTheFile)
+{
+    Write("; eigene Zeile\r\n[Andere]\r\nSpeedbar=9\r\n");
+    ProgramOptionsRecord saved;
+    saved.StandortSichern = 1;
+    saved.StandortlisteSichern = 1;
+    saved.SpeedbarOben = 0;
+    saved.SpeedbarLinks = 1;
+    saved.TeilenVertikal = 0;
+    saved.TeilenHorizontal = 1;
+    saved.Gradnetz = 1;
+    ProgramOptions = saved;
+    ASSERT_TRUE(SaveOptions());
+    EXPECT_EQ(Read(), QByteArray("; eigene Zeile\r\n[Andere]\r\nSpeedbar=9\r\n\r\n"
+                                 "[Einstellungen]\r\nStandort sichern=1\r\nStandortliste sichern=1\r\n"
+                                 "Speedbar=2\r\nFenster teilen=1\r\nGradnetz f\xfcr Weltkarte=1\r\n"));
+    ProgramOptions = ProgramOptionsRecord();
+    LoadOptions();
+    EXPECT_TRUE(ProgramOptions == saved);
+}
+
+TEST_F(Settings, LocationRoundTripWithItsNumberFormats)
+{
+    CurrentStandort = Standort{16.3725, -0.504, 5.75, QStringLiteral("Wien Süd"), 1};
+    ASSERT_TRUE(SaveCurrentStandort());
+    EXPECT_EQ(Read(), QByteArray("[Standort]\r\nL\xe4nge=16.37\r\nBreite=-0.50\r\nZeitzone=5.8\r\n"
+                                 "Ort=Wien S\xfc" "d\r\nSommerzeit=1\r\n"));
+    CurrentStandort = Standort();
+    LoadCurrentStandort();
+    EXPECT_DOUBLE_EQ(CurrentStandort.Laenge, 16.37);
+    EXPECT_DOUBLE_EQ(CurrentStandort.Breite, -0.5);
+    EXPECT_DOUBLE_EQ(CurrentStandort.Zeitzone, 5.8);
+    EXPECT_EQ(CurrentStandort.Ort, QStringLiteral("Wien Süd"));
+    EXPECT_EQ(CurrentStandort.Sommerzeit, 1);
+}
+
+TEST_F(Settings, RealSettingsTakeOnlyAWholeNumberText)
+{
+    const struct
+    {
+        const char *Text;
+        double Expected;
+    } cases[] = {{"16,5", -10.0}, {"16.5", 16.5},  {"-7", -7.0},    {"+2.25", 2.25},
+                 {"1e1", 10.0},   {"1.5x", -10.0}, {"abc", -10.0},  {"", -10.0},
+                 {".5", 0.5},     {"1e999", -10.0}, {"1 5", -10.0}, {"--1", -10.0}};
+    for (const auto &c : cases) {
+        Write(QByteArray("[Standort]\nL\xe4nge=") + c.Text + "\n");
+        EXPECT_DOUBLE_EQ(ReadRealSetting(SettingsKeys::Standort, SettingsKeys::Laenge, -10.0), c.Expected)
+            << c.Text;
+    }
+}
+
+TEST_F(Settings, LongPlaceNamesAreCutTo34Characters)
+{
+    const QByteArray name = "Ein sehr langer Ortsname mit vielen Buchstaben";
+    Write("[Standort]\nOrt=" + name + "\n");
+    LoadCurrentStandort();
+    EXPECT_EQ(CurrentStandort.Ort, QString::fromLatin1(name.left(34)));
+}
+
+TEST_F(Settings, IntegersAreWrittenAsUnsigned16BitNumbers)
+{
+    ASSERT_TRUE(WriteIntSetting(QStringLiteral("S"), QStringLiteral("a"), -1));
+    ASSERT_TRUE(WriteRealSetting(QStringLiteral("S"), QStringLiteral("b"), -10.0, 2));
+    ASSERT_TRUE(WriteRealSetting(QStringLiteral("S"), QStringLiteral("c"), 0.5, 2));
+    EXPECT_EQ(Read(), QByteArray("[S]\r\na=65535\r\nb=-10.00\r\nc=0.50\r\n"));
+}

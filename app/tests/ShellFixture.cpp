@@ -1,0 +1,49 @@
+#include "ShellFixture.h"
+
+#include "app/Help.h"
+#include "app/ProgramOptions.h"
+#include "app/ProgramPaths.h"
+#include "locations/Standort.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+
+void ShellTest::SetUp()
+{
+    SetProgramPaths(Folder.filePath(QStringLiteral("ortolanx")), Folder.path());
+    HelpFile = QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.html");
+    ProgramOptions = ProgramOptionsRecord();
+    CurrentStandort = Standort();
+    Previous = SetMessageHandler([this](const MessageRequest &request) {
+        Messages.push_back(request);
+        return Answer;
+    });
+}
+
+void ShellTest::TearDown()
+{
+    ShowHelp(HelpCommand::Quit);
+    SetMessageHandler(Previous);
+}
+
+void ShellTest::WriteSettings(const QByteArray &bytes)
+{
+    QFile file(SettingsFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray ShellTest::ReadSettings() const
+{
+    QFile file(SettingsFile);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void ShellTest::RunEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}

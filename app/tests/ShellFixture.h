@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/MessageBox.h"
+
+#include <QSize>
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+// A plain MDI child for the frame's tests.
+class TestChild : public QWidget
+{
+public:
+    QSize sizeHint() const override { return QSize(200, 150); }
+};
+
+// Settings in a fresh folder, the help book of the build, and every message
+// box answered with `Answer` and recorded.
+class ShellTest : public testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void WriteSettings(const QByteArray &bytes);
+    QByteArray ReadSettings() const;
+    // Runs the event loop (so that the idle step runs) for `ms` milliseconds.
+    static void RunEventLoop(int ms = 20);
+
+    QTemporaryDir Folder;
+    std::vector<MessageRequest> Messages;
+    MessageAnswer Answer = MessageAnswer::Ok;
+
+private:
+    MessageHandler Previous;
+};

@@ -1,0 +1,148 @@
+#include "ShellFixture.h"
+
+#include "app/Commands.h"
+#include "app/MainClient.h"
+#include "app/MainFrame.h"
+#include "app/ProgramOptions.h"
+#include "app/StatusWindow.h"
+#include "app/StringTable.h"
+#include "app/Toolbar.h"
+
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace
+{
+class Speedbar : public ShellTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        Frame = std::make_unique<MainFrame>(QStringLiteral("Ortolan"));
+        Frame->resize(800, 600);
+        Frame->show();
+        Bar = Frame->Speedbar();
+    }
+
+    QRect Area() const { return Frame->centralWidget()->rect(); }
+    int StatusHeight() const { return Frame->StatusLine()->StatusHeight(); }
+
+    std::unique_ptr<MainFrame> Frame;
+    Toolbar *Bar = nullptr;
+};
+} // namespace
+
+TEST_F(Speedbar, LiesAlongItsEdgeWithTheExactSizesInEveryPosition)
+{
+    const int w = Area().width(), h = Area().height(), s = StatusHeight();
+    const struct
+    {
+        int Command;
+        Toolbar::Position Position;
+        QRect Bar, Client;
+    } cases[] = {
+        {Cmd::SpeedbarLeft, Toolbar::Left, QRect(-1, -1, 32, h - s + 2), QRect(31, 0, w - 31, h - s)},
+        {Cmd::SpeedbarRight, Toolbar::Right, QRect(w - 31, -1, 32, h - s + 2), QRect(0, 0, w - 31, h - s)},
+        {Cmd::SpeedbarTop, Toolbar::Top, QRect(-1, -1, w + 2, 32), QRect(0, 31, w, h - s - 31)},
+    };
+    EXPECT_EQ(Bar->geometry(), cases[2].Bar);
+    for (const auto &c : cases) {
+        Frame->Command(c.Command);
+        EXPECT_EQ(Bar->GetPosition(), c.Position);
+        EXPECT_EQ(Bar->geometry(), c.Bar) << c.Command;
+        EXPECT_EQ(Frame->Client()->geometry(), c.Client) << c.Command;
+        EXPECT_EQ(Frame->StatusLine()->geometry(), QRect(-1, h - s, w + 2, s + 1));
+        for (int command : {Cmd::SpeedbarTop, Cmd::SpeedbarRight, Cmd::SpeedbarLeft})
+            EXPECT_EQ(Frame->IsCommandChecked(command), command == c.Command);
+        EXPECT_EQ(SpeedbarValue(ProgramOptions), c.Command - Cmd::SpeedbarTop);
+    }
+    // The buttons are 24 x 24, the first at (2, 2) inside the border.
+    EXPECT_EQ(Bar->ButtonRect(Cmd::HelpIndex), QRect(3, 3, 24, 24));
+    EXPECT_EQ(Bar->ToolCount(), 23);
+    // The position commands change the options record, not the file.
+    EXPECT_TRUE(ReadSettings().isEmpty());
+}
+
+TEST_F(Speedbar, ThePositionItHasAlreadyChangesNothing)
+{
+    Frame->Command(Cmd::SpeedbarLeft);
+    const QRect bar = Bar->geometry();
+    ProgramOptions.SpeedbarLinks = 0; // would be set again by a real move
+    Frame->Command(Cmd::SpeedbarLeft);
+    EXPECT_EQ(Bar->geometry(), bar);
+    EXPECT_EQ(ProgramOptions.SpeedbarLinks, 0);
+}
+
+TEST_F(Speedbar, AClickSendsOnlyWhenReleasedOnTheButton)
+{
+    QSignalSpy sent(Bar, &Toolbar::CommandChosen);
+    const QPoint on = Bar->ButtonRect(Cmd::HelpIndex).center();
+    const QPoint off(Bar->width() - 3, 10);
+
+    QTest::mousePress(Bar, Qt::LeftButton, {}, on);
+    EXPECT_EQ(Frame->StatusLine()->Text(), LoadString(Cmd::HelpIndex));
+    QTest::mouseMove(Bar, off);
+    QTest::mouseRelease(Bar, Qt::LeftButton, {}, off);
+    EXPECT_EQ(sent.count(), 0);
+    EXPECT_EQ(Frame->StatusLine()->Text(), QString());
+
+    QTest::mousePress(Bar, Qt::LeftButton, {}, on);
+    QTest::mouseMove(Bar, off);
+    QTest::mouseMove(Bar, on);
+    QTest::mouseRelease(Bar, Qt::LeftButton, {}, on);
+    ASSERT_EQ(sent.count(), 1);
+    EXPECT_EQ(sent[0][0].toInt(), Cmd::HelpIndex);
+
+    // Pressing a gap or the empty end does nothing.
+    QTest::mouseClick(Bar, Qt::LeftButton, {}, off);
+    EXPECT_EQ(sent.count(), 1);
+    EXPECT_EQ(Frame->StatusLine()->Text(), QString());
+}
+
+TEST_F(Speedbar, ADisabledButtonSendsNothingButShowsItsHint)
+{
+    QSignalSpy sent(Bar, &Toolbar::CommandChosen);
+    ASSERT_FALSE(Bar->IsButtonEnabled(Cmd::Save));
+    const QPoint on = Bar->ButtonRect(Cmd::Save).center();
+    QTest::mousePress(Bar, Qt::LeftButton, {}, on);
+    EXPECT_EQ(Frame->StatusLine()->ShownText(), QStringLiteral("Daten in Datei sichern"));
+    QTest::mouseRelease(Bar, Qt::LeftButton, {}, on);
+    EXPECT_EQ(sent.count(), 0);
+    EXPECT_EQ(Frame->StatusLine()->ShownText(), Frame->StatusLine()->IdleText());
+}
+
+TEST_F(Speedbar, DisabledPicturesAreGrayedThroughTheCheckerboard)
+{
+    const QRect save = Bar->ButtonRect(Cmd::Save);
+    const QRect picture(save.topLeft() + QPoint(2, 2), QSize(20, 20));
+    const auto colours = [&] {
+        const QImage image = Bar->grab().toImage().copy(picture);
+        QSet<QRgb> found;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                found.insert(image.pixel(x, y) | 0xFF000000u);
+        return found;
+    };
+    const QSet<QRgb> grayed = colours();
+    EXPECT_EQ(grayed, (QSet<QRgb>{qRgb(192, 192, 192), qRgb(128, 128, 128)}));
+    Frame->EnableCommand(Cmd::Save, true);
+    const QSet<QRgb> plain = colours();
+    EXPECT_TRUE(plain.contains(qRgb(0, 0, 128)));
+    EXPECT_TRUE(plain.contains(qRgb(255, 255, 255)));
+}
+
+TEST_F(Speedbar, TheStatusLineCutsLongTextsAndFallsBackToTheIdleText)
+{
+    StatusWindow *status = Frame->StatusLine();
+    status->SetStatusText(QString(120, QLatin1Char('x')));
+    EXPECT_EQ(status->Text().size(), 90);
+    status->SetStatusText(QString());
+    EXPECT_EQ(status->ShownText(), status->IdleText());
+    EXPECT_EQ(status->StatusHeight(), QFontMetrics([] {
+                                          QFont font;
+                                          font.setWeight(QFont::Bold);
+                                          return font;
+                                      }()).height() + 8);
+}

@@ -1,0 +1,175 @@
+#include "ShellFixture.h"
+
+#include "app/Commands.h"
+#include "app/FatalError.h"
+#include "app/MainApplication.h"
+#include "app/MainClient.h"
+#include "app/MainFrame.h"
+#include "app/ProgramOptions.h"
+#include "app/ProgramPaths.h"
+#include "app/StatusWindow.h"
+#include "app/StringTable.h"
+#include "app/VersionCheck.h"
+#include "locations/Standort.h"
+
+#include <QFile>
+#include <QCoreApplication>
+#include <QMenuBar>
+
+#include <cstdio>
+
+namespace
+{
+constexpr int ChildCommands[] = {Cmd::Save, Cmd::Print, Cmd::ArrangeIcons, Cmd::Tile, Cmd::Cascade,
+                                 Cmd::CloseAll, Cmd::Copy, Cmd::MinimizeAll, Cmd::RestoreAll};
+constexpr int ChildButtons[] = {Cmd::Save, Cmd::Print, Cmd::Copy};
+} // namespace
+
+using Startup = ShellTest;
+
+TEST_F(Startup, WithoutSettingsTheFrameStartsMaximisedWithTheDefaults)
+{
+    ASSERT_TRUE(MainApplication::PrepareProgram(Folder.filePath(QStringLiteral("ortolanx")), Folder.path()));
+    EXPECT_EQ(SettingsFile, Folder.filePath(QStringLiteral("ortolanx.ini")));
+    EXPECT_EQ(StartDirectory, Folder.path());
+    HelpFile = QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.html");
+
+    MainApplication program(QStringLiteral("Ortolan"));
+    program.MaximizeMainWindow();
+    MainFrame *frame = program.Frame();
+    ASSERT_EQ(MainFrame::Instance(), frame);
+    EXPECT_EQ(program.Status(), 0);
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Ortolan"));
+    EXPECT_TRUE(Messages.empty());
+
+    QStringList titles;
+    for (QAction *popup : frame->menuBar()->actions())
+        titles << popup->text();
+    EXPECT_EQ(titles, (QStringList{"&Datei", "&Bearbeiten", "S&tandort", "H&immel", "&Satelliten",
+                                   "&Optionen", "&Fenster", "&Hilfe"}));
+
+    EXPECT_EQ(frame->Speedbar()->GetPosition(), Toolbar::Top);
+    EXPECT_TRUE(frame->IsCommandChecked(Cmd::SpeedbarTop));
+    EXPECT_FALSE(frame->IsCommandChecked(Cmd::SpeedbarLeft));
+    EXPECT_FALSE(frame->IsCommandChecked(Cmd::Graticule));
+    EXPECT_EQ(TileValue(ProgramOptions), 0);
+    EXPECT_EQ(ProgramOptions.StandortSichern, 0);
+    for (int id : ChildCommands)
+        EXPECT_FALSE(frame->IsCommandEnabled(id)) << id;
+    for (int id : ChildButtons)
+        EXPECT_FALSE(frame->Speedbar()->IsButtonEnabled(id)) << id;
+    EXPECT_FALSE(frame->IsCommandEnabled(Cmd::Graticule));
+    EXPECT_FALSE(frame->Speedbar()->IsButtonEnabled(Cmd::Graticule));
+    EXPECT_TRUE(frame->IsCommandEnabled(Cmd::LocationDialog));
+    EXPECT_TRUE(frame->Speedbar()->IsButtonEnabled(Cmd::HelpIndex));
+
+    EXPECT_EQ(CurrentStandort.Ort, QStringLiteral("Standartvorgabe"));
+    EXPECT_EQ(CurrentStandort.Laenge, -10.0);
+    EXPECT_EQ(CurrentStandort.Breite, 50.0);
+    EXPECT_EQ(CurrentStandort.Zeitzone, 1.0);
+    EXPECT_EQ(frame->StatusLine()->ShownText(), LoadString(IdleTextId));
+    EXPECT_TRUE(frame->RefreshTimer().isActive());
+    EXPECT_EQ(frame->RefreshTimer().interval(), 30000);
+}
+
+TEST_F(Startup, OptionsAreReadBeforeTheFrameIsBuilt)
+{
+    WriteSettings("[Einstellungen]\r\nSpeedbar=2\r\nGradnetz f\xfcr Weltkarte=1\r\n"
+                  "[Standort]\r\nOrt=Bonn\r\nL\xe4nge=-7.10\r\n");
+    ASSERT_TRUE(MainApplication::PrepareProgram(Folder.filePath(QStringLiteral("ortolanx")), Folder.path()));
+    MainApplication program(QStringLiteral("Ortolan"));
+    EXPECT_EQ(program.Frame()->Speedbar()->GetPosition(), Toolbar::Left);
+    EXPECT_TRUE(program.Frame()->IsCommandChecked(Cmd::SpeedbarLeft));
+    EXPECT_FALSE(program.Frame()->IsCommandChecked(Cmd::SpeedbarTop));
+    EXPECT_TRUE(program.Frame()->IsCommandChecked(Cmd::Graticule));
+    EXPECT_EQ(CurrentStandort.Ort, QStringLiteral("Bonn"));
+    EXPECT_DOUBLE_EQ(CurrentStandort.Laenge, -7.1);
+}
+
+TEST_F(Startup, ChildCommandsFollowTheOpenWindowsAtTheNextIdleMoment)
+{
+    MainApplication program(QStringLiteral("Ortolan"));
+    MainFrame *frame = program.Frame();
+    QMdiSubWindow *child = frame->MakeWindow(new TestChild);
+    EXPECT_EQ(child->size(), child->sizeHint());
+    RunEventLoop();
+    for (int id : ChildCommands)
+        EXPECT_TRUE(frame->IsCommandEnabled(id)) << id;
+    for (int id : ChildButtons)
+        EXPECT_TRUE(frame->Speedbar()->IsButtonEnabled(id)) << id;
+    // A result window is no world map.
+    EXPECT_FALSE(frame->IsCommandEnabled(Cmd::Graticule));
+
+    child->close();
+    RunEventLoop();
+    EXPECT_TRUE(frame->Client()->subWindowList().isEmpty());
+    for (int id : ChildCommands)
+        EXPECT_FALSE(frame->IsCommandEnabled(id)) << id;
+    for (int id : ChildButtons)
+        EXPECT_FALSE(frame->Speedbar()->IsButtonEnabled(id)) << id;
+}
+
+TEST_F(Startup, TheLocationIsSavedAtTheEndOnlyWhenTheOptionSaysSo)
+{
+    for (const quint16 save : {0, 1}) {
+        QFile::remove(SettingsFile);
+        {
+            MainApplication program(QStringLiteral("Ortolan"));
+            ProgramOptions.StandortSichern = save;
+            CurrentStandort.Ort = QStringLiteral("Graz");
+        }
+        EXPECT_EQ(ReadSettings().contains("Ort=Graz"), save == 1);
+    }
+}
+
+TEST_F(Startup, ARefusedFatalErrorEndsAtOnceWithItsCodeAndSavesNothing)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto run = [] {
+        SetMessageHandler([](const MessageRequest &request) {
+            std::fprintf(stderr, "[%s|%s]\n", qPrintable(request.Caption), qPrintable(request.Text));
+            return MessageAnswer::No;
+        });
+        MainApplication program(QStringLiteral("Ortolan"));
+        ProgramOptions.StandortSichern = 1;
+        ReportFatalError(ErrorWorldMapNotLoaded);
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(256 - 6),
+                "\\[Schwerer Fehler bei Programmausf.*hrung\\|Weltkarte konnte nicht geladen werden\\. Weiter\\?\\]");
+    EXPECT_FALSE(QFile::exists(SettingsFile));
+}
+
+TEST_F(Startup, AFatalErrorAnsweredYesGoesOn)
+{
+    Answer = MessageAnswer::Yes;
+    const int codes[] = {ErrorWindowNotCreated, ErrorOutOfMemory, ErrorClientNotCreated,
+                         ErrorInvalidChild, ErrorMainWindowNotCreated, ErrorWorldMapNotLoaded};
+    for (int code : codes)
+        ReportFatalError(code);
+    ASSERT_EQ(Messages.size(), 6u);
+    EXPECT_EQ(Messages[1].Text, QStringLiteral("Speicher reicht nicht, um Programm weiter auszuführen. Weiter?"));
+    EXPECT_EQ(Messages[3].Text, QStringLiteral("Eines oder mehrere untergeordnete Fenster ungültig. Weiter?"));
+    for (const MessageRequest &message : Messages) {
+        EXPECT_EQ(message.Caption, QStringLiteral("Schwerer Fehler bei Programmausführung"));
+        EXPECT_EQ(message.Buttons, MessageButtons::YesNo);
+        EXPECT_EQ(message.Icon, MessageIcon::Stop);
+        EXPECT_EQ(message.Owner, nullptr);
+        EXPECT_LE(message.Text.size(), 81);
+    }
+}
+
+TEST(VersionCheck, TheRunTimeMustBeAtLeastTheBuildVersion)
+{
+    const struct
+    {
+        const char *RunTime, *BuiltFor;
+        bool Sufficient;
+    } cases[] = {{"6.4.2", "6.4.2", true}, {"6.4.1", "6.4.2", false}, {"6.10.0", "6.4.2", true},
+                 {"5.15.8", "6.4.2", false}, {"7.0.0", "6.4.2", true}};
+    for (const auto &c : cases)
+        EXPECT_EQ(RunTimeVersionSufficient(QString::fromLatin1(c.RunTime), QString::fromLatin1(c.BuiltFor)),
+                  c.Sufficient)
+            << c.RunTime;
+    EXPECT_TRUE(CheckPlatformVersion());
+}
