@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <sys/resource.h>
 
 namespace
@@ -226,5 +227,28 @@ TEST(StandortListOrder, AFullListRefusesAnotherEntry)
         ASSERT_EQ(list.Insert(QStringLiteral("Ort %1").arg(i, 5, 10, QLatin1Char('0'))), i);
     EXPECT_EQ(list.Insert(QStringLiteral("Noch einer")), -1);
     EXPECT_EQ(list.Count(), StandortList::MaxEntries);
+}
+}
+
+namespace
+{
+TEST_F(ListFileTest, AnyBytesGiveWellFormedEntries)
+{
+    std::srand(5);
+    for (int round = 0; round < 50; ++round) {
+        QByteArray bytes(std::rand() % 2000, '\0');
+        for (char &byte : bytes)
+            byte = static_cast<char>(std::rand() % 4 == 0 ? "\t\r\n #"[std::rand() % 5] : std::rand() % 256);
+        WriteAll(QStringLiteral("STAEDTE.DAT"), bytes);
+        StandortList list;
+        ASSERT_TRUE(list.ReadFile(QStringLiteral("STAEDTE.DAT")));
+        for (const QString &entry : list.Entries()) {
+            EXPECT_FALSE(entry.isEmpty());
+            EXPECT_LE(entry.size(), StandortEintrag::MaxEintragLength);
+            EXPECT_FALSE(entry.startsWith(QLatin1Char('#')) || entry.startsWith(QLatin1Char(' ')));
+            EXPECT_FALSE(entry.contains(QLatin1Char('\n')));
+            EXPECT_LE(StandortEintrag::ToStandort(entry, false).Ort.size(), StandortEintrag::MaxOrtLength);
+        }
+    }
 }
 }
