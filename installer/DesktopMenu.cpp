@@ -69,7 +69,7 @@ QString Slug(const QString &name)
     QString slug;
     for (const QChar c : name)
         slug += (c.isLetterOrNumber() && c.unicode() < 128) || c == u'-' || c == u'_' ? c : QChar(u'_');
-    return slug.isEmpty() ? QStringLiteral("gruppe") : slug;
+    return slug;
 }
 
 QString DirectoryName(const QString &directoryFile)
@@ -216,7 +216,8 @@ QString GroupFileId(const QString &groupName)
 
 QString ItemFileId(const QString &groupName, const GroupItem &item)
 {
-    return GroupFileId(groupName) + u'-' + Slug(item.key) + QStringLiteral(".desktop");
+    const QString prefix = groupName.isEmpty() ? Vendor : GroupFileId(groupName) + u'-';
+    return prefix + Slug(item.key) + QStringLiteral(".desktop");
 }
 
 QByteArray DesktopEntryText(const GroupItem &item)
@@ -233,6 +234,14 @@ QByteArray DesktopEntryText(const GroupItem &item)
 
 void CreateGroup(const XdgPlaces &places, const QString &groupName, const QList<GroupItem> &items)
 {
+    const QString applications = places.dataHome + QStringLiteral("/applications/");
+    // Without a group name the items stand in the menu on their own, where
+    // the desktop puts programs of no group.
+    if (groupName.isEmpty()) {
+        for (const GroupItem &item : items)
+            WriteFile(applications + ItemFileId(groupName, item), DesktopEntryText(item));
+        return;
+    }
     bool groupExists = false;
     const QString directoryFile = DirectoryFileFor(places, groupName, groupExists);
     if (!groupExists) {
@@ -244,8 +253,7 @@ void CreateGroup(const XdgPlaces &places, const QString &groupName, const QList<
     QStringList entries = IncludedFiles(mergeFile);
     for (const GroupItem &item : items) {
         const QString id = ItemFileId(groupName, item);
-        WriteFile(places.dataHome + QStringLiteral("/applications/") + id,
-                  DesktopEntryText(item));
+        WriteFile(applications + id, DesktopEntryText(item));
         if (!entries.contains(id))
             entries.append(id);
     }

@@ -46,8 +46,9 @@ QStringList ExistingGroups(const XdgPlaces &places);
 bool GroupItemsOf(const QList<ProfileFile::Entry> &groupFiles, const QString &targetDir, QList<GroupItem> &items,
                   MessageSink &messages);
 
-// Writes the group and its items for the user. A file that cannot be written
-// is passed over; the menu reports nothing either.
+// Writes the group and its items for the user; with an empty group name
+// only the items. A file that cannot be written is passed over; the menu
+// reports nothing either.
 void CreateGroup(const XdgPlaces &places, const QString &groupName, const QList<GroupItem> &items);
 
 // The text of the ".desktop" entry of item.

@@ -126,3 +126,11 @@ TEST_F(DesktopMenuTest, ItemNamesOutsideTheTargetAreRefused)
     EXPECT_FALSE(GroupItemsOf({{"ortolanx", "Ortolan"}, {"../../bin/sh", "Shell"}}, "/t/", items, sink));
     EXPECT_EQ(sink.ids, QList<int>({MsgForbiddenEntry}));
 }
+
+TEST_F(DesktopMenuTest, WithoutAGroupNameOnlyTheItemsAreWritten)
+{
+    CreateGroup(places, "", {{"ortolanx", "/t/ortolanx", "/t", "Ortolan", ""}});
+    EXPECT_EQ(Entry(Read(places.dataHome + "/applications/install-ortolanx.desktop"), "Name"), "Ortolan");
+    EXPECT_FALSE(QDir(places.dataHome + "/desktop-directories").exists());
+    EXPECT_FALSE(QDir(places.configHome + "/menus").exists());
+}
