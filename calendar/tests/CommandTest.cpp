@@ -1,0 +1,146 @@
+#include "calendar/tests/QStringPrinter.h"
+#include "app/MainClient.h"
+#include "app/MainFrame.h"
+#include "app/StatusWindow.h"
+#include "app/TextPane.h"
+#include "calendar/CalendarCommands.h"
+#include "calendar/CalendarDialog.h"
+#include "calendar/CalendarWindow.h"
+#include "calendar/RiseListDialog.h"
+#include "calendar/RiseListWindow.h"
+#include "locations/Standort.h"
+#include "locations/tests/MessageRecorder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What the next modal dialog showed, and the status line while it was open.
+struct Seen
+{
+    QMap<int, QString> Texts;
+    bool Civil = false;
+    QString Status;
+};
+
+// Answers the next modal dialog of the frame: notes its fields, lets `fill`
+// change them and presses `button`.
+void AnswerNextDialog(MainFrame &frame, Seen &seen, int button,
+                      std::function<void(TemplateDialog &)> fill = {})
+{
+    QTimer::singleShot(0, &frame, [&frame, &seen, button, fill] {
+        auto *dialog = qobject_cast<TemplateDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (QLineEdit *edit : dialog->findChildren<QLineEdit *>())
+            seen.Texts.insert(edit->objectName().toInt(), edit->text());
+        if (QAbstractButton *civil = dialog->Button(RiseListDialog::IdCivil))
+            seen.Civil = civil->isChecked();
+        seen.Status = frame.StatusLine()->Text();
+        if (fill)
+            fill(*dialog);
+        dialog->HandleCommand(button);
+    });
+}
+
+class CalendarCommandTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CurrentStandort = Standort();
+        frame.show();
+    }
+    void TearDown() override { CurrentStandort = Standort(); }
+
+    QList<QMdiSubWindow *> Children() const { return frame.Client()->subWindowList(); }
+
+    MessageRecorder boxes;
+    MainFrame frame{QStringLiteral("Ortolan")};
+};
+
+const QDate Today = QDate::currentDate();
+
+}
+
+TEST_F(CalendarCommandTest, RiseListOpensTheDialogOnTodayAndTheListOnOk)
+{
+    CurrentStandort.Zeitzone = 2.0;
+    Seen seen;
+    AnswerNextDialog(frame, seen, TemplateDialog::IdOk,
+                     [](TemplateDialog &d) { d.Edit(RiseListDialog::IdCount)->setText("3"); });
+    RunRiseListCommand(frame, nullptr);
+
+    EXPECT_EQ(seen.Texts.value(RiseListDialog::IdYear), QString::number(Today.year()));
+    EXPECT_EQ(seen.Texts.value(RiseListDialog::IdMonth), QString::number(Today.month()));
+    EXPECT_EQ(seen.Texts.value(RiseListDialog::IdDay), QString::number(Today.day()));
+    EXPECT_EQ(seen.Texts.value(RiseListDialog::IdCount), "10");
+    EXPECT_EQ(seen.Texts.value(RiseListDialog::IdZone), "2");
+    EXPECT_TRUE(seen.Civil);
+    EXPECT_EQ(seen.Status, QStringLiteral("Liste wird für Standartvorgabe berechnet"));
+    EXPECT_EQ(frame.StatusLine()->Text(), QString());
+
+    ASSERT_EQ(Children().size(), 1);
+    auto *list = qobject_cast<RiseListWindow *>(Children()[0]->widget());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Children()[0]->windowTitle(), QStringLiteral("Liste mit Auf-/Untergangszeiten"));
+    ASSERT_EQ(list->Pane->Lines.size(), 3 + 6);
+    EXPECT_EQ(list->Pane->Lines[0].mid(2, 10), Today.toString("dd.MM.yyyy"));
+    EXPECT_EQ(list->Pane->Lines[4], "  Zeitzone = UTC plus 2.0 Stunden");
+    EXPECT_TRUE(boxes.Texts().filter("Wert").isEmpty());
+}
+
+TEST_F(CalendarCommandTest, RiseListStartsCivilEveryTimeAndCancelOpensNothing)
+{
+    CurrentStandort.Zeitzone = -3.4;
+    Seen first;
+    AnswerNextDialog(frame, first, TemplateDialog::IdOk, [](TemplateDialog &d) {
+        d.Edit(RiseListDialog::IdCount)->setText("1");
+        d.Button(RiseListDialog::IdAstronomical)->setChecked(true);
+    });
+    RunRiseListCommand(frame, nullptr);
+    ASSERT_EQ(Children().size(), 1);
+    EXPECT_EQ(CurrentRiseListRequest.TwilightKind(), 2);
+
+    Seen second;
+    AnswerNextDialog(frame, second, TemplateDialog::IdCancel);
+    RunRiseListCommand(frame, nullptr);
+    EXPECT_TRUE(second.Civil);
+    EXPECT_EQ(second.Texts.value(RiseListDialog::IdZone), "-3");
+    EXPECT_EQ(second.Texts.value(RiseListDialog::IdCount), "10");
+    EXPECT_FALSE(second.Status.isEmpty());
+    EXPECT_EQ(Children().size(), 1);
+    EXPECT_EQ(frame.StatusLine()->Text(), QString());
+}
+
+TEST_F(CalendarCommandTest, CalendarOpensTheDialogOnThisMonthAndTheChosenMonthOnOk)
+{
+    Seen seen;
+    AnswerNextDialog(frame, seen, TemplateDialog::IdOk, [](TemplateDialog &d) {
+        d.Edit(CalendarDialog::IdMonth)->setText("1");
+        d.Edit(CalendarDialog::IdYear)->setText("1996");
+    });
+    RunCalendarCommand(frame, nullptr);
+    EXPECT_EQ(seen.Texts.value(CalendarDialog::IdMonth), QString::number(Today.month()));
+    EXPECT_EQ(seen.Texts.value(CalendarDialog::IdYear), QString::number(Today.year()));
+    ASSERT_EQ(Children().size(), 1);
+    auto *calendar = qobject_cast<CalendarWindow *>(Children()[0]->widget());
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->Month(), 1);
+    EXPECT_EQ(calendar->Year(), 1996);
+    EXPECT_EQ(Children()[0]->windowTitle(), QStringLiteral("Kalender für Jänner 1996"));
+
+    Seen cancelled;
+    AnswerNextDialog(frame, cancelled, TemplateDialog::IdCancel);
+    RunCalendarCommand(frame, nullptr);
+    EXPECT_EQ(cancelled.Texts.value(CalendarDialog::IdMonth), QString::number(Today.month()));
+    EXPECT_EQ(Children().size(), 1);
+}
