@@ -4,6 +4,7 @@
 #include "Commands.h"
 #include "Help.h"
 #include "MainClient.h"
+#include "ResultWindow.h"
 #include "MenuTable.h"
 #include "OptionsDialog.h"
 #include "ProgramOptions.h"
@@ -434,8 +435,10 @@ void MainFrame::RefreshRealTimeWindows()
 {
     for (QMdiSubWindow *child : SubWindows()) {
         QWidget *window = child->widget();
-        if (window && qstrcmp(window->metaObject()->className(), RealTimeSkyClass) == 0)
-            QMetaObject::invokeMethod(window, "Refresh");
+        if (window && qstrcmp(window->metaObject()->className(), RealTimeSkyClass) == 0) {
+            if (auto *result = qobject_cast<ResultWindow *>(window))
+                result->Refresh();
+        }
     }
 }
 
