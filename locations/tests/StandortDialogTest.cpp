@@ -6,6 +6,7 @@
 #include "app/StatusWindow.h"
 #include "locations/OXShowOrtWin.h"
 #include "locations/Standort.h"
+#include "platform/DialogBuilder.h"
 #include "locations/StandortDialog.h"
 
 #include <QAbstractButton>
@@ -361,5 +362,39 @@ TEST_F(StandortDialogTest, ShowOpensTheMapAndClosesTheDialog)
     EXPECT_EQ(window->MarkPosition(), QPoint(1060, 490));
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Ort:  New York "))) << window->windowTitle().toStdString();
     EXPECT_EQ(CurrentStandort.Ort, before.Ort);
+}
+
+// Left edges of the runs of dark pixels in one row band, runs closer than
+// `gap` pixels joined: the starts of the words of a line.
+QList<int> WordStarts(const QImage &picture, const QRect &band, int gap)
+{
+    QList<int> starts;
+    int lastDark = -1000;
+    for (int x = band.left(); x <= band.right(); ++x) {
+        bool dark = false;
+        for (int y = band.top(); y <= band.bottom() && !dark; ++y)
+            dark = qGray(picture.pixel(x, y)) < 128;
+        if (!dark)
+            continue;
+        if (x - lastDark > gap)
+            starts << x;
+        lastDark = x;
+    }
+    return starts;
+}
+
+TEST_F(StandortDialogTest, ListColumnsStandAtTheTabStops)
+{
+    CurrentStandort.Ort = QStringLiteral("Wien");
+    StandortDialog &d = Open();
+    QListWidget *list = d.ListBox(StandortDialog::IdListe);
+    const QRect row = list->visualItemRect(list->item(0)); // "Aachen", not selected
+    const QImage picture = list->viewport()->grab().toImage();
+    const QList<int> starts = WordStarts(picture, row.intersected(picture.rect()), 8);
+    ASSERT_EQ(starts.size(), 4);
+    const int base = DialogBuilder::BaseUnits(DialogBuilder::TemplateFont(StandortDialog::Template())).width();
+    EXPECT_NEAR(starts[2] - starts[1], 40 * base / 4.0, 2.0);
+    EXPECT_NEAR(starts[3] - starts[2], 30 * base / 4.0, 2.0);
+    EXPECT_NEAR(starts[1] - starts[0], 120 * base / 4.0, 3.0);
 }
 }
