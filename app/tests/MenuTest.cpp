@@ -1,6 +1,9 @@
 #include "ShellFixture.h"
 
+#include "app/CommandTarget.h"
 #include "app/Commands.h"
+#include "app/Help.h"
+#include "app/HelpContextTable.h"
 #include "app/HelpViewer.h"
 #include "app/MainClient.h"
 #include "app/MainFrame.h"
@@ -15,6 +18,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -22,6 +26,20 @@
 
 namespace
 {
+// A child that takes the commands a result window takes.
+class RecordingChild : public TestChild, public CommandTarget
+{
+public:
+    bool HandleCommand(int id) override
+    {
+        if (id != Cmd::Copy && id != Cmd::Print)
+            return false;
+        Received << id;
+        return true;
+    }
+    QList<int> Received;
+};
+
 class Menus : public ShellTest
 {
 protected:
@@ -148,12 +166,81 @@ TEST_F(Menus, F1OnAWindowEntrySaysThereIsNoHelpAndActivatesTheWindow)
 
 TEST_F(Menus, F1AndTheHelpCommandsOpenTheHelpBook)
 {
-    QTest::keyClick(Frame.get(), Qt::Key_F1);
+    QTest::keyClick(Frame->Client(), Qt::Key_F1);
     EXPECT_EQ(HelpPage(), QStringLiteral("index.html"));
     Frame->Command(Cmd::HelpOnHelp);
     EXPECT_EQ(HelpPage(), QStringLiteral("hilfe.html"));
-    Frame->Command(Cmd::HelpIndex);
+    QTest::keyClick(Frame.get(), Qt::Key_F1);
     EXPECT_EQ(HelpPage(), QStringLiteral("index.html"));
+    ASSERT_TRUE(ShowHelp(HelpCommand::Context, Cmd::Tile));
+    EXPECT_EQ(HelpPage(), QStringLiteral("befehle.html#fenster"));
+    ASSERT_TRUE(ShowHelp(HelpCommand::Context, 31999));
+    EXPECT_EQ(HelpPage(), QStringLiteral("index.html"));
+    EXPECT_TRUE(HelpUsed());
+    ShowHelp(HelpCommand::Quit);
+    EXPECT_EQ(HelpPage(), QString());
+}
+
+TEST_F(Menus, WithoutAHelpBookNothingIsShown)
+{
+    HelpFile = Folder.filePath(QStringLiteral("help/index.html"));
+    EXPECT_FALSE(ShowHelp(HelpCommand::Index));
+    EXPECT_FALSE(ShowHelp(HelpCommand::Context, Cmd::Tile));
+    EXPECT_EQ(HelpPage(), QString());
+}
+
+TEST(HelpContextTable, MapsNumbersToPagesAndSkipsWhatDoesNotParse)
+{
+    const HelpContextTable table = HelpContextTable::Parse(QStringLiteral(
+        "# Kontextnummer Seite[#Anker]\n"
+        "204 befehle.html#standort\r\n"
+        "  2004   einstellungen.html  \n"
+        "204 doppelt.html\n"
+        "abc seite.html\n"
+        "77\n"
+        "\n"));
+    EXPECT_EQ(table.Target(204), QStringLiteral("befehle.html#standort"));
+    EXPECT_EQ(table.Target(2004), QStringLiteral("einstellungen.html"));
+    EXPECT_EQ(table.Target(77), QString());
+    EXPECT_EQ(table.Target(0), QString());
+}
+
+TEST_F(Menus, CommandsGoToTheActiveWindowFirst)
+{
+    auto *first = new RecordingChild;
+    auto *second = new RecordingChild;
+    Frame->MakeWindow(first);
+    Frame->MakeWindow(second);
+    Frame->UpdateChildCommands(true); // the idle step's part
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame.get()));
+    QTest::keyClick(Frame.get(), Qt::Key_Insert, Qt::ControlModifier);
+    Frame->Command(Cmd::Print);
+    EXPECT_EQ(second->Received, (QList<int>{Cmd::Copy, Cmd::Print}));
+    EXPECT_TRUE(first->Received.isEmpty());
+    // A command the window does not take reaches the frame.
+    Frame->Command(Cmd::SpeedbarLeft);
+    EXPECT_EQ(Frame->Speedbar()->GetPosition(), Toolbar::Left);
+}
+
+TEST_F(Menus, AcceleratorsOfGrayedCommandsDoNothing)
+{
+    auto *child = new RecordingChild;
+    Frame->MakeWindow(child);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame.get()));
+    Frame->UpdateChildCommands(true);
+    Frame->EnableCommand(Cmd::Copy, false);
+    QTest::keyClick(Frame.get(), Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_TRUE(child->Received.isEmpty());
+}
+
+TEST_F(Menus, ExitClosesEveryWindowAndTheFrame)
+{
+    Frame->MakeWindow(new TestChild);
+    QSignalSpy closed(Frame.get(), &MainFrame::Closed);
+    Frame->Command(Cmd::Exit);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(Frame->isVisible());
+    EXPECT_TRUE(Frame->Client()->subWindowList().isEmpty());
 }
 
 TEST_F(Menus, TilingFollowsTheSplitOption)
