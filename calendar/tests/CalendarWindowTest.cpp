@@ -9,7 +9,9 @@
 #include "locations/Standort.h"
 #include "platform/Printer.h"
 
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -240,4 +242,15 @@ TEST(CalendarWindow, PrintsTheMonthOnOnePortraitPage)
     ASSERT_GE(heads, 0);
     EXPECT_EQ(words.mid(heads, 8), QStringList({"MO", "DI", "MI", "DO", "FR", "SA", "SO", "1"}));
     EXPECT_EQ(words.last(), "31");
+}
+
+TEST(CalendarWindow, CopyPutsThePictureOfTheWindowOnTheClipboard)
+{
+    Framed jaenner(Month(1, 1996));
+    ASSERT_TRUE(jaenner.window->HandleCommand(Cmd::Copy));
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    const QImage shown = jaenner.window->ClientPicture();
+    EXPECT_EQ(copied.size(), shown.size());
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32));
 }

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -170,4 +171,23 @@ TEST(RiseListWindow, AFullYearIsListedCopiedAndPrinted)
     EXPECT_TRUE(pages.last().contains(QStringLiteral("Angaben für bürgerliche Dämmerung")));
     for (const QString &page : pages)
         EXPECT_TRUE(page.contains("Auf-/Untergang/Phase"));
+}
+
+TEST(RiseListWindow, ScrollingKeysMoveTheListAndTheHeaderFollowsSideways)
+{
+    InWien wien;
+    RiseListWindow window(nullptr, Title, nullptr, Request(13, 1, 1996, 100));
+    window.resize(300, 200);
+    window.show();
+    Scroller &list = *window.Pane->PaneScroller;
+    QTest::keyClick(&window, Qt::Key_Down);
+    EXPECT_EQ(list.YPos(), 1);
+    QTest::keyClick(&window, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_GT(list.YPos(), 50);
+    EXPECT_GT(list.XPos(), 0);
+    EXPECT_EQ(window.Header->HeaderScroller->XPos(), list.XPos());
+    EXPECT_EQ(window.Header->HeaderScroller->YPos(), 0);
+    QTest::keyClick(&window, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(list.XPos(), 0);
+    EXPECT_EQ(list.YPos(), 0);
 }
