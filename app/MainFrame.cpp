@@ -11,12 +11,18 @@
 #include "StatusWindow.h"
 #include "StringTable.h"
 #include "FatalError.h"
+#include "WorldBitmap.h"
+#include "WorldMapWindow.h"
+#include "app/BitmapFile.h"
+#include "app/ProgramPaths.h"
 
 #include "locations/AboutDialog.h"
 #include "platform/MessageBox.h"
+#include "platform/Printer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMenu>
@@ -33,6 +39,16 @@ MainFrame *TheFrame = nullptr;
 constexpr int TimerInterval = 30000;
 constexpr int MaxWindowEntries = 9;
 constexpr int MaxIdleText = 79; // string 1 is read into a buffer of 80 characters
+
+// WORLD.BMP from the directory the program was started in, else from the
+// program's own folder, where the build and the installer put it.
+QImage LoadWorldBitmap()
+{
+    const QImage world = LoadBitmapFile(QDir(StartDirectory).filePath(QStringLiteral("WORLD.BMP")));
+    if (!world.isNull())
+        return world;
+    return LoadBitmapFile(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("WORLD.BMP")));
+}
 
 // The exact class of the real-time sky window, whose Refresh the timer calls.
 constexpr const char *RealTimeSkyClass = "RealTimeSkyWindow";
@@ -94,7 +110,10 @@ MainFrame::MainFrame(const QString &title)
     connect(Bar, &Toolbar::CommandChosen, this, &MainFrame::Command, Qt::QueuedConnection);
     if (Bar->Status() != 0)
         ReportFatalError(Bar->Status());
-    // The printer object and the world picture are made here (steps 5 and 6).
+    PrinterDevice = std::make_unique<Printer>();
+    WorldBitmap = LoadWorldBitmap();
+    if (WorldBitmap.isNull())
+        ReportFatalError(ErrorWorldMapNotLoaded);
     LoadCurrentStandort();
     HelpMode = false;
 
@@ -110,6 +129,7 @@ MainFrame::MainFrame(const QString &title)
 
 MainFrame::~MainFrame()
 {
+    WorldBitmap = QImage();
     if (ProgramOptions.StandortSichern)
         SaveCurrentStandort();
     if (TheFrame == this)
@@ -218,8 +238,8 @@ bool MainFrame::IsCommandChecked(int id) const
 
 bool MainFrame::HasWorldMapWindow() const
 {
-    // The world map windows answer here once they exist.
-    return false;
+    const QList<QMdiSubWindow *> windows = SubWindows();
+    return std::any_of(windows.begin(), windows.end(), [](QMdiSubWindow *window) { return IsWorldMapWindow(window); });
 }
 
 QList<QMdiSubWindow *> MainFrame::SubWindows() const
@@ -365,7 +385,10 @@ void MainFrame::ToggleGraticule()
 
 void MainFrame::GraticuleChanged()
 {
-    // The world map windows are repainted here once they exist.
+    for (QMdiSubWindow *window : SubWindows()) {
+        if (IsWorldMapWindow(window))
+            window->widget()->update();
+    }
     CommandAction(Cmd::Graticule)->setChecked(ProgramOptions.Gradnetz != 0);
 }
 
@@ -483,6 +506,7 @@ void MainFrame::closeEvent(QCloseEvent *event)
 
 void MainFrame::CmPrinterSetup()
 {
+    PrinterDevice->Setup(this);
 }
 
 void MainFrame::CmLocationDialog()

@@ -8,9 +8,12 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <memory>
+
 #include <typeinfo>
 
 class MainClient;
+class Printer;
 class QAction;
 class QDialog;
 class QMenu;
@@ -33,6 +36,8 @@ public:
     static MainFrame *Instance();
 
     StatusWindow *StatusLine() const { return Status; }
+    // The printer every result window prints on (owned by the frame).
+    Printer *PrinterObject() const { return PrinterDevice.get(); }
     Toolbar *Speedbar() const { return Bar; }
     MainClient *Client() const { return Mdi; }
 
@@ -128,6 +133,7 @@ private:
     void CmSatelliteSky();   // 232
     void CmAbout();          // 275
 
+    std::unique_ptr<Printer> PrinterDevice;
     StatusWindow *Status = nullptr;
     Toolbar *Bar = nullptr;
     MainClient *Mdi = nullptr;

@@ -223,7 +223,7 @@ TEST_F(WorldMapTest, MapWindowsAreRecognisedAndPrintOnOnePage)
 
 TEST(WorldBitmapFile, TheShippedWorldPictureLoads)
 {
-    const QImage world = LoadBitmapFile(qEnvironmentVariable("ORTOLAN_SOURCE_DIR") + "/data/WORLD.BMP");
+    const QImage world = LoadBitmapFile(QCoreApplication::applicationDirPath() + "/WORLD.BMP");
     ASSERT_FALSE(world.isNull());
     EXPECT_EQ(world.width(), 2 * world.height());
     EXPECT_EQ(BitmapFileDepth(world), 8);
