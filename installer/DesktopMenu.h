@@ -8,7 +8,7 @@
 #include <QStringList>
 
 // The program group of an installation lives in the user's desktop menu, as
-// the freedesktop menu specification describes it: a ".directory" file names
+// the freedesktop desktop menu standard lays it out: a ".directory" file names
 // the group, a merge file adds it as a submenu of the applications menu, and
 // one ".desktop" entry per item starts the program.
 struct XdgPlaces

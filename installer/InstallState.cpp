@@ -1,7 +1,6 @@
 #include "InstallState.h"
 
 #include <QDir>
-#include <QStandardPaths>
 
 QString WithSlash(const QString &dir)
 {
