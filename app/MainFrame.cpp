@@ -17,6 +17,9 @@
 #include "app/ProgramPaths.h"
 
 #include "locations/AboutDialog.h"
+#include "locations/OXShowOrtWin.h"
+#include "locations/Standort.h"
+#include "locations/StandortDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 
@@ -511,10 +514,13 @@ void MainFrame::CmPrinterSetup()
 
 void MainFrame::CmLocationDialog()
 {
+    StandortDialog dialog(this, PrinterObject(), StatusLine());
+    ExecDialog(dialog);
 }
 
 void MainFrame::CmShowLocation()
 {
+    OXShowOrtWin::Open(QStringLiteral("Ort zeigen"), PrinterObject(), StatusLine(), CurrentStandort);
 }
 
 void MainFrame::CmCalendar()
