@@ -110,4 +110,22 @@ TEST(OXShowOrtWin, OpensAsChildOfTheFrame)
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Ort:  Graz ")));
     EXPECT_FALSE(children[0]->windowIcon().isNull());
 }
+
+TEST(OXShowOrtWin, CommandShowsTheCurrentLocation)
+{
+    MessageRecorder boxes;
+    const Standort saved = CurrentStandort;
+    MainFrame frame(QStringLiteral("Ortolan")); // reads the location of the settings
+    frame.show();
+    CurrentStandort = Place(QStringLiteral("Basel"), -7.59, 47.56);
+    frame.Command(205);
+    QApplication::processEvents();
+    CurrentStandort = saved;
+    const QList<QMdiSubWindow *> children = frame.Client()->subWindowList();
+    ASSERT_EQ(children.size(), 1);
+    auto *window = qobject_cast<OXShowOrtWin *>(children[0]->widget());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->MarkPosition(), QPoint(1880, 420));
+    EXPECT_EQ(window->windowTitle(), OXShowOrtWin::TitleFor(Place(QStringLiteral("Basel"), -7.59, 47.56)));
+}
 }

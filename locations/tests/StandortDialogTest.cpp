@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -396,5 +397,23 @@ TEST_F(StandortDialogTest, ListColumnsStandAtTheTabStops)
     EXPECT_NEAR(starts[2] - starts[1], 40 * base / 4.0, 2.0);
     EXPECT_NEAR(starts[3] - starts[2], 30 * base / 4.0, 2.0);
     EXPECT_NEAR(starts[1] - starts[0], 120 * base / 4.0, 3.0);
+}
+
+TEST_F(StandortDialogTest, CommandRunsTheDialogOnTheListFile)
+{
+    MessageRecorder boxes;
+    MainFrame frame(QStringLiteral("Ortolan"));
+    frame.show();
+    QStringList shown;
+    QTimer::singleShot(0, [&shown] {
+        auto *running = qobject_cast<StandortDialog *>(QApplication::activeModalWidget());
+        if (running == nullptr)
+            return;
+        shown = running->List().Entries();
+        running->Button(StandortDialog::IdOk)->click();
+    });
+    frame.Command(204);
+    EXPECT_EQ(shown.size(), 4);
+    EXPECT_TRUE(boxes.Seen().isEmpty());
 }
 }
