@@ -1,6 +1,7 @@
 # ortolan_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [GUI])
 #
-# One GoogleTest executable; every test case becomes its own CTest test, run
+# One GoogleTest executable; every test case becomes its own CTest test named
+# <name>.<suite>.<case> (so `ctest -R <name>` runs one executable), run
 # in the output folder beside the program and its data files. GUI tests get
 # the headless Qt platform, a fixed scale and their own HOME and XDG folders,
 # so that no test ever touches a real desktop profile.
@@ -25,6 +26,7 @@ function(ortolan_add_test name)
     "XDG_CACHE_HOME=${home}/cache"
     "ORTOLAN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${name}
+    TEST_PREFIX "${name}."
     WORKING_DIRECTORY ${ORTOLAN_OUTPUT_DIR}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
