@@ -2,6 +2,7 @@
 
 #include "ProgramPaths.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -48,6 +49,12 @@ HelpViewer *HelpViewer::Instance()
 {
     if (!TheViewer())
         TheViewer() = new HelpViewer;
+    // A modal dialog blocks every window but its own: help asked for from a
+    // dialog is shown as a window of that dialog, so that it can be read and
+    // scrolled while the dialog is open.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && TheViewer()->parentWidget() != modal && modal != TheViewer())
+        TheViewer()->setParent(modal, Qt::Window);
     return TheViewer();
 }
 

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -338,10 +339,22 @@ TEST_F(Menus, TheOptionsDialogChangesNothingOnCancel)
 
 TEST_F(Menus, TheOptionsDialogsHelpButtonOpensItsTopic)
 {
-    WhenDialogOpens([](OptionsDialog &dialog) {
+    WhenDialogOpens([this](OptionsDialog &dialog) {
         dialog.Button(998)->click();
+        EXPECT_EQ(HelpPage(), QStringLiteral("einstellungen.html"));
+        // Usable while the dialog is open: a click through the window system
+        // on its contents button reaches it.
+        HelpViewer *viewer = HelpViewer::Existing();
+        QPushButton *contents = nullptr;
+        for (QPushButton *button : viewer->findChildren<QPushButton *>())
+            if (button->text() == QStringLiteral("&Inhalt"))
+                contents = button;
+        ASSERT_NE(contents, nullptr);
+        QTest::mouseClick(viewer->windowHandle(), Qt::LeftButton, {},
+                          contents->mapTo(viewer, contents->rect().center()));
+        EXPECT_EQ(HelpPage(), QStringLiteral("index.html"));
         dialog.HandleCommand(TemplateDialog::IdCancel);
     });
     Frame->Command(Cmd::Options);
-    EXPECT_EQ(HelpPage(), QStringLiteral("einstellungen.html"));
+    EXPECT_TRUE(Messages.empty());
 }

@@ -146,3 +146,35 @@ TEST_F(Speedbar, TheStatusLineCutsLongTextsAndFallsBackToTheIdleText)
                                           return font;
                                       }()).height() + 8);
 }
+
+TEST_F(Speedbar, AHeldButtonLooksSunkenAndARaisedOneHasLightAndShadowEdges)
+{
+    const QRect button = Bar->ButtonRect(Cmd::HelpIndex);
+    const QPoint leftEdge(button.left() + 1, button.top() + 10);
+    const QPoint rightEdge(button.left() + 23, button.top() + 10);
+    const auto pixel = [&](QPoint at) { return Bar->grab().toImage().pixel(at) | 0xFF000000u; };
+    EXPECT_EQ(pixel(leftEdge), qRgb(255, 255, 255));
+    EXPECT_EQ(pixel(rightEdge), qRgb(128, 128, 128));
+    EXPECT_EQ(pixel(button.topLeft()), qRgb(0, 0, 0));
+
+    QTest::mousePress(Bar, Qt::LeftButton, {}, button.center());
+    EXPECT_EQ(pixel(leftEdge), qRgb(128, 128, 128));
+    EXPECT_EQ(pixel(rightEdge), qRgb(192, 192, 192));
+    QTest::mouseRelease(Bar, Qt::LeftButton, {}, button.center());
+    EXPECT_EQ(pixel(leftEdge), qRgb(255, 255, 255));
+}
+
+TEST_F(Speedbar, TheStatusLineHasASunkenFrame)
+{
+    StatusWindow *status = Frame->StatusLine();
+    const QImage image = status->grab().toImage();
+    const int middle = image.height() / 2;
+    // Border, then inside the client area (one pixel in) the frame inset by
+    // 4 / 2 / 4 / 3 pixels from the client edges.
+    EXPECT_EQ(image.pixel(0, middle) | 0xFF000000u, qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(1 + 4, middle) | 0xFF000000u, qRgb(128, 128, 128));
+    EXPECT_EQ(image.pixel(image.width() / 2, 1 + 2) | 0xFF000000u, qRgb(128, 128, 128));
+    EXPECT_EQ(image.pixel(image.width() - 1 - 4, middle) | 0xFF000000u, qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(image.width() / 2, image.height() - 1 - 3) | 0xFF000000u, qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(2, middle) | 0xFF000000u, qRgb(192, 192, 192));
+}
