@@ -1,8 +1,10 @@
 #include "app/BitmapFile.h"
 #include "app/Commands.h"
 #include "app/CoordinateTexts.h"
+#include "app/MainFrame.h"
 #include "app/MapCoordinates.h"
 #include "app/ProgramOptions.h"
+#include "app/ProgramPaths.h"
 #include "app/StatusWindow.h"
 #include "app/WorldBitmap.h"
 #include "app/WorldMapWindow.h"
@@ -15,6 +17,7 @@
 #include <QMouseEvent>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +72,18 @@ void Click(QWidget *map, QPoint at)
     Press(map, at);
     Release(map, at);
 }
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject
+{
+public:
+    int Paints = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        Paints += event->type() == QEvent::Paint;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 QImage Picture(WorldMapWindow &map)
 {
@@ -227,4 +242,44 @@ TEST(WorldBitmapFile, TheShippedWorldPictureLoads)
     ASSERT_FALSE(world.isNull());
     EXPECT_EQ(world.width(), 2 * world.height());
     EXPECT_EQ(BitmapFileDepth(world), 8);
+}
+
+TEST_F(WorldMapTest, TheFrameLoadsTheWorldAndRepaintsItsMapsWhenTheGraticuleIsSwitched)
+{
+    MessageRecorder messages;
+    QTemporaryDir elsewhere; // started in a folder without WORLD.BMP: the program's own copy is used
+    const QString started = StartDirectory;
+    StartDirectory = elsewhere.path();
+    WorldBitmap = QImage();
+    {
+        MainFrame frame("Ortolan");
+        EXPECT_TRUE(messages.Shown.empty());
+        EXPECT_FALSE(WorldBitmap.isNull());
+        ASSERT_NE(frame.PrinterObject(), nullptr);
+        frame.resize(1200, 900);
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        EXPECT_FALSE(frame.HasWorldMapWindow());
+        auto *map = new WorldMapWindow(&frame, "Karte", frame.PrinterObject(), frame.StatusLine());
+        frame.MakeWindow(map);
+        map->parentWidget()->resize(760, 420);
+        EXPECT_TRUE(frame.HasWorldMapWindow());
+        QImage plain(64, 32, QImage::Format_RGB32);
+        plain.fill(Green);
+        WorldBitmap = plain;
+        QTest::qWait(50);
+        PaintCounter counter;
+        map->installEventFilter(&counter);
+        frame.Command(Cmd::Graticule);
+        EXPECT_EQ(ProgramOptions.Gradnetz, 1);
+        EXPECT_TRUE(frame.IsCommandChecked(Cmd::Graticule));
+        QTest::qWait(50);
+        EXPECT_GT(counter.Paints, 0);
+        EXPECT_GT(CountPixels(Picture(*map), Black), 100);
+        frame.Command(Cmd::Graticule);
+        QTest::qWait(50);
+        EXPECT_EQ(CountPixels(Picture(*map), Black), 0);
+    }
+    EXPECT_TRUE(WorldBitmap.isNull());
+    StartDirectory = started;
 }
