@@ -16,6 +16,7 @@
 #include "app/BitmapFile.h"
 #include "app/ProgramPaths.h"
 
+#include "calendar/CalendarCommands.h"
 #include "locations/AboutDialog.h"
 #include "locations/OXShowOrtWin.h"
 #include "locations/Standort.h"
@@ -525,10 +526,12 @@ void MainFrame::CmShowLocation()
 
 void MainFrame::CmCalendar()
 {
+    RunCalendarCommand(*this, PrinterObject());
 }
 
 void MainFrame::CmRiseList()
 {
+    RunRiseListCommand(*this, PrinterObject());
 }
 
 void MainFrame::CmSky()
