@@ -1,6 +1,9 @@
 #include "app/BitmapFile.h"
 #include "app/Commands.h"
 #include "app/GraphicResultWindow.h"
+#include "app/Help.h"
+#include "app/HelpViewer.h"
+#include "app/ProgramPaths.h"
 #include "app/TextPane.h"
 #include "app/TextPrintout.h"
 #include "app/TextResultWindow.h"
@@ -438,4 +441,21 @@ TEST(Printer, WithoutPrinterAndWithoutPromptingNothingIsPrinted)
     EXPECT_FALSE(printer.Print(nullptr, box));
     ASSERT_EQ(messages.Shown.size(), 1u);
     EXPECT_EQ(messages.Shown[0].Text, "'Himmel' nicht gedruckt. Fehler beim Drucken.");
+}
+
+TEST(ResultWindow, F1OpensTheWindowsHelpTopicOrTheIndex)
+{
+    const QString helpFile = HelpFile;
+    HelpFile = QCoreApplication::applicationDirPath() + "/help/index.html";
+    BoxWindow window(nullptr);
+    window.show();
+    QTest::keyClick(&window, Qt::Key_F1);
+    ASSERT_NE(HelpViewer::Existing(), nullptr);
+    EXPECT_EQ(HelpViewer::Existing()->CurrentPage().fileName(), "index.html");
+    window.HelpContext = 2500;
+    QTest::keyClick(&window, Qt::Key_F1);
+    EXPECT_EQ(HelpViewer::Existing()->CurrentPage().fileName(), "standort.html");
+    EXPECT_EQ(HelpViewer::Existing()->CurrentPage().fragment(), "ort-zeigen");
+    ShowHelp(HelpCommand::Quit);
+    HelpFile = helpFile;
 }
