@@ -1,20 +1,23 @@
 #include "calendar/tests/QStringPrinter.h"
+#include "app/Commands.h"
 #include "app/MainClient.h"
 #include "app/MainFrame.h"
 #include "app/StatusWindow.h"
 #include "app/TextPane.h"
-#include "calendar/CalendarCommands.h"
 #include "calendar/CalendarDialog.h"
 #include "calendar/CalendarWindow.h"
 #include "calendar/RiseListDialog.h"
 #include "calendar/RiseListWindow.h"
 #include "locations/Standort.h"
 #include "locations/tests/MessageRecorder.h"
+#include "platform/Printer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -77,7 +80,7 @@ TEST_F(CalendarCommandTest, RiseListOpensTheDialogOnTodayAndTheListOnOk)
     Seen seen;
     AnswerNextDialog(frame, seen, TemplateDialog::IdOk,
                      [](TemplateDialog &d) { d.Edit(RiseListDialog::IdCount)->setText("3"); });
-    RunRiseListCommand(frame, nullptr);
+    frame.Command(Cmd::RiseList);
 
     EXPECT_EQ(seen.Texts.value(RiseListDialog::IdYear), QString::number(Today.year()));
     EXPECT_EQ(seen.Texts.value(RiseListDialog::IdMonth), QString::number(Today.month()));
@@ -106,13 +109,13 @@ TEST_F(CalendarCommandTest, RiseListStartsCivilEveryTimeAndCancelOpensNothing)
         d.Edit(RiseListDialog::IdCount)->setText("1");
         d.Button(RiseListDialog::IdAstronomical)->setChecked(true);
     });
-    RunRiseListCommand(frame, nullptr);
+    frame.Command(Cmd::RiseList);
     ASSERT_EQ(Children().size(), 1);
     EXPECT_EQ(CurrentRiseListRequest.TwilightKind(), 2);
 
     Seen second;
     AnswerNextDialog(frame, second, TemplateDialog::IdCancel);
-    RunRiseListCommand(frame, nullptr);
+    frame.Command(Cmd::RiseList);
     EXPECT_TRUE(second.Civil);
     EXPECT_EQ(second.Texts.value(RiseListDialog::IdZone), "-3");
     EXPECT_EQ(second.Texts.value(RiseListDialog::IdCount), "10");
@@ -128,7 +131,7 @@ TEST_F(CalendarCommandTest, CalendarOpensTheDialogOnThisMonthAndTheChosenMonthOn
         d.Edit(CalendarDialog::IdMonth)->setText("1");
         d.Edit(CalendarDialog::IdYear)->setText("1996");
     });
-    RunCalendarCommand(frame, nullptr);
+    frame.Command(Cmd::Calendar);
     EXPECT_EQ(seen.Texts.value(CalendarDialog::IdMonth), QString::number(Today.month()));
     EXPECT_EQ(seen.Texts.value(CalendarDialog::IdYear), QString::number(Today.year()));
     ASSERT_EQ(Children().size(), 1);
@@ -140,7 +143,35 @@ TEST_F(CalendarCommandTest, CalendarOpensTheDialogOnThisMonthAndTheChosenMonthOn
 
     Seen cancelled;
     AnswerNextDialog(frame, cancelled, TemplateDialog::IdCancel);
-    RunCalendarCommand(frame, nullptr);
+    frame.Command(Cmd::Calendar);
     EXPECT_EQ(cancelled.Texts.value(CalendarDialog::IdMonth), QString::number(Today.month()));
     EXPECT_EQ(Children().size(), 1);
+}
+
+TEST_F(CalendarCommandTest, ListAndCalendarPrintOnTheFramesPrinter)
+{
+    MessageRecorder printing;
+    QTemporaryDir folder;
+    frame.PrinterObject()->SetOutputFile(folder.filePath("liste.pdf"));
+    frame.PrinterObject()->SetPrompting(false);
+    Seen list;
+    AnswerNextDialog(frame, list, TemplateDialog::IdOk);
+    frame.Command(Cmd::RiseList);
+    ASSERT_EQ(Children().size(), 1);
+    frame.Client()->setActiveSubWindow(Children()[0]);
+    Children()[0]->widget()->setFocus();
+    frame.Command(Cmd::Print);
+    EXPECT_TRUE(QFileInfo(folder.filePath("liste.pdf")).size() > 0);
+
+    frame.PrinterObject()->SetOutputFile(folder.filePath("kalender.pdf"));
+    Seen calendar;
+    AnswerNextDialog(frame, calendar, TemplateDialog::IdOk);
+    frame.Command(Cmd::Calendar);
+    ASSERT_EQ(Children().size(), 2);
+    auto *window = qobject_cast<CalendarWindow *>(frame.Client()->activeSubWindow()->widget());
+    ASSERT_NE(window, nullptr);
+    window->setFocus();
+    frame.Command(Cmd::Print);
+    EXPECT_TRUE(QFileInfo(folder.filePath("kalender.pdf")).size() > 0);
+    EXPECT_TRUE(printing.Seen().isEmpty()) << printing.Texts().join(" | ").toStdString();
 }
