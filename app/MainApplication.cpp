@@ -1,6 +1,5 @@
 #include "MainApplication.h"
 
-#include "FatalError.h"
 #include "MainClient.h"
 #include "MainFrame.h"
 #include "ProgramOptions.h"
@@ -11,13 +10,11 @@
 #include <QApplication>
 #include <QScreen>
 
-MainApplication::MainApplication(const QString &name) : Name(name)
+MainApplication::MainApplication(const QString &name)
 {
     QApplication::setApplicationName(name);
     InitMainWindow();
     InitInstance();
-    if (State < 0)
-        ReportFatalError(State);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &MainApplication::IdleAction);
 }

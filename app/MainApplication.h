@@ -18,8 +18,6 @@ public:
     explicit MainApplication(const QString &name);
     ~MainApplication() override;
 
-    // 0 = good; a negative value is a fatal error code.
-    int Status() const { return State; }
     MainFrame *Frame() const { return Main.get(); }
 
     // Enables or grays the child-dependent commands and 261; false: no
@@ -40,7 +38,5 @@ private:
     void InitMainWindow();
     void InitInstance();
 
-    QString Name;
-    int State = 0;
     std::unique_ptr<MainFrame> Main;
 };

@@ -1,6 +1,7 @@
 #include "locations/BaseDialog.h"
 
 #include "app/Help.h"
+#include "locations/FieldValidator.h"
 
 BaseDialog::BaseDialog(QWidget *parent, const DialogTemplate &dialogTemplate, int helpContext)
     : TemplateDialog(parent, dialogTemplate), Context(helpContext)
@@ -17,4 +18,9 @@ void BaseDialog::HandleCommand(int id)
         ShowHelp(HelpCommand::Context, Context);
     else
         ShowHelp(HelpCommand::Index);
+}
+
+bool BaseDialog::CanClose()
+{
+    return CheckValidatedFields(this);
 }

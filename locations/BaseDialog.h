@@ -17,6 +17,9 @@ public:
     int HelpContext() const { return Context; }
 
     void HandleCommand(int id) override;
+    // The OK check of the program's validators: the first failing field
+    // shows its message and gets the focus.
+    bool CanClose() override;
 
 private:
     int Context;

@@ -38,7 +38,6 @@ TEST_F(Startup, WithoutSettingsTheFrameStartsMaximisedWithTheDefaults)
     program.MaximizeMainWindow();
     MainFrame *frame = program.Frame();
     ASSERT_EQ(MainFrame::Instance(), frame);
-    EXPECT_EQ(program.Status(), 0);
     EXPECT_TRUE(frame->isMaximized());
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Ortolan"));
     EXPECT_TRUE(Messages.empty());
