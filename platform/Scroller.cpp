@@ -148,9 +148,11 @@ bool Scroller::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Window && event->type() == QEvent::Resize) {
         UpdateBars();
-    } else if (watched == Window && event->type() == QEvent::Wheel) {
+    } else if (watched == Window && event->type() == QEvent::Wheel && (MaxPos(0) > 0 || MaxPos(1) > 0)) {
+        // Taken here, so that the window around does not scroll as well.
         const QPoint steps = static_cast<QWheelEvent *>(event)->angleDelta() / 120;
         ScrollBy(-steps.x() * WheelLines * Line[0], -steps.y() * WheelLines * Line[1]);
+        return true;
     }
     return QObject::eventFilter(watched, event);
 }
