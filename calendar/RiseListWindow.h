@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/TextResultWindow.h"
+#include "calendar/RiseListContent.h"
 #include "calendar/RiseListRequest.h"
 
 #include <QCursor>
@@ -18,7 +19,7 @@ class RiseListWindow : public TextResultWindow
 public:
     static constexpr int HelpContextNumber = 2510;
     static constexpr int FirstCursor = 3000;
-    static constexpr int CursorCount = 10;
+    static constexpr int CursorCount = RiseListContent::CursorSteps;
 
     // The request is read here; later changes of it do not matter.
     RiseListWindow(QWidget *parent, const QString &title, Printer *printer,

@@ -11,7 +11,7 @@
 
 TEST(HelpTopics, EveryContextOfTheDialogsAndWindowsHasItsPageAndAnchor)
 {
-    const QString help = qEnvironmentVariable("ORTOLAN_SOURCE_DIR") + QStringLiteral("/resources/help/");
+    const QString help = QStringLiteral(ORTOLAN_HELP_DIR "/");
     const HelpContextTable table = HelpContextTable::Load(help + QStringLiteral("kontexte.txt"));
     for (int context : {int(RiseListDialog::HelpContextNumber), int(CalendarDialog::HelpContextNumber),
                         int(CalendarWindow::HelpContextNumber), int(RiseListWindow::HelpContextNumber)}) {
