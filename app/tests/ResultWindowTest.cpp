@@ -17,10 +17,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -458,4 +460,25 @@ TEST(ResultWindow, F1OpensTheWindowsHelpTopicOrTheIndex)
     EXPECT_EQ(HelpViewer::Existing()->CurrentPage().fragment(), "ort-zeigen");
     ShowHelp(HelpCommand::Quit);
     HelpFile = helpFile;
+}
+
+TEST(Printer, ACancelledPrintDialogPrintsNothingAndSaysNothing)
+{
+    MessageRecorder messages;
+    PdfPrinter printer;
+    printer.Device.SetPrompting(true);
+    ListWindow window(30, &printer.Device);
+    window.show();
+    QString dialogTitle;
+    QTimer::singleShot(200, [&dialogTitle] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            dialogTitle = dialog->windowTitle();
+            if (auto *box = qobject_cast<QDialog *>(dialog))
+                box->reject();
+        }
+    });
+    window.HandleCommand(Cmd::Print);
+    EXPECT_EQ(dialogTitle, "Drucken");
+    EXPECT_FALSE(QFile::exists(printer.Path));
+    EXPECT_TRUE(messages.Shown.empty());
 }
