@@ -1,13 +1,21 @@
 #include "calendar/tests/QStringPrinter.h"
+#include "app/Help.h"
+#include "app/HelpViewer.h"
+#include "app/ProgramPaths.h"
 #include "app/StatusWindow.h"
 #include "calendar/CalendarDialog.h"
+#include "calendar/CalendarWindow.h"
 #include "calendar/RiseListDialog.h"
+#include "calendar/RiseListWindow.h"
 #include "locations/Standort.h"
 #include "locations/tests/MessageRecorder.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
+#include <QUrl>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -162,4 +170,31 @@ TEST(CalendarDialog, CancelCopiesNothing)
     dialog.HandleCommand(TemplateDialog::IdCancel);
     EXPECT_EQ(dialog.result(), TemplateDialog::IdCancel);
     EXPECT_EQ(request.Month, "9");
+}
+
+TEST(CalendarHelp, HelpButtonsAndF1OpenTheirTopics)
+{
+    HelpFile = QStringLiteral(ORTOLAN_HELP_DIR "/index.html");
+    RiseListRequest riseRequest = FreshRiseListRequest(QDate(1996, 1, 13), 1.0);
+    CalendarRequest calendarRequest = FreshCalendarRequest(QDate(1996, 1, 13));
+    RiseListDialog riseDialog(nullptr, nullptr, riseRequest);
+    CalendarDialog calendarDialog(nullptr, calendarRequest);
+    RiseListWindow list(nullptr, QStringLiteral("Liste"), nullptr, riseRequest);
+    CalendarWindow calendar(nullptr, QStringLiteral("Kalender"), nullptr, nullptr, calendarRequest);
+    const struct { const char *name; std::function<void()> ask; const char *anchor; } cases[] = {
+        {"CALCRISE1", [&] { riseDialog.HandleCommand(BaseDialog::IdHelp); }, "liste-dialog"},
+        {"KALENDERDLG", [&] { calendarDialog.HandleCommand(BaseDialog::IdHelp); }, "kalender-dialog"},
+        {"OXRISEWINDOW", [&] { QTest::keyClick(&list, Qt::Key_F1); }, "liste-fenster"},
+        {"OXKALENDERWIN", [&] { QTest::keyClick(&calendar, Qt::Key_F1); }, "kalender-fenster"},
+    };
+    for (const auto &c : cases) {
+        if (HelpViewer *viewer = HelpViewer::Existing())
+            viewer->Open(QStringLiteral("index.html"));
+        c.ask();
+        ASSERT_NE(HelpViewer::Existing(), nullptr) << c.name;
+        const QUrl page = HelpViewer::Existing()->CurrentPage();
+        EXPECT_EQ(page.fileName(), "kalender.html") << c.name;
+        EXPECT_EQ(page.fragment(), c.anchor) << c.name;
+    }
+    ShowHelp(HelpCommand::Quit);
 }
