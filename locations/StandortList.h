@@ -21,7 +21,6 @@ public:
     // Sorts the entry in and returns its index; -1 when the list is full.
     int Insert(const QString &entry);
     void Remove(int index);
-    void Clear() { entries.clear(); }
 
     // The first entry that begins with `prefix`, ignoring case, searched from
     // the second entry to the last and then the first; -1 when none does.
@@ -40,10 +39,10 @@ public:
     // leaves the previous file as it was.
     bool WriteFile(const QString &path) const;
 
+private:
     // Order of the list: negative, 0 or positive.
     static int Compare(const QString &a, const QString &b);
 
-private:
     void AddLine(QString line);
 
     QStringList entries;
