@@ -13,8 +13,13 @@ bool RunTimeVersionSufficient(const QString &runTimeVersion, const QString &buil
 
 bool CheckPlatformVersion()
 {
+    return CheckPlatformVersion(QString::fromLatin1(qVersion()));
+}
+
+bool CheckPlatformVersion(const QString &runTimeVersion)
+{
     const QString builtFor = QStringLiteral(QT_VERSION_STR);
-    if (RunTimeVersionSufficient(QString::fromLatin1(qVersion()), builtFor))
+    if (RunTimeVersionSufficient(runTimeVersion, builtFor))
         return true;
     ShowMessage(nullptr, QStringLiteral("Dieses Programm benötigt Qt ab Version %1").arg(builtFor),
                 QStringLiteral("Ortolan"), MessageButtons::Ok, MessageIcon::Stop);

@@ -6,6 +6,8 @@
 // against. `runTimeVersion` is a "major.minor.patch" text.
 bool RunTimeVersionSufficient(const QString &runTimeVersion, const QString &builtForVersion);
 
-// Checks the running Qt; when it is too old shows the box "Dieses Programm
-// benötigt Qt ab Version %s" and answers false (the program then ends with 0).
+// Checks the running Qt (or the version given); when it is too old shows the
+// box "Dieses Programm benötigt Qt ab Version %s" and answers false (the
+// program then ends with 0).
 bool CheckPlatformVersion();
+bool CheckPlatformVersion(const QString &runTimeVersion);

@@ -158,6 +158,19 @@ TEST_F(Startup, AFatalErrorAnsweredYesGoesOn)
     }
 }
 
+TEST_F(Startup, AnOlderRunTimeGetsOnlyTheVersionBox)
+{
+    EXPECT_TRUE(CheckPlatformVersion());
+    EXPECT_TRUE(Messages.empty());
+    EXPECT_FALSE(CheckPlatformVersion(QStringLiteral("6.0.0")));
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Text, QStringLiteral("Dieses Programm benötigt Qt ab Version " QT_VERSION_STR));
+    EXPECT_EQ(Messages[0].Caption, QStringLiteral("Ortolan"));
+    EXPECT_EQ(Messages[0].Icon, MessageIcon::Stop);
+    EXPECT_EQ(Messages[0].Owner, nullptr);
+    EXPECT_EQ(MainFrame::Instance(), nullptr);
+}
+
 TEST(VersionCheck, TheRunTimeMustBeAtLeastTheBuildVersion)
 {
     const struct
@@ -170,5 +183,4 @@ TEST(VersionCheck, TheRunTimeMustBeAtLeastTheBuildVersion)
         EXPECT_EQ(RunTimeVersionSufficient(QString::fromLatin1(c.RunTime), QString::fromLatin1(c.BuiltFor)),
                   c.Sufficient)
             << c.RunTime;
-    EXPECT_TRUE(CheckPlatformVersion());
 }
