@@ -178,3 +178,20 @@ TEST_F(Speedbar, TheStatusLineHasASunkenFrame)
     EXPECT_EQ(image.pixel(image.width() / 2, image.height() - 1 - 3) | 0xFF000000u, qRgb(255, 255, 255));
     EXPECT_EQ(image.pixel(2, middle) | 0xFF000000u, qRgb(192, 192, 192));
 }
+
+TEST(SpeedbarData, ADamagedOrMissingResourceLeavesAnEmptySpeedbarWithStatusMinus4)
+{
+    QWidget parent;
+    for (const char *name : {"Fehlt", "Kurz", "OhneBild", "Leer"}) {
+        Toolbar bar(&parent, nullptr, QString::fromLatin1(name), Toolbar::Top);
+        EXPECT_EQ(bar.Status(), -4) << name;
+        EXPECT_EQ(bar.ToolCount(), 0) << name;
+        EXPECT_TRUE(bar.ButtonRect(Cmd::HelpIndex).isEmpty()) << name;
+    }
+    Toolbar empty(&parent, nullptr, QStringLiteral("Nichts"), Toolbar::Left);
+    EXPECT_EQ(empty.Status(), 0);
+    EXPECT_EQ(empty.size(), QSize(13, 13));
+    Toolbar program(&parent, nullptr, QStringLiteral("Toolbar_1"), Toolbar::Left);
+    EXPECT_EQ(program.Status(), 0);
+    EXPECT_EQ(program.width(), 32);
+}
