@@ -23,6 +23,11 @@ constexpr int FontHeight = 45;
 constexpr int UnitExtra = 5; // a cell is two units of character width + 5 pixels
 // Height of the system's mouse cursor; the panel opens half of it below the pointer.
 constexpr int CursorHeight = 32;
+// The scroller starts with these units and range; its units then become the font's.
+constexpr int StartUnitX = 8;
+constexpr int StartUnitY = 15;
+constexpr int StartRangeX = 80;
+constexpr int StartRangeY = 60;
 
 Font CalendarFont()
 {
@@ -68,7 +73,7 @@ CalendarWindow::CalendarWindow(QWidget *parent, const QString &title, Printer *p
     const TextMetrics metrics = screen.DC().GetTextMetrics();
     FontCharWidth = metrics.tmAveCharWidth;
     FontLineHeight = metrics.tmHeight;
-    CreateScroller(8, 15, 80, 60);
+    CreateScroller(StartUnitX, StartUnitY, StartRangeX, StartRangeY);
     WindowScroller->SetUnits(FontCharWidth, FontLineHeight);
 }
 
