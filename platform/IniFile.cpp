@@ -50,6 +50,8 @@ IniFile IniFile::FromBytes(const QByteArray &bytes)
         return ini;
     ini.Encoding = CodePage::Detect(bytes);
     QString text = CodePage::Decode(bytes, ini.Encoding);
+    ini.ByteOrderMark =
+        ini.Encoding == CodePage::Encoding::Utf8 && bytes.startsWith("\xef\xbb\xbf");
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     ini.LineEnd = text.contains(QStringLiteral("\r\n")) || !text.contains(QLatin1Char('\n'))
@@ -159,6 +161,8 @@ QByteArray IniFile::ToBytes() const
     QString text = Lines.join(LineEnd);
     if (EndsWithLineEnd && !Lines.isEmpty())
         text += LineEnd;
+    if (ByteOrderMark)
+        text.prepend(QChar(0xFEFF));
     return CodePage::Encode(text, Encoding);
 }
 

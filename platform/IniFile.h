@@ -40,6 +40,7 @@ private:
     CodePage::Encoding Encoding = CodePage::Encoding::Windows1252;
     QString LineEnd = QStringLiteral("\r\n");
     bool EndsWithLineEnd = true;
+    bool ByteOrderMark = false;
 };
 
 // The platform's private-profile calls on a named file; each call reads (and

@@ -110,6 +110,14 @@ TEST(ProfileCalls, AUtf8FileIsReadAsUtf8AndStaysUtf8)
     EXPECT_EQ(ReadAll(path), QByteArray("[Standort]\nOrt=M\xc3\xbcnchen\nL\xc3\xa4nge=1.00\n"));
 }
 
+TEST(IniFile, AUtf8ByteOrderMarkIsKept)
+{
+    IniFile ini = IniFile::FromBytes("\xef\xbb\xbf[S]\nOrt=K\xc3\xb6ln\n");
+    EXPECT_EQ(Value(ini, "S", "Ort"), QStringLiteral("Köln"));
+    ini.Set(QStringLiteral("S"), QStringLiteral("Ort"), QStringLiteral("Jülich"));
+    EXPECT_EQ(ini.ToBytes(), QByteArray("\xef\xbb\xbf[S]\nOrt=J\xc3\xbclich\n"));
+}
+
 TEST(ProfileCalls, IntegerReadingTakesTheLeadingDigits)
 {
     QTemporaryDir dir;
