@@ -96,7 +96,7 @@ void Toolbar::SetPosition(Position position)
 void Toolbar::Layout(FrameRect &area)
 {
     const QRect s = geometry();
-    const int sLeft = s.x(), sTop = s.y(), sRight = s.x() + s.width(), sBottom = s.y() + s.height();
+    const int sLeft = s.x(), sRight = s.x() + s.width(), sBottom = s.y() + s.height();
     if (Place == Top) {
         if (sRight != area.Right)
             resize(area.Right - sLeft + 1, s.height());
