@@ -254,3 +254,39 @@ TEST(CalendarWindow, CopyPutsThePictureOfTheWindowOnTheClipboard)
     EXPECT_EQ(copied.size(), shown.size());
     EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32));
 }
+
+namespace {
+
+// A calendar window whose save dialog answers with a fixed path.
+class SavingCalendar : public CalendarWindow
+{
+public:
+    explicit SavingCalendar(const QString &path)
+        : CalendarWindow(nullptr, "Kalender", nullptr, nullptr, CalendarRequest{"1", "1996"}), path(path)
+    {
+    }
+
+protected:
+    QString AskSaveFileName(const QString &) override { return path; }
+
+private:
+    QString path;
+};
+
+}
+
+TEST(CalendarWindow, SaveWritesThePictureOfTheWindowAsABitmapFile)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("kalender.bmp");
+    SavingCalendar window(path);
+    window.resize(560, 380);
+    window.show();
+    window.grab(); // the first paint sets the scroll range and so hides the scroll bars
+    ASSERT_TRUE(window.HandleCommand(Cmd::Save));
+    const QImage saved(path, "BMP");
+    ASSERT_FALSE(saved.isNull());
+    const QImage shown = window.ClientPicture();
+    EXPECT_EQ(saved.size(), shown.size());
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32));
+}
