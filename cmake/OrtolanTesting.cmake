@@ -15,6 +15,7 @@ function(ortolan_add_test name)
   endif()
   set(home ${CMAKE_BINARY_DIR}/testhome/${name})
   file(MAKE_DIRECTORY ${home}/runtime)
+  file(CHMOD ${home}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
   set(env
     "QT_QPA_PLATFORM=offscreen"
     "QT_SCALE_FACTOR=1"
@@ -25,10 +26,14 @@ function(ortolan_add_test name)
     "XDG_DATA_HOME=${home}/data"
     "XDG_CACHE_HOME=${home}/cache"
     "ORTOLAN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  # The environment goes in through `cmake -E env` as the test's launcher, so
+  # that CTest's listing of the cases and every run see the same variables
+  # (a list-valued ENVIRONMENT property does not survive test discovery).
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${env}")
   gtest_discover_tests(${name}
     TEST_PREFIX "${name}."
     WORKING_DIRECTORY ${ORTOLAN_OUTPUT_DIR}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120)
+    PROPERTIES TIMEOUT 120)
 endfunction()
