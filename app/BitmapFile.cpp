@@ -1,7 +1,8 @@
 #include "BitmapFile.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <bit>
 #include <cstdint>
@@ -410,8 +411,5 @@ bool SaveBitmapFile(const QString &path, const QImage &bitmap)
     const QByteArray data = EncodeBitmap(bitmap);
     if (data.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    return file.write(data) == data.size() && file.commit();
+    return WriteFileAtomically(path, data);
 }

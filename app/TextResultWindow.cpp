@@ -4,13 +4,13 @@
 #include "app/TextPane.h"
 #include "app/TextPrintout.h"
 #include "app/TitelWindow.h"
+#include "platform/AtomicFile.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 #include "platform/Scroller.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QSaveFile>
 
 namespace
 {
@@ -99,11 +99,7 @@ QString TextResultWindow::ClipboardText() const
 
 bool TextResultWindow::WriteTextFile(const QString &path) const
 {
-    const QByteArray data = FileText().toUtf8();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    return file.write(data) == data.size() && file.commit();
+    return WriteFileAtomically(path, FileText().toUtf8());
 }
 
 void TextResultWindow::SaveText()

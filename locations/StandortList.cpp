@@ -2,10 +2,10 @@
 
 #include "locations/StandortEintrag.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -102,12 +102,5 @@ bool StandortList::WriteFile(const QString &path) const
     QByteArray bytes;
     for (const QString &entry : entries)
         bytes += CodePage::Encode(entry + QStringLiteral("\r\n"));
-    // Unbuffered, so that a short write (a full disk) shows in the count:
-    // the save file itself would commit the cut file as if it were whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(bytes) != bytes.size())
-        file.cancelWriting();
-    return file.commit();
+    return WriteFileAtomically(path, bytes);
 }

@@ -1,7 +1,8 @@
 #include "IniFile.h"
 
+#include "AtomicFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <limits>
 
@@ -168,15 +169,7 @@ QByteArray IniFile::ToBytes() const
 
 bool IniFile::Save(const QString &path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = ToBytes();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteFileAtomically(path, ToBytes());
 }
 
 int ReadProfileInt(const QString &file, const QString &section, const QString &key,
