@@ -2,7 +2,6 @@
 
 #include "sun.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace kosmo {
@@ -58,13 +57,9 @@ void MoonBody::ComputePosition()
     const double w = std::sin(beta);
     const double y = 0.91748 * v - 0.39778 * w;
     const double z = 0.39778 * v + 0.91748 * w;
-    const double rho = std::sqrt(std::max(0.0, 1 - z * z));
+    const double rho = std::sqrt(1 - z * z);
     declination = (360 / kTheoryTwoPi) * std::atan(z / rho);
-    // x + rho vanishes only at right ascension 12 h, where y vanishes too.
-    const double denominator = x + rho;
-    rightAscension = denominator != 0 ? (48 / kTheoryTwoPi) * std::atan(y / denominator) : 12.0;
-    if (rightAscension < 0)
-        rightAscension += 24;
+    rightAscension = RightAscensionHours(y, x + rho);
 }
 
 void MoonBody::Calculate()

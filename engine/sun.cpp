@@ -12,6 +12,19 @@ constexpr double kThresholdAltitude[4] = {-0.8333333333333334, -6, -12, -18};
 
 }
 
+double RightAscensionHours(double y, double xPlusRho)
+{
+    // At 12 h the denominator can round to 0: with y != 0 the quotient is
+    // infinite and its arc tangent a quarter turn; 0 / 0 has no value and
+    // takes the limit, 12 hours.
+    if (xPlusRho == 0 && y == 0)
+        return 12.0;
+    double hours = (48 / kTheoryTwoPi) * std::atan(y / xPlusRho);
+    if (hours < 0)
+        hours += 24;
+    return hours;
+}
+
 void SunBody::ComputePosition()
 {
     const double t = CenturiesSince2000(mjdUT);
@@ -24,11 +37,7 @@ void SunBody::ComputePosition()
     const double z = 0.39778 * sinL;
     const double rho = std::sqrt(1 - z * z);
     declination = (360 / kTheoryTwoPi) * std::atan(z / rho);
-    // x + rho vanishes only at right ascension 12 h, where y vanishes too.
-    const double denominator = x + rho;
-    rightAscension = denominator != 0 ? (48 / kTheoryTwoPi) * std::atan(y / denominator) : 12.0;
-    if (rightAscension < 0)
-        rightAscension += 24;
+    rightAscension = RightAscensionHours(y, x + rho);
 }
 
 void SunBody::Calculate(int kind)

@@ -10,6 +10,10 @@ namespace kosmo {
 // 2 pi as the solar and lunar theories write it.
 inline constexpr double kTheoryTwoPi = 6.283185307;
 
+// Right ascension in hours 0..24 from the half-angle quotient of the
+// theories: (48 / 2 pi) arctan(y / (x + rho)), plus 24 when negative.
+double RightAscensionHours(double y, double xPlusRho);
+
 class SunBody final : public SkyBody {
 public:
     // Kind 0 rising and setting (-50'), 1 civil, 2 nautical, 3 astronomical

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <random>
 
 using namespace kosmo;
 
@@ -39,6 +41,114 @@ private:
     double ra;
     double dec;
 };
+
+// A body that moves through the sky about as fast as the moon, with the
+// rise/set scan both as the engine runs it and as the method is written:
+// every sample computes the position and the full horizontal coordinates.
+class MovingBody final : public SkyBody {
+public:
+    void Calculate(double sinThresholdAltitude) { CalculateBody(sinThresholdAltitude, true); }
+
+    void CalculateAsWritten(double sinThresholdAltitude)
+    {
+        sinThreshold = sinThresholdAltitude;
+        searchWanted = 1;
+        ComputePosition();
+        ComputeHorizontal();
+        ScanAsWritten();
+    }
+
+    double UniversalMjd() const { return mjdUT; }
+    double LocalMjd() const { return mjdLocal; }
+    double CosAzimuth() const { return cosAzimuth; }
+
+protected:
+    void ComputePosition() override
+    {
+        rightAscension = 24 * FracPart(mjdUT / 27.3 + 0.2);
+        declination = 28 * std::sin(mjdUT * 6.283185307 / 27.3);
+    }
+
+private:
+    double Sample(double base, int hour)
+    {
+        mjdUT = base + hour / 24.0;
+        ComputePosition();
+        ComputeHorizontal();
+        return sinAltitudeMargin;
+    }
+
+    void ScanAsWritten()
+    {
+        riseFound = setFound = 0;
+        const double keptMjd = mjdUT, keptMargin = sinAltitudeMargin, keptCosAzimuth = cosAzimuth;
+        const double keptRightAscension = rightAscension, keptDeclination = declination;
+        const double keptElevation = elevation, keptAzimuth = azimuth;
+        const int16_t keptVisible = visible;
+        RefreshFromMoment();
+        const double keptTime = timeOfDay;
+        SetTime(0);
+        const double base = mjdUT;
+        int hour = 1;
+        double yMinus = Sample(base, 0);
+        dayState = yMinus > 0 ? 1 : 2;
+        do {
+            const double y0 = Sample(base, hour);
+            const double yPlus = Sample(base, hour + 1);
+            const ParabolaZeros z = QuadraticZeros(yMinus, y0, yPlus);
+            if (z.count == 1) {
+                if (yMinus < 0) {
+                    riseTime = hour + z.zero1;
+                    riseFound = 1;
+                } else {
+                    setTime = hour + z.zero1;
+                    setFound = 1;
+                }
+            } else if (z.count == 2) {
+                riseTime = hour + (z.ye < 0 ? z.zero2 : z.zero1);
+                setTime = hour + (z.ye < 0 ? z.zero1 : z.zero2);
+                riseFound = setFound = 1;
+            }
+            if (riseFound == 1 && setFound == 1)
+                break;
+            yMinus = yPlus;
+            hour += 2;
+        } while (hour != 25);
+        if (riseFound == 1 || setFound == 1)
+            dayState = 0;
+        mjdUT = keptMjd;
+        sinAltitudeMargin = keptMargin;
+        SetTime(keptTime);
+        cosAzimuth = keptCosAzimuth;
+        rightAscension = keptRightAscension;
+        declination = keptDeclination;
+        elevation = keptElevation;
+        azimuth = keptAzimuth;
+        visible = keptVisible;
+    }
+};
+
+// Every value a caller or a later calculation can read.
+void ExpectSameState(MovingBody &engine, MovingBody &written)
+{
+    EXPECT_EQ(engine.RightAscension(), written.RightAscension());
+    EXPECT_EQ(engine.Declination(), written.Declination());
+    EXPECT_EQ(engine.Azimuth(), written.Azimuth());
+    EXPECT_EQ(engine.CosAzimuth(), written.CosAzimuth());
+    EXPECT_EQ(engine.Elevation(), written.Elevation());
+    EXPECT_EQ(engine.SinAltitudeMargin(), written.SinAltitudeMargin());
+    EXPECT_EQ(engine.Visible(), written.Visible());
+    EXPECT_EQ(engine.RiseTime(), written.RiseTime());
+    EXPECT_EQ(engine.SettingTime(), written.SettingTime());
+    EXPECT_EQ(engine.RiseFound(), written.RiseFound());
+    EXPECT_EQ(engine.SetFound(), written.SetFound());
+    EXPECT_EQ(engine.State(), written.State());
+    EXPECT_EQ(engine.UniversalMjd(), written.UniversalMjd());
+    EXPECT_EQ(engine.LocalMjd(), written.LocalMjd());
+    EventCode engineCode = EventCode::None, writtenCode = EventCode::None;
+    EXPECT_EQ(engine.TimeToEvent(engineCode), written.TimeToEvent(writtenCode));
+    EXPECT_EQ(engineCode, writtenCode);
+}
 
 }
 
@@ -186,5 +296,49 @@ TEST(EngineSkyBody, GreatCircleDistanceAndCourse)
         Range(start, 0, -start, 0, distance, course);
         EXPECT_NEAR(distance, 180 * 60 * 1.85318, kKilometreTolerance);
         EXPECT_TRUE(std::isfinite(course));
+    }
+}
+
+// The engine keeps a day's samples for the next scan of the same day and
+// place and computes only the altitude of a sample. Whatever the order of
+// setters and thresholds, every readable value must stay what the scan as
+// written gives, bit for bit.
+TEST(EngineSkyBody, KeptSamplesGiveTheScanAsWritten)
+{
+    const double latitudes[] = {48.2, -33.9, 70, 0, 89.9};
+    const double longitudes[] = {-16.37, 20, 150};
+    const double zones[] = {0, 1, 2, -5};
+    const int16_t days[] = {13, 14, 15, 20};
+    const double hours[] = {0, 7.5, 12, 23.9, 24};
+    const double thresholds[] = {-0.8333333333333334, -6, -18, 0.13333333333333333};
+    MovingBody engine, written;
+    std::mt19937 random(1996);
+    auto pick = [&random](std::size_t count) { return random() % count; };
+    for (int step = 0; step < 20000; ++step) {
+        const std::size_t operation = pick(8);
+        const std::size_t choice = pick(20);
+        for (MovingBody *body : {&engine, &written}) {
+            switch (operation) {
+            case 0: body->SetLatitude(latitudes[choice % std::size(latitudes)]); break;
+            case 1: body->SetLongitude(longitudes[choice % std::size(longitudes)]); break;
+            case 2: body->SetZone(zones[choice % std::size(zones)]); break;
+            case 3: body->SetDate(days[choice % std::size(days)], 1, 1996); break;
+            case 4: body->SetTime(hours[choice % std::size(hours)]); break;
+            case 5: body->NextDay(); break;
+            default: {
+                const double sinThreshold = SinDeg(thresholds[choice % std::size(thresholds)]);
+                if (body == &engine)
+                    body->Calculate(sinThreshold);
+                else
+                    body->CalculateAsWritten(sinThreshold);
+            }
+            }
+        }
+        if (operation >= 6) {
+            SCOPED_TRACE(step);
+            ExpectSameState(engine, written);
+            if (HasFailure())
+                return;
+        }
     }
 }
