@@ -5,6 +5,7 @@
 #include "FatalError.h"
 #include "Help.h"
 #include "MainClient.h"
+#include "MenuStyle.h"
 #include "MenuTable.h"
 #include "OptionsDialog.h"
 #include "ProgramOptions.h"
@@ -148,8 +149,11 @@ MainFrame *MainFrame::Instance()
 void MainFrame::BuildMenu()
 {
     const std::vector<MenuPopup> &menu = MainMenu();
+    auto *style = new MenuStyle;
+    style->setParent(this);
     for (const MenuPopup &popup : menu) {
         QMenu *submenu = menuBar()->addMenu(popup.Title);
+        submenu->setStyle(style);
         submenu->installEventFilter(this);
         Popups.append(submenu);
         for (const MenuItem &item : popup.Items) {
@@ -419,8 +423,11 @@ void MainFrame::ShowMenuHint(QAction *action)
 
 void MainFrame::ShowPopupHint(QAction *action)
 {
+    // The menu bar also reports the items hovered in its popups: those
+    // have their own hints.
     const qsizetype position = Popups.indexOf(action ? action->menu() : nullptr);
-    Status->SetStatusText(position < 0 ? QString() : LoadString(FirstPopupHint + int(position)));
+    if (position >= 0)
+        Status->SetStatusText(LoadString(FirstPopupHint + int(position)));
 }
 
 void MainFrame::FillWindowList()

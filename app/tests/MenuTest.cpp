@@ -67,6 +67,19 @@ protected:
         return menu;
     }
 
+    QMenu *OpenFromMenuBar(int position)
+    {
+        Frame->menuBar()->setActiveAction(Frame->menuBar()->actions()[position]);
+        RunEventLoop();
+        return Frame->Popup(position);
+    }
+
+    static void HoverItem(QMenu *menu, int id)
+    {
+        QTest::mouseMove(menu, menu->actionGeometry(Item(menu, id)).center());
+        RunEventLoop();
+    }
+
     static QAction *Item(QMenu *menu, int id)
     {
         for (QAction *action : menu->actions())
@@ -100,9 +113,19 @@ protected:
 
 TEST_F(Menus, ShowTheHintOfTheHighlightedItemAndOfThePopups)
 {
-    QMenu *menu = OpenPopup(2);
-    menu->setActiveAction(Item(menu, Cmd::ShowLocation));
+    // Opened from the menu bar, which also hears of every item hovered in
+    // its popups.
+    QMenu *menu = OpenFromMenuBar(2);
+    HoverItem(menu, Cmd::ShowLocation);
     EXPECT_EQ(Frame->StatusLine()->Text(), QStringLiteral("Momentan gewählter Ort wird auf einer Weltkarte gezeigt"));
+    menu->hide();
+    RunEventLoop();
+
+    // A grayed item has its hint too.
+    menu = OpenFromMenuBar(0);
+    ASSERT_FALSE(Item(menu, Cmd::Save)->isEnabled());
+    HoverItem(menu, Cmd::Save);
+    EXPECT_EQ(Frame->StatusLine()->Text(), QStringLiteral("Daten in Datei sichern"));
     menu->hide();
     RunEventLoop();
     EXPECT_EQ(Frame->StatusLine()->ShownText(), Frame->StatusLine()->IdleText());
