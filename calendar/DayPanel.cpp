@@ -35,7 +35,7 @@ Font DayPanel::PanelFont()
     Font font;
     font.FaceName = QStringLiteral("Courier New");
     font.Weight = 700;
-    font.Height = -(ScreenDotsPerInch() * PanelPoints / 72);
+    font.Height = ScreenDotsPerInch() * PanelPoints / 72;
     return font;
 }
 
@@ -44,8 +44,7 @@ QSize DayPanel::PanelSize()
     ScreenContext screen;
     screen.DC().SelectObject(PanelFont());
     const QSize blank = screen.DC().GetTextExtent(QStringLiteral(" "));
-    return QSize(PanelColumns * blank.width() + PanelMargin + 2 * Border,
-                 PanelLines * blank.height() + PanelMargin + 2 * Border);
+    return QSize(PanelColumns * blank.width() + PanelMargin, PanelLines * blank.height() + PanelMargin);
 }
 
 void DayPanel::paintEvent(QPaintEvent *)

@@ -18,9 +18,10 @@ public:
 
     const QString &Text() const { return PanelText; }
 
-    // "Courier New", bold, 14 points at the screen's logical resolution.
+    // "Courier New", bold, a cell height of 14 points at the screen's logical resolution.
     static Font PanelFont();
-    // 23 blanks plus 6 pixels wide, 5 lines plus 6 pixels high, border included.
+    // 23 blanks plus 6 pixels wide, 5 lines plus 6 pixels high; the thin
+    // border lies inside this size.
     static QSize PanelSize();
 
 protected:

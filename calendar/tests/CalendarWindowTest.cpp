@@ -7,11 +7,15 @@
 #include "calendar/DayPanelText.h"
 #include "calendar/MonthGrid.h"
 #include "locations/Standort.h"
+#include "platform/DeviceContext.h"
 #include "platform/Printer.h"
+#include "platform/ScreenContext.h"
+#include "platform/Scroller.h"
 
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,6 +40,20 @@ bool HasInk(const QImage &image, const QRect &cell, Ink ink)
         }
     }
     return false;
+}
+
+// 23 blanks plus 6 pixels by 5 lines plus 6 pixels of bold "Courier New"
+// whose cell is 14 points high on the screen, border included.
+QSize PanelSizeOfFourteenPoints()
+{
+    Font font;
+    font.FaceName = QStringLiteral("Courier New");
+    font.Weight = 700;
+    font.Height = int(QGuiApplication::primaryScreen()->logicalDotsPerInchY()) * 14 / 72;
+    ScreenContext screen;
+    screen.DC().SelectObject(font);
+    const QSize blank = screen.DC().GetTextExtent(QStringLiteral(" "));
+    return QSize(23 * blank.width() + 6, 5 * blank.height() + 6);
 }
 
 CalendarRequest Month(int month, int year)
@@ -120,6 +138,38 @@ TEST(CalendarWindow, MonthsStartingOnSundayAndOnMondayInTheirColours)
     }
 }
 
+namespace {
+
+// Lets the test read the window's scroller.
+class ScrollingCalendar : public CalendarWindow
+{
+public:
+    using CalendarWindow::CalendarWindow;
+    using CalendarWindow::KeyScroller;
+};
+
+}
+
+TEST(CalendarWindow, ScrollRangeIsTheColumnAndRowAfterTheLastDayInCharacterUnits)
+{
+    const struct { const char *name; int month, year, xRange, yRange; } cases[] = {
+        {"Jänner 1996", 1, 1996, 4, 6},
+        {"September 2024", 9, 2024, 2, 7},
+        {"Februar 2021", 2, 2021, 8, 5},
+    };
+    for (const auto &c : cases) {
+        ScrollingCalendar window(nullptr, QStringLiteral("Kalender"), nullptr, nullptr, Month(c.month, c.year));
+        window.resize(200, 150);
+        window.show();
+        const Scroller &scroller = *window.KeyScroller();
+        EXPECT_EQ(scroller.XUnit(), window.CharWidth()) << c.name;
+        EXPECT_EQ(scroller.YUnit(), window.LineHeight()) << c.name;
+        window.grab();
+        EXPECT_EQ(scroller.XRange(), c.xRange) << c.name;
+        EXPECT_EQ(scroller.YRange(), c.yRange) << c.name;
+    }
+}
+
 TEST(CalendarWindow, TodayIsBlueOnlyInTheCurrentMonth)
 {
     const QDate today = QDate::currentDate();
@@ -152,7 +202,7 @@ TEST(CalendarWindow, HoldingTheButtonOnADayShowsItsPanelAndStatus)
     EXPECT_TRUE(window.Panel()->isVisible());
     EXPECT_EQ(window.Panel()->Text(), DayPanelText(13, 1, 1996, CurrentStandort));
     EXPECT_TRUE(window.Panel()->Text().startsWith("Sonnenaufgang  : 07:42\r\n"));
-    EXPECT_EQ(window.Panel()->size(), DayPanel::PanelSize());
+    EXPECT_EQ(window.Panel()->size(), PanelSizeOfFourteenPoints());
     EXPECT_EQ(jaenner.status.Text(), QStringLiteral("Auf-/Untergangszeiten gelten für Wien"));
     const QImage panel = window.Panel()->grab().toImage();
     EXPECT_EQ(panel.pixelColor(panel.width() / 2, panel.height() - 3), QColor(0, 0, 255));
