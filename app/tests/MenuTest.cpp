@@ -7,6 +7,7 @@
 #include "app/HelpViewer.h"
 #include "app/MainClient.h"
 #include "app/MainFrame.h"
+#include "app/MenuTable.h"
 #include "app/OptionsDialog.h"
 #include "app/ProgramOptions.h"
 #include "app/ProgramPaths.h"
@@ -15,10 +16,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -227,6 +230,43 @@ TEST(HelpContextTable, MapsNumbersToPagesAndSkipsWhatDoesNotParse)
     EXPECT_EQ(table.Target(2004), QStringLiteral("einstellungen.html"));
     EXPECT_EQ(table.Target(77), QString());
     EXPECT_EQ(table.Target(0), QString());
+}
+
+// Every command of the menu and every dialog of the shell has its own topic,
+// and every line of the book's table leads to a page and anchor that exist.
+TEST(HelpBook, EveryContextLeadsToAnExistingTopic)
+{
+    const QDir book(QCoreApplication::applicationDirPath() + QStringLiteral("/help"));
+    QFile tableFile(book.filePath(QStringLiteral("kontexte.txt")));
+    ASSERT_TRUE(tableFile.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(tableFile.readAll());
+    const HelpContextTable table = HelpContextTable::Parse(text);
+
+    QList<int> contexts = {OptionsDialog::HelpContextId};
+    for (const MenuPopup &popup : MainMenu())
+        for (const MenuItem &item : popup.Items)
+            if (item.Id != 0)
+                contexts << item.Id;
+    for (int context : contexts)
+        EXPECT_FALSE(table.Target(context).isEmpty()) << context;
+
+    static const QRegularExpression number(QStringLiteral("^\\s*(\\d+)\\s"));
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = number.match(line);
+        if (!match.hasMatch())
+            continue;
+        const QString target = table.Target(match.captured(1).toInt());
+        const QString page = target.section(QLatin1Char('#'), 0, 0);
+        const QString anchor = target.section(QLatin1Char('#'), 1);
+        QFile pageFile(book.filePath(page));
+        ASSERT_TRUE(pageFile.open(QIODevice::ReadOnly)) << qPrintable(line);
+        const QString html = QString::fromUtf8(pageFile.readAll());
+        if (!anchor.isEmpty()) {
+            EXPECT_TRUE(html.contains(QStringLiteral("id=\"%1\"").arg(anchor))
+                        || html.contains(QStringLiteral("name=\"%1\"").arg(anchor)))
+                << qPrintable(line);
+        }
+    }
 }
 
 TEST_F(Menus, CommandsGoToTheActiveWindowFirst)
