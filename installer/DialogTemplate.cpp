@@ -26,12 +26,3 @@ bool DialogTemplate::Load(const QString &resource)
     }
     return haveDialog;
 }
-
-const DialogTemplate::Control *DialogTemplate::Find(int id) const
-{
-    for (const Control &control : controls) {
-        if (control.id == id)
-            return &control;
-    }
-    return nullptr;
-}

@@ -25,5 +25,4 @@ struct DialogTemplate
 
     // False when the resource is missing or has no DIALOG line.
     bool Load(const QString &resource);
-    const Control *Find(int id) const;
 };

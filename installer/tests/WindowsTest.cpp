@@ -101,6 +101,21 @@ TEST(InstallOptionsDialog, GroupControlsFollowTheMenu)
     EXPECT_FALSE(noMenu->Control(InstallOptionsDialog::IdGroupList)->isVisible());
 }
 
+TEST(InstallOptionsDialog, EveryCaptionFitsItsControl)
+{
+    std::unique_ptr<InstallOptionsDialog> dialog(MakeDialog(true));
+    dialog->show();
+    for (const int id : {int(InstallOptionsDialog::IdNewGroup), int(InstallOptionsDialog::IdExistingGroup), 1, 2}) {
+        const QWidget *control = dialog->Control(id);
+        ASSERT_NE(control, nullptr) << id;
+        EXPECT_LE(control->sizeHint().width(), control->width()) << id;
+    }
+    const QRect existing = dialog->Control(InstallOptionsDialog::IdExistingGroup)->geometry();
+    const QRect list = dialog->Control(InstallOptionsDialog::IdGroupList)->geometry();
+    EXPECT_LT(existing.right(), list.left());
+    EXPECT_TRUE(dialog->rect().contains(list));
+}
+
 TEST(InstallOptionsDialog, OkEndsWithSuccessOnlyWhenTheChecksPass)
 {
     for (const bool pass : {true, false}) {
