@@ -4,26 +4,50 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace
 {
+void ReportNoDisplay()
+{
+    std::fputs("FEHLER: Keine grafische Oberfläche gefunden. INSTALL kann nur auf einem "
+               "grafischen Bildschirm gestartet werden.\n",
+               stderr);
+}
+
 // Without any display Qt could not open a window at all.
-bool DisplayAvailable()
+bool DisplayNamed()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
            || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+QtMessageHandler qtHandler = nullptr;
+
+// A named display that cannot be opened ends in Qt's fatal message while the
+// application object is made: the installer says so in its own words and
+// fails instead of aborting.
+void HandleStartMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        if (qtHandler != nullptr)
+            qtHandler(type, context, message);
+        return;
+    }
+    ReportNoDisplay();
+    std::_Exit(EXIT_FAILURE);
 }
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (!DisplayAvailable()) {
-        std::fputs("FEHLER: Keine grafische Oberfläche gefunden. INSTALL kann nur auf einem "
-                   "grafischen Bildschirm gestartet werden.\n",
-                   stderr);
-        return 1;
+    if (!DisplayNamed()) {
+        ReportNoDisplay();
+        return EXIT_FAILURE;
     }
+    qtHandler = qInstallMessageHandler(HandleStartMessage);
     QApplication application(argc, argv);
+    qInstallMessageHandler(qtHandler);
     MessageBoxSink messages;
     const QString ownDir = QCoreApplication::applicationDirPath();
     const std::optional<InstallScript> script = InstallScript::Load(ownDir, messages);

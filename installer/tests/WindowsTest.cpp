@@ -225,13 +225,25 @@ TEST_F(InstallRunTest, WithoutADesktopMenuNoGroupIsMade)
 
 TEST(InstallProgram, WithoutADisplayItSaysSoAndFails)
 {
-    QProcess install;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(name);
-    install.setProcessEnvironment(environment);
-    install.start(QCoreApplication::applicationDirPath() + "/install");
-    ASSERT_TRUE(install.waitForFinished(10000));
-    EXPECT_NE(install.exitCode(), 0);
-    EXPECT_TRUE(QString::fromUtf8(install.readAllStandardError()).startsWith("FEHLER: Keine grafische"));
+    struct Case
+    {
+        const char *name;
+        const char *display; // nullptr: no display variable at all
+    };
+    const Case cases[] = {{"no display named", nullptr}, {"display that cannot be opened", ":4711"}};
+    for (const Case &c : cases) {
+        QProcess install;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(name);
+        if (c.display != nullptr)
+            environment.insert("DISPLAY", c.display);
+        install.setProcessEnvironment(environment);
+        install.start(QCoreApplication::applicationDirPath() + "/install");
+        ASSERT_TRUE(install.waitForFinished(10000)) << c.name;
+        EXPECT_EQ(install.exitStatus(), QProcess::NormalExit) << c.name;
+        EXPECT_NE(install.exitCode(), 0) << c.name;
+        const QString error = QString::fromUtf8(install.readAllStandardError());
+        EXPECT_TRUE(error.contains("FEHLER: Keine grafische")) << c.name << error.toStdString();
+    }
 }
