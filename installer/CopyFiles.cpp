@@ -4,6 +4,7 @@
 #include "GzipFile.h"
 #include "InstallScript.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
@@ -108,6 +109,11 @@ bool CopyExpanding(const CopyEntry &entry, const QString &directory, InstallStat
     return true;
 }
 
+bool IsUserPlace(const QString &target)
+{
+    return target.compare(u"S", Qt::CaseInsensitive) == 0 || target.compare(u"W", Qt::CaseInsensitive) == 0;
+}
+
 // A name that would place a file outside its directory, or a subdirectory
 // the script does not have.
 std::optional<QString> ForbiddenEntry(const CopyEntry &entry, const InstallState &state)
@@ -164,6 +170,10 @@ bool CopyFiles(const QList<ProfileFile::Entry> &files, InstallState &state, Mess
     for (const CopyEntry &entry : entries) {
         observer.ShowEntry(entry.displayText);
         const QString directory = *TargetDirectoryOf(entry.target, state);
+        // The user's data and library directories are places every
+        // installation may rely on, but a fresh account may not have them yet.
+        if (IsUserPlace(entry.target))
+            QDir().mkpath(directory);
         ok = entry.compressed ? CopyExpanding(entry, directory, state, messages, observer)
                               : CopyPlain(entry, directory, state, messages, observer);
         if (!ok)

@@ -35,13 +35,12 @@ protected:
         ASSERT_TRUE(temp.isValid());
         QDir(temp.path()).mkpath("quelle");
         QDir(temp.path()).mkpath("ziel/hilfe");
-        QDir(temp.path()).mkpath("daten");
-        QDir(temp.path()).mkpath("lib");
         state.sourceDir = temp.path() + "/quelle/";
         state.targetDir = temp.path() + "/ziel/";
         state.subdirectories = {state.targetDir + "hilfe/"};
+        // The user's data and library directories need not exist yet.
         state.windowsDir = temp.path() + "/daten/";
-        state.systemDir = temp.path() + "/lib/";
+        state.systemDir = temp.path() + "/home/.local/lib/";
         state.bytesNeeded = 1000;
     }
     QString Source(const QString &name) const { return state.sourceDir + name; }
