@@ -104,6 +104,7 @@ void CalendarWindow::Paint(DeviceContext &dc)
     DrawnCells = 1;
     for (const MonthGrid::Cell &day : grid.Cells()) {
         const QRect cell = MonthGrid::CellRect(day.Column, day.Row, u, h);
+        CellDays[DrawnCells] = day.Day;
         DayCells[DrawnCells++] = cell;
         dc.SetTextColor(DayColour(day.Colour));
         dc.DrawText(QString::asprintf("%2d", day.Day), cell, TextFormat::Center | TextFormat::SingleLine);
@@ -114,9 +115,11 @@ void CalendarWindow::Paint(DeviceContext &dc)
 
 int CalendarWindow::DayAt(const QPoint &documentPoint) const
 {
-    for (int day = 1; day < DrawnCells; ++day) {
-        if (DayCells[day].contains(documentPoint))
-            return day;
+    // The day shown in the cell, not its place in the drawing order, so that
+    // a press on the 15th of October 1582 (the cell after the 4th) shows the 15th.
+    for (int cell = 1; cell < DrawnCells; ++cell) {
+        if (DayCells[cell].contains(documentPoint))
+            return CellDays[cell];
     }
     return 0;
 }

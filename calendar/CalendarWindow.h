@@ -31,8 +31,10 @@ public:
 
     int Month() const { return ShownMonth; }
     int Year() const { return ShownYear; }
-    // Cell of day d (1 ..) in document coordinates, as the last paint drew it.
-    QRect DayCell(int day) const { return DayCells.at(day); }
+    // Cell i (1 ..) in document coordinates in the order the last paint drew
+    // them; it holds day i of the month, except after the days the calendar
+    // reform of October 1582 left out.
+    QRect DayCell(int cell) const { return DayCells.at(cell); }
     // Number of drawn cells plus one, 0 before the first paint.
     int CellCount() const { return DrawnCells; }
     int CharWidth() const { return FontCharWidth; }
@@ -56,6 +58,7 @@ private:
     StatusWindow *StatusLine;
     QPointer<DayPanel> ShownPanel;
     std::array<QRect, MaxDays + 1> DayCells{};
+    std::array<int, MaxDays + 1> CellDays{}; // day of month shown in each cell
     int DrawnCells = 0;
     Font WindowFont;
     int FontCharWidth = 0;

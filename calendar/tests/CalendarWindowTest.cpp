@@ -215,6 +215,21 @@ TEST(CalendarWindow, HoldingTheButtonOnADayShowsItsPanelAndStatus)
     CurrentStandort = previous;
 }
 
+TEST(CalendarWindow, APressAfterTheDaysLeftOutInOctober1582ShowsTheDayInTheCell)
+{
+    Framed reform(Month(10, 1582));
+    CalendarWindow &window = *reform.window;
+    ASSERT_EQ(window.CellCount(), 22);
+    const struct { int cell, day; } cases[] = {{4, 4}, {5, 15}, {21, 31}};
+    for (const auto &c : cases) {
+        QTest::mousePress(&window, Qt::LeftButton, {}, reform.CellCentre(c.cell));
+        ASSERT_NE(window.Panel(), nullptr) << c.cell;
+        EXPECT_EQ(window.SelectedDay(), c.day) << c.cell;
+        EXPECT_EQ(window.Panel()->Text(), DayPanelText(c.day, 10, 1582, CurrentStandort)) << c.cell;
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, reform.CellCentre(c.cell));
+    }
+}
+
 TEST(CalendarWindow, APressBesideTheDaysShowsNothing)
 {
     Framed jaenner(Month(1, 1996));
