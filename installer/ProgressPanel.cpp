@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
+
 ProgressPanel::ProgressPanel(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("KVStatusWindows"));
@@ -79,8 +81,9 @@ void ProgressPanel::Paint(QPainter &painter, int percent) const
     painter.drawLine(w - 5, 5, w - 5, h - 5);
     painter.drawLine(5, h - 5, w - 5, h - 5);
 
-    // The bar grows past the right margin when more was copied than announced.
-    const qint64 barWidth = qint64(w - 40) * percent / 100;
+    // The bar grows past the right margin when more was copied than announced
+    // (beyond the panel's own width nothing more can be seen).
+    const qint64 barWidth = std::min<qint64>(qint64(w - 40) * percent / 100, w);
     painter.fillRect(QRect(QPoint(20, 3 * line), QPoint(20 + static_cast<int>(barWidth), 5 * line + 5)),
                      QColor(0, 0, 255));
 

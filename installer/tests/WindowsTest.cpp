@@ -16,6 +16,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
 InstallOptionsDialog *MakeDialog(bool menuExists, std::function<bool(const QString &)> checks = nullptr)
@@ -153,6 +155,7 @@ TEST(ProgressPanel, PaintsTheBarAtThePercentage)
     EXPECT_EQ(paint(0).pixelColor(22, y), QColor(192, 192, 192));
     // More copied than announced: the bar runs over the right margin.
     EXPECT_EQ(paint(150).pixelColor(352, y), QColor(0, 0, 255));
+    EXPECT_EQ(paint(std::numeric_limits<int>::max()).pixelColor(352, y), QColor(0, 0, 255));
 
     panel.ProgressMessage(70);
     EXPECT_EQ(panel.Percent(), 0);
