@@ -45,7 +45,10 @@ bool ShowHelp(HelpCommand command, int context)
         return false;
     bool shown = false;
     switch (command) {
-    case HelpCommand::Context: shown = OpenTarget(ContextTarget(context)); break;
+    case HelpCommand::Context:
+        // A line whose page is missing from the book leads to the index too.
+        shown = OpenTarget(ContextTarget(context)) || OpenTarget(IndexPage());
+        break;
     case HelpCommand::Index: shown = OpenTarget(IndexPage()); break;
     case HelpCommand::HelpOnHelp: shown = OpenTarget(HelpOnHelpPage); break;
     case HelpCommand::Quit: break;

@@ -216,6 +216,24 @@ TEST_F(Menus, WithoutAHelpBookNothingIsShown)
     EXPECT_EQ(HelpPage(), QString());
 }
 
+TEST_F(Menus, AContextWhosePageIsMissingOpensTheIndex)
+{
+    QDir(Folder.path()).mkdir(QStringLiteral("help"));
+    HelpFile = Folder.filePath(QStringLiteral("help/index.html"));
+    const auto write = [&](const char *name, const QByteArray &bytes) {
+        QFile file(Folder.filePath(QStringLiteral("help/") + QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write("index.html", "<p>Index</p>");
+    write("da.html", "<p id=\"a\">Da</p>");
+    write("kontexte.txt", "# Kontextnummer Seite[#Anker]\n205 fehlt.html#b\n206 da.html#a\n");
+    ASSERT_TRUE(ShowHelp(HelpCommand::Context, 206));
+    EXPECT_EQ(HelpPage(), QStringLiteral("da.html#a"));
+    ASSERT_TRUE(ShowHelp(HelpCommand::Context, 205));
+    EXPECT_EQ(HelpPage(), QStringLiteral("index.html"));
+}
+
 TEST(HelpContextTable, MapsNumbersToPagesAndSkipsWhatDoesNotParse)
 {
     const HelpContextTable table = HelpContextTable::Parse(QStringLiteral(
