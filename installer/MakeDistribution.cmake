@@ -30,7 +30,7 @@ function(ship staged relative target display overwrite)
   file(MAKE_DIRECTORY "${folder}")
   if(size GREATER compress_above)
     # gzip stores the staged file's own name, which the installer expands to.
-    execute_process(COMMAND gzip -9 -c "${staged}" OUTPUT_FILE "${DIST_DIR}/${relative}.gz" RESULT_VARIABLE failed)
+    execute_process(COMMAND gzip -c "${staged}" OUTPUT_FILE "${DIST_DIR}/${relative}.gz" RESULT_VARIABLE failed)
     if(failed)
       message(FATAL_ERROR "gzip failed on ${staged}")
     endif()

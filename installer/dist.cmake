@@ -4,9 +4,14 @@ if(TARGET ortolanx AND TARGET kosmolib)
   set(ORTOLAN_DIST_DIR ${CMAKE_BINARY_DIR}/dist)
   set(dist_script ${CMAKE_CURRENT_SOURCE_DIR}/MakeDistribution.cmake)
   set(dist_icon ${CMAKE_SOURCE_DIR}/resources/installer/ortolan.png)
-  # Always rebuilt: the help book is made by the build and its files are
-  # only known then.
-  add_custom_target(dist
+  # The folder is made again only when one of its sources changed:
+  # INSTALL.INI is written last and stands for the whole folder.
+  file(GLOB dist_sources CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/data/WORLD.BMP
+    ${CMAKE_SOURCE_DIR}/data/STAEDTE.DAT
+    ${CMAKE_SOURCE_DIR}/data/SATELLIT.DAT
+    ${CMAKE_SOURCE_DIR}/resources/help/*)
+  add_custom_command(OUTPUT ${ORTOLAN_DIST_DIR}/INSTALL.INI
     COMMAND ${CMAKE_COMMAND}
       -DDIST_DIR=${ORTOLAN_DIST_DIR}
       -DSTAGE_DIR=${CMAKE_CURRENT_BINARY_DIR}/dist-stage
@@ -18,7 +23,12 @@ if(TARGET ortolanx AND TARGET kosmolib)
       -DHELP_DIR=${ORTOLAN_OUTPUT_DIR}/help
       -DICON=${dist_icon}
       -P ${dist_script}
+    DEPENDS installer ortolanx kosmolib ${dist_script} ${dist_icon} ${dist_sources}
     COMMENT "Building the distribution in ${ORTOLAN_DIST_DIR}"
     VERBATIM)
-  add_dependencies(dist installer ortolanx kosmolib)
+  add_custom_target(dist DEPENDS ${ORTOLAN_DIST_DIR}/INSTALL.INI)
+  # The help book is copied into the output folder by the program's build.
+  if(TARGET ortolan_runtime_files)
+    add_dependencies(dist ortolan_runtime_files)
+  endif()
 endif()
