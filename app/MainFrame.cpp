@@ -165,7 +165,14 @@ void MainFrame::BuildMenu()
             action->setData(item.Id);
             action->setCheckable(item.Checkable);
             const int id = item.Id;
-            connect(action, &QAction::triggered, this, [this, id] { Command(id); });
+            connect(action, &QAction::triggered, this, [this, action, id] {
+                // The check mark shows the program's state, which the
+                // command sets (or, in help mode, leaves alone): undo the
+                // toggle that choosing the item made.
+                if (action->isCheckable())
+                    action->setChecked(!action->isChecked());
+                Command(id);
+            });
             Actions.insert(id, action);
         }
         connect(submenu, &QMenu::hovered, this, &MainFrame::ShowMenuHint);

@@ -304,6 +304,34 @@ TEST_F(Menus, CommandsGoToTheActiveWindowFirst)
     EXPECT_EQ(Frame->Speedbar()->GetPosition(), Toolbar::Left);
 }
 
+// Check marks change only when the program sets them, never by the choice
+// of the item itself.
+TEST_F(Menus, ChoosingACheckedItemKeepsTheCheckMarksOfTheState)
+{
+    const auto checks = [this] {
+        QList<bool> marks;
+        for (int id : {Cmd::SpeedbarTop, Cmd::SpeedbarRight, Cmd::SpeedbarLeft, Cmd::Graticule})
+            marks << Frame->IsCommandChecked(id);
+        return marks;
+    };
+    Frame->CommandAction(Cmd::SpeedbarTop)->trigger();
+    EXPECT_EQ(checks(), (QList<bool>{true, false, false, false}));
+
+    // Help mode asks for the topic and leaves the state alone.
+    QMenu *menu = OpenPopup(5);
+    menu->setActiveAction(Item(menu, Cmd::SpeedbarLeft));
+    QTest::keyClick(menu, Qt::Key_F1);
+    RunEventLoop();
+    EXPECT_EQ(Frame->Speedbar()->GetPosition(), Toolbar::Top);
+    EXPECT_EQ(checks(), (QList<bool>{true, false, false, false}));
+
+    Frame->CommandAction(Cmd::SpeedbarLeft)->trigger();
+    EXPECT_EQ(checks(), (QList<bool>{false, false, true, false}));
+    Frame->EnableCommand(Cmd::Graticule, true);
+    Frame->CommandAction(Cmd::Graticule)->trigger();
+    EXPECT_EQ(checks(), (QList<bool>{false, false, true, true}));
+}
+
 TEST_F(Menus, AcceleratorsOfGrayedCommandsDoNothing)
 {
     auto *child = new RecordingChild;
