@@ -28,6 +28,22 @@ bool Commit(QSaveFile &target, const QFile &source)
     return true;
 }
 
+// Opens the source for reading and the target for writing, each failure
+// with its own message.
+bool Open(QFile &source, QSaveFile &target, InstallMessage sourceFailed, InstallMessage targetFailed,
+          MessageSink &messages)
+{
+    if (!source.open(QIODevice::ReadOnly)) {
+        messages.Show(sourceFailed);
+        return false;
+    }
+    if (!target.open(QIODevice::WriteOnly)) {
+        messages.Show(targetFailed);
+        return false;
+    }
+    return true;
+}
+
 bool CopyPlain(const CopyEntry &entry, const QString &directory, InstallState &state, MessageSink &messages,
                CopyObserver &observer)
 {
@@ -36,15 +52,9 @@ bool CopyPlain(const CopyEntry &entry, const QString &directory, InstallState &s
     if (!entry.overwrite && QFile::exists(targetPath))
         return true;
     QFile source(state.sourceDir + entry.file);
-    if (!source.open(QIODevice::ReadOnly)) {
-        messages.Show(MsgOpenInput);
-        return false;
-    }
     QSaveFile target(targetPath);
-    if (!target.open(QIODevice::WriteOnly)) {
-        messages.Show(MsgCreateOutput);
+    if (!Open(source, target, MsgOpenInput, MsgCreateOutput, messages))
         return false;
-    }
     observer.ShowLines(QStringLiteral("Kopiere %1").arg(fileName), QString());
     std::vector<char> piece(PieceSize);
     qint64 n = 0;
@@ -82,15 +92,9 @@ bool CopyExpanding(const CopyEntry &entry, const QString &directory, InstallStat
     if (!entry.overwrite && QFile::exists(targetPath))
         return true;
     QFile source(sourcePath);
-    if (!source.open(QIODevice::ReadOnly)) {
-        messages.Show(MsgOpenCompressed);
-        return false;
-    }
     QSaveFile target(targetPath);
-    if (!target.open(QIODevice::WriteOnly)) {
-        messages.Show(MsgCreateCompressed);
+    if (!Open(source, target, MsgOpenCompressed, MsgCreateCompressed, messages))
         return false;
-    }
     observer.ShowLines(QStringLiteral("Kopiere %1 ...").arg(LastComponent(entry.file)),
                        QStringLiteral("nach %1").arg(*expanded));
     const ExpandResult result = ExpandGzip(source, target);
