@@ -1,4 +1,5 @@
 #include "MainApplication.h"
+#include "platform/DialogLanguage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -6,6 +7,7 @@
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    InstallGermanDialogTexts(application);
     if (!MainApplication::PrepareProgram(QApplication::applicationFilePath(), QDir::currentPath()))
         return 0;
     MainApplication program(QStringLiteral("Ortolan"));

@@ -9,6 +9,8 @@
 #include "app/TextResultWindow.h"
 #include "app/TitelWindow.h"
 #include "platform/DeviceContext.h"
+#include "platform/DialogLanguage.h"
+#include "platform/PrintAbortDialog.h"
 #include "platform/Printer.h"
 #include "platform/Printout.h"
 #include "platform/Scroller.h"
@@ -19,7 +21,9 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -430,6 +434,59 @@ TEST(Printer, ReportsAnAbortedJobAndKeepsTheOrientationItWasGiven)
     const auto match = size.match(RunTool("pdfinfo", { printer.Path }));
     ASSERT_TRUE(match.hasMatch());
     EXPECT_GT(match.captured(1).toDouble(), match.captured(2).toDouble());
+}
+
+namespace
+{
+// Reads the abort panel while the first page is produced and presses its
+// button "Abbruch".
+class PanelPrintout : public Printout
+{
+public:
+    PanelPrintout() : Printout("Liste") {}
+    void PrintPage(DeviceContext &, int, const QRect &) override
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (!qobject_cast<PrintAbortDialog *>(widget) || !widget->isVisible())
+                continue;
+            Caption = widget->windowTitle();
+            for (const QLabel *label : widget->findChildren<QLabel *>())
+                Texts.append(label->text());
+            if (auto *button = widget->findChild<QPushButton *>("2")) {
+                ButtonText = button->text();
+                button->click();
+            }
+        }
+    }
+    bool HasNextPage(int page) override { return page < 5; }
+
+    QString Caption;
+    QStringList Texts;
+    QString ButtonText;
+};
+}
+
+TEST(Printer, ShowsTheAbortPanelWhilePrintingAndItsButtonStopsTheJob)
+{
+    MessageRecorder messages;
+    PdfPrinter printer;
+    PanelPrintout printout;
+    EXPECT_FALSE(printer.Device.Print(nullptr, printout));
+    EXPECT_EQ(printout.Caption, "Drucken");
+    EXPECT_EQ(printout.Texts, QStringList({ "Es wird gedruckt", "Liste", "auf den PDF Drucker",
+                                            "angeschlossen an " + printer.Path }));
+    EXPECT_EQ(printout.ButtonText, "Abbruch");
+    EXPECT_EQ(printer.Device.LastError(), Printer::Error::Aborted);
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(messages.Shown[0].Text, "'Liste' nicht gedruckt. Druckvorgang abgebrochen..");
+}
+
+TEST(Printer, TheToolkitsPrintAndSaveDialogsSpeakGerman)
+{
+    ASSERT_TRUE(InstallGermanDialogTexts(*QCoreApplication::instance()))
+        << "the toolkit's German catalogue (qt6-translations-l10n) is missing";
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), "Drucken");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Save"), "S&peichern");
 }
 
 TEST(Printer, WithoutPrinterAndWithoutPromptingNothingIsPrinted)

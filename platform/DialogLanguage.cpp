@@ -1,0 +1,15 @@
+#include "DialogLanguage.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+bool InstallGermanDialogTexts(QCoreApplication &application)
+{
+    auto *translator = new QTranslator(&application);
+    if (!translator->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+class QCoreApplication;
+
+// Gives the toolkit's own dialogs (print, printer setup, file save, colour
+// and message buttons) their German texts, from the toolkit's translation
+// catalogue. Without the catalogue installed they keep their English texts.
+// True when the catalogue was found.
+bool InstallGermanDialogTexts(QCoreApplication &application);
