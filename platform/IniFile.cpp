@@ -34,6 +34,15 @@ bool SameName(const QString &a, const QString &b)
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
+// A value in a pair of double or single quotes means the text between them.
+QString Unquoted(const QString &value)
+{
+    if (value.size() >= 2 && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\''))
+        && value.back() == value.front())
+        return value.mid(1, value.size() - 2);
+    return value;
+}
+
 // A value or name must stay on its line.
 QString OneLine(const QString &text)
 {
@@ -124,6 +133,7 @@ bool IniFile::Find(const QString &section, const QString &key, QString &value) c
         return false;
     QString name;
     EntryParts(Lines[entryLine], name, value);
+    value = Unquoted(value);
     return true;
 }
 

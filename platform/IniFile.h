@@ -7,7 +7,8 @@
 
 // A private-profile (INI) file held in memory: sections in square brackets,
 // entries "key=value". Section and key names compare without regard to case
-// and to blanks around them; the first matching section and entry win.
+// and to blanks around them; the first matching section and entry win; a
+// value in a pair of quotes is read without them.
 // Every line that is not changed is written back as it was, in the file's
 // own encoding and line ends.
 class IniFile

@@ -42,11 +42,18 @@ TEST(IniFile, FindsSectionsAndKeysWithoutRegardToCaseAndTakesTheFirstMatch)
         "  SPEEDBAR =  2 \r\n"
         "speedbar=1\r\n"
         "Leer=\r\n"
+        "Ort=\"Bad Ems \"\r\n"
+        "Name='Jena'\r\n"
+        "Halb=\"Jena\r\n"
         "[Einstellungen]\r\n"
         "Gradnetz=1\r\n");
     EXPECT_EQ(Value(ini, "Einstellungen", "Speedbar"), QStringLiteral("2"));
     EXPECT_EQ(Value(ini, "Other", "speedbar"), QStringLiteral("9"));
     EXPECT_EQ(Value(ini, "Einstellungen", "Leer"), QString());
+    // A value in a pair of quotes is read without them.
+    EXPECT_EQ(Value(ini, "Einstellungen", "Ort"), QStringLiteral("Bad Ems "));
+    EXPECT_EQ(Value(ini, "Einstellungen", "Name"), QStringLiteral("Jena"));
+    EXPECT_EQ(Value(ini, "Einstellungen", "Halb"), QStringLiteral("\"Jena"));
     // Only the first section of a name is searched.
     EXPECT_EQ(Value(ini, "Einstellungen", "Gradnetz"), QStringLiteral("<missing>"));
     EXPECT_EQ(Value(ini, "Fehlt", "Speedbar"), QStringLiteral("<missing>"));
