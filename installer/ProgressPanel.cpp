@@ -84,8 +84,7 @@ void ProgressPanel::Paint(QPainter &painter, int percent) const
     // The bar grows past the right margin when more was copied than announced
     // (beyond the panel's own width nothing more can be seen).
     const qint64 barWidth = std::min<qint64>(qint64(w - 40) * percent / 100, w);
-    painter.fillRect(QRect(QPoint(20, 3 * line), QPoint(20 + static_cast<int>(barWidth), 5 * line + 5)),
-                     QColor(0, 0, 255));
+    painter.fillRect(QRect(20, 3 * line, static_cast<int>(barWidth), 2 * line + 5), QColor(0, 0, 255));
 
     painter.setPen(Qt::black);
     const int centred = Qt::AlignHCenter | Qt::AlignTop;

@@ -152,7 +152,7 @@ TEST(ProgressPanel, PaintsTheBarAtThePercentage)
     EXPECT_EQ(half.pixelColor(20 + 160 + 2, y), QColor(192, 192, 192));
     EXPECT_EQ(half.pixelColor(5, 20), QColor(120, 120, 120));
     EXPECT_EQ(half.pixelColor(354, 20), QColor(255, 255, 255));
-    EXPECT_EQ(paint(0).pixelColor(22, y), QColor(192, 192, 192));
+    EXPECT_EQ(paint(0).pixelColor(20, y), QColor(192, 192, 192)); // no bar at all at 0 %
     // More copied than announced: the bar runs over the right margin.
     EXPECT_EQ(paint(150).pixelColor(352, y), QColor(0, 0, 255));
     EXPECT_EQ(paint(std::numeric_limits<int>::max()).pixelColor(352, y), QColor(0, 0, 255));
