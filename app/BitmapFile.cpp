@@ -127,7 +127,7 @@ struct Channel
             Max = mask >> Shift;
         }
     }
-    int Of(quint32 pixel) const { return Max == 0 ? 0 : int(((pixel & Mask) >> Shift) * 255 / Max); }
+    int Of(quint32 pixel) const { return Max == 0 ? 0 : int(quint64((pixel & Mask) >> Shift) * 255 / Max); }
 };
 
 QImage ReadIndexed(const Bytes &file, const InfoHeader &info)

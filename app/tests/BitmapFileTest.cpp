@@ -194,6 +194,18 @@ TEST(BitmapFile, ReadsFormatsOfOtherWriters)
         EXPECT_EQ(image.pixel(0, 0), qRgb(0, 255, 0));
     }
     {
+        SCOPED_TRACE("32 bits, one mask of all 32 bits");
+        QByteArray masks;
+        Put32(masks, 0xFFFFFFFF);
+        Put32(masks, 0);
+        Put32(masks, 0);
+        QByteArray bits;
+        Put32(bits, 0xFFFFFFFF);
+        const QImage image = DecodeBitmap(MakeFile(1, 1, 32, 3, masks, bits));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.pixel(0, 0), red);
+    }
+    {
         SCOPED_TRACE("32 bits, top-down");
         QByteArray bits;
         Put32(bits, 0x00FFFFFF);
