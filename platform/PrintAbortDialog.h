@@ -2,9 +2,10 @@
 
 #include <QDialog>
 
-// The modeless panel shown while a print job produces its pages: the
-// document, the printer and its port, and the button "Abbruch" that stops
-// the job after the page being produced.
+// The panel shown while a print job produces its pages: the document, the
+// printer and its port, and the button "Abbruch" that stops the job after
+// the page being produced. It is shown without waiting for it to close, and
+// the other windows take no input meanwhile.
 class PrintAbortDialog : public QDialog
 {
     Q_OBJECT

@@ -450,6 +450,7 @@ public:
             if (!qobject_cast<PrintAbortDialog *>(widget) || !widget->isVisible())
                 continue;
             Caption = widget->windowTitle();
+            KeepsOtherWindowsFromInput = QApplication::activeModalWidget() == widget;
             for (const QLabel *label : widget->findChildren<QLabel *>())
                 Texts.append(label->text());
             if (auto *button = widget->findChild<QPushButton *>("2")) {
@@ -463,6 +464,7 @@ public:
     QString Caption;
     QStringList Texts;
     QString ButtonText;
+    bool KeepsOtherWindowsFromInput = false;
 };
 }
 
@@ -476,6 +478,7 @@ TEST(Printer, ShowsTheAbortPanelWhilePrintingAndItsButtonStopsTheJob)
     EXPECT_EQ(printout.Texts, QStringList({ "Es wird gedruckt", "Liste", "auf den PDF Drucker",
                                             "angeschlossen an " + printer.Path }));
     EXPECT_EQ(printout.ButtonText, "Abbruch");
+    EXPECT_TRUE(printout.KeepsOtherWindowsFromInput);
     EXPECT_EQ(printer.Device.LastError(), Printer::Error::Aborted);
     ASSERT_EQ(messages.Shown.size(), 1u);
     EXPECT_EQ(messages.Shown[0].Text, "'Liste' nicht gedruckt. Druckvorgang abgebrochen..");
