@@ -1,0 +1,66 @@
+#include "GzipFile.h"
+#include "GzipFixture.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+ExpandResult Expand(const QByteArray &gzip, QByteArray &out)
+{
+    QBuffer source;
+    source.setData(gzip);
+    source.open(QIODevice::ReadOnly);
+    QBuffer target(&out);
+    target.open(QIODevice::WriteOnly);
+    return ExpandGzip(source, target);
+}
+} // namespace
+
+TEST(ExpandGzip, TakesEveryMemberAndRefusesEveryCut)
+{
+    const QByteArray content = QByteArray("Sonne, Mond und Sterne ").repeated(40);
+    const QByteArray whole = GzipOf(content, "STERNE.DAT");
+    QByteArray out;
+    EXPECT_EQ(Expand(whole + GzipOf("!", ""), out).status, ExpandStatus::Done);
+    EXPECT_EQ(out, content + "!");
+    for (qsizetype size = 0; size < whole.size(); ++size) {
+        out.clear();
+        EXPECT_EQ(Expand(whole.left(size), out).status, ExpandStatus::Damaged) << size;
+    }
+    out.clear();
+    EXPECT_EQ(Expand(whole + "Rest", out).status, ExpandStatus::Damaged);
+}
+
+TEST(ExpandedName, ComesFromTheHeaderOrTheFileNameAndNeverFromACutHeader)
+{
+    QTemporaryDir temp;
+    struct Case
+    {
+        const char *file;
+        QByteArray bytes;
+        const char *expanded; // nullptr: no name, the file cannot be expanded
+    };
+    const QByteArray named = GzipOf("x", "WORLD.BMP");
+    const Case cases[] = {
+        {"w.gz", named, "WORLD.BMP"},
+        {"w2.gz", GzipOf("x", "daten\\hilfe\\WORLD.BMP"), "WORLD.BMP"},
+        {"STAEDTE.DAT.gz", GzipOf("x", ""), "STAEDTE.DAT"},
+        {"punkt.gz", GzipOf("x", ".."), "punkt"},
+        {"kurz.gz", named.left(12), nullptr},
+        {"leer.gz", "", nullptr},
+        {"fehlt.gz", {}, nullptr},
+    };
+    for (const Case &c : cases) {
+        const QString path = temp.path() + '/' + c.file;
+        if (!c.bytes.isNull())
+            ASSERT_TRUE(WriteBytes(path, c.bytes));
+        const std::optional<QString> name = ExpandedName(path);
+        if (c.expanded == nullptr) {
+            EXPECT_FALSE(name.has_value()) << c.file;
+        } else {
+            EXPECT_EQ(name.value_or("-"), c.expanded) << c.file;
+        }
+    }
+}
