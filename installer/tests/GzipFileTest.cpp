@@ -54,8 +54,9 @@ TEST(ExpandedName, ComesFromTheHeaderOrTheFileNameAndNeverFromACutHeader)
     };
     for (const Case &c : cases) {
         const QString path = temp.path() + '/' + c.file;
-        if (!c.bytes.isNull())
+        if (!c.bytes.isNull()) {
             ASSERT_TRUE(WriteBytes(path, c.bytes));
+        }
         const std::optional<QString> name = ExpandedName(path);
         if (c.expanded == nullptr) {
             EXPECT_FALSE(name.has_value()) << c.file;
