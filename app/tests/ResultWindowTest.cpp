@@ -505,6 +505,19 @@ TEST(Printer, WithoutPrinterAndWithoutPromptingNothingIsPrinted)
     EXPECT_EQ(messages.Shown[0].Text, "'Himmel' nicht gedruckt. Fehler beim Drucken.");
 }
 
+TEST(Printer, AnOutputFileThatCannotBeWrittenIsReported)
+{
+    MessageRecorder messages;
+    PdfPrinter printer;
+    printer.Device.SetOutputFile(printer.Dir.filePath("fehlt/druck.pdf"));
+    BoxPrintout box;
+    EXPECT_FALSE(printer.Device.Print(nullptr, box));
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(messages.Shown[0].Text, "'Himmel' nicht gedruckt. Fehler beim Drucken.");
+    EXPECT_EQ(messages.Shown[0].Caption, "Fehler");
+    EXPECT_EQ(messages.Shown[0].Icon, MessageIcon::Stop);
+}
+
 TEST(ResultWindow, F1OpensTheWindowsHelpTopicOrTheIndex)
 {
     const QString helpFile = HelpFile;
