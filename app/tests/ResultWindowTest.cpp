@@ -518,6 +518,24 @@ TEST(Printer, AnOutputFileThatCannotBeWrittenIsReported)
     EXPECT_EQ(messages.Shown[0].Icon, MessageIcon::Stop);
 }
 
+TEST(Printer, FailureMessagesNameTheDocumentAndTheReason)
+{
+    const struct
+    {
+        Printer::Error Reason;
+        const char *Text;
+    } cases[] = {
+        { Printer::Error::OutOfMemory, "'Liste' nicht gedruckt. Zu wenig Speicher." },
+        { Printer::Error::DiskFull, "'Liste' nicht gedruckt. Diskette voll." },
+        { Printer::Error::Aborted, "'Liste' nicht gedruckt. Druckvorgang abgebrochen.." },
+        { Printer::Error::AbortedByManager, "'Liste' nicht gedruckt. Abbruch durch  Print Manager." },
+        { Printer::Error::PrintError, "'Liste' nicht gedruckt. Fehler während des Druckvorgangs." },
+        { Printer::Error::GeneralError, "'Liste' nicht gedruckt. Fehler beim Drucken." },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Printer::FailureMessage("Liste", c.Reason), QString(c.Text));
+}
+
 TEST(ResultWindow, F1OpensTheWindowsHelpTopicOrTheIndex)
 {
     const QString helpFile = HelpFile;
