@@ -1,11 +1,11 @@
 #include "DialogBuilder.h"
 
+#include "DialogGroupBox.h"
 #include "ManualCheckBox.h"
 
 #include <QButtonGroup>
 #include <QDialog>
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -63,7 +63,7 @@ QWidget *MakeControl(QDialog &dialog, const DialogControl &control)
         return radio;
     }
     case ControlKind::GroupBox:
-        return new QGroupBox(control.Text, &dialog);
+        return new DialogGroupBox(control.Text, &dialog);
     case ControlKind::ListBox: {
         auto *list = new QListWidget(&dialog);
         list->setSortingEnabled((control.Style & ControlStyle::Sorted) != 0);
@@ -113,7 +113,7 @@ QMap<int, QWidget *> DialogBuilder::Build(QDialog &dialog, const DialogTemplate 
 
     QMap<int, QWidget *> controls;
     QButtonGroup *radioGroup = nullptr;
-    QLabel *pendingLabel = nullptr;
+    QWidget *pendingLabel = nullptr;
     for (const DialogControl &control : dialogTemplate.Controls) {
         QWidget *widget = MakeControl(dialog, control);
         widget->setGeometry(ToPixels(control.X, control.Y, control.Width, control.Height, base));
@@ -132,12 +132,16 @@ QMap<int, QWidget *> DialogBuilder::Build(QDialog &dialog, const DialogTemplate 
             controls.insert(control.Id, widget);
         }
         if (pendingLabel && TakesFocus(control.Kind)) {
-            pendingLabel->setBuddy(widget);
+            if (auto *label = qobject_cast<QLabel *>(pendingLabel))
+                label->setBuddy(widget);
+            else
+                static_cast<DialogGroupBox *>(pendingLabel)->SetNext(widget);
             pendingLabel = nullptr;
         }
-        // A label's mnemonic moves the focus to the next control that takes it.
-        if (control.Kind == ControlKind::Label)
-            pendingLabel = static_cast<QLabel *>(widget);
+        // The mnemonic of a label or a group box moves the focus to the next
+        // control that takes it.
+        if (control.Kind == ControlKind::Label || control.Kind == ControlKind::GroupBox)
+            pendingLabel = widget;
     }
     return controls;
 }

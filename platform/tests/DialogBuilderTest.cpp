@@ -1,6 +1,7 @@
 #include "DialogBuilder.h"
 #include "TemplateDialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QIntValidator>
@@ -39,7 +40,7 @@ DialogTemplate SampleTemplate()
             {-1, K::GroupBox, QStringLiteral("Eins"), 4, 40, 70, 40},
             {30, K::RadioButton, QStringLiteral("a"), 8, 50, 40, 10, S::Automatic},
             {31, K::RadioButton, QStringLiteral("b"), 8, 62, 40, 10, S::Automatic},
-            {-1, K::GroupBox, QStringLiteral("Zwei"), 80, 40, 70, 40},
+            {-1, K::GroupBox, QStringLiteral("&Zwei"), 80, 40, 70, 40},
             {40, K::RadioButton, QStringLiteral("c"), 84, 50, 40, 10, S::Automatic},
             {41, K::RadioButton, QStringLiteral("d"), 84, 62, 40, 10, S::Automatic},
             {50, K::ListBox, QString(), 100, 4, 50, 30, S::Sorted},
@@ -98,6 +99,18 @@ TEST(DialogBuilder, RadioButtonsBetweenOtherControlsFormTheirOwnGroups)
     Click(b);
     EXPECT_FALSE(a->isChecked());
     EXPECT_TRUE(c->isChecked());
+}
+
+TEST(DialogBuilder, TheMnemonicOfAGroupBoxLeadsToItsFirstControl)
+{
+    TemplateDialog dialog(nullptr, SampleTemplate());
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.Edit(20)->setFocus();
+    QTest::keyClick(&dialog, Qt::Key_Z, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.Button(40));
+    EXPECT_FALSE(dialog.Button(40)->isChecked());
 }
 
 TEST(DialogBuilder, OnlyAutomaticCheckBoxesChangeThemselves)
