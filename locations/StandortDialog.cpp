@@ -15,10 +15,14 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace
 {
 constexpr int TabStops[] = {120, 160, 190}; // dialog units
 constexpr int NameMatchLength = 10;         // a new name must differ within these characters
+constexpr int CoordinateLength = 6;         // characters typed into latitude and longitude
+constexpr int ZoneLength = 4;
 
 const QString InvalidInput = QStringLiteral("Fehlerhafte Eingabe: ");
 }
@@ -39,13 +43,13 @@ DialogTemplate StandortDialog::Template()
         {-1, ControlKind::Label, QStringLiteral("S&tandort"), 11, 4, 34, 8},
         {IdListe, ControlKind::ListBox, QString(), 10, 14, 216, 66, Notify | UseTabStops},
         {-1, ControlKind::Label, QStringLiteral("O&rt"), 10, 80, 22, 8},
-        {IdOrt, ControlKind::Edit, QString(), 11, 89, 136, 12, None, StandortEintrag::MaxTypedOrtLength},
+        {IdOrt, ControlKind::Edit, QString(), 11, 89, 136, 12, None, TypedLength(IdOrt)},
         {-1, ControlKind::Label, QStringLiteral("&Breite"), 11, 102, 22, 8},
-        {IdBreite, ControlKind::Edit, QString(), 11, 110, 34, 12, None, 6},
+        {IdBreite, ControlKind::Edit, QString(), 11, 110, 34, 12, None, TypedLength(IdBreite)},
         {-1, ControlKind::Label, QStringLiteral("&L\u00E4nge"), 51, 102, 22, 8},
-        {IdLaenge, ControlKind::Edit, QString(), 53, 110, 30, 12, None, 6},
+        {IdLaenge, ControlKind::Edit, QString(), 53, 110, 30, 12, None, TypedLength(IdLaenge)},
         {-1, ControlKind::Label, QStringLiteral("&Zeitzone"), 90, 102, 34, 8},
-        {IdZeitzone, ControlKind::Edit, QString(), 92, 110, 30, 12, None, 4},
+        {IdZeitzone, ControlKind::Edit, QString(), 92, 110, 30, 12, None, TypedLength(IdZeitzone)},
         {-1, ControlKind::Label, QStringLiteral("&Sommerzeit"), 132, 102, 42, 8},
         {IdSommerzeit, ControlKind::CheckBox, QStringLiteral("&Ja"), 134, 110, 34, 12},
         {IdHelp, ControlKind::PushButton, QStringLiteral("&Hilfe"), 12, 128, 40, 14},
@@ -63,6 +67,15 @@ StandortDialog::StandortDialog(QWidget *parent, Printer *printer, StatusWindow *
 {
     QListWidget *list = ListBox(IdListe);
     connect(list, &QListWidget::currentRowChanged, this, &StandortDialog::FillEdits);
+    // A click fills the edits even on the entry that is already selected.
+    connect(list, &QListWidget::itemClicked, this, &StandortDialog::FillEditsFromClick);
+    for (int id : {IdOrt, IdBreite, IdLaenge, IdZeitzone}) {
+        QLineEdit *edit = Edit(id);
+        connect(edit, &QLineEdit::textEdited, edit, [edit, id](const QString &text) {
+            if (text.size() <= TypedLength(id))
+                edit->setMaxLength(TypedLength(id));
+        });
+    }
     connect(SommerzeitBox(), &QCheckBox::clicked, this, &StandortDialog::ToggleSommerzeit);
 
     const QSize base = DialogBuilder::BaseUnits(DialogBuilder::TemplateFont(Template()));
@@ -112,15 +125,32 @@ void StandortDialog::FillEdits(int row)
     if (row < 0)
         return;
     const StandortEintrag::Felder felder = StandortEintrag::Split(Liste.At(row));
-    Edit(IdOrt)->setText(felder.Ort);
-    Edit(IdBreite)->setText(felder.Breite);
-    Edit(IdLaenge)->setText(felder.Laenge);
-    Edit(IdZeitzone)->setText(felder.Zeitzone);
+    SetEditText(IdOrt, felder.Ort);
+    SetEditText(IdBreite, felder.Breite);
+    SetEditText(IdLaenge, felder.Laenge);
+    SetEditText(IdZeitzone, felder.Zeitzone);
+}
+
+void StandortDialog::FillEditsFromClick(const QListWidgetItem *item)
+{
+    FillEdits(ListBox(IdListe)->row(item));
 }
 
 void StandortDialog::ToggleSommerzeit()
 {
     SommerzeitBox()->setChecked(!SommerzeitBox()->isChecked());
+}
+
+bool StandortDialog::CheckName(const QString &name)
+{
+    // A nameless entry could never be found or deleted again, a TAB would
+    // end the name inside it, and a line that begins with "#" or a blank is
+    // a comment when the list file is read again.
+    const bool holdable = !name.isEmpty() && !name.contains(QLatin1Char('\t'))
+        && !name.startsWith(QLatin1Char('#')) && !name.startsWith(QLatin1Char(' '));
+    if (!holdable)
+        ShowMessage(this, InvalidInput + name, QStringLiteral("Fehler"), MessageButtons::Ok, MessageIcon::Stop);
+    return holdable;
 }
 
 bool StandortDialog::CheckField(int id, double min, double max, bool boundsIncluded, QString &cleaned)
@@ -145,10 +175,7 @@ void StandortDialog::Insert()
         ScrollToTop(existing);
         return;
     }
-    // A nameless entry could never be found or deleted again.
-    bool valid = !name.isEmpty();
-    if (!valid)
-        ShowMessage(this, InvalidInput + name, QStringLiteral("Fehler"), MessageButtons::Ok, MessageIcon::Stop);
+    bool valid = CheckName(name);
     StandortEintrag::Felder felder;
     felder.Ort = name;
     valid = CheckField(IdBreite, -89.99, 89.99, false, felder.Breite) && valid;
@@ -183,7 +210,7 @@ void StandortDialog::Delete()
     Liste.Remove(row);
     ShowList();
     for (int id : {IdOrt, IdBreite, IdZeitzone, IdLaenge})
-        Edit(id)->clear();
+        SetEditText(id, QString());
     SelectRow(0);
     SaveIfWanted();
 }
@@ -236,9 +263,25 @@ void StandortDialog::SaveIfWanted()
         SaveStandortList(Liste, this);
 }
 
+void StandortDialog::SetEditText(int id, const QString &text)
+{
+    QLineEdit *edit = Edit(id);
+    edit->setMaxLength(std::max(TypedLength(id), static_cast<int>(text.size())));
+    edit->setText(text);
+}
+
 QString StandortDialog::EditText(int id) const
 {
-    return Edit(id)->text();
+    return Edit(id)->text().left(TypedLength(id));
+}
+
+int StandortDialog::TypedLength(int id)
+{
+    switch (id) {
+    case IdOrt: return StandortEintrag::MaxTypedOrtLength;
+    case IdZeitzone: return ZoneLength;
+    default: return CoordinateLength;
+    }
 }
 
 QCheckBox *StandortDialog::SommerzeitBox() const

@@ -5,6 +5,7 @@
 
 class Printer;
 class QCheckBox;
+class QListWidgetItem;
 class StatusWindow;
 
 // The location dialog "STANDORTDLG": the list of named places from
@@ -44,12 +45,16 @@ protected:
 
 private:
     void FillEdits(int row);
+    void FillEditsFromClick(const QListWidgetItem *item);
     void ToggleSommerzeit();
     void Insert();
     void Delete();
     void Choose();
     void Show();
 
+    // The name of a new entry: false, after the error message, for a name the
+    // list file could not hold as an entry.
+    bool CheckName(const QString &name);
     // A field of a new entry: its cleaned text when it is a number in the
     // range, else the error message (and false).
     bool CheckField(int id, double min, double max, bool boundsIncluded, QString &cleaned);
@@ -58,7 +63,11 @@ private:
     void SelectRow(int row);
     void ScrollToTop(int row);
     void SaveIfWanted();
+    // An edit shows a list entry's field whole, even beyond what can be
+    // typed into it; reading it takes only the typed length.
+    void SetEditText(int id, const QString &text);
     QString EditText(int id) const;
+    static int TypedLength(int id);
     QCheckBox *SommerzeitBox() const;
 
     Printer *PrinterObject;

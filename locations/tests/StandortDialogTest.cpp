@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -162,6 +163,36 @@ TEST_F(StandortDialogTest, SelectingAnEntryFillsTheEdits)
     EXPECT_EQ(EditText(StandortDialog::IdZeitzone), QStringLiteral("-5"));
 }
 
+TEST_F(StandortDialogTest, ClickOnTheSelectedEntryFillsTheEdits)
+{
+    CurrentStandort.Ort = QStringLiteral("Wien");
+    Open();
+    QListWidget *list = dialog->ListBox(StandortDialog::IdListe);
+    ASSERT_EQ(SelectedRow(), QStringLiteral("Wien\t48.21\t-16.37\t1"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->currentItem()).center());
+    EXPECT_EQ(EditText(StandortDialog::IdOrt), QStringLiteral("Wien"));
+    EXPECT_EQ(EditText(StandortDialog::IdLaenge), QStringLiteral("-16.37"));
+}
+
+TEST_F(StandortDialogTest, EditsShowLongFieldsWholeButTakeTheTypedLength)
+{
+    WriteList("Aachen\t50.78\t-6.08\t1\r\nTokio\t35.68\t-139.69\t9\r\n");
+    Open();
+    dialog->ListBox(StandortDialog::IdListe)->setCurrentRow(1);
+    QLineEdit *laenge = dialog->Edit(StandortDialog::IdLaenge);
+    EXPECT_EQ(laenge->text(), QStringLiteral("-139.69")) << "the entry's text, unchanged";
+
+    dialog->Edit(StandortDialog::IdOrt)->setText(QStringLiteral("Yokohama"));
+    Click(StandortDialog::IdEinfuegen);
+    EXPECT_EQ(SelectedRow(), QStringLiteral("Yokohama\t35.68\t-139.6\t9")) << "six characters are read";
+
+    laenge->setFocus();
+    laenge->end(false);
+    QTest::keyClick(laenge, Qt::Key_Backspace);
+    QTest::keyClicks(laenge, QStringLiteral("99"));
+    EXPECT_EQ(laenge->text(), QStringLiteral("-139.6")) << "typing is limited again once the text fits";
+}
+
 TEST_F(StandortDialogTest, InsertChecksEachBound)
 {
     struct Case
@@ -250,6 +281,19 @@ TEST_F(StandortDialogTest, EmptyNameIntoAnEmptyListIsRefused)
     Click(StandortDialog::IdEinfuegen);
     EXPECT_EQ(boxes.Texts(), QStringList({QStringLiteral("Fehlerhafte Eingabe: ")}));
     EXPECT_TRUE(Rows().isEmpty());
+}
+
+TEST_F(StandortDialogTest, NamesTheListFileCannotHoldAreRefused)
+{
+    Open();
+    for (const char *name : {"Tab im\tNamen", " Blank vorn", "#Raute vorn"}) {
+        MessageRecorder boxes;
+        Type(QString::fromLatin1(name), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"));
+        Click(StandortDialog::IdEinfuegen);
+        EXPECT_EQ(boxes.Texts(), QStringList({QStringLiteral("Fehlerhafte Eingabe: ") + QString::fromLatin1(name)}))
+            << name;
+        EXPECT_EQ(Rows().size(), 4) << name;
+    }
 }
 
 TEST_F(StandortDialogTest, ChangesAreSavedOnlyWithTheOption)
