@@ -7,11 +7,13 @@
 
 #include <QAbstractPrintDialog>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QImage>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 
 #include <climits>
 
@@ -80,7 +82,14 @@ void Printer::Setup(QWidget *parent)
         return;
     QPrintDialog dialog(Device.get(), parent);
     dialog.setWindowTitle("Drucker auswählen");
-    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    // A PDF file is offered like a printer, so that there is something to
+    // choose where no printer is installed.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // The setup only chooses: its button confirms instead of printing.
+    if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
+        if (QPushButton *confirm = buttons->button(QDialogButtonBox::Ok))
+            confirm->setText("OK");
+    }
     dialog.exec();
 }
 

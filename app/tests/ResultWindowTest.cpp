@@ -20,9 +20,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -572,4 +574,26 @@ TEST(Printer, ACancelledPrintDialogPrintsNothingAndSaysNothing)
     EXPECT_EQ(dialogTitle, "Drucken");
     EXPECT_FALSE(QFile::exists(printer.Path));
     EXPECT_TRUE(messages.Shown.empty());
+}
+
+TEST(Printer, SetupChoosesWithoutPrintingAndOffersAFile)
+{
+    Printer printer;
+    QString title, confirm;
+    bool offersFile = false;
+    QTimer::singleShot(200, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        title = dialog->windowTitle();
+        if (auto *buttons = dialog->findChild<QDialogButtonBox *>())
+            confirm = buttons->button(QDialogButtonBox::Ok)->text();
+        if (auto *printDialog = qobject_cast<QPrintDialog *>(dialog))
+            offersFile = printDialog->testOption(QAbstractPrintDialog::PrintToFile);
+        dialog->reject();
+    });
+    printer.Setup(nullptr);
+    EXPECT_EQ(title, "Drucker auswählen");
+    EXPECT_EQ(confirm, "OK");
+    EXPECT_TRUE(offersFile);
 }
