@@ -158,7 +158,7 @@ void Toolbar::paintEvent(QPaintEvent *)
     // The client area lies inside a one-pixel black border.
     QImage client(std::max(1, width() - 2), std::max(1, height() - 2), QImage::Format_RGB32);
     client.fill(QColor(192, 192, 192));
-    for (int x = 0; x < client.width() && x <= W + 1; ++x)
+    for (int x = 0; x < client.width() && x < W + 1; ++x)
         client.setPixel(x, 0, qRgb(255, 255, 255));
     for (const auto &tool : Tools)
         tool->Paint(client);

@@ -164,6 +164,18 @@ TEST_F(Speedbar, AHeldButtonLooksSunkenAndARaisedOneHasLightAndShadowEdges)
     EXPECT_EQ(pixel(leftEdge), qRgb(255, 255, 255));
 }
 
+// A white line along the top of the client area, W + 1 pixels long (W: the
+// width the speedbar computed for itself, 13 for the row, 32 for a column).
+TEST_F(Speedbar, ALightLineRunsAlongTheTopOfItsOwnWidth)
+{
+    const auto pixel = [&](int x) { return Bar->grab().toImage().pixel(1 + x, 1) | 0xFF000000u; };
+    EXPECT_EQ(pixel(0), qRgb(255, 255, 255));
+    EXPECT_EQ(pixel(13), qRgb(255, 255, 255));
+    EXPECT_EQ(pixel(14), qRgb(192, 192, 192));
+    Frame->Command(Cmd::SpeedbarLeft);
+    EXPECT_EQ(pixel(29), qRgb(255, 255, 255));
+}
+
 TEST_F(Speedbar, TheStatusLineHasASunkenFrame)
 {
     StatusWindow *status = Frame->StatusLine();
