@@ -104,15 +104,17 @@ bool InstallMainWindow::RunChecks(const QString &typedTarget)
     return spaceOk && directoriesOk;
 }
 
+// The menu items are checked before the copy, so that a script with a
+// name outside the target copies nothing at all.
 InstallMessage InstallMainWindow::RunInstallation()
 {
+    QList<GroupItem> items;
+    if (state_.createGroup && !GroupItemsOf(script_.groupFiles, state_.targetDir, items, messages_))
+        return MsgNotInstalled;
     if (!CopyFiles(script_.files, state_, messages_, *panel_))
         return MsgNotInstalled;
     if (!state_.createGroup)
         return MsgInstalled;
-    QList<GroupItem> items;
-    if (!GroupItemsOf(script_.groupFiles, state_.targetDir, items, messages_))
-        return MsgNotInstalled;
     CreateGroup(places_, state_.groupName, items);
     activateWindow();
     return MsgInstalledWithGroup;

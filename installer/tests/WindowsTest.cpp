@@ -202,10 +202,13 @@ TEST_F(InstallRunTest, EveryFailedOrCancelledRunEndsWithMessage250)
     const QList<Case> cases = {
         {"cancelled", target, 2, {MsgNotInstalled}},
         {"relative path", "ziel", 1, {MsgInvalidPath, MsgNotInstalled}},
+        {"menu item outside the target", target, 1, {MsgForbiddenEntry, MsgNotInstalled}},
         {"missing source", target, 1, {MsgOpenInput, MsgNotInstalled}},
     };
     for (const Case &c : cases) {
         sink.ids.clear();
+        const bool hostileItem = QString(c.name) == "menu item outside the target";
+        script.groupFiles = {{hostileItem ? "../prog" : "prog", "Ortolan"}};
         if (QString(c.name) == "missing source")
             QFile::remove(source + "prog");
         const QString typed = c.typed;
