@@ -4,7 +4,7 @@
 set -eu
 
 packages="build-essential cmake pkg-config qt6-base-dev libgtest-dev
-libbenchmark-dev zlib1g-dev fonts-liberation2 poppler-utils"
+libbenchmark-dev zlib1g-dev fonts-liberation2 poppler-utils qt6-translations-l10n"
 
 missing=""
 for package in $packages; do
