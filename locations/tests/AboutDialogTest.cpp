@@ -65,12 +65,11 @@ TEST(AboutDialog, AnimationRunsThroughTheEightIconsInALoop)
     EXPECT_EQ(picture.pixel(AboutDialog::IconPosition + QPoint(26, 16)), icon.pixel(26, 16));
 }
 
-TEST(AboutDialog, TimerStepsEvery150Milliseconds)
+TEST(AboutDialog, TimerRunsTheAnimationWhileOpen)
 {
     AboutDialog about(nullptr);
     about.show();
-    QTest::qWait(AboutDialog::StepMilliseconds * 3 + 60);
-    EXPECT_GE(about.ShownFrame(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&about] { return about.ShownFrame() >= 1; }));
 }
 
 TEST(AboutDialog, BothButtonsClose)

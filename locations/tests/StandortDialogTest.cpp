@@ -1,3 +1,4 @@
+#include "ListDirectory.h"
 #include "MessageRecorder.h"
 
 #include "app/MainClient.h"
@@ -6,18 +7,15 @@
 #include "app/StatusWindow.h"
 #include "locations/OXShowOrtWin.h"
 #include "locations/Standort.h"
-#include "platform/DialogBuilder.h"
 #include "locations/StandortDialog.h"
+#include "platform/DialogBuilder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -33,12 +31,6 @@ const QByteArray ListFile = "# Testliste\r\n"
                             "Aachen\t50.78\t-6.08\t1\r\n"
                             "New York\t40.71\t74.01\t-5\r\n";
 
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The dialog on a list file of its own in a fresh current directory, with
 // the program's location, options and message boxes set aside.
 class StandortDialogTest : public testing::Test
@@ -46,9 +38,7 @@ class StandortDialogTest : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(directory.isValid());
-        previousDirectory = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(directory.path()));
+        ASSERT_TRUE(directory.Entered());
         savedStandort = CurrentStandort;
         savedOptions = ProgramOptions;
         CurrentStandort = Standort();
@@ -60,15 +50,9 @@ protected:
         dialog.reset();
         CurrentStandort = savedStandort;
         ProgramOptions = savedOptions;
-        QDir::setCurrent(previousDirectory);
     }
 
-    void WriteList(const QByteArray &bytes)
-    {
-        QFile file(QStringLiteral("STAEDTE.DAT"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    void WriteList(const QByteArray &bytes) { ASSERT_TRUE(WriteAll(QStringLiteral("STAEDTE.DAT"), bytes)); }
 
     StandortDialog &Open()
     {
@@ -101,8 +85,7 @@ protected:
     void Click(int id) { dialog->Button(id)->click(); }
     QString EditText(int id) const { return dialog->Edit(id)->text(); }
 
-    QTemporaryDir directory;
-    QString previousDirectory;
+    ListDirectory directory;
     Standort savedStandort;
     ProgramOptionsRecord savedOptions;
     StatusWindow status{nullptr, QStringLiteral("Bereit")};

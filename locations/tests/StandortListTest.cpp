@@ -1,3 +1,4 @@
+#include "ListDirectory.h"
 #include "MessageRecorder.h"
 
 #include "locations/NumberFields.h"
@@ -6,8 +7,6 @@
 #include "locations/StandortListFile.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -17,45 +16,25 @@
 
 namespace
 {
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 // Runs in a fresh current directory, where the list file is looked for.
 class ListFileTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(directory.isValid());
-        previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(directory.path()));
-    }
-    void TearDown() override { QDir::setCurrent(previous); }
+    void SetUp() override { ASSERT_TRUE(directory.Entered()); }
 
-    QTemporaryDir directory;
-    QString previous;
+    ListDirectory directory;
 };
 
 TEST_F(ListFileTest, ReadsEntriesSkipsCommentsAndSorts)
 {
-    WriteAll(QStringLiteral("STAEDTE.DAT"),
+    ASSERT_TRUE(WriteAll(QStringLiteral("STAEDTE.DAT"),
         "# Kommentar\r\n"
         "Wien\t48.21\t-16.37\t1\r\n"
         " Bonn\t50.73\t-7.10\t1\r\n"
         "\r\n"
         "bern\t46.95\t-7.45\t1\n"
         "\n"
-        "Aachen\t50.78\t-6.08\t1");
+        "Aachen\t50.78\t-6.08\t1"));
     StandortList list;
     ASSERT_TRUE(list.ReadFile(QStringLiteral("STAEDTE.DAT")));
     EXPECT_EQ(list.Entries(), QStringList({QStringLiteral("Aachen\t50.78\t-6.08\t1"),
@@ -64,7 +43,7 @@ TEST_F(ListFileTest, ReadsEntriesSkipsCommentsAndSorts)
 
 TEST_F(ListFileTest, OnlyCommentsGiveAnEmptyList)
 {
-    WriteAll(QStringLiteral("STAEDTE.DAT"), "# eins\r\n   Wien\t48.21\t-16.37\t1\r\n\r\n");
+    ASSERT_TRUE(WriteAll(QStringLiteral("STAEDTE.DAT"), "# eins\r\n   Wien\t48.21\t-16.37\t1\r\n\r\n"));
     StandortList list;
     EXPECT_TRUE(list.ReadFile(QStringLiteral("STAEDTE.DAT")));
     EXPECT_EQ(list.Count(), 0);
@@ -72,8 +51,8 @@ TEST_F(ListFileTest, OnlyCommentsGiveAnEmptyList)
 
 TEST_F(ListFileTest, ReadsWindows1252AndUtf8Umlauts)
 {
-    WriteAll(QStringLiteral("ansi.dat"), "M\xFCnchen\t48.14\t-11.58\t1\r\n\xC4gypten\t1\t2\t3\r\n");
-    WriteAll(QStringLiteral("utf8.dat"), "M\xC3\xBCnchen\t48.14\t-11.58\t1\r\n\xC3\x84gypten\t1\t2\t3\r\n");
+    ASSERT_TRUE(WriteAll(QStringLiteral("ansi.dat"), "M\xFCnchen\t48.14\t-11.58\t1\r\n\xC4gypten\t1\t2\t3\r\n"));
+    ASSERT_TRUE(WriteAll(QStringLiteral("utf8.dat"), "M\xC3\xBCnchen\t48.14\t-11.58\t1\r\n\xC3\x84gypten\t1\t2\t3\r\n"));
     const QStringList expected = {QStringLiteral("\u00C4gypten\t1\t2\t3"), QStringLiteral("M\u00FCnchen\t48.14\t-11.58\t1")};
     StandortList ansi;
     StandortList utf8;
@@ -87,7 +66,7 @@ TEST_F(ListFileTest, LongLinesAndNamesAreCut)
 {
     const QByteArray longName(60, 'n');
     const QByteArray longZone(300, '9');
-    WriteAll(QStringLiteral("STAEDTE.DAT"), longName + "\t1\t2\t3\r\nKurz\t1\t2\t" + longZone + "\r\nZuletzt\t1\t2\t3\r\n");
+    ASSERT_TRUE(WriteAll(QStringLiteral("STAEDTE.DAT"), longName + "\t1\t2\t3\r\nKurz\t1\t2\t" + longZone + "\r\nZuletzt\t1\t2\t3\r\n"));
     StandortList list;
     ASSERT_TRUE(list.ReadFile(QStringLiteral("STAEDTE.DAT")));
     ASSERT_EQ(list.Count(), 3);
@@ -125,7 +104,7 @@ TEST(StandortListOrder, PrefixSearchStartsAtTheSecondEntry)
 
 TEST_F(ListFileTest, SaveWritesSortedAnsiWithCrLfAndNoComments)
 {
-    WriteAll(QStringLiteral("STAEDTE.DAT"), "# Kopf\nZ\xFCrich\t47.38\t-8.54\t1\nBasel\t47.56\t-7.59\t1\n");
+    ASSERT_TRUE(WriteAll(QStringLiteral("STAEDTE.DAT"), "# Kopf\nZ\xFCrich\t47.38\t-8.54\t1\nBasel\t47.56\t-7.59\t1\n"));
     StandortList list;
     ASSERT_TRUE(LoadStandortList(list, nullptr));
     ASSERT_TRUE(SaveStandortList(list, nullptr));
@@ -172,7 +151,7 @@ private:
 TEST_F(ListFileTest, FailedSaveKeepsTheOldFileAndIsReported)
 {
     const QByteArray old = "Basel\t47.56\t-7.59\t1\r\n";
-    WriteAll(QStringLiteral("STAEDTE.DAT"), old);
+    ASSERT_TRUE(WriteAll(QStringLiteral("STAEDTE.DAT"), old));
     StandortList list;
     for (int i = 0; i < 200; ++i)
         list.Insert(QStringLiteral("Ort %1\t1\t2\t3").arg(i));
@@ -239,7 +218,7 @@ TEST_F(ListFileTest, AnyBytesGiveWellFormedEntries)
         QByteArray bytes(std::rand() % 2000, '\0');
         for (char &byte : bytes)
             byte = static_cast<char>(std::rand() % 4 == 0 ? "\t\r\n #"[std::rand() % 5] : std::rand() % 256);
-        WriteAll(QStringLiteral("STAEDTE.DAT"), bytes);
+        ASSERT_TRUE(WriteAll(QStringLiteral("STAEDTE.DAT"), bytes));
         StandortList list;
         ASSERT_TRUE(list.ReadFile(QStringLiteral("STAEDTE.DAT")));
         for (const QString &entry : list.Entries()) {
