@@ -185,6 +185,7 @@ void MainFrame::BuildMenu()
         });
     }
     connect(menuBar(), &QMenuBar::hovered, this, &MainFrame::ShowPopupHint);
+    menuBar()->installEventFilter(this);
     connect(Popups[WindowMenuPosition], &QMenu::aboutToShow, this, &MainFrame::FillWindowList);
 }
 
@@ -488,6 +489,13 @@ bool MainFrame::eventFilter(QObject *watched, QEvent *event)
     if (watched == Area && event->type() == QEvent::Resize) {
         PlaceStatusLine();
         LayoutFrame();
+    } else if (watched == menuBar()
+               && (event->type() == QEvent::KeyPress || event->type() == QEvent::FocusOut)) {
+        // Leaving the menu bar by keyboard, with no popup open, ends its hint.
+        QTimer::singleShot(0, this, [this] {
+            if (!menuBar()->activeAction() && !QApplication::activePopupWidget())
+                Status->SetStatusText(QString());
+        });
     } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1) {
         if (auto *menu = qobject_cast<QMenu *>(watched)) {
             OnMenuF1(menu);

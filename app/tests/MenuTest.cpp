@@ -141,6 +141,18 @@ TEST_F(Menus, ShowTheHintOfTheHighlightedItemAndOfThePopups)
     EXPECT_EQ(LoadString(1006), QStringLiteral("Fenstermanipulationen und Wahl des aktiven Fensters"));
 }
 
+TEST_F(Menus, LeavingTheMenuBarByKeyboardBringsBackTheIdleText)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame.get()));
+    QTest::keyPress(Frame.get(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(Frame.get(), Qt::Key_Alt);
+    RunEventLoop();
+    EXPECT_EQ(Frame->StatusLine()->Text(), LoadString(1000));
+    QTest::keyClick(Frame->menuBar(), Qt::Key_Escape);
+    RunEventLoop();
+    EXPECT_EQ(Frame->StatusLine()->ShownText(), Frame->StatusLine()->IdleText());
+}
+
 TEST_F(Menus, WindowEntriesOfTheWindowMenuHaveNoHint)
 {
     Frame->MakeWindow(new TestChild)->setWindowTitle(QStringLiteral("Eins"));
