@@ -8,14 +8,18 @@
 #include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QTemporaryFile>
 
 #include <climits>
+#include <cstdio>
 
 Printer::Printer() : Device(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
@@ -139,19 +143,40 @@ bool Printer::Print(QWidget *parent, Printout &printout)
         if (!RunDialog(parent, pages, from, to))
             return false;
     }
-    Failure = HasDeviceSettings() ? ProducePages(parent, printout, from, to) : Error::GeneralError;
+    Failure = HasDeviceSettings() ? ProduceDocument(parent, printout, from, to) : Error::GeneralError;
     if (Failure != Error::None)
         ShowMessage(parent, FailureMessage(printout.Title(), Failure), "Fehler", MessageButtons::Ok, MessageIcon::Stop);
     return Failure == Error::None;
 }
 
-Printer::Error Printer::ProducePages(QWidget *parent, Printout &printout, int from, int to)
+// A document printed into a file goes to a temporary file beside it first
+// and replaces the file only when every page was produced: an aborted or
+// failed job leaves the file that was there before.
+Printer::Error Printer::ProduceDocument(QWidget *parent, Printout &printout, int from, int to)
+{
+    const QString target = Device->outputFileName();
+    if (target.isEmpty())
+        return ProducePages(parent, printout, from, to, Port());
+    QTemporaryFile pending(QFileInfo(target).dir().filePath(".druck-XXXXXX.pdf"));
+    if (!pending.open())
+        return Error::GeneralError;
+    pending.close();
+    Device->setOutputFileName(pending.fileName());
+    Error result = ProducePages(parent, printout, from, to, target);
+    Device->setOutputFileName(target);
+    if (result == Error::None
+        && std::rename(QFile::encodeName(pending.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+        result = Error::GeneralError;
+    return result;
+}
+
+Printer::Error Printer::ProducePages(QWidget *parent, Printout &printout, int from, int to, const QString &port)
 {
     Device->setDocName(printout.Title());
     QPainter painter;
     if (!painter.begin(Device.get()))
         return Error::GeneralError;
-    PrintAbortDialog panel(parent, printout.Title(), Name(), Port());
+    PrintAbortDialog panel(parent, printout.Title(), Name(), port);
     panel.show();
     QApplication::processEvents();
     const DeviceInfo page = printout.PageDevice(DeviceInfo::ForPrinter(*Device));

@@ -49,7 +49,8 @@ public:
 
 private:
     bool RunDialog(QWidget *parent, int pages, int &from, int &to);
-    Error ProducePages(QWidget *parent, Printout &printout, int from, int to);
+    Error ProduceDocument(QWidget *parent, Printout &printout, int from, int to);
+    Error ProducePages(QWidget *parent, Printout &printout, int from, int to, const QString &port);
 
     std::unique_ptr<QPrinter> Device;
     bool Prompting = true;

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
@@ -421,9 +422,15 @@ TEST(Printer, ReportsAnAbortedJobAndKeepsTheOrientationItWasGiven)
 {
     MessageRecorder messages;
     PdfPrinter printer;
+    QFile earlier(printer.Path);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("alt");
+    earlier.close();
     AbortingPrintout aborting(printer.Device);
     EXPECT_FALSE(printer.Device.Print(nullptr, aborting));
     EXPECT_EQ(printer.Device.LastError(), Printer::Error::Aborted);
+    EXPECT_EQ(FileBytes(printer.Path), "alt") << "an aborted job keeps the document that was there";
+    EXPECT_EQ(QDir(printer.Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList("druck.pdf"));
     ASSERT_EQ(messages.Shown.size(), 1u);
     EXPECT_EQ(messages.Shown[0].Text, "'Kalender' nicht gedruckt. Druckvorgang abgebrochen..");
     EXPECT_EQ(messages.Shown[0].Caption, "Fehler");
