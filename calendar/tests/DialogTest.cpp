@@ -11,6 +11,7 @@
 #include "locations/tests/MessageRecorder.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QUrl>
@@ -170,6 +171,40 @@ TEST(CalendarDialog, CancelCopiesNothing)
     dialog.HandleCommand(TemplateDialog::IdCancel);
     EXPECT_EQ(dialog.result(), TemplateDialog::IdCancel);
     EXPECT_EQ(request.Month, "9");
+}
+
+namespace {
+
+// The edit whose label carries `text`, or null.
+QWidget *BuddyOf(const QDialog &dialog, const char *text)
+{
+    for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (label->text() == QString::fromUtf8(text))
+            return label->buddy();
+    }
+    return nullptr;
+}
+
+}
+
+TEST(FieldLabels, EachLabelLetterLeadsToTheFieldUnderIt)
+{
+    RiseListRequest riseRequest = FreshRiseListRequest(QDate(1996, 1, 13), 1.0);
+    RiseListDialog rise(nullptr, nullptr, riseRequest);
+    CalendarRequest calendarRequest = FreshCalendarRequest(QDate(1996, 1, 13));
+    CalendarDialog calendar(nullptr, calendarRequest);
+    const struct { const TemplateDialog *dialog; const char *label; int edit; } cases[] = {
+        {&rise, "&Jahr", RiseListDialog::IdYear},
+        {&rise, "&Monat", RiseListDialog::IdMonth},
+        {&rise, "&Tag", RiseListDialog::IdDay},
+        {&rise, "&Zeitzone", RiseListDialog::IdZone},
+        {&rise, "&Berechnungen", RiseListDialog::IdCount},
+        {&calendar, "&Monat", CalendarDialog::IdMonth},
+        {&calendar, "&Jahr", CalendarDialog::IdYear},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(BuddyOf(*c.dialog, c.label), c.dialog->Edit(c.edit))
+            << c.dialog->objectName().toStdString() << " " << c.label;
 }
 
 TEST(CalendarHelp, HelpButtonsAndF1OpenTheirTopics)
