@@ -176,13 +176,8 @@ void MainFrame::BuildMenu()
             Actions.insert(id, action);
         }
         connect(submenu, &QMenu::hovered, this, &MainFrame::ShowMenuHint);
-        connect(submenu, &QMenu::aboutToHide, this, [this] {
-            // Only when no other popup of the menu bar opened meanwhile.
-            QTimer::singleShot(0, this, [this] {
-                if (!QApplication::activePopupWidget())
-                    Status->SetStatusText(QString());
-            });
-        });
+        connect(submenu, &QMenu::aboutToHide, this,
+                [this] { QTimer::singleShot(0, this, &MainFrame::MenuClosed); });
     }
     connect(menuBar(), &QMenuBar::hovered, this, &MainFrame::ShowPopupHint);
     menuBar()->installEventFilter(this);
@@ -438,6 +433,18 @@ void MainFrame::ShowPopupHint(QAction *action)
         Status->SetStatusText(LoadString(FirstPopupHint + int(position)));
 }
 
+void MainFrame::MenuClosed()
+{
+    // Another popup of the menu bar opened meanwhile: its hints count.
+    if (QApplication::activePopupWidget())
+        return;
+    // Back on the menu bar by keyboard, its highlighted title has the hint.
+    if (QAction *title = menuBar()->activeAction())
+        ShowPopupHint(title);
+    else
+        Status->SetStatusText(QString());
+}
+
 void MainFrame::FillWindowList()
 {
     QMenu *menu = Popups[WindowMenuPosition];
@@ -492,10 +499,7 @@ bool MainFrame::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == menuBar()
                && (event->type() == QEvent::KeyPress || event->type() == QEvent::FocusOut)) {
         // Leaving the menu bar by keyboard, with no popup open, ends its hint.
-        QTimer::singleShot(0, this, [this] {
-            if (!menuBar()->activeAction() && !QApplication::activePopupWidget())
-                Status->SetStatusText(QString());
-        });
+        QTimer::singleShot(0, this, &MainFrame::MenuClosed);
     } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1) {
         if (auto *menu = qobject_cast<QMenu *>(watched)) {
             OnMenuF1(menu);

@@ -109,6 +109,7 @@ private:
 
     void ShowMenuHint(QAction *action);
     void ShowPopupHint(QAction *action);
+    void MenuClosed();
     void FillWindowList();
     void OnMenuF1(QMenu *menu);
 

@@ -148,6 +148,13 @@ TEST_F(Menus, LeavingTheMenuBarByKeyboardBringsBackTheIdleText)
     QTest::keyRelease(Frame.get(), Qt::Key_Alt);
     RunEventLoop();
     EXPECT_EQ(Frame->StatusLine()->Text(), LoadString(1000));
+    // A popup opened and closed by keyboard gives the hint back to its title.
+    QTest::keyClick(Frame->menuBar(), Qt::Key_Down);
+    RunEventLoop();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    RunEventLoop();
+    EXPECT_EQ(Frame->StatusLine()->Text(), LoadString(1000));
     QTest::keyClick(Frame->menuBar(), Qt::Key_Escape);
     RunEventLoop();
     EXPECT_EQ(Frame->StatusLine()->ShownText(), Frame->StatusLine()->IdleText());
