@@ -6,7 +6,9 @@
 
 namespace
 {
-constexpr int BodyRowAfterTwoHeaderLines = 3;
+// The body starts in the fourth row; a header of four or five lines
+// pushes it down to the row right below the header.
+constexpr int FirstBodyRow = 3;
 }
 
 TextPrintout::TextPrintout(const QString &title, const QStringList &lines, const TitelWindow &header)
@@ -33,7 +35,7 @@ bool TextPrintout::GetDialogInfo(int &pages)
 
 int TextPrintout::BodyRow() const
 {
-    return std::max(BodyRowAfterTwoHeaderLines, Header.GetLineCount() + 1);
+    return std::max(FirstBodyRow, Header.GetLineCount());
 }
 
 void TextPrintout::PrintPage(DeviceContext &dc, int page, const QRect &pageRect)

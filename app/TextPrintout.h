@@ -8,7 +8,7 @@ class TitelWindow;
 
 // The lines of a text window on as many pages as they need, the header
 // lines at the top of every page and the body from the fourth row on
-// (below the header when it has more than three lines).
+// (right below the header when it has more than three lines).
 class TextPrintout : public Printout
 {
 public:

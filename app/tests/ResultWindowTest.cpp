@@ -322,6 +322,39 @@ TEST(TextPrintout, BodyStartsInTheFourthRowAndTinyPagesStillMoveOn)
     EXPECT_EQ(printed, 20);
 }
 
+TEST(TextPrintout, BodyFollowsALongerHeaderWithoutOverlapping)
+{
+    const int rowHeight = PrinterRowHeight();
+    ASSERT_GT(rowHeight, 0);
+    const struct
+    {
+        int HeaderLines;
+        int FirstBodyRow;
+    } cases[] = { { 0, 3 }, { 1, 3 }, { 3, 3 }, { 4, 4 }, { 5, 5 } };
+    const QStringList lines = { "Zeile 1", "Zeile 2" };
+    for (const auto &c : cases) {
+        TitelWindow header(nullptr);
+        header.SetLineCount(c.HeaderLines);
+        for (int k = 0; k < c.HeaderLines; ++k)
+            header.SetLine(k, QString("Kopf %1").arg(k + 1));
+        TextPrintout printout("Liste", lines, header);
+        QImage page(600, 16 * rowHeight, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            DeviceContext dc(painter, PrinterPage(page.size()));
+            printout.SetPrintParams(dc, page.size());
+            printout.PrintPage(dc, 1, page.rect());
+        }
+        for (int row = 0; row < 16; ++row) {
+            const bool header = row < c.HeaderLines;
+            const bool body = row == c.FirstBodyRow || row == c.FirstBodyRow + 1;
+            EXPECT_EQ(RowHasInk(page, row, rowHeight), header || body)
+                << c.HeaderLines << " header lines, row " << row;
+        }
+    }
+}
+
 TEST(GraphicResultWindow, CopiesAndSavesThePictureOfItsClientArea)
 {
     QTemporaryDir dir;
