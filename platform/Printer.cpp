@@ -21,6 +21,12 @@
 #include <climits>
 #include <cstdio>
 
+namespace
+{
+constexpr QFileDevice::Permissions NewFilePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+    | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+}
+
 Printer::Printer() : Device(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
 }
@@ -161,6 +167,9 @@ Printer::Error Printer::ProduceDocument(QWidget *parent, Printout &printout, int
     if (!pending.open())
         return Error::GeneralError;
     pending.close();
+    // The document gets the rights of the one it replaces, or those of a
+    // file the user made (a temporary file is for the owner only).
+    pending.setPermissions(QFileInfo::exists(target) ? QFile::permissions(target) : NewFilePermissions);
     Device->setOutputFileName(pending.fileName());
     Error result = ProducePages(parent, printout, from, to, target);
     Device->setOutputFileName(target);

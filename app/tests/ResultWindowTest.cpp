@@ -463,6 +463,7 @@ TEST(Printer, ReportsAnAbortedJobAndKeepsTheOrientationItWasGiven)
     EXPECT_FALSE(printer.Device.Print(nullptr, aborting));
     EXPECT_EQ(printer.Device.LastError(), Printer::Error::Aborted);
     EXPECT_EQ(FileBytes(printer.Path), "alt") << "an aborted job keeps the document that was there";
+    const QFileDevice::Permissions rights = QFile::permissions(printer.Path);
     EXPECT_EQ(QDir(printer.Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList("druck.pdf"));
     ASSERT_EQ(messages.Shown.size(), 1u);
     EXPECT_EQ(messages.Shown[0].Text, "'Kalender' nicht gedruckt. Druckvorgang abgebrochen..");
@@ -476,6 +477,7 @@ TEST(Printer, ReportsAnAbortedJobAndKeepsTheOrientationItWasGiven)
     const auto match = size.match(RunTool("pdfinfo", { printer.Path }));
     ASSERT_TRUE(match.hasMatch());
     EXPECT_GT(match.captured(1).toDouble(), match.captured(2).toDouble());
+    EXPECT_EQ(QFile::permissions(printer.Path), rights) << "the new document keeps the old one's rights";
 }
 
 namespace
