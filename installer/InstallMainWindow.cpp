@@ -8,13 +8,34 @@
 #include "ProgressPanel.h"
 #include "TargetPath.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace
 {
 constexpr int Bands = 64;
+}
+
+QFont BackgroundFont(const QString &face, int height)
+{
+    QFont font(face);
+    font.setWeight(QFont::Bold);
+    font.setItalic(true);
+    font.setStyleHint(QFont::Serif, QFont::PreferQuality);
+    font.setPixelSize(height);
+    // The script's height is that of the whole character cell, ascent and
+    // descent together, which is more than the font's em size.
+    const int cell = QFontMetrics(font).height();
+    if (cell > height)
+        font.setPixelSize(std::max(1, height * height / cell));
+    // Rounded metrics may still leave the cell a pixel too high.
+    while (font.pixelSize() > 1 && QFontMetrics(font).height() > height)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
 }
 
 InstallMainWindow::InstallMainWindow(const InstallScript &script, const InstallState &state, const XdgPlaces &places,
@@ -52,12 +73,7 @@ void InstallMainWindow::paintEvent(QPaintEvent *)
     for (int i = 0; i < Bands; ++i)
         painter.fillRect(0, height() * (Bands - 1 - i) / Bands, width(), bandHeight, QColor(0, 0, 4 * i));
 
-    QFont font(script_.font);
-    font.setPixelSize(script_.fontSize);
-    font.setWeight(QFont::Bold);
-    font.setItalic(true);
-    font.setStyleHint(QFont::Serif, QFont::PreferQuality);
-    painter.setFont(font);
+    painter.setFont(BackgroundFont(script_.font, script_.fontSize));
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     painter.setPen(Qt::black);
     painter.drawText(rect().adjusted(15, 15, 0, 0), flags, script_.name);

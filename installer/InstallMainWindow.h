@@ -5,10 +5,15 @@
 #include "InstallScript.h"
 #include "InstallState.h"
 
+#include <QFont>
 #include <QWidget>
 
 class ExitPicture;
 class ProgressPanel;
+
+// The font of the application's name on the background: face, bold italic,
+// its character cell height pixels high.
+QFont BackgroundFont(const QString &face, int height);
 
 // The installer's background window "Install - <name>": a blue gradient with
 // the application's name, the exit picture and the progress panel. Once it

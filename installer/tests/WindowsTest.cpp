@@ -132,6 +132,17 @@ TEST(InstallOptionsDialog, OkEndsWithSuccessOnlyWhenTheChecksPass)
     }
 }
 
+TEST(InstallMainWindow, TheNameIsWrittenInACellOfTheScriptsHeight)
+{
+    for (const int height : {20, 60, 120}) {
+        const QFont font = BackgroundFont("Arial", height);
+        EXPECT_TRUE(font.bold() && font.italic()) << height;
+        const int cell = QFontMetrics(font).height();
+        EXPECT_LE(cell, height) << height;
+        EXPECT_GE(cell, height - height / 10 - 1) << height;
+    }
+}
+
 TEST(ProgressPanel, PaintsTheBarAtThePercentage)
 {
     QWidget parent;
