@@ -352,8 +352,10 @@ QImage DecodeBitmap(const QByteArray &data)
 
 QImage LoadBitmapFile(const QString &path)
 {
+    // Only plain files: a device or pipe under the name has no length to
+    // check and might never end.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize)
+    if (!file.open(QIODevice::ReadOnly) || file.isSequential() || file.size() > MaxFileSize)
         return QImage();
     const QByteArray data = file.readAll();
     if (data.size() != file.size())

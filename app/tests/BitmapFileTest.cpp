@@ -163,6 +163,8 @@ TEST(BitmapFile, SavedFileLoadsBackAndUnwritablePathFails)
     EXPECT_FALSE(SaveBitmapFile(path, QImage()));
     ExpectSamePixels(picture, LoadBitmapFile(path));
     EXPECT_TRUE(LoadBitmapFile(dir.filePath("keine.bmp")).isNull());
+    EXPECT_TRUE(LoadBitmapFile(dir.path()).isNull());
+    EXPECT_TRUE(LoadBitmapFile("/dev/zero").isNull()); // endless, must not be read
 }
 
 TEST(BitmapFile, ReadsFormatsOfOtherWriters)
