@@ -4,9 +4,13 @@
 
 #include "platform/MessageBox.h"
 
+namespace
+{
+// Looked for in the program's current directory.
 QString StandortFileName()
 {
     return QStringLiteral("STAEDTE.DAT");
+}
 }
 
 bool LoadStandortList(StandortList &list, QWidget *parent)

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <QString>
-
 class QWidget;
 class StandortList;
 
 // The location list file "STAEDTE.DAT" in the program's current directory,
 // read and written for the location dialog with the program's error boxes.
-
-QString StandortFileName();
 
 // Fills the list from the file; on failure shows "Fehler beim Lesen der
 // Daten" and returns false.

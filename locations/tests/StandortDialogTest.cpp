@@ -255,6 +255,23 @@ TEST_F(StandortDialogTest, InsertRefusesNamesThatExist)
     }
 }
 
+TEST_F(StandortDialogTest, ExistingNameIsScrolledToTheTopWithoutSelectingIt)
+{
+    QByteArray many;
+    for (int number = 1; number <= 30; ++number)
+        many += QStringLiteral("Ort %1\t1\t2\t3\r\n").arg(number, 2, 10, QLatin1Char('0')).toLatin1();
+    WriteList(many);
+    Open();
+    QListWidget *list = dialog->ListBox(StandortDialog::IdListe);
+    ASSERT_EQ(list->currentRow(), 0);
+    MessageRecorder boxes;
+    Type(QStringLiteral("Ort 15"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"));
+    Click(StandortDialog::IdEinfuegen);
+    EXPECT_EQ(boxes.Texts(), QStringList({QStringLiteral("Eintrag existiert bereits")}));
+    EXPECT_EQ(list->indexAt(QPoint(1, 1)).row(), 14);
+    EXPECT_EQ(list->currentRow(), 0);
+}
+
 TEST_F(StandortDialogTest, EmptyNameIntoAnEmptyListIsRefused)
 {
     WriteList("# nichts\r\n");
