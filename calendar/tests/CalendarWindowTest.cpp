@@ -170,6 +170,22 @@ TEST(CalendarWindow, ScrollRangeIsTheColumnAndRowAfterTheLastDayInCharacterUnits
     }
 }
 
+TEST(CalendarWindow, APressInAScrolledWindowFindsTheDayUnderTheMouse)
+{
+    ScrollingCalendar window(nullptr, QStringLiteral("Kalender"), nullptr, nullptr, Month(1, 1996));
+    window.resize(300, 120);
+    window.show();
+    window.grab();
+    Scroller &scroller = *window.KeyScroller();
+    scroller.ScrollTo(0, 2);
+    ASSERT_EQ(scroller.Origin(), QPoint(0, 2 * window.LineHeight()));
+    const QPoint onTheTenth = window.DayCell(10).center() - scroller.Origin();
+    QTest::mousePress(&window, Qt::LeftButton, {}, onTheTenth);
+    ASSERT_NE(window.Panel(), nullptr);
+    EXPECT_EQ(window.SelectedDay(), 10);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, onTheTenth);
+}
+
 TEST(CalendarWindow, TodayIsBlueOnlyInTheCurrentMonth)
 {
     const QDate today = QDate::currentDate();
