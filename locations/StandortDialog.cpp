@@ -7,6 +7,7 @@
 #include "locations/StandortEintrag.h"
 #include "locations/StandortListFile.h"
 #include "locations/TabStopDelegate.h"
+#include "platform/CodePage.h"
 #include "platform/DialogBuilder.h"
 #include "platform/MessageBox.h"
 
@@ -144,10 +145,12 @@ void StandortDialog::ToggleSommerzeit()
 bool StandortDialog::CheckName(const QString &name)
 {
     // A nameless entry could never be found or deleted again, a TAB would
-    // end the name inside it, and a line that begins with "#" or a blank is
-    // a comment when the list file is read again.
+    // end the name inside it, a line that begins with "#" or a blank is a
+    // comment when the list file is read again, and a letter outside the
+    // file's code page would be saved as "?".
     const bool holdable = !name.isEmpty() && !name.contains(QLatin1Char('\t'))
-        && !name.startsWith(QLatin1Char('#')) && !name.startsWith(QLatin1Char(' '));
+        && !name.startsWith(QLatin1Char('#')) && !name.startsWith(QLatin1Char(' '))
+        && CodePage::FromWindows1252(CodePage::ToWindows1252(name)) == name;
     if (!holdable)
         ShowMessage(this, InvalidInput + name, QStringLiteral("Fehler"), MessageButtons::Ok, MessageIcon::Stop);
     return holdable;

@@ -286,11 +286,12 @@ TEST_F(StandortDialogTest, EmptyNameIntoAnEmptyListIsRefused)
 TEST_F(StandortDialogTest, NamesTheListFileCannotHoldAreRefused)
 {
     Open();
-    for (const char *name : {"Tab im\tNamen", " Blank vorn", "#Raute vorn"}) {
+    const char *names[] = {"Tab im\tNamen", " Blank vorn", "#Raute vorn", "\xC5\x81\xC3\xB3" "d\xC5\xBA ohne Codepage"};
+    for (const char *name : names) {
         MessageRecorder boxes;
-        Type(QString::fromLatin1(name), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"));
+        Type(QString::fromUtf8(name), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"));
         Click(StandortDialog::IdEinfuegen);
-        EXPECT_EQ(boxes.Texts(), QStringList({QStringLiteral("Fehlerhafte Eingabe: ") + QString::fromLatin1(name)}))
+        EXPECT_EQ(boxes.Texts(), QStringList({QStringLiteral("Fehlerhafte Eingabe: ") + QString::fromUtf8(name)}))
             << name;
         EXPECT_EQ(Rows().size(), 4) << name;
     }
