@@ -18,11 +18,59 @@
 #include <QPushButton>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <functional>
 
 namespace
 {
+// Draws the pages of one printout on the printer, one after the other.
+class PageRun
+{
+public:
+    PageRun(QPainter &painter, QPrinter &device, Printout &printout, const DeviceInfo &page,
+            std::function<bool()> aborted)
+        : Painter(painter), Device(device), Document(printout), Page(page), Aborted(std::move(aborted))
+    {
+    }
+
+    // Pages from ... to (or until the printout has no next page), each
+    // `repeats` times.
+    Printer::Error Pages(int from, int to, int repeats)
+    {
+        for (int number = from;; ++number) {
+            for (int repeat = 0; repeat < repeats; ++repeat) {
+                if (const Printer::Error error = One(number); error != Printer::Error::None)
+                    return error;
+            }
+            if (number >= to || !Document.HasNextPage(number))
+                return Printer::Error::None;
+        }
+    }
+
+private:
+    Printer::Error One(int number)
+    {
+        if (!First && !Device.newPage())
+            return Printer::Error::PrintError;
+        First = false;
+        {
+            DeviceContext dc(Painter, Page);
+            Document.PrintPage(dc, number, QRect(QPoint(0, 0), Page.Pixels));
+        }
+        QApplication::processEvents();
+        return Aborted() ? Printer::Error::Aborted : Printer::Error::None;
+    }
+
+    QPainter &Painter;
+    QPrinter &Device;
+    Printout &Document;
+    DeviceInfo Page;
+    std::function<bool()> Aborted;
+    bool First = true;
+};
+
 constexpr QFileDevice::Permissions NewFilePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
     | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 }
@@ -42,6 +90,12 @@ void Printer::SetOutputFile(const QString &path)
 bool Printer::HasDeviceSettings() const
 {
     return !Device->printerName().isEmpty() || !Device->outputFileName().isEmpty();
+}
+
+void Printer::SetCopies(int count, bool collate)
+{
+    Device->setCopyCount(count);
+    Device->setCollateCopies(collate);
 }
 
 QPageLayout::Orientation Printer::Orientation() const
@@ -193,24 +247,15 @@ Printer::Error Printer::ProducePages(QWidget *parent, Printout &printout, int fr
         DeviceContext dc(painter, page);
         printout.SetPrintParams(dc, page.Pixels);
     }
+    // A device that cannot make copies itself (a PDF file) gets each copy
+    // drawn: all pages once per copy when collated, else each page as often
+    // as there are copies.
+    const int copies = Device->supportsMultipleCopies() ? 1 : std::max(1, Device->copyCount());
+    const bool collate = Device->collateCopies();
+    PageRun run(painter, *Device, printout, page, [this, &panel] { return AbortRequested || panel.Aborted(); });
     Error result = Error::None;
-    for (int number = from;; ++number) {
-        if (number > from && !Device->newPage()) {
-            result = Error::PrintError;
-            break;
-        }
-        {
-            DeviceContext dc(painter, page);
-            printout.PrintPage(dc, number, QRect(QPoint(0, 0), page.Pixels));
-        }
-        QApplication::processEvents();
-        if (AbortRequested || panel.Aborted()) {
-            result = Error::Aborted;
-            break;
-        }
-        if (number >= to || !printout.HasNextPage(number))
-            break;
-    }
+    for (int round = 0; round < (collate ? copies : 1) && result == Error::None; ++round)
+        result = run.Pages(from, to, collate ? 1 : copies);
     if (result != Error::None) {
         Device->abort();
         painter.end();

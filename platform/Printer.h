@@ -38,6 +38,9 @@ public:
     void SetPrompting(bool prompting) { Prompting = prompting; }
     // Whether a printer or an output file is there to print on.
     bool HasDeviceSettings() const;
+    // How many copies, and whether each copy is printed whole before the
+    // next (as the print dialog sets them).
+    void SetCopies(int count, bool collate);
     QPageLayout::Orientation Orientation() const;
     void SetOrientation(QPageLayout::Orientation orientation);
     QString Name() const;

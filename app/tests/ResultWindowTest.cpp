@@ -275,6 +275,34 @@ TEST(TextResultWindow, PrintsEveryLineOnceWithTheHeaderOnEveryPage)
     EXPECT_EQ(pages.size(), (150 + perPage - 1) / perPage);
 }
 
+TEST(TextResultWindow, CopiesArePrintedWholeOrPageByPage)
+{
+    const auto firstLines = [](const QString &path) {
+        QList<int> first;
+        const QRegularExpression line(R"(Zeile (\d+))");
+        for (const QString &page : PdfPageTexts(path))
+            first.append(line.match(page).captured(1).toInt());
+        return first;
+    };
+    PdfPrinter printer;
+    ListWindow window(150, &printer.Device);
+    window.show();
+    EXPECT_TRUE(window.HandleCommand(Cmd::Print));
+    const QList<int> single = firstLines(printer.Path);
+    ASSERT_GE(single.size(), 2);
+
+    printer.Device.SetCopies(2, true);
+    EXPECT_TRUE(window.HandleCommand(Cmd::Print));
+    EXPECT_EQ(firstLines(printer.Path), single + single);
+
+    printer.Device.SetCopies(2, false);
+    EXPECT_TRUE(window.HandleCommand(Cmd::Print));
+    QList<int> doubled;
+    for (int first : single)
+        doubled << first << first;
+    EXPECT_EQ(firstLines(printer.Path), doubled);
+}
+
 TEST(TextPrintout, BodyStartsInTheFourthRowAndTinyPagesStillMoveOn)
 {
     ListWindow window(20);
