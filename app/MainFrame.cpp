@@ -474,8 +474,17 @@ void MainFrame::FillWindowList()
 void MainFrame::OnMenuF1(QMenu *menu)
 {
     QAction *active = menu->activeAction();
-    if (!active || active->menu() || active->isSeparator() || !active->isEnabled())
+    if (!active || active->menu() || active->isSeparator())
         return;
+    if (!active->isEnabled()) {
+        // A grayed item cannot be chosen, so its topic is shown at once.
+        const int id = active->data().toInt();
+        while (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        if (HelpTopics().count(id))
+            ShowHelp(HelpCommand::Context, id);
+        return;
+    }
     HelpMode = true;
     QCoreApplication::postEvent(menu, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
 }

@@ -193,6 +193,19 @@ TEST_F(Menus, F1OnAHighlightedItemShowsItsHelpInsteadOfRunningIt)
     EXPECT_EQ(Frame->Speedbar()->GetPosition(), Toolbar::Right);
 }
 
+TEST_F(Menus, F1OnAGrayedItemShowsItsHelpAndClosesTheMenu)
+{
+    QMenu *menu = OpenFromMenuBar(0);
+    ASSERT_FALSE(Item(menu, Cmd::Save)->isEnabled());
+    menu->setActiveAction(Item(menu, Cmd::Save));
+    QTest::keyClick(menu, Qt::Key_F1);
+    RunEventLoop();
+    EXPECT_EQ(HelpPage(), QStringLiteral("befehle.html#sichern"));
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_FALSE(Frame->InHelpMode());
+    EXPECT_TRUE(Messages.empty());
+}
+
 TEST_F(Menus, F1OnAWindowEntrySaysThereIsNoHelpAndActivatesTheWindow)
 {
     Frame->MakeWindow(new TestChild)->setWindowTitle(QStringLiteral("Eins"));
