@@ -11,6 +11,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QStyle>
 
 namespace
 {
@@ -18,6 +19,9 @@ namespace
 constexpr int CopyLimit = 64004;
 constexpr int BytesPerLine = 100;
 constexpr int MaxPrintTitle = 100;
+// What a freshly opened list shows without scrolling.
+constexpr int ShownColumns = 80;
+constexpr int ShownLines = 20;
 }
 
 TextResultWindow::TextResultWindow(QWidget *parent, const QString &title, Printer *printer)
@@ -42,6 +46,13 @@ void TextResultWindow::SetupWindow()
     HeaderHeight = Header->Height;
     FillContent();
     LayOut();
+}
+
+QSize TextResultWindow::sizeHint() const
+{
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const Scroller &list = *Pane->PaneScroller;
+    return QSize(2 + ShownColumns * list.XUnit() + bar, Header->Height + ShownLines * list.YUnit() + bar);
 }
 
 Scroller *TextResultWindow::KeyScroller() const

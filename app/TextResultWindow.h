@@ -20,6 +20,8 @@ public:
     TextResultWindow(QWidget *parent, const QString &title, Printer *printer);
 
     bool HandleCommand(int id) override;
+    // Room for lines of 80 characters and 20 of them below the header.
+    QSize sizeHint() const override;
 
     // Sets the list's scroll range to the first line's length and the
     // number of lines (when there is a line).

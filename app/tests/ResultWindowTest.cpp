@@ -303,6 +303,18 @@ TEST(TextResultWindow, CopiesArePrintedWholeOrPageByPage)
     EXPECT_EQ(firstLines(printer.Path), doubled);
 }
 
+TEST(TextResultWindow, OpensWideEnoughForEightyColumnsAndTwentyLines)
+{
+    ListWindow window(100, nullptr, 80);
+    window.resize(window.sizeHint());
+    window.show();
+    const Scroller &list = *window.Pane->PaneScroller;
+    EXPECT_EQ(list.XRange(), 80);
+    EXPECT_GE(list.XPage(), 80);
+    EXPECT_GE(list.YPage(), 20);
+    EXPECT_EQ(window.Pane->height(), window.height() - window.HeaderHeight);
+}
+
 TEST(TextPrintout, BodyStartsInTheFourthRowAndTinyPagesStillMoveOn)
 {
     ListWindow window(20);
