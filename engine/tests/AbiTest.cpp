@@ -71,7 +71,7 @@ protected:
         if (library != nullptr)
             dlclose(library);
     }
-    template <typename Function> Function *Resolve(Function *, const char *name)
+    template <typename Function> Function *Resolve(const char *name)
     {
         return reinterpret_cast<Function *>(dlsym(library, name));
     }
@@ -105,12 +105,12 @@ TEST_F(EngineAbi, NothingElseIsExported)
 
 TEST_F(EngineAbi, CallsThroughResolvedAddresses)
 {
-    auto timeToText = Resolve(&TIME_TOA, "TIME_TOA");
-    auto textToTime = Resolve(&ATOTIME, "ATOTIME");
-    auto exitHook = Resolve(&WEP, "WEP");
-    auto setTime = Resolve(&CAL_SET_TIME, "CAL_SET_TIME");
-    auto timeText = Resolve(&CAL_GET_TIME_STR, "CAL_GET_TIME_STR");
-    auto range = Resolve(&RANGE, "RANGE");
+    auto timeToText = Resolve<decltype(TIME_TOA)>("TIME_TOA");
+    auto textToTime = Resolve<decltype(ATOTIME)>("ATOTIME");
+    auto exitHook = Resolve<decltype(WEP)>("WEP");
+    auto setTime = Resolve<decltype(CAL_SET_TIME)>("CAL_SET_TIME");
+    auto timeText = Resolve<decltype(CAL_GET_TIME_STR)>("CAL_GET_TIME_STR");
+    auto range = Resolve<decltype(RANGE)>("RANGE");
     ASSERT_TRUE(timeToText && textToTime && exitHook && setTime && timeText && range);
     char buffer[16];
     EXPECT_STREQ(timeToText(14.2583, buffer, 0), "14:15");
