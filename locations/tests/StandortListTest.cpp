@@ -190,9 +190,15 @@ TEST(ShippedList, EveryEntryIsAValidPlace)
         EXPECT_TRUE(laenge.Value > -179.99 && laenge.Value < 179.99) << shown;
         EXPECT_TRUE(zone.Value >= -12 && zone.Value <= 12) << shown;
     }
-    const int wien = list.FindPrefix(QStringLiteral("Wien\t"));
-    ASSERT_GE(wien, 0);
-    EXPECT_EQ(list.At(wien), QStringLiteral("Wien\t48.21\t-16.37\t1"));
+    // One place in each quarter of the globe guards the signs: latitude north
+    // positive, longitude west positive, zone east positive.
+    for (const QString &expected : {QStringLiteral("Wien\t48.21\t-16.37\t1"),
+             QStringLiteral("New York\t40.71\t74.01\t-5"), QStringLiteral("Sydney\t-33.87\t-151.21\t10"),
+             QStringLiteral("Buenos Aires\t-34.60\t58.38\t-3")}) {
+        const int row = list.FindPrefix(expected.left(TabFieldLength(expected) + 1));
+        ASSERT_GE(row, 0) << expected.toStdString();
+        EXPECT_EQ(list.At(row), expected);
+    }
     EXPECT_GE(list.FindPrefix(QStringLiteral("M\u00FCnchen\t")), 0);
 }
 }
