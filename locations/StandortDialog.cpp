@@ -70,6 +70,8 @@ StandortDialog::StandortDialog(QWidget *parent, Printer *printer, StatusWindow *
     connect(list, &QListWidget::currentRowChanged, this, &StandortDialog::FillEdits);
     // A click fills the edits even on the entry that is already selected.
     connect(list, &QListWidget::itemClicked, this, &StandortDialog::FillEditsFromClick);
+    // An edit widened for a long field of an entry takes only the typed
+    // length again once the user has shortened its text to that length.
     for (int id : {IdOrt, IdBreite, IdLaenge, IdZeitzone}) {
         QLineEdit *edit = Edit(id);
         connect(edit, &QLineEdit::textEdited, edit, [edit, id](const QString &text) {
