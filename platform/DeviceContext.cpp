@@ -257,6 +257,8 @@ QPoint DeviceContext::MoveTo(int x, int y)
     return std::exchange(Position, QPoint(x, y));
 }
 
+// The line covers the pixels from its start up to, but not including, its
+// end point, so that lines joined end to start set every pixel once.
 void DeviceContext::LineTo(int x, int y)
 {
     const QPoint from = LPtoDP(Position);
@@ -265,7 +267,14 @@ void DeviceContext::LineTo(int x, int y)
     if (from == to)
         return;
     ApplyPen();
-    Paint.drawLine(from, to);
+    const QPoint delta = to - from;
+    const int steps = std::max(std::abs(delta.x()), std::abs(delta.y()));
+    const QPoint last = from
+        + QPoint(RoundDiv((long long)delta.x() * (steps - 1), steps), RoundDiv((long long)delta.y() * (steps - 1), steps));
+    if (last == from)
+        Paint.drawPoint(from);
+    else
+        Paint.drawLine(from, last);
 }
 
 // The box in device units, normalised, with its right and bottom edge

@@ -75,6 +75,25 @@ TEST(DeviceContext, RectangleAndEllipseLeaveOutRightAndBottomEdge)
     EXPECT_EQ(image.pixel(60, 55), White);
 }
 
+TEST(DeviceContext, LinesLeaveOutTheirLastPoint)
+{
+    Canvas canvas;
+    canvas.DC->MoveTo(10, 5);
+    canvas.DC->LineTo(20, 5);
+    canvas.DC->MoveTo(5, 10);
+    canvas.DC->LineTo(5, 20);
+    canvas.DC->MoveTo(40, 40);
+    canvas.DC->LineTo(50, 50);
+    canvas.DC->MoveTo(60, 60);
+    canvas.DC->LineTo(61, 61);
+    const QImage image = canvas.Finish();
+    EXPECT_EQ(Canvas::Ink(image.copy(0, 0, 30, 8)), QRect(10, 5, 10, 1));
+    EXPECT_EQ(Canvas::Ink(image.copy(0, 8, 8, 22)), QRect(5, 2, 1, 10));
+    EXPECT_EQ(Canvas::Ink(image.copy(30, 30, 25, 25)), QRect(10, 10, 10, 10));
+    EXPECT_EQ(image.pixel(49, 49), Black);
+    EXPECT_EQ(Canvas::Ink(image.copy(55, 55, 10, 10)), QRect(5, 5, 1, 1));
+}
+
 TEST(DeviceContext, AnisotropicMappingConvertsBothWays)
 {
     Canvas canvas;

@@ -204,7 +204,7 @@ TEST_F(WorldMapTest, DragShowsALineWhileMovingAndLeavesNoTrace)
     Move(map.get(), QPoint(300, 200));
     const QImage during = Picture(*map);
     EXPECT_NE(during.pixel(200, 150), before.pixel(200, 150));
-    EXPECT_NE(during.pixel(300, 200), before.pixel(300, 200));
+    EXPECT_NE(during.pixel(298, 199), before.pixel(298, 199)); // up to the pointer
     Move(map.get(), QPoint(500, 120));
     const QImage moved = Picture(*map);
     EXPECT_EQ(moved.pixel(200, 150), before.pixel(200, 150)); // the old line is gone
