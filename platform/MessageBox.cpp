@@ -1,5 +1,6 @@
 #include "MessageBox.h"
 
+#include <QKeyEvent>
 #include <QMessageBox>
 
 namespace
@@ -49,6 +50,29 @@ void AddButtons(QMessageBox &box, MessageButtons buttons)
     }
 }
 
+// A box whose buttons offer no way out (Yes and No only) must be answered
+// with one of them: Escape and closing the window do nothing, so that a
+// stray Escape cannot count as "No" (which ends the program on the fatal
+// error box).
+class AnswerRequired : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 MessageAnswer Answer(MessageButtons buttons, QMessageBox::ButtonRole role)
 {
     switch (role) {
@@ -76,6 +100,9 @@ MessageAnswer ShowMessage(QWidget *owner, const QString &text, const QString &ca
         return Handler()(request);
     QMessageBox box(BoxIcon(icon), caption, text, QMessageBox::NoButton, owner);
     AddButtons(box, buttons);
+    AnswerRequired answerRequired;
+    if (buttons == MessageButtons::YesNo)
+        box.installEventFilter(&answerRequired);
     box.exec();
     QAbstractButton *clicked = box.clickedButton();
     return Answer(buttons, clicked ? box.buttonRole(clicked) : QMessageBox::RejectRole);

@@ -1,0 +1,51 @@
+#include "MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// Runs `step` on the message box once it is open.
+void WhenBoxIsOpen(std::function<void(QMessageBox &)> step)
+{
+    QTimer::singleShot(0, [step] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        step(*box);
+    });
+}
+
+QPushButton *ButtonWithText(QMessageBox &box, const QString &text)
+{
+    for (QAbstractButton *button : box.buttons()) {
+        if (button->text() == text)
+            return qobject_cast<QPushButton *>(button);
+    }
+    return nullptr;
+}
+} // namespace
+
+TEST(MessageBox, AYesNoBoxIgnoresEscapeAndClosingUntilAButtonIsChosen)
+{
+    WhenBoxIsOpen([](QMessageBox &box) {
+        QTest::keyClick(&box, Qt::Key_Escape);
+        box.close();
+        EXPECT_TRUE(box.isVisible());
+        ButtonWithText(box, "&Ja")->click();
+    });
+    EXPECT_EQ(ShowMessage(nullptr, "Weiter?", "Fehler", MessageButtons::YesNo, MessageIcon::Stop),
+              MessageAnswer::Yes);
+}
+
+TEST(MessageBox, EscapeOnABoxWithCancelAnswersCancel)
+{
+    WhenBoxIsOpen([](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Escape); });
+    EXPECT_EQ(ShowMessage(nullptr, "Nochmal?", "Ortolan", MessageButtons::RetryCancel,
+                          MessageIcon::Stop),
+              MessageAnswer::Cancel);
+}
