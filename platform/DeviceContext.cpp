@@ -1,5 +1,7 @@
 #include "DeviceContext.h"
 
+#include "FontFaces.h"
+
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -19,19 +21,6 @@ constexpr int AnsiVariableCell = 15;
 constexpr int DisplayDefaultCell = 16;
 // The printer's own font: a fixed-pitch face of 12 points.
 constexpr int PrinterDefaultPoints = 12;
-
-QStringList FamiliesFor(const QString &faceName)
-{
-    const QString face = faceName.trimmed().toLower();
-    if (face == "courier new" || face == "courier")
-        return { "Liberation Mono", "Courier New", "DejaVu Sans Mono", "monospace" };
-    if (face == "times new roman" || face == "tms rmn" || face == "times")
-        return { "Liberation Serif", "Times New Roman", "DejaVu Serif", "serif" };
-    if (face.isEmpty() || face == "arial" || face == "helv" || face == "helvetica"
-        || face == "ms sans serif" || face == "system")
-        return { "Liberation Sans", "Arial", "DejaVu Sans", "sans-serif" };
-    return { faceName, "Liberation Sans", "DejaVu Sans" };
-}
 
 // Pixel size of `font` whose ascent plus descent is `cellHeight` pixels.
 int PixelSizeForCell(QFont font, int cellHeight)
@@ -359,19 +348,19 @@ QFont DeviceContext::RealiseFont() const
     realised.setStyleStrategy(QFont::PreferMatch);
     switch (font.StockKind) {
     case Font::Stock::AnsiFixed:
-        realised.setFamilies(FamiliesFor("Courier New"));
+        realised.setFamilies(FontFamiliesFor("Courier New"));
         realised.setPixelSize(PixelSizeForCell(realised, DevicePixelsOf(AnsiFixedCell)));
         return realised;
     case Font::Stock::AnsiVariable:
-        realised.setFamilies(FamiliesFor("Arial"));
+        realised.setFamilies(FontFamiliesFor("Arial"));
         realised.setPixelSize(PixelSizeForCell(realised, DevicePixelsOf(AnsiVariableCell)));
         return realised;
     case Font::Stock::DeviceDefault:
         if (IsPrinter()) {
-            realised.setFamilies(FamiliesFor("Courier New"));
+            realised.setFamilies(FontFamiliesFor("Courier New"));
             realised.setPixelSize(std::max(1, RoundDiv((long long)PrinterDefaultPoints * Device.DotsPerInch, 72)));
         } else {
-            realised.setFamilies(FamiliesFor("System"));
+            realised.setFamilies(FontFamiliesFor("System"));
             realised.setBold(true);
             realised.setPixelSize(PixelSizeForCell(realised, DevicePixelsOf(DisplayDefaultCell)));
         }
@@ -379,7 +368,7 @@ QFont DeviceContext::RealiseFont() const
     case Font::Stock::None:
         break;
     }
-    realised.setFamilies(FamiliesFor(font.FaceName));
+    realised.setFamilies(FontFamiliesFor(font.FaceName));
     realised.setWeight(font.Weight >= 600 ? QFont::Bold : QFont::Normal);
     realised.setItalic(font.Italic);
     realised.setUnderline(font.Underline);

@@ -1,6 +1,7 @@
 #include "DialogBuilder.h"
 
 #include "DialogGroupBox.h"
+#include "FontFaces.h"
 #include "ManualCheckBox.h"
 
 #include <QButtonGroup>
@@ -78,13 +79,9 @@ QWidget *MakeControl(QDialog &dialog, const DialogControl &control)
 
 QFont DialogBuilder::TemplateFont(const DialogTemplate &dialogTemplate)
 {
-    QString family = dialogTemplate.FontName;
-    const QString lower = family.toLower();
-    if (lower == QLatin1String("helv") || lower == QLatin1String("ms sans serif")
-        || lower == QLatin1String("system"))
-        family = QStringLiteral("Helvetica");
-    QFont font(family, dialogTemplate.FontPointSize);
-    font.setStyleHint(QFont::SansSerif);
+    QFont font;
+    font.setFamilies(FontFamiliesFor(dialogTemplate.FontName));
+    font.setPointSize(dialogTemplate.FontPointSize);
     return font;
 }
 

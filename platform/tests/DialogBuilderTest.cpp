@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QIntValidator>
 #include <QLabel>
@@ -68,6 +69,17 @@ TEST(DialogBuilder, ConvertsDialogUnitsWithTheFontsBaseUnits)
     EXPECT_EQ(dialog.size(), DialogBuilder::ToPixels(0, 0, 160, 100, base).size());
     EXPECT_EQ(dialog.Control(20)->geometry(), DialogBuilder::ToPixels(4, 14, 30, 12, base));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Probe"));
+}
+
+TEST(DialogBuilder, TheTemplateFontIsItsMetricCompatibleFace)
+{
+    DialogTemplate dialogTemplate = SampleTemplate();
+    for (const char *face : { "Helv", "MS Sans Serif", "Arial" }) {
+        dialogTemplate.FontName = QString::fromLatin1(face);
+        const QFont font = DialogBuilder::TemplateFont(dialogTemplate);
+        EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Liberation Sans")) << face;
+        EXPECT_EQ(font.pointSize(), dialogTemplate.FontPointSize) << face;
+    }
 }
 
 TEST(DialogBuilder, BuildsEveryKindWithItsStyle)
