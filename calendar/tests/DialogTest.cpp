@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <QUrl>
 
@@ -67,6 +68,15 @@ TEST(RiseListDialog, OpensWithTheFreshRequestAndCivilTwilight)
         EXPECT_FALSE(dialog.Button(RiseListDialog::IdNautical)->isChecked());
         EXPECT_FALSE(dialog.Button(RiseListDialog::IdAstronomical)->isChecked());
     }
+}
+
+TEST(RiseListDialog, EveryTwilightChoiceShowsItsWholeText)
+{
+    RiseListRequest request = FreshRiseListRequest(QDate(1996, 1, 13), 1.0);
+    RiseListDialog dialog(nullptr, nullptr, request);
+    dialog.show();
+    for (const QRadioButton *button : dialog.findChildren<QRadioButton *>())
+        EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
 }
 
 TEST(RiseListDialog, ValidatorsRefuseEachBadFieldAndKeepTheDialogOpen)
