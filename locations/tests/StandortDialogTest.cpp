@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -442,6 +443,15 @@ TEST_F(StandortDialogTest, ListColumnsStandAtTheTabStops)
     EXPECT_NEAR(starts[2] - starts[1], 40 * base / 4.0, 2.0);
     EXPECT_NEAR(starts[3] - starts[2], 30 * base / 4.0, 2.0);
     EXPECT_NEAR(starts[1] - starts[0], 120 * base / 4.0, 3.0);
+}
+
+TEST_F(StandortDialogTest, ListNeedsNoSidewaysScrolling)
+{
+    WriteList("Frankfurt an der Oder Ost\t-52.34\t-14.55\t-10\r\n" + ListFile);
+    StandortDialog &d = Open();
+    QListWidget *list = d.ListBox(StandortDialog::IdListe);
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    EXPECT_LE(list->sizeHintForColumn(0), list->viewport()->width());
 }
 
 TEST_F(StandortDialogTest, CommandRunsTheDialogOnTheListFile)
