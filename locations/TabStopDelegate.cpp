@@ -1,9 +1,7 @@
 #include "locations/TabStopDelegate.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QPainter>
-#include <QtMath>
 #include <QTextOption>
 
 TabStopDelegate::TabStopDelegate(const QList<qreal> &tabStops, QObject *parent)
@@ -30,20 +28,4 @@ void TabStopDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     painter->setPen(item.palette.color(QPalette::Normal, selected ? QPalette::HighlightedText : QPalette::Text));
     painter->drawText(textRect, text, layout);
     painter->restore();
-}
-
-// Measured as drawn: the TABs reach the tab stops, so the list needs no
-// sideways scrolling for entries that fit its width.
-QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
-{
-    QStyleOptionViewItem item(option);
-    initStyleOption(&item, index);
-    QList<int> stops;
-    for (qreal stop : TabStops)
-        stops << qCeil(stop);
-    stops << 0;
-    const QStyle *style = item.widget ? item.widget->style() : QApplication::style();
-    const int margin = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, &item, item.widget) + 1);
-    const int width = QFontMetrics(item.font).size(Qt::TextSingleLine | Qt::TextExpandTabs, item.text, 0, stops.data()).width();
-    return QSize(width + margin, QStyledItemDelegate::sizeHint(option, index).height());
 }

@@ -13,7 +13,6 @@ public:
     TabStopDelegate(const QList<qreal> &tabStops, QObject *parent);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
     QList<qreal> TabStops;

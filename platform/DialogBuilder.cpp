@@ -68,6 +68,8 @@ QWidget *MakeControl(QDialog &dialog, const DialogControl &control)
     case ControlKind::ListBox: {
         auto *list = new QListWidget(&dialog);
         list->setSortingEnabled((control.Style & ControlStyle::Sorted) != 0);
+        // A list box scrolls up and down only; what is wider is cut at its edge.
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         return list;
     }
     case ControlKind::Icon:

@@ -447,11 +447,13 @@ TEST_F(StandortDialogTest, ListColumnsStandAtTheTabStops)
 
 TEST_F(StandortDialogTest, ListNeedsNoSidewaysScrolling)
 {
-    WriteList("Frankfurt an der Oder Ost\t-52.34\t-14.55\t-10\r\n" + ListFile);
+    // Longer than the list is wide, as a list box without a sideways
+    // scroll bar may hold.
+    WriteList("Frankfurt an der Oder Ost und West\t-52.34\t-14.55\t-10\r\n" + ListFile);
     StandortDialog &d = Open();
     QListWidget *list = d.ListBox(StandortDialog::IdListe);
+    ASSERT_GT(list->sizeHintForColumn(0), list->viewport()->width());
     EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
-    EXPECT_LE(list->sizeHintForColumn(0), list->viewport()->width());
 }
 
 TEST_F(StandortDialogTest, CommandRunsTheDialogOnTheListFile)
