@@ -3,6 +3,7 @@
 #include "ProgramPaths.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -53,8 +54,22 @@ HelpViewer *HelpViewer::Instance()
     // dialog is shown as a window of that dialog, so that it can be read and
     // scrolled while the dialog is open.
     QWidget *modal = QApplication::activeModalWidget();
-    if (modal && TheViewer()->parentWidget() != modal && modal != TheViewer())
-        TheViewer()->setParent(modal, Qt::Window);
+    if (modal && TheViewer()->parentWidget() != modal && modal != TheViewer()) {
+        HelpViewer *viewer = TheViewer();
+        viewer->setParent(modal, Qt::Window);
+        // When the dialog ends, the help stays open on its own, as it was.
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            connect(dialog, &QDialog::finished, viewer, [viewer, dialog] {
+                if (viewer->parentWidget() != dialog)
+                    return;
+                const bool shown = !viewer->isHidden();
+                const QRect place = viewer->geometry();
+                viewer->setParent(nullptr, Qt::Window);
+                viewer->setGeometry(place);
+                if (shown)
+                    viewer->show();
+            });
+    }
     return TheViewer();
 }
 

@@ -498,4 +498,7 @@ TEST_F(Menus, TheOptionsDialogsHelpButtonOpensItsTopic)
     });
     Frame->Command(Cmd::Options);
     EXPECT_TRUE(Messages.empty());
+    // The help outlives the dialog it was asked for from.
+    RunEventLoop();
+    EXPECT_EQ(HelpPage(), QStringLiteral("index.html"));
 }
