@@ -70,4 +70,7 @@ void MainClient::RestoreAll()
 {
     for (QMdiSubWindow *window : subWindowList())
         window->showNormal();
+    // The active window lost the keyboard when it became an icon.
+    if (QMdiSubWindow *active = activeSubWindow(); active && active->widget())
+        active->widget()->setFocus();
 }

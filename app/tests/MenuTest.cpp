@@ -417,14 +417,22 @@ TEST_F(Menus, TilingFollowsTheSplitOption)
 
 TEST_F(Menus, MinimiseAllRestoreAllAndCloseAll)
 {
-    for (int i = 0; i < 2; ++i)
-        Frame->MakeWindow(new TestChild);
+    for (int i = 0; i < 2; ++i) {
+        auto *child = new TestChild;
+        child->setFocusPolicy(Qt::StrongFocus);
+        Frame->MakeWindow(child);
+    }
+    RunEventLoop();
     Frame->Command(Cmd::MinimizeAll);
     for (QMdiSubWindow *child : Frame->Client()->subWindowList())
         EXPECT_TRUE(child->isMinimized());
     Frame->Command(Cmd::RestoreAll);
+    RunEventLoop();
     for (QMdiSubWindow *child : Frame->Client()->subWindowList())
         EXPECT_FALSE(child->isMinimized());
+    // The active window has the keys again (F1 asks for its help).
+    ASSERT_NE(Frame->Client()->activeSubWindow(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), Frame->Client()->activeSubWindow()->widget());
     Frame->Command(Cmd::CloseAll);
     RunEventLoop();
     EXPECT_TRUE(Frame->Client()->subWindowList().isEmpty());
