@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextFrame>
 #include <QVBoxLayout>
 
 namespace
@@ -43,6 +44,16 @@ HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent), Pages(new QTextBrowse
     connect(forward, &QPushButton::clicked, Pages, &QTextBrowser::forward);
     connect(contents, &QPushButton::clicked, this,
             [this] { Open(QFileInfo(HelpFile).fileName()); });
+    // Room below the last line, so that a topic near the end of its page
+    // still starts at the top of the window.
+    connect(Pages, &QTextBrowser::sourceChanged, this, [this](const QUrl &url) {
+        QTextFrame *root = Pages->document()->rootFrame();
+        QTextFrameFormat format = root->frameFormat();
+        format.setBottomMargin(height());
+        root->setFrameFormat(format);
+        if (url.hasFragment())
+            Pages->scrollToAnchor(url.fragment());
+    });
     resize(560, 480);
 }
 

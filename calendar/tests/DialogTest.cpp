@@ -13,7 +13,12 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractTextDocumentLayout>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTest>
 #include <QUrl>
 
@@ -45,6 +50,17 @@ void ExpectRefused(Dialog &dialog, const FieldCase &c, int expectedResult = -1)
     EXPECT_EQ(dialog.focusWidget(), dialog.Edit(c.id)) << c.id;
     EXPECT_EQ(dialog.result(), expectedResult == -1 ? 0 : expectedResult);
     dialog.Edit(c.id)->setText(before);
+}
+
+
+// Where the block holding `anchor` starts in the laid-out page; -1 when absent.
+int AnchorTop(QTextDocument &document, const QString &anchor)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorNames().contains(anchor))
+                return qRound(document.documentLayout()->blockBoundingRect(block).top());
+    return -1;
 }
 
 }
@@ -240,6 +256,11 @@ TEST(CalendarHelp, HelpButtonsAndF1OpenTheirTopics)
         const QUrl page = HelpViewer::Existing()->CurrentPage();
         EXPECT_EQ(page.fileName(), "kalender.html") << c.name;
         EXPECT_EQ(page.fragment(), c.anchor) << c.name;
+        // The topic starts at the top of the window, even near the end of its page.
+        QTextBrowser *browser = HelpViewer::Existing()->Browser();
+        const int top = AnchorTop(*browser->document(), QString::fromLatin1(c.anchor));
+        ASSERT_GT(top, 0) << c.name;
+        EXPECT_NEAR(browser->verticalScrollBar()->value(), top, 4) << c.name;
     }
     ShowHelp(HelpCommand::Quit);
 }
