@@ -1,7 +1,7 @@
 #include "calendar/CalendarDialog.h"
 
 #include "calendar/FieldLabels.h"
-#include "locations/RangeValidator.h"
+#include "app/RangeValidator.h"
 
 DialogTemplate CalendarDialog::Template()
 {

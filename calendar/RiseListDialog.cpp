@@ -2,8 +2,8 @@
 
 #include "app/StatusWindow.h"
 #include "calendar/FieldLabels.h"
-#include "locations/RangeValidator.h"
-#include "locations/Standort.h"
+#include "app/RangeValidator.h"
+#include "app/Standort.h"
 
 DialogTemplate RiseListDialog::Template()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calendar/RiseListRequest.h"
-#include "locations/BaseDialog.h"
+#include "app/BaseDialog.h"
 
 class StatusWindow;
 

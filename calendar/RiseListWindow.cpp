@@ -3,7 +3,7 @@
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
 #include "calendar/RiseListContent.h"
-#include "locations/Standort.h"
+#include "app/Standort.h"
 
 #include <QGuiApplication>
 #include <QIcon>

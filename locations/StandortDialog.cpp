@@ -63,8 +63,8 @@ DialogTemplate StandortDialog::Template()
     return t;
 }
 
-StandortDialog::StandortDialog(QWidget *parent, Printer *printer, StatusWindow *statusLine)
-    : BaseDialog(parent, Template(), HelpContextNumber), PrinterObject(printer), StatusLine(statusLine)
+StandortDialog::StandortDialog(QWidget *parent, Workspace *workspace, StatusWindow *statusLine)
+    : BaseDialog(parent, Template(), HelpContextNumber), Frame(workspace), StatusLine(statusLine)
 {
     QListWidget *list = ListBox(IdListe);
     connect(list, &QListWidget::currentRowChanged, this, &StandortDialog::FillEdits);
@@ -236,7 +236,8 @@ void StandortDialog::Show()
     if (row < 0)
         return;
     const Standort standort = StandortEintrag::ToStandort(Liste.At(row), false);
-    OXShowOrtWin::Open(QStringLiteral("Ort zeigen"), PrinterObject, StatusLine, standort);
+    if (Frame != nullptr)
+        OXShowOrtWin::Open(*Frame, QStringLiteral("Ort zeigen"), standort);
     done(IdZeigen);
 }
 

@@ -15,7 +15,8 @@
 #include "platform/Printout.h"
 #include "platform/Scroller.h"
 
-#include "ResultTestSupport.h"
+#include "testsupport/MessageRecorder.h"
+#include "testsupport/PageCheck.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -167,14 +168,14 @@ TEST(TextResultWindow, SaveWritesHeaderOneEmptyLineAndTheLinesWithCrLf)
     window.SavePath = dir.filePath("fehlt/liste.txt");
     window.HandleCommand(Cmd::Save);
     EXPECT_EQ(window.Proposals, QStringList({ "*.txt", dir.filePath("liste.txt") }));
-    ASSERT_EQ(messages.Shown.size(), 1u);
-    EXPECT_EQ(messages.Shown[0].Text, "Fehler beim speichern aufgetreten!");
-    EXPECT_EQ(messages.Shown[0].Caption, "Fehler");
-    EXPECT_EQ(messages.Shown[0].Icon, MessageIcon::Stop);
+    ASSERT_EQ(messages.Seen().size(), 1);
+    EXPECT_EQ(messages.Seen()[0].Text, "Fehler beim speichern aufgetreten!");
+    EXPECT_EQ(messages.Seen()[0].Caption, "Fehler");
+    EXPECT_EQ(messages.Seen()[0].Icon, MessageIcon::Stop);
 
     window.SavePath.clear(); // cancelled
     window.HandleCommand(Cmd::Save);
-    EXPECT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(messages.Seen().size(), 1);
 }
 
 TEST(TextResultWindow, CopyFollowsEveryHeaderLineWithAnEmptyLineAndStopsAt641Lines)
@@ -192,7 +193,7 @@ TEST(TextResultWindow, CopyFollowsEveryHeaderLineWithAnEmptyLineAndStopsAt641Lin
     const QString copied = QApplication::clipboard()->text();
     EXPECT_EQ(copied.count("\r\n"), 4 + 640);
     EXPECT_TRUE(copied.endsWith(QString("Zeile 640").leftJustified(150, '.') + "\r\n"));
-    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_TRUE(messages.Seen().empty());
 
     for (int count : { 641, 0 }) {
         QApplication::clipboard()->setText("vorher");
@@ -201,10 +202,10 @@ TEST(TextResultWindow, CopyFollowsEveryHeaderLineWithAnEmptyLineAndStopsAt641Lin
         refused.HandleCommand(Cmd::Copy);
         EXPECT_EQ(QApplication::clipboard()->text(), "vorher") << count;
     }
-    ASSERT_EQ(messages.Shown.size(), 2u);
-    EXPECT_EQ(messages.Shown[0].Text, "Inhalt kann nicht kopiert werden!");
-    EXPECT_EQ(messages.Shown[0].Caption, "Fehler!");
-    EXPECT_EQ(messages.Shown[0].Icon, MessageIcon::Stop);
+    ASSERT_EQ(messages.Seen().size(), 2);
+    EXPECT_EQ(messages.Seen()[0].Text, "Inhalt kann nicht kopiert werden!");
+    EXPECT_EQ(messages.Seen()[0].Caption, "Fehler!");
+    EXPECT_EQ(messages.Seen()[0].Icon, MessageIcon::Stop);
 }
 
 TEST(TextResultWindow, KeysScrollThePaneAndTheHeaderFollowsSidewaysOnly)
@@ -428,14 +429,14 @@ TEST(GraphicResultWindow, PrintsOnePageOrSaysWhyNot)
     window.show();
     EXPECT_TRUE(window.HandleCommand(Cmd::Print));
     EXPECT_EQ(PdfPageCount(printer.Path), 1);
-    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_TRUE(messages.Seen().empty());
 
     BoxWindow noPrinter(nullptr);
     noPrinter.HandleCommand(Cmd::Print);
     BoxWindow noCaption(&printer.Device, "");
     noCaption.HandleCommand(Cmd::Print);
-    ASSERT_EQ(messages.Shown.size(), 2u);
-    for (const MessageRequest &shown : messages.Shown) {
+    ASSERT_EQ(messages.Seen().size(), 2);
+    for (const MessageRequest &shown : messages.Seen()) {
         EXPECT_EQ(shown.Text, "Drucken nicht möglich");
         EXPECT_EQ(shown.Caption, "Information");
         EXPECT_EQ(shown.Icon, MessageIcon::Stop);
@@ -505,9 +506,9 @@ TEST(Printer, ReportsAnAbortedJobAndKeepsTheOrientationItWasGiven)
     EXPECT_EQ(FileBytes(printer.Path), "alt") << "an aborted job keeps the document that was there";
     const QFileDevice::Permissions rights = QFile::permissions(printer.Path);
     EXPECT_EQ(QDir(printer.Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList("druck.pdf"));
-    ASSERT_EQ(messages.Shown.size(), 1u);
-    EXPECT_EQ(messages.Shown[0].Text, "'Kalender' nicht gedruckt. Druckvorgang abgebrochen..");
-    EXPECT_EQ(messages.Shown[0].Caption, "Fehler");
+    ASSERT_EQ(messages.Seen().size(), 1);
+    EXPECT_EQ(messages.Seen()[0].Text, "'Kalender' nicht gedruckt. Druckvorgang abgebrochen..");
+    EXPECT_EQ(messages.Seen()[0].Caption, "Fehler");
 
     printer.Device.SetOrientation(QPageLayout::Landscape);
     EXPECT_EQ(printer.Device.Orientation(), QPageLayout::Landscape);
@@ -564,8 +565,8 @@ TEST(Printer, ShowsTheAbortPanelWhilePrintingAndItsButtonStopsTheJob)
     EXPECT_EQ(printout.ButtonText, "Abbruch");
     EXPECT_TRUE(printout.KeepsOtherWindowsFromInput);
     EXPECT_EQ(printer.Device.LastError(), Printer::Error::Aborted);
-    ASSERT_EQ(messages.Shown.size(), 1u);
-    EXPECT_EQ(messages.Shown[0].Text, "'Liste' nicht gedruckt. Druckvorgang abgebrochen..");
+    ASSERT_EQ(messages.Seen().size(), 1);
+    EXPECT_EQ(messages.Seen()[0].Text, "'Liste' nicht gedruckt. Druckvorgang abgebrochen..");
 }
 
 TEST(Printer, TheToolkitsPrintAndSaveDialogsSpeakGerman)
@@ -585,8 +586,8 @@ TEST(Printer, WithoutPrinterAndWithoutPromptingNothingIsPrinted)
     printer.SetPrompting(false);
     BoxPrintout box;
     EXPECT_FALSE(printer.Print(nullptr, box));
-    ASSERT_EQ(messages.Shown.size(), 1u);
-    EXPECT_EQ(messages.Shown[0].Text, "'Himmel' nicht gedruckt. Fehler beim Drucken.");
+    ASSERT_EQ(messages.Seen().size(), 1);
+    EXPECT_EQ(messages.Seen()[0].Text, "'Himmel' nicht gedruckt. Fehler beim Drucken.");
 }
 
 TEST(Printer, AnOutputFileThatCannotBeWrittenIsReported)
@@ -596,10 +597,10 @@ TEST(Printer, AnOutputFileThatCannotBeWrittenIsReported)
     printer.Device.SetOutputFile(printer.Dir.filePath("fehlt/druck.pdf"));
     BoxPrintout box;
     EXPECT_FALSE(printer.Device.Print(nullptr, box));
-    ASSERT_EQ(messages.Shown.size(), 1u);
-    EXPECT_EQ(messages.Shown[0].Text, "'Himmel' nicht gedruckt. Fehler beim Drucken.");
-    EXPECT_EQ(messages.Shown[0].Caption, "Fehler");
-    EXPECT_EQ(messages.Shown[0].Icon, MessageIcon::Stop);
+    ASSERT_EQ(messages.Seen().size(), 1);
+    EXPECT_EQ(messages.Seen()[0].Text, "'Himmel' nicht gedruckt. Fehler beim Drucken.");
+    EXPECT_EQ(messages.Seen()[0].Caption, "Fehler");
+    EXPECT_EQ(messages.Seen()[0].Icon, MessageIcon::Stop);
 }
 
 TEST(Printer, FailureMessagesNameTheDocumentAndTheReason)
@@ -655,7 +656,7 @@ TEST(Printer, ACancelledPrintDialogPrintsNothingAndSaysNothing)
     window.HandleCommand(Cmd::Print);
     EXPECT_EQ(dialogTitle, "Drucken");
     EXPECT_FALSE(QFile::exists(printer.Path));
-    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_TRUE(messages.Seen().empty());
 }
 
 TEST(Printer, SetupChoosesWithoutPrintingAndOffersAFile)

@@ -10,7 +10,7 @@
 #include "app/StatusWindow.h"
 #include "app/StringTable.h"
 #include "app/VersionCheck.h"
-#include "locations/Standort.h"
+#include "app/Standort.h"
 
 #include <QFile>
 #include <QCoreApplication>
@@ -90,7 +90,7 @@ TEST_F(Startup, ChildCommandsFollowTheOpenWindowsAtTheNextIdleMoment)
 {
     MainApplication program(QStringLiteral("Ortolan"));
     MainFrame *frame = program.Frame();
-    QMdiSubWindow *child = frame->MakeWindow(new TestChild);
+    QMdiSubWindow *child = frame->OpenChild(new TestChild);
     EXPECT_EQ(child->size(), child->sizeHint());
     RunEventLoop();
     for (int id : ChildCommands)

@@ -4,12 +4,13 @@
 #include "app/MainFrame.h"
 #include "app/StatusWindow.h"
 #include "app/TextPane.h"
+#include "calendar/CalendarCommands.h"
 #include "calendar/CalendarDialog.h"
 #include "calendar/CalendarWindow.h"
 #include "calendar/RiseListDialog.h"
 #include "calendar/RiseListWindow.h"
-#include "locations/Standort.h"
-#include "locations/tests/MessageRecorder.h"
+#include "app/Standort.h"
+#include "testsupport/MessageRecorder.h"
 #include "platform/Printer.h"
 
 #include <QAbstractButton>
@@ -60,6 +61,7 @@ protected:
     void SetUp() override
     {
         CurrentStandort = Standort();
+        RegisterCalendarCommands(frame.Handlers(), frame);
         frame.show();
     }
     void TearDown() override { CurrentStandort = Standort(); }

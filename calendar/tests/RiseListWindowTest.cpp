@@ -2,10 +2,11 @@
 #include "app/Commands.h"
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
-#include "app/tests/ResultTestSupport.h"
+#include "testsupport/MessageRecorder.h"
+#include "testsupport/PageCheck.h"
 #include "calendar/RiseListContent.h"
 #include "calendar/RiseListWindow.h"
-#include "locations/Standort.h"
+#include "app/Standort.h"
 #include "platform/Printer.h"
 #include "platform/Scroller.h"
 
@@ -143,7 +144,7 @@ TEST(RiseListWindow, SaveAndCopyGiveTheWholeList)
     for (const QString &line : WienFooter)
         copied += line + "\r\n";
     EXPECT_EQ(QGuiApplication::clipboard()->text(), copied);
-    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_TRUE(messages.Seen().empty());
 }
 
 TEST(RiseListWindow, AFullYearIsListedCopiedAndPrinted)
@@ -163,7 +164,7 @@ TEST(RiseListWindow, AFullYearIsListedCopiedAndPrinted)
     ASSERT_TRUE(window.HandleCommand(Cmd::Copy));
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("  12.01.1997 SO"));
     ASSERT_TRUE(window.HandleCommand(Cmd::Print));
-    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_TRUE(messages.Seen().empty());
     const QStringList pages = PdfPageTexts(pdf);
     ASSERT_GT(pages.size(), 1);
     EXPECT_EQ(PdfPageCount(pdf), pages.size());
