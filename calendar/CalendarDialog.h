@@ -15,7 +15,7 @@ public:
     // `request` is the transfer record.
     CalendarDialog(QWidget *parent, CalendarRequest &request);
 
-    static DialogTemplate Template();
+    static const DialogTemplate &Template();
 
     bool CanClose() override;
 };

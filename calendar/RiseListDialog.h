@@ -29,7 +29,7 @@ public:
     RiseListDialog(QWidget *parent, StatusWindow *statusLine, RiseListRequest &request);
     ~RiseListDialog() override;
 
-    static DialogTemplate Template();
+    static const DialogTemplate &Template();
 
     bool CanClose() override;
 

@@ -35,7 +35,7 @@ public:
     StandortDialog(QWidget *parent, Workspace *workspace, StatusWindow *statusLine);
     ~StandortDialog() override;
 
-    static DialogTemplate Template();
+    static const DialogTemplate &Template();
 
     void HandleCommand(int id) override;
 
