@@ -34,8 +34,6 @@
 
 namespace
 {
-MainFrame *TheFrame = nullptr;
-
 constexpr int TimerInterval = 30000;
 constexpr int MaxWindowEntries = 9;
 constexpr int MaxIdleText = 79; // string 1 is read into a buffer of 80 characters
@@ -80,7 +78,6 @@ int PositionCommand(Toolbar::Position position)
 
 MainFrame::MainFrame(const QString &title)
 {
-    TheFrame = this;
     setWindowTitle(title);
     setWindowIcon(QIcon(QStringLiteral(":/shell/icons/SONNE1ICON.bmp")));
     Area = new QWidget(this);
@@ -115,13 +112,6 @@ MainFrame::~MainFrame()
     WorldBitmap = QImage();
     if (ProgramOptions.StandortSichern)
         SaveCurrentStandort();
-    if (TheFrame == this)
-        TheFrame = nullptr;
-}
-
-MainFrame *MainFrame::Instance()
-{
-    return TheFrame;
 }
 
 void MainFrame::BuildMenu()

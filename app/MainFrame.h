@@ -33,9 +33,6 @@ public:
     explicit MainFrame(const QString &title);
     ~MainFrame() override;
 
-    // The frame of the running program (null before it is built).
-    static MainFrame *Instance();
-
     // The workspace the features' commands use.
     QWidget *FrameWindow() override { return this; }
     StatusWindow *StatusLine() const override { return Status; }
