@@ -24,7 +24,7 @@ void RunCalendarCommand(Workspace &workspace)
     if (workspace.ExecDialog(dialog) != TemplateDialog::IdOk)
         return;
     workspace.OpenChild(new CalendarWindow(nullptr, QStringLiteral("Kalender"), workspace.PrinterObject(),
-                                           workspace.StatusLine()));
+                                           workspace.StatusLine(), CurrentCalendarRequest));
 }
 
 void RunRiseListCommand(Workspace &workspace)
@@ -39,5 +39,5 @@ void RunRiseListCommand(Workspace &workspace)
     if (answer != TemplateDialog::IdOk)
         return;
     workspace.OpenChild(new RiseListWindow(nullptr, QStringLiteral("Liste mit Auf-/Untergangszeiten"),
-                                           workspace.PrinterObject()));
+                                           workspace.PrinterObject(), CurrentRiseListRequest));
 }

@@ -97,9 +97,9 @@ TEST_F(CalendarCommandTest, RiseListOpensTheDialogOnTodayAndTheListOnOk)
     auto *list = qobject_cast<RiseListWindow *>(Children()[0]->widget());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(Children()[0]->windowTitle(), QStringLiteral("Liste mit Auf-/Untergangszeiten"));
-    ASSERT_EQ(list->Pane->Lines.size(), 3 + 6);
-    EXPECT_EQ(list->Pane->Lines[0].mid(2, 10), Today.toString("dd.MM.yyyy"));
-    EXPECT_EQ(list->Pane->Lines[4], "  Zeitzone = UTC plus 2.0 Stunden");
+    ASSERT_EQ(list->Pane()->Lines().size(), 3 + 6);
+    EXPECT_EQ(list->Pane()->Lines()[0].mid(2, 10), Today.toString("dd.MM.yyyy"));
+    EXPECT_EQ(list->Pane()->Lines()[4], "  Zeitzone = UTC plus 2.0 Stunden");
     EXPECT_TRUE(boxes.Texts().filter("Wert").isEmpty());
 }
 
