@@ -1,6 +1,6 @@
-#include "DeviceContext.h"
+#include "platform/DeviceContext.h"
 
-#include "FontFaces.h"
+#include "platform/FontFaces.h"
 
 #include <QFontMetrics>
 #include <QPaintDevice>

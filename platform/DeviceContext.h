@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DrawingObjects.h"
+#include "platform/DrawingObjects.h"
 
 #include <QFont>
 #include <QPoint>

@@ -1,4 +1,4 @@
-#include "ListDirectory.h"
+#include "locations/tests/ListDirectory.h"
 #include "testsupport/MessageRecorder.h"
 
 #include "app/MainClient.h"
@@ -6,7 +6,7 @@
 #include "app/ProgramOptions.h"
 #include "app/StatusWindow.h"
 #include "locations/LocationCommands.h"
-#include "locations/OXShowOrtWin.h"
+#include "locations/ShowLocationWindow.h"
 #include "app/Standort.h"
 #include "locations/StandortDialog.h"
 #include "platform/DialogBuilder.h"
@@ -405,7 +405,7 @@ TEST_F(StandortDialogTest, ShowOpensTheMapAndClosesTheDialog)
     EXPECT_EQ(d.result(), StandortDialog::IdZeigen);
     const QList<QMdiSubWindow *> children = frame.Client()->subWindowList();
     ASSERT_EQ(children.size(), 1);
-    auto *window = qobject_cast<OXShowOrtWin *>(children[0]->widget());
+    auto *window = qobject_cast<ShowLocationWindow *>(children[0]->widget());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->MarkPosition(), QPoint(1060, 490));
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Ort:  New York "))) << window->windowTitle().toStdString();
@@ -468,7 +468,7 @@ TEST_F(StandortDialogTest, CommandRunsTheDialogOnTheListFile)
         auto *running = qobject_cast<StandortDialog *>(QApplication::activeModalWidget());
         if (running == nullptr)
             return;
-        shown = running->List().Entries();
+        shown = running->Liste().Entries();
         running->Button(StandortDialog::IdOk)->click();
     });
     frame.Command(204);

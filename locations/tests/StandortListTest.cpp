@@ -1,4 +1,4 @@
-#include "ListDirectory.h"
+#include "locations/tests/ListDirectory.h"
 #include "testsupport/MessageRecorder.h"
 
 #include "locations/NumberFields.h"

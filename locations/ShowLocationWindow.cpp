@@ -1,4 +1,4 @@
-#include "locations/OXShowOrtWin.h"
+#include "locations/ShowLocationWindow.h"
 
 #include "app/CoordinateTexts.h"
 #include "app/Workspace.h"
@@ -26,7 +26,7 @@ QIcon WorldMapIcon()
 }
 }
 
-OXShowOrtWin::OXShowOrtWin(QWidget *parent, const QString &title, Printer *printer, StatusWindow *statusLine,
+ShowLocationWindow::ShowLocationWindow(QWidget *parent, const QString &title, Printer *printer, StatusWindow *statusLine,
     const Standort &standort)
     : WorldMapWindow(parent, title, printer, statusLine),
       Mark(MarkFor(standort.Laenge, standort.Breite)),
@@ -37,30 +37,30 @@ OXShowOrtWin::OXShowOrtWin(QWidget *parent, const QString &title, Printer *print
     setWindowIcon(WorldMapIcon());
 }
 
-OXShowOrtWin *OXShowOrtWin::Open(Workspace &workspace, const QString &title, const Standort &standort)
+ShowLocationWindow *ShowLocationWindow::Open(Workspace &workspace, const QString &title, const Standort &standort)
 {
-    auto *window = new OXShowOrtWin(nullptr, title, workspace.PrinterObject(), workspace.StatusLine(), standort);
+    auto *window = new ShowLocationWindow(nullptr, title, workspace.PrinterObject(), workspace.StatusLine(), standort);
     workspace.OpenChild(window);
     return window;
 }
 
-QPoint OXShowOrtWin::MarkFor(double laenge, double breite)
+QPoint ShowLocationWindow::MarkFor(double laenge, double breite)
 {
     return DegreesToMap(WholeDegrees(laenge, 180), WholeDegrees(breite, 90));
 }
 
-QString OXShowOrtWin::TitleFor(const Standort &standort)
+QString ShowLocationWindow::TitleFor(const Standort &standort)
 {
     return QStringLiteral("Ort:  ") + standort.Ort + QLatin1Char(' ') + PositionText(standort.Laenge, standort.Breite);
 }
 
-void OXShowOrtWin::SetupWindow()
+void ShowLocationWindow::SetupWindow()
 {
     WorldMapWindow::SetupWindow();
     setWindowTitle(Title);
 }
 
-void OXShowOrtWin::Paint(DeviceContext &dc)
+void ShowLocationWindow::Paint(DeviceContext &dc)
 {
     WorldMapWindow::Paint(dc);
     const Pen previous = dc.SelectObject(Pen{PenStyle::Solid, MarkPenWidth, Qt::white});

@@ -5,10 +5,11 @@
 
 class Workspace;
 
-// The show-location window: the world map with a white cross on one place.
+// The show-location window "OXShowOrtWin" (its object name): the world map
+// with a white cross on one place.
 // It reads the place only while it is made; afterwards it keeps the mark
 // position and its title, so the caller's Standort may go away.
-class OXShowOrtWin : public WorldMapWindow
+class ShowLocationWindow : public WorldMapWindow
 {
     Q_OBJECT
 
@@ -17,11 +18,11 @@ public:
     static constexpr int MarkPenWidth = 10; // map units: one degree
     static constexpr int MarkArm = 50;      // five degrees
 
-    OXShowOrtWin(QWidget *parent, const QString &title, Printer *printer, StatusWindow *statusLine,
+    ShowLocationWindow(QWidget *parent, const QString &title, Printer *printer, StatusWindow *statusLine,
         const Standort &standort);
 
     // Opens a new window on `standort` as a child in `workspace`.
-    static OXShowOrtWin *Open(Workspace &workspace, const QString &title, const Standort &standort);
+    static ShowLocationWindow *Open(Workspace &workspace, const QString &title, const Standort &standort);
 
     // The place in map coordinates, from its longitude and latitude taken
     // to whole degrees (halves to the even degree).

@@ -5,7 +5,7 @@
 #include "app/MainFrame.h"
 #include "app/WorldBitmap.h"
 #include "locations/LocationCommands.h"
-#include "locations/OXShowOrtWin.h"
+#include "locations/ShowLocationWindow.h"
 #include "app/Standort.h"
 
 #include <QApplication>
@@ -28,7 +28,7 @@ Standort Place(const QString &ort, double laenge, double breite)
     return standort;
 }
 
-TEST(OXShowOrtWin, MarkAtTheWholeDegree)
+TEST(ShowLocationWindow, MarkAtTheWholeDegree)
 {
     struct Case
     {
@@ -46,41 +46,41 @@ TEST(OXShowOrtWin, MarkAtTheWholeDegree)
         {"keine Zahl", std::numeric_limits<double>::quiet_NaN(), 0.0, {1800, 900}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(OXShowOrtWin::MarkFor(c.laenge, c.breite), c.mark) << c.name;
+        EXPECT_EQ(ShowLocationWindow::MarkFor(c.laenge, c.breite), c.mark) << c.name;
 }
 
-TEST(OXShowOrtWin, TitleNamesPlaceAndPosition)
+TEST(ShowLocationWindow, TitleNamesPlaceAndPosition)
 {
     const Standort vorgabe;
-    EXPECT_EQ(OXShowOrtWin::TitleFor(vorgabe),
+    EXPECT_EQ(ShowLocationWindow::TitleFor(vorgabe),
         QStringLiteral("Ort:  Standartvorgabe ") + PositionText(-10.0, 50.0));
-    EXPECT_TRUE(OXShowOrtWin::TitleFor(vorgabe).contains(QStringLiteral("10.00\u00B0Ost")));
+    EXPECT_TRUE(ShowLocationWindow::TitleFor(vorgabe).contains(QStringLiteral("10.00\u00B0Ost")));
 
-    OXShowOrtWin window(nullptr, QStringLiteral("Ort zeigen"), nullptr, nullptr, vorgabe);
+    ShowLocationWindow window(nullptr, QStringLiteral("Ort zeigen"), nullptr, nullptr, vorgabe);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Ort zeigen"));
     EXPECT_EQ(window.HelpContext, 2500);
     window.show();
-    EXPECT_EQ(window.windowTitle(), OXShowOrtWin::TitleFor(vorgabe));
+    EXPECT_EQ(window.windowTitle(), ShowLocationWindow::TitleFor(vorgabe));
 }
 
-TEST(OXShowOrtWin, KeepsNothingOfThePlaceButMarkAndTitle)
+TEST(ShowLocationWindow, KeepsNothingOfThePlaceButMarkAndTitle)
 {
     auto place = std::make_unique<Standort>(Place(QStringLiteral("Wien"), -16.37, 48.21));
-    OXShowOrtWin window(nullptr, QStringLiteral("Ort zeigen"), nullptr, nullptr, *place);
+    ShowLocationWindow window(nullptr, QStringLiteral("Ort zeigen"), nullptr, nullptr, *place);
     place.reset();
     window.show();
     EXPECT_EQ(window.MarkPosition(), QPoint(1960, 420));
     EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("Ort:  Wien ")));
 }
 
-TEST(OXShowOrtWin, PaintsAWhiteCrossOverTheMap)
+TEST(ShowLocationWindow, PaintsAWhiteCrossOverTheMap)
 {
     const QImage saved = WorldBitmap;
     QImage blue(360, 180, QImage::Format_RGB32);
     blue.fill(QColor(0, 0, 160));
     WorldBitmap = blue;
 
-    OXShowOrtWin window(nullptr, QStringLiteral("Ort zeigen"), nullptr, nullptr, Place(QStringLiteral("X"), -10.0, 50.0));
+    ShowLocationWindow window(nullptr, QStringLiteral("Ort zeigen"), nullptr, nullptr, Place(QStringLiteral("X"), -10.0, 50.0));
     window.resize(720, 360);
     window.show();
     const QImage picture = window.ClientPicture();
@@ -96,13 +96,14 @@ TEST(OXShowOrtWin, PaintsAWhiteCrossOverTheMap)
         EXPECT_EQ(picture.pixel(off), qRgb(0, 0, 160)) << off.x() << "," << off.y();
 }
 
-TEST(OXShowOrtWin, OpensAsChildOfTheFrame)
+TEST(ShowLocationWindow, OpensAsChildOfTheFrame)
 {
     MessageRecorder boxes;
     MainFrame frame(QStringLiteral("Ortolan"));
     frame.show();
-    OXShowOrtWin *window = OXShowOrtWin::Open(frame, QStringLiteral("Ort zeigen"), Place(QStringLiteral("Graz"), -15.44, 47.07));
+    ShowLocationWindow *window = ShowLocationWindow::Open(frame, QStringLiteral("Ort zeigen"), Place(QStringLiteral("Graz"), -15.44, 47.07));
     ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->objectName(), QStringLiteral("OXShowOrtWin"));
     const QList<QMdiSubWindow *> children = frame.Client()->subWindowList();
     ASSERT_EQ(children.size(), 1);
     EXPECT_EQ(children[0]->widget(), window);
@@ -111,7 +112,7 @@ TEST(OXShowOrtWin, OpensAsChildOfTheFrame)
     EXPECT_FALSE(children[0]->windowIcon().isNull());
 }
 
-TEST(OXShowOrtWin, CommandShowsTheCurrentLocation)
+TEST(ShowLocationWindow, CommandShowsTheCurrentLocation)
 {
     MessageRecorder boxes;
     const Standort saved = CurrentStandort;
@@ -124,9 +125,9 @@ TEST(OXShowOrtWin, CommandShowsTheCurrentLocation)
     CurrentStandort = saved;
     const QList<QMdiSubWindow *> children = frame.Client()->subWindowList();
     ASSERT_EQ(children.size(), 1);
-    auto *window = qobject_cast<OXShowOrtWin *>(children[0]->widget());
+    auto *window = qobject_cast<ShowLocationWindow *>(children[0]->widget());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->MarkPosition(), QPoint(1880, 420));
-    EXPECT_EQ(window->windowTitle(), OXShowOrtWin::TitleFor(Place(QStringLiteral("Basel"), -7.59, 47.56)));
+    EXPECT_EQ(window->windowTitle(), ShowLocationWindow::TitleFor(Place(QStringLiteral("Basel"), -7.59, 47.56)));
 }
 }
