@@ -16,17 +16,17 @@ struct Field
 {
     Field(int maxLength, FieldValidator *validator)
     {
-        edit.setMaxLength(maxLength);
-        validator->setParent(&edit);
-        edit.setValidator(validator);
+        Edit.setMaxLength(maxLength);
+        validator->setParent(&Edit);
+        Edit.setValidator(validator);
     }
     QString Typed(const QString &keys)
     {
-        edit.clear();
-        QTest::keyClicks(&edit, keys);
-        return edit.text();
+        Edit.clear();
+        QTest::keyClicks(&Edit, keys);
+        return Edit.text();
     }
-    QLineEdit edit;
+    QLineEdit Edit;
 };
 
 TEST(RangeValidator, KeystrokesOutsideTheSetNeverReachTheField)
@@ -44,7 +44,7 @@ TEST(RangeValidator, YearFieldBoundsAndLength)
     Field year(4, new RangeValidator(-999, 9999));
     EXPECT_EQ(year.Typed(QStringLiteral("10000")), QStringLiteral("1000"));
     EXPECT_EQ(year.Typed(QStringLiteral("-1000")), QStringLiteral("-100"));
-    const auto *validator = static_cast<const FieldValidator *>(year.edit.validator());
+    const auto *validator = static_cast<const FieldValidator *>(year.Edit.validator());
     struct Case
     {
         const char *text;
@@ -76,10 +76,10 @@ TEST(TimeValidator, BackspaceCanRemoveTheColon)
 {
     Field time(5, new TimeValidator);
     time.Typed(QStringLiteral("12"));
-    QTest::keyClick(&time.edit, Qt::Key_Backspace);
-    EXPECT_EQ(time.edit.text(), QStringLiteral("12"));
-    QTest::keyClick(&time.edit, Qt::Key_Backspace);
-    EXPECT_EQ(time.edit.text(), QStringLiteral("1"));
+    QTest::keyClick(&time.Edit, Qt::Key_Backspace);
+    EXPECT_EQ(time.Edit.text(), QStringLiteral("12"));
+    QTest::keyClick(&time.Edit, Qt::Key_Backspace);
+    EXPECT_EQ(time.Edit.text(), QStringLiteral("1"));
 }
 
 TEST(TimeValidator, ChecksHoursAndMinutes)
