@@ -132,10 +132,10 @@ std::optional<QString> ForbiddenEntry(const CopyEntry &entry, const InstallState
 
 CopyEntry CopyEntry::From(const ProfileFile::Entry &entry)
 {
-    const QStringList fields = entry.value.split(u',');
+    const QStringList fields = entry.Value.split(u',');
     const auto field = [&](qsizetype i) { return i < fields.size() ? fields[i].trimmed() : QString(); };
     CopyEntry copy;
-    copy.file = entry.key;
+    copy.file = entry.Key;
     copy.target = field(0);
     copy.displayText = field(1);
     copy.compressed = HasYes(field(2));

@@ -3,7 +3,7 @@
 #include "CopyProgress.h"
 #include "InstallMessages.h"
 #include "InstallState.h"
-#include "ProfileFile.h"
+#include "profile/ProfileFile.h"
 
 #include <QList>
 #include <QString>

@@ -75,7 +75,7 @@ QString Slug(const QString &name)
 QString DirectoryName(const QString &directoryFile)
 {
     ProfileFile profile;
-    profile.Load(directoryFile);
+    ProfileFile::Load(directoryFile, profile);
     return profile.Value(QStringLiteral("Desktop Entry"), QStringLiteral("Name"));
 }
 
@@ -188,15 +188,15 @@ bool GroupItemsOf(const QList<ProfileFile::Entry> &groupFiles, const QString &ta
 {
     items.clear();
     for (const ProfileFile::Entry &entry : groupFiles) {
-        if (!IsPlainRelativeName(entry.key)) {
-            messages.Show(MsgForbiddenEntry, {entry.key});
+        if (!IsPlainRelativeName(entry.Key)) {
+            messages.Show(MsgForbiddenEntry, {entry.Key});
             return false;
         }
-        const QStringList fields = entry.value.split(u',');
+        const QStringList fields = entry.Value.split(u',');
         const auto field = [&](qsizetype i) { return i < fields.size() ? fields[i].trimmed() : QString(); };
         GroupItem item;
-        item.key = entry.key;
-        item.path = targetDir + entry.key;
+        item.key = entry.Key;
+        item.path = targetDir + entry.Key;
         item.workingDir = QDir::cleanPath(targetDir);
         item.title = field(0);
         const QString iconFile = field(1);

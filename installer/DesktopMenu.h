@@ -1,7 +1,7 @@
 #pragma once
 
 #include "InstallMessages.h"
-#include "ProfileFile.h"
+#include "profile/ProfileFile.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "GzipFile.h"
 
-#include "CodePage.h"
+#include "profile/CodePage.h"
 #include "EntryNames.h"
 
 #include <QFile>

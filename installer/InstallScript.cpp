@@ -39,8 +39,10 @@ InstallScript InstallScript::FromProfile(const ProfileFile &profile)
 
 std::optional<InstallScript> InstallScript::Load(const QString &dir, MessageSink &messages)
 {
+    // A script that cannot be read, or is a pipe, a device or far too large
+    // to be one, is as good as none.
     ProfileFile profile;
-    if (!profile.Load(dir + u'/' + QLatin1String(FileName))) {
+    if (ProfileFile::Load(dir + u'/' + QLatin1String(FileName), profile) != OutsideFileStatus::Read) {
         messages.Show(MsgNoScript);
         return std::nullopt;
     }

@@ -157,8 +157,8 @@ TEST_F(CopyFilesTest, NamesOutsideTheTargetAreRefusedBeforeAnyCopy)
     for (const ProfileFile::Entry &bad : QList<ProfileFile::Entry>{
              {"../gut.txt", "0,x,N,J"}, {"/etc/hostname", "0,x,N,J"}, {"gut.txt", "2,x,N,J"}}) {
         sink.ids.clear();
-        EXPECT_FALSE(Copy({{"gut.txt", "0,x,N,J"}, bad})) << bad.key.toStdString();
-        EXPECT_EQ(sink.ids, QList<int>({MsgForbiddenEntry})) << bad.key.toStdString();
+        EXPECT_FALSE(Copy({{"gut.txt", "0,x,N,J"}, bad})) << bad.Key.toStdString();
+        EXPECT_EQ(sink.ids, QList<int>({MsgForbiddenEntry})) << bad.Key.toStdString();
         EXPECT_FALSE(QFile::exists(Target("gut.txt")));
     }
 }

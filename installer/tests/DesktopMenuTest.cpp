@@ -23,7 +23,7 @@ protected:
     ProfileFile Read(const QString &path) const
     {
         ProfileFile profile;
-        EXPECT_TRUE(profile.Load(path)) << path.toStdString();
+        EXPECT_EQ(ProfileFile::Load(path, profile), OutsideFileStatus::Read) << path.toStdString();
         return profile;
     }
     QString Entry(const ProfileFile &profile, const char *key) const { return profile.Value("Desktop Entry", key); }

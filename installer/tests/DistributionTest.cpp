@@ -45,7 +45,7 @@ TEST(Distribution, InstallsAWorkingOrtolan)
 {
     const QString dist = QStringLiteral(ORTOLAN_DIST_DIR);
     ProfileFile profile;
-    ASSERT_TRUE(profile.Load(dist + "/INSTALL.INI"));
+    ASSERT_EQ(ProfileFile::Load(dist + "/INSTALL.INI", profile), OutsideFileStatus::Read);
     const InstallScript script = InstallScript::FromProfile(profile);
     EXPECT_EQ(script.name, "Ortolan");
     EXPECT_EQ(script.groupName, "Ortolan");
@@ -77,7 +77,7 @@ TEST(Distribution, InstallsAWorkingOrtolan)
     EXPECT_TRUE(QFileInfo(target + "/ortolanx").isExecutable());
 
     ProfileFile item;
-    ASSERT_TRUE(item.Load(places.dataHome + "/applications/install-Ortolan-ortolanx.desktop"));
+    ASSERT_EQ(ProfileFile::Load(places.dataHome + "/applications/install-Ortolan-ortolanx.desktop", item), OutsideFileStatus::Read);
     const QString program = ExecProgram(item.Value("Desktop Entry", "Exec"));
     const QString workingDir = item.Value("Desktop Entry", "Path");
     EXPECT_EQ(program, target + "/ortolanx");

@@ -1,16 +1,19 @@
 #include "InstallScript.h"
-#include "ProfileFile.h"
 #include "GzipFixture.h"
 #include "RecordingSink.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <sys/stat.h>
+
 TEST(ProfileFile, NamesIgnoreCaseAndTheFirstEntryWins)
 {
-    ProfileFile profile;
-    profile.Parse("; comment\r\n[Anwendung]\r\nName = Ortolan \r\nNAME=second\r\n"
+    const ProfileFile profile = ProfileFile::FromBytes("; comment\r\n[Anwendung]\r\nName = Ortolan \r\nNAME=second\r\n"
                   "Pfad=\"/opt/x\"\r\n[anwendung]\r\nFont=ignored\r\n[Dateien]\r\na=1\r\nb=2\r\nA=3\r\n");
     EXPECT_EQ(profile.Value("ANWENDUNG", "name"), "Ortolan");
     EXPECT_EQ(profile.Value("Anwendung", "Pfad"), "/opt/x");
@@ -18,15 +21,14 @@ TEST(ProfileFile, NamesIgnoreCaseAndTheFirstEntryWins)
     EXPECT_EQ(profile.Value("Anwendung", "Font", "Arial"), "Arial");
     const QList<ProfileFile::Entry> files = profile.Entries("dateien");
     ASSERT_EQ(files.size(), 2);
-    EXPECT_EQ(files[0].key, "a");
-    EXPECT_EQ(files[0].value, "1");
-    EXPECT_EQ(files[1].key, "b");
+    EXPECT_EQ(files[0].Key, "a");
+    EXPECT_EQ(files[0].Value, "1");
+    EXPECT_EQ(files[1].Key, "b");
 }
 
 TEST(InstallScript, ReadsWindows1252AndKeepsDefaults)
 {
-    ProfileFile profile;
-    profile.Parse(QByteArray("[Anwendung]\nName=") + QByteArray(100, 'N')
+    const ProfileFile profile = ProfileFile::FromBytes(QByteArray("[Anwendung]\nName=") + QByteArray(100, 'N')
                   + "\nPlattenBedarf=123456abc\nGr\xF6\xDF" "e=72\nGruppenName=Sternw\xE4rter\n"
                     "[Verzeichnisse]\n1=hilfe\n2=daten\n4=nie\n[GruppenDateien]\nortolanx=Ortolan\n");
     const InstallScript script = InstallScript::FromProfile(profile);
@@ -37,10 +39,9 @@ TEST(InstallScript, ReadsWindows1252AndKeepsDefaults)
     EXPECT_EQ(script.groupName, QString::fromUtf8("Sternwärter"));
     EXPECT_EQ(script.directories, QStringList({"hilfe", "daten"}));
     ASSERT_EQ(script.groupFiles.size(), 1);
-    EXPECT_EQ(script.groupFiles[0].value, "Ortolan");
+    EXPECT_EQ(script.groupFiles[0].Value, "Ortolan");
 
-    ProfileFile empty;
-    empty.Parse("[Anwendung]\nName=x\n");
+    const ProfileFile empty = ProfileFile::FromBytes("[Anwendung]\nName=x\n");
     EXPECT_EQ(InstallScript::FromProfile(empty).bytesNeeded, 0u);
     EXPECT_EQ(InstallScript::FromProfile(empty).fontSize, 60);
 }
@@ -58,4 +59,32 @@ TEST(InstallScript, LoadsFromTheInstallersDirectoryOrShowsMessage100)
     ASSERT_TRUE(script.has_value());
     EXPECT_EQ(script->name, "Ortolan");
     EXPECT_EQ(sink.ids.size(), 1);
+}
+
+// A script that is a pipe, a device or far too large is refused at once
+// with the message for a missing script, instead of blocking or filling
+// the memory.
+TEST(InstallScript, NoRegularFileIsTakenForAScript)
+{
+    struct Case
+    {
+        const char *Name;
+        std::function<bool(const QString &)> Make;
+    };
+    const Case cases[] = {
+        {"pipe", [](const QString &path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
+        {"link to /dev/zero", [](const QString &path) { return QFile::link("/dev/zero", path); }},
+        {"far too large", [](const QString &path) {
+             QFile file(path);
+             return file.open(QIODevice::WriteOnly) && file.write("[Anwendung]\nName=x\n") > 0
+                    && file.resize(300 * 1024 * 1024);
+         }},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir temp;
+        ASSERT_TRUE(c.Make(temp.path() + "/INSTALL.INI")) << c.Name;
+        RecordingSink sink;
+        EXPECT_FALSE(InstallScript::Load(temp.path(), sink).has_value()) << c.Name;
+        EXPECT_EQ(sink.ids, QList<int>({MsgNoScript})) << c.Name;
+    }
 }
