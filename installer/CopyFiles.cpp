@@ -1,8 +1,8 @@
-#include "CopyFiles.h"
+#include "installer/CopyFiles.h"
 
-#include "EntryNames.h"
-#include "GzipFile.h"
-#include "InstallScript.h"
+#include "installer/EntryNames.h"
+#include "installer/GzipFile.h"
+#include "installer/InstallScript.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,11 +47,11 @@ bool Open(QFile &source, QSaveFile &target, InstallMessage sourceFailed, Install
 bool CopyPlain(const CopyEntry &entry, const QString &directory, InstallState &state, MessageSink &messages,
                CopyObserver &observer)
 {
-    const QString fileName = LastComponent(entry.file);
+    const QString fileName = LastComponent(entry.File);
     const QString targetPath = directory + fileName;
-    if (!entry.overwrite && QFile::exists(targetPath))
+    if (!entry.Overwrite && QFile::exists(targetPath))
         return true;
-    QFile source(state.sourceDir + entry.file);
+    QFile source(state.SourceDir + entry.File);
     QSaveFile target(targetPath);
     if (!Open(source, target, MsgOpenInput, MsgCreateOutput, messages))
         return false;
@@ -64,12 +64,12 @@ bool CopyPlain(const CopyEntry &entry, const QString &directory, InstallState &s
             messages.Show(MsgOpenInput);
             return false;
         }
-        state.bytesCopied += static_cast<quint64>(n);
+        state.BytesCopied += static_cast<quint64>(n);
         if (target.write(piece.data(), n) != n) {
             messages.Show(MsgWriteOutput);
             return false;
         }
-        observer.ProgressMessage(ProgressPercent(state.bytesCopied, state.bytesNeeded));
+        observer.ProgressMessage(ProgressPercent(state.BytesCopied, state.BytesNeeded));
         observer.DispatchMessages();
     } while (n == PieceSize);
     if (!Commit(target, source)) {
@@ -82,34 +82,34 @@ bool CopyPlain(const CopyEntry &entry, const QString &directory, InstallState &s
 bool CopyExpanding(const CopyEntry &entry, const QString &directory, InstallState &state, MessageSink &messages,
                    CopyObserver &observer)
 {
-    const QString sourcePath = state.sourceDir + entry.file;
+    const QString sourcePath = state.SourceDir + entry.File;
     const std::optional<QString> expanded = ExpandedName(sourcePath);
     if (!expanded) {
         messages.Show(MsgNotExpanded, {sourcePath});
         return false;
     }
     const QString targetPath = directory + *expanded;
-    if (!entry.overwrite && QFile::exists(targetPath))
+    if (!entry.Overwrite && QFile::exists(targetPath))
         return true;
     QFile source(sourcePath);
     QSaveFile target(targetPath);
     if (!Open(source, target, MsgOpenCompressed, MsgCreateCompressed, messages))
         return false;
-    observer.ShowLines(QStringLiteral("Kopiere %1 ...").arg(LastComponent(entry.file)),
+    observer.ShowLines(QStringLiteral("Kopiere %1 ...").arg(LastComponent(entry.File)),
                        QStringLiteral("nach %1").arg(*expanded));
     const ExpandResult result = ExpandGzip(source, target);
-    state.bytesCopied += result.bytesWritten;
+    state.BytesCopied += result.BytesWritten;
     // A failed expansion leaves nothing behind: the half-written file is dropped.
-    if (result.status == ExpandStatus::Damaged) {
+    if (result.Status == ExpandStatus::Damaged) {
         target.cancelWriting();
         messages.Show(MsgNotExpanded, {sourcePath});
         return false;
     }
-    if (result.status == ExpandStatus::WriteFailed || !Commit(target, source)) {
+    if (result.Status == ExpandStatus::WriteFailed || !Commit(target, source)) {
         messages.Show(MsgWriteOutput);
         return false;
     }
-    observer.ProgressMessage(ProgressPercent(state.bytesCopied, state.bytesNeeded));
+    observer.ProgressMessage(ProgressPercent(state.BytesCopied, state.BytesNeeded));
     return true;
 }
 
@@ -122,10 +122,10 @@ bool IsUserPlace(const QString &target)
 // the script does not have.
 std::optional<QString> ForbiddenEntry(const CopyEntry &entry, const InstallState &state)
 {
-    if (!IsPlainRelativeName(entry.file))
-        return entry.file;
-    if (!TargetDirectoryOf(entry.target, state))
-        return entry.file + u'=' + entry.target;
+    if (!IsPlainRelativeName(entry.File))
+        return entry.File;
+    if (!TargetDirectoryOf(entry.Target, state))
+        return entry.File + u'=' + entry.Target;
     return std::nullopt;
 }
 } // namespace
@@ -135,26 +135,26 @@ CopyEntry CopyEntry::From(const ProfileFile::Entry &entry)
     const QStringList fields = entry.Value.split(u',');
     const auto field = [&](qsizetype i) { return i < fields.size() ? fields[i].trimmed() : QString(); };
     CopyEntry copy;
-    copy.file = entry.Key;
-    copy.target = field(0);
-    copy.displayText = field(1);
-    copy.compressed = HasYes(field(2));
-    copy.overwrite = HasYes(field(3));
+    copy.File = entry.Key;
+    copy.Target = field(0);
+    copy.DisplayText = field(1);
+    copy.Compressed = HasYes(field(2));
+    copy.Overwrite = HasYes(field(3));
     return copy;
 }
 
 std::optional<QString> TargetDirectoryOf(const QString &target, const InstallState &state)
 {
     if (target.compare(u"S", Qt::CaseInsensitive) == 0)
-        return state.systemDir;
+        return state.SystemDir;
     if (target.compare(u"W", Qt::CaseInsensitive) == 0)
-        return state.windowsDir;
+        return state.WindowsDir;
     const quint64 n = LeadingNumber(target);
     if (n == 0)
-        return state.targetDir;
-    if (n > static_cast<quint64>(state.subdirectories.size()))
+        return state.TargetDir;
+    if (n > static_cast<quint64>(state.Subdirectories.size()))
         return std::nullopt;
-    return state.subdirectories[static_cast<qsizetype>(n - 1)];
+    return state.Subdirectories[static_cast<qsizetype>(n - 1)];
 }
 
 bool CopyFiles(const QList<ProfileFile::Entry> &files, InstallState &state, MessageSink &messages,
@@ -169,16 +169,16 @@ bool CopyFiles(const QList<ProfileFile::Entry> &files, InstallState &state, Mess
         }
     }
     observer.BeginCopy();
-    state.bytesCopied = 0;
+    state.BytesCopied = 0;
     bool ok = true;
     for (const CopyEntry &entry : entries) {
-        observer.ShowEntry(entry.displayText);
-        const QString directory = *TargetDirectoryOf(entry.target, state);
+        observer.ShowEntry(entry.DisplayText);
+        const QString directory = *TargetDirectoryOf(entry.Target, state);
         // The user's data and library directories are places every
         // installation may rely on, but a fresh account may not have them yet.
-        if (IsUserPlace(entry.target))
+        if (IsUserPlace(entry.Target))
             QDir().mkpath(directory);
-        ok = entry.compressed ? CopyExpanding(entry, directory, state, messages, observer)
+        ok = entry.Compressed ? CopyExpanding(entry, directory, state, messages, observer)
                               : CopyPlain(entry, directory, state, messages, observer);
         if (!ok)
             break;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CopyProgress.h"
-#include "InstallMessages.h"
-#include "InstallState.h"
+#include "installer/CopyProgress.h"
+#include "installer/InstallMessages.h"
+#include "installer/InstallState.h"
 #include "profile/ProfileFile.h"
 
 #include <QList>
@@ -13,11 +13,11 @@
 // One entry of [Dateien]: "file=target,display text,compressed,overwrite".
 struct CopyEntry
 {
-    QString file;        // as it lies in the installer's directory
-    QString target;      // "S", "W", or the number of a subdirectory (0: the target itself)
-    QString displayText;
-    bool compressed = false; // field 3 holds "J" or "j"
-    bool overwrite = false;  // field 4 holds "J" or "j"
+    QString File;        // as it lies in the installer's directory
+    QString Target;      // "S", "W", or the number of a subdirectory (0: the target itself)
+    QString DisplayText;
+    bool Compressed = false; // field 3 holds "J" or "j"
+    bool Overwrite = false;  // field 4 holds "J" or "j"
 
     static CopyEntry From(const ProfileFile::Entry &entry);
 };

@@ -1,6 +1,6 @@
-#include "DesktopMenu.h"
+#include "installer/DesktopMenu.h"
 
-#include "EntryNames.h"
+#include "installer/EntryNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,7 +83,7 @@ QString DirectoryName(const QString &directoryFile)
 QList<QFileInfo> DirectoryFiles(const XdgPlaces &places)
 {
     QList<QFileInfo> files;
-    for (const QString &dir : QStringList(places.dataHome) + places.dataDirs)
+    for (const QString &dir : QStringList(places.DataHome) + places.DataDirs)
         files += QDir(dir + QStringLiteral("/desktop-directories")).entryInfoList({QStringLiteral("*.directory")},
                                                                                    QDir::Files, QDir::Name);
     return files;
@@ -152,19 +152,19 @@ XdgPlaces XdgPlaces::FromEnvironment()
 {
     const QString home = QDir::homePath();
     XdgPlaces places;
-    places.dataHome = EnvironmentDir("XDG_DATA_HOME", home + QStringLiteral("/.local/share"));
-    places.dataDirs = EnvironmentDirs("XDG_DATA_DIRS", {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")});
-    places.configHome = EnvironmentDir("XDG_CONFIG_HOME", home + QStringLiteral("/.config"));
-    places.configDirs = EnvironmentDirs("XDG_CONFIG_DIRS", {QStringLiteral("/etc/xdg")});
-    places.currentDesktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    places.DataHome = EnvironmentDir("XDG_DATA_HOME", home + QStringLiteral("/.local/share"));
+    places.DataDirs = EnvironmentDirs("XDG_DATA_DIRS", {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")});
+    places.ConfigHome = EnvironmentDir("XDG_CONFIG_HOME", home + QStringLiteral("/.config"));
+    places.ConfigDirs = EnvironmentDirs("XDG_CONFIG_DIRS", {QStringLiteral("/etc/xdg")});
+    places.CurrentDesktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
     return places;
 }
 
 bool DesktopMenuExists(const XdgPlaces &places)
 {
-    if (!places.currentDesktop.isEmpty())
+    if (!places.CurrentDesktop.isEmpty())
         return true;
-    for (const QString &dir : QStringList(places.configHome) + places.configDirs) {
+    for (const QString &dir : QStringList(places.ConfigHome) + places.ConfigDirs) {
         if (!QDir(dir + QStringLiteral("/menus")).entryList({QStringLiteral("*applications.menu")}, QDir::Files).isEmpty())
             return true;
     }
@@ -195,15 +195,15 @@ bool GroupItemsOf(const QList<ProfileFile::Entry> &groupFiles, const QString &ta
         const QStringList fields = entry.Value.split(u',');
         const auto field = [&](qsizetype i) { return i < fields.size() ? fields[i].trimmed() : QString(); };
         GroupItem item;
-        item.key = entry.Key;
-        item.path = targetDir + entry.Key;
-        item.workingDir = QDir::cleanPath(targetDir);
-        item.title = field(0);
+        item.Key = entry.Key;
+        item.Path = targetDir + entry.Key;
+        item.WorkingDir = QDir::cleanPath(targetDir);
+        item.Title = field(0);
         const QString iconFile = field(1);
         if (!iconFile.isEmpty())
-            item.icon = iconFile.contains(u'/') ? iconFile : targetDir + iconFile;
+            item.Icon = iconFile.contains(u'/') ? iconFile : targetDir + iconFile;
         else if (!field(2).isEmpty())
-            item.icon = item.path;
+            item.Icon = item.Path;
         items.append(item);
     }
     return true;
@@ -217,24 +217,24 @@ QString GroupFileId(const QString &groupName)
 QString ItemFileId(const QString &groupName, const GroupItem &item)
 {
     const QString prefix = groupName.isEmpty() ? Vendor : GroupFileId(groupName) + u'-';
-    return prefix + Slug(item.key) + QStringLiteral(".desktop");
+    return prefix + Slug(item.Key) + QStringLiteral(".desktop");
 }
 
 QByteArray DesktopEntryText(const GroupItem &item)
 {
     QString text = QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.0\n");
-    text += QStringLiteral("Name=%1\n").arg(EscapedValue(item.title.isEmpty() ? LastComponent(item.key) : item.title));
-    text += QStringLiteral("Exec=%1\n").arg(EscapedValue(QuotedExec(item.path)));
-    text += QStringLiteral("Path=%1\n").arg(EscapedValue(item.workingDir));
-    if (!item.icon.isEmpty())
-        text += QStringLiteral("Icon=%1\n").arg(EscapedValue(item.icon));
+    text += QStringLiteral("Name=%1\n").arg(EscapedValue(item.Title.isEmpty() ? LastComponent(item.Key) : item.Title));
+    text += QStringLiteral("Exec=%1\n").arg(EscapedValue(QuotedExec(item.Path)));
+    text += QStringLiteral("Path=%1\n").arg(EscapedValue(item.WorkingDir));
+    if (!item.Icon.isEmpty())
+        text += QStringLiteral("Icon=%1\n").arg(EscapedValue(item.Icon));
     text += QStringLiteral("Terminal=false\n");
     return text.toUtf8();
 }
 
 void CreateGroup(const XdgPlaces &places, const QString &groupName, const QList<GroupItem> &items)
 {
-    const QString applications = places.dataHome + QStringLiteral("/applications/");
+    const QString applications = places.DataHome + QStringLiteral("/applications/");
     // Without a group name the items stand in the menu on their own, where
     // the desktop puts programs of no group.
     if (groupName.isEmpty()) {
@@ -246,9 +246,9 @@ void CreateGroup(const XdgPlaces &places, const QString &groupName, const QList<
     const QString directoryFile = DirectoryFileFor(places, groupName, groupExists);
     if (!groupExists) {
         const QString text = QStringLiteral("[Desktop Entry]\nType=Directory\nName=%1\n").arg(EscapedValue(groupName));
-        WriteFile(places.dataHome + QStringLiteral("/desktop-directories/") + directoryFile, text.toUtf8());
+        WriteFile(places.DataHome + QStringLiteral("/desktop-directories/") + directoryFile, text.toUtf8());
     }
-    const QString mergeFile = places.configHome + QStringLiteral("/menus/applications-merged/")
+    const QString mergeFile = places.ConfigHome + QStringLiteral("/menus/applications-merged/")
                               + GroupFileId(groupName) + QStringLiteral(".menu");
     QStringList entries = IncludedFiles(mergeFile);
     for (const GroupItem &item : items) {

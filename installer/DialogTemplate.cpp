@@ -1,4 +1,4 @@
-#include "DialogTemplate.h"
+#include "installer/DialogTemplate.h"
 
 #include <QFile>
 #include <QStringList>

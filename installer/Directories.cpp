@@ -1,13 +1,13 @@
-#include "Directories.h"
+#include "installer/Directories.h"
 
-#include "EntryNames.h"
+#include "installer/EntryNames.h"
 
 #include <QDir>
 
 bool CreateDirectories(const QStringList &directories, InstallState &state, MessageSink &messages)
 {
-    state.subdirectories.clear();
-    QDir().mkdir(QDir::cleanPath(state.targetDir));
+    state.Subdirectories.clear();
+    QDir().mkdir(QDir::cleanPath(state.TargetDir));
     for (QString name : directories) {
         if (name.endsWith(u'/'))
             name.chop(1);
@@ -15,9 +15,9 @@ bool CreateDirectories(const QStringList &directories, InstallState &state, Mess
             messages.Show(MsgForbiddenEntry, {name});
             return false;
         }
-        const QString subdirectory = state.targetDir + name;
+        const QString subdirectory = state.TargetDir + name;
         QDir().mkdir(subdirectory);
-        state.subdirectories.append(WithSlash(subdirectory));
+        state.Subdirectories.append(WithSlash(subdirectory));
     }
     return true;
 }

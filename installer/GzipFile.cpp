@@ -1,7 +1,7 @@
-#include "GzipFile.h"
+#include "installer/GzipFile.h"
 
 #include "profile/CodePage.h"
-#include "EntryNames.h"
+#include "installer/EntryNames.h"
 
 #include <QFile>
 
@@ -17,20 +17,20 @@ constexpr int GzipOnly = 15 + 16; // window bits: a gzip wrapper, nothing else
 class Inflater
 {
 public:
-    Inflater() { ok_ = inflateInit2(&stream, GzipOnly) == Z_OK; }
+    Inflater() { Started = inflateInit2(&Stream, GzipOnly) == Z_OK; }
     ~Inflater()
     {
-        if (ok_)
-            inflateEnd(&stream);
+        if (Started)
+            inflateEnd(&Stream);
     }
     Inflater(const Inflater &) = delete;
     Inflater &operator=(const Inflater &) = delete;
 
-    bool Ok() const { return ok_; }
-    z_stream stream {};
+    bool Ok() const { return Started; }
+    z_stream Stream {};
 
 private:
-    bool ok_ = false;
+    bool Started = false;
 };
 
 std::optional<QByteArray> StoredName(QIODevice &source)
@@ -38,7 +38,7 @@ std::optional<QByteArray> StoredName(QIODevice &source)
     Inflater inflater;
     if (!inflater.Ok())
         return std::nullopt;
-    z_stream &zs = inflater.stream;
+    z_stream &zs = inflater.Stream;
     std::vector<Bytef> name(1024, 0);
     gz_header header {};
     header.name = name.data();
@@ -98,7 +98,7 @@ ExpandResult ExpandGzip(QIODevice &source, QIODevice &target)
     Inflater inflater;
     if (!inflater.Ok())
         return {ExpandStatus::Damaged, 0};
-    z_stream &zs = inflater.stream;
+    z_stream &zs = inflater.Stream;
     std::vector<char> in(Chunk);
     std::vector<char> out(Chunk);
     quint64 written = 0;

@@ -18,8 +18,8 @@ enum class ExpandStatus { Done, Damaged, WriteFailed };
 
 struct ExpandResult
 {
-    ExpandStatus status;
-    quint64 bytesWritten;
+    ExpandStatus Status;
+    quint64 BytesWritten;
 };
 
 // Expands the whole gzip stream of source (one or more members) into target.

@@ -1,4 +1,4 @@
-#include "InstallMessages.h"
+#include "installer/InstallMessages.h"
 
 namespace
 {

@@ -25,9 +25,9 @@ enum InstallMessage {
 
 struct MessageStyle
 {
-    QString caption;
-    bool errorIcon;
-    bool beep;
+    QString Caption;
+    bool ErrorIcon;
+    bool Beep;
 };
 
 MessageStyle StyleOf(InstallMessage id);

@@ -1,6 +1,6 @@
-#include "InstallOptionsDialog.h"
+#include "installer/InstallOptionsDialog.h"
 
-#include "DialogTemplate.h"
+#include "installer/DialogTemplate.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -22,43 +22,43 @@ class DialogUnits
 {
 public:
     explicit DialogUnits(const QFontMetrics &metrics)
-        : x_(metrics.averageCharWidth()), y_(metrics.height())
+        : UnitWidth(metrics.averageCharWidth()), UnitHeight(metrics.height())
     {
     }
     QRect Map(const QRect &box) const
     {
-        return QRect(box.x() * x_ / 4, box.y() * y_ / 8, box.width() * x_ / 4, box.height() * y_ / 8);
+        return QRect(box.x() * UnitWidth / 4, box.y() * UnitHeight / 8, box.width() * UnitWidth / 4, box.height() * UnitHeight / 8);
     }
-    QSize Map(const QSize &size) const { return QSize(size.width() * x_ / 4, size.height() * y_ / 8); }
+    QSize Map(const QSize &size) const { return QSize(size.width() * UnitWidth / 4, size.height() * UnitHeight / 8); }
 
 private:
-    int x_;
-    int y_;
+    int UnitWidth;
+    int UnitHeight;
 };
 } // namespace
 
 InstallOptionsDialog::InstallOptionsDialog(const QString &title, const QString &proposedPath,
                                            const QString &newGroupName, bool menuExists, const QStringList &groups,
                                            std::function<bool(const QString &)> checks, QWidget *parent)
-    : QDialog(parent), newGroupName_(newGroupName), checks_(std::move(checks))
+    : QDialog(parent), NewGroupName(newGroupName), Checks(std::move(checks))
 {
     setObjectName(QStringLiteral("INSTALLOPTIONS"));
     setWindowTitle(title);
     Build();
-    target_->setText(proposedPath);
+    TargetEdit->setText(proposedPath);
     if (menuExists) {
-        groupList_->addItems(groups);
-        existingGroup_->setChecked(true);
-        groupList_->show();
+        GroupList->addItems(groups);
+        ExistingGroupButton->setChecked(true);
+        GroupList->show();
     } else {
-        existingGroup_->setChecked(true);
-        existingGroup_->setEnabled(false);
-        newGroup_->setEnabled(false);
-        groupList_->hide();
+        ExistingGroupButton->setChecked(true);
+        ExistingGroupButton->setEnabled(false);
+        NewGroupButton->setEnabled(false);
+        GroupList->hide();
     }
-    connect(newGroup_, &QRadioButton::clicked, this, &InstallOptionsDialog::ChooseNewGroup);
-    connect(existingGroup_, &QRadioButton::clicked, this, &InstallOptionsDialog::ChooseExistingGroup);
-    connect(groupList_, &QComboBox::activated, this, [this] { groupName_ = groupList_->currentText(); });
+    connect(NewGroupButton, &QRadioButton::clicked, this, &InstallOptionsDialog::ChooseNewGroup);
+    connect(ExistingGroupButton, &QRadioButton::clicked, this, &InstallOptionsDialog::ChooseExistingGroup);
+    connect(GroupList, &QComboBox::activated, this, [this] { ChosenGroup = GroupList->currentText(); });
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 }
@@ -91,19 +91,19 @@ void InstallOptionsDialog::Build()
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             widget = label;
         } else if (control.kind == u"EDIT") {
-            target_ = new QLineEdit(this);
-            target_->setMaxLength(78);
-            widget = target_;
+            TargetEdit = new QLineEdit(this);
+            TargetEdit->setMaxLength(78);
+            widget = TargetEdit;
         } else if (control.kind == u"GROUPBOX") {
             widget = new QGroupBox(control.text, this);
         } else if (control.kind == u"RADIO") {
             auto *radio = new QRadioButton(control.text, this);
             radios->addButton(radio, control.id);
-            (control.id == IdNewGroup ? newGroup_ : existingGroup_) = radio;
+            (control.id == IdNewGroup ? NewGroupButton : ExistingGroupButton) = radio;
             widget = radio;
         } else if (control.kind == u"COMBO") {
-            groupList_ = new QComboBox(this);
-            widget = groupList_;
+            GroupList = new QComboBox(this);
+            widget = GroupList;
         } else if (control.kind == u"DEFBUTTON" || control.kind == u"BUTTON") {
             auto *button = new QPushButton(control.text, this);
             button->setDefault(control.kind == u"DEFBUTTON");
@@ -118,25 +118,25 @@ void InstallOptionsDialog::Build()
             box.setHeight(widget->sizeHint().height()); // the template's height includes the drop-down
         widget->setGeometry(box);
         if (control.id > 0)
-            controls_.insert(control.id, widget);
+            Controls.insert(control.id, widget);
     }
 }
 
 void InstallOptionsDialog::ChooseNewGroup()
 {
-    groupList_->hide();
-    groupName_ = newGroupName_;
+    GroupList->hide();
+    ChosenGroup = NewGroupName;
 }
 
 void InstallOptionsDialog::ChooseExistingGroup()
 {
-    groupList_->show();
-    groupName_ = groupList_->currentText();
+    GroupList->show();
+    ChosenGroup = GroupList->currentText();
 }
 
 void InstallOptionsDialog::accept()
 {
-    if (checks_(target_->text()))
+    if (Checks(TargetEdit->text()))
         QDialog::accept();
     else
         QDialog::reject();

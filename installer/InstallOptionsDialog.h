@@ -25,8 +25,8 @@ public:
                          bool menuExists, const QStringList &groups, std::function<bool(const QString &)> checks,
                          QWidget *parent = nullptr);
 
-    QString GroupName() const { return groupName_; }
-    QWidget *Control(int id) const { return controls_.value(id); }
+    QString GroupName() const { return ChosenGroup; }
+    QWidget *Control(int id) const { return Controls.value(id); }
 
     void accept() override;
 
@@ -35,12 +35,12 @@ private:
     void ChooseNewGroup();
     void ChooseExistingGroup();
 
-    QString newGroupName_;
-    QString groupName_;
-    std::function<bool(const QString &)> checks_;
-    QHash<int, QWidget *> controls_;
-    QLineEdit *target_ = nullptr;
-    QRadioButton *newGroup_ = nullptr;
-    QRadioButton *existingGroup_ = nullptr;
-    QComboBox *groupList_ = nullptr;
+    QString NewGroupName;
+    QString ChosenGroup;
+    std::function<bool(const QString &)> Checks;
+    QHash<int, QWidget *> Controls;
+    QLineEdit *TargetEdit = nullptr;
+    QRadioButton *NewGroupButton = nullptr;
+    QRadioButton *ExistingGroupButton = nullptr;
+    QComboBox *GroupList = nullptr;
 };

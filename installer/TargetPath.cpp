@@ -1,4 +1,4 @@
-#include "TargetPath.h"
+#include "installer/TargetPath.h"
 
 #include <QDir>
 
@@ -6,11 +6,11 @@ bool ValidateTargetPath(const QString &text, InstallState &state, MessageSink &m
 {
     QString path = text.left(78).trimmed();
     if (path == u"~" || path.startsWith(u"~/"))
-        path = state.homeDir + path.mid(1);
+        path = state.HomeDir + path.mid(1);
     if (!path.startsWith(u'/')) {
         messages.Show(MsgInvalidPath);
         return false;
     }
-    state.targetDir = WithSlash(QDir::cleanPath(path));
+    state.TargetDir = WithSlash(QDir::cleanPath(path));
     return true;
 }

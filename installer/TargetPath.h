@@ -1,10 +1,10 @@
 #pragma once
 
-#include "InstallMessages.h"
-#include "InstallState.h"
+#include "installer/InstallMessages.h"
+#include "installer/InstallState.h"
 
 // The target directory typed in the dialog (at most 78 characters): an
 // absolute path, or one starting with "~/" for the home directory. On
-// success state.targetDir holds it with one trailing '/'; otherwise message
+// success state.TargetDir holds it with one trailing '/'; otherwise message
 // 130 is shown.
 bool ValidateTargetPath(const QString &text, InstallState &state, MessageSink &messages);

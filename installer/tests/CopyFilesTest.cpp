@@ -1,6 +1,6 @@
-#include "CopyFiles.h"
-#include "GzipFixture.h"
-#include "RecordingSink.h"
+#include "installer/CopyFiles.h"
+#include "installer/tests/GzipFixture.h"
+#include "installer/tests/RecordingSink.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,25 +32,25 @@ class CopyFilesTest : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(temp.isValid());
-        QDir(temp.path()).mkpath("quelle");
-        QDir(temp.path()).mkpath("ziel/hilfe");
-        state.sourceDir = temp.path() + "/quelle/";
-        state.targetDir = temp.path() + "/ziel/";
-        state.subdirectories = {state.targetDir + "hilfe/"};
+        ASSERT_TRUE(Temp.isValid());
+        QDir(Temp.path()).mkpath("quelle");
+        QDir(Temp.path()).mkpath("ziel/hilfe");
+        State.SourceDir = Temp.path() + "/quelle/";
+        State.TargetDir = Temp.path() + "/ziel/";
+        State.Subdirectories = {State.TargetDir + "hilfe/"};
         // The user's data and library directories need not exist yet.
-        state.windowsDir = temp.path() + "/daten/";
-        state.systemDir = temp.path() + "/home/.local/lib/";
-        state.bytesNeeded = 1000;
+        State.WindowsDir = Temp.path() + "/daten/";
+        State.SystemDir = Temp.path() + "/home/.local/lib/";
+        State.BytesNeeded = 1000;
     }
-    QString Source(const QString &name) const { return state.sourceDir + name; }
-    QString Target(const QString &name) const { return state.targetDir + name; }
-    bool Copy(const QList<ProfileFile::Entry> &files) { return CopyFiles(files, state, sink, observer); }
+    QString Source(const QString &name) const { return State.SourceDir + name; }
+    QString Target(const QString &name) const { return State.TargetDir + name; }
+    bool Copy(const QList<ProfileFile::Entry> &files) { return CopyFiles(files, State, Sink, Observer); }
 
-    QTemporaryDir temp;
-    InstallState state;
-    RecordingSink sink;
-    RecordingObserver observer;
+    QTemporaryDir Temp;
+    InstallState State;
+    RecordingSink Sink;
+    RecordingObserver Observer;
 };
 } // namespace
 
@@ -66,24 +66,24 @@ TEST_F(CopyFilesTest, PlainCopyGoesToEachTargetAndKeepsPermissions)
     EXPECT_EQ(ReadAll(Target("ortolanx")), "programm");
     EXPECT_TRUE(QFile::permissions(Target("ortolanx")) & QFile::ExeOwner);
     EXPECT_EQ(ReadAll(Target("hilfe/a.txt")), "hilfe");
-    EXPECT_EQ(ReadAll(state.windowsDir + "w.dat"), "w");
-    EXPECT_EQ(ReadAll(state.systemDir + "s.dat"), "s");
-    EXPECT_EQ(observer.entries, QStringList({"Programm", "Hilfe", "x", "x"}));
-    EXPECT_EQ(observer.lines[0], qMakePair(QString("Kopiere ortolanx"), QString()));
-    EXPECT_EQ(observer.begun, 1);
-    EXPECT_EQ(observer.ended, 1);
-    EXPECT_EQ(state.bytesCopied, 15u);
-    EXPECT_TRUE(sink.ids.isEmpty());
+    EXPECT_EQ(ReadAll(State.WindowsDir + "w.dat"), "w");
+    EXPECT_EQ(ReadAll(State.SystemDir + "s.dat"), "s");
+    EXPECT_EQ(Observer.Entries, QStringList({"Programm", "Hilfe", "x", "x"}));
+    EXPECT_EQ(Observer.Lines[0], qMakePair(QString("Kopiere ortolanx"), QString()));
+    EXPECT_EQ(Observer.Begun, 1);
+    EXPECT_EQ(Observer.Ended, 1);
+    EXPECT_EQ(State.BytesCopied, 15u);
+    EXPECT_TRUE(Sink.Ids.isEmpty());
 }
 
 TEST_F(CopyFilesTest, PlainCopyReportsProgressPerPiece)
 {
     const QByteArray content(120000, 'x');
     ASSERT_TRUE(WriteBytes(Source("gross.bin"), content));
-    state.bytesNeeded = 120000;
+    State.BytesNeeded = 120000;
     ASSERT_TRUE(Copy({{"gross.bin", "0,Gross,N,J"}}));
     EXPECT_EQ(ReadAll(Target("gross.bin")), content);
-    EXPECT_EQ(observer.percents, QList<int>({41, 83, 100}));
+    EXPECT_EQ(Observer.Percents, QList<int>({41, 83, 100}));
 }
 
 TEST_F(CopyFilesTest, ExpandsUnderTheStoredNameWithinTheTarget)
@@ -94,11 +94,11 @@ TEST_F(CopyFilesTest, ExpandsUnderTheStoredNameWithinTheTarget)
     ASSERT_TRUE(Copy({{"WORLD.BM_", "0,Weltkarte,J,J"}, {"evil.gz", "1,x,J,J"}, {"STAEDTE.DAT.gz", "0,Orte,j,J"}}));
     EXPECT_EQ(ReadAll(Target("WORLD.BMP")), QByteArray(70000, 'w'));
     EXPECT_EQ(ReadAll(Target("hilfe/boese.txt")), "boese");
-    EXPECT_FALSE(QFile::exists(temp.path() + "/boese.txt"));
+    EXPECT_FALSE(QFile::exists(Temp.path() + "/boese.txt"));
     EXPECT_EQ(ReadAll(Target("STAEDTE.DAT")), "orte");
-    EXPECT_EQ(observer.lines[0], qMakePair(QString("Kopiere WORLD.BM_ ..."), QString("nach WORLD.BMP")));
-    EXPECT_EQ(state.bytesCopied, 70009u);
-    EXPECT_EQ(observer.percents.last(), 7000);
+    EXPECT_EQ(Observer.Lines[0], qMakePair(QString("Kopiere WORLD.BM_ ..."), QString("nach WORLD.BMP")));
+    EXPECT_EQ(State.BytesCopied, 70009u);
+    EXPECT_EQ(Observer.Percents.last(), 7000);
 }
 
 TEST_F(CopyFilesTest, ExistingTargetStaysWithoutOverwrite)
@@ -127,9 +127,9 @@ TEST_F(CopyFilesTest, EachFailureShowsItsMessageAndStopsTheRun)
     ASSERT_TRUE(WriteBytes(Source("roh.gz"), "kein gzip"));
     struct Case
     {
-        const char *name;
-        ProfileFile::Entry entry;
-        int message;
+        const char *Name;
+        ProfileFile::Entry Entry;
+        int Message;
     };
     const Case cases[] = {
         {"missing plain source", {"fehlt.txt", "0,x,N,J"}, MsgOpenInput},
@@ -141,14 +141,14 @@ TEST_F(CopyFilesTest, EachFailureShowsItsMessageAndStopsTheRun)
     };
     QDir().mkpath(Target("hilfe/da.txt")); // a directory where the file should go
     for (const Case &c : cases) {
-        sink.ids.clear();
-        EXPECT_FALSE(Copy({c.entry, {"da.txt", "0,danach,N,J"}})) << c.name;
-        EXPECT_EQ(sink.ids, QList<int>({c.message})) << c.name;
-        EXPECT_FALSE(QFile::exists(Target("da.txt"))) << c.name;
+        Sink.Ids.clear();
+        EXPECT_FALSE(Copy({c.Entry, {"da.txt", "0,danach,N,J"}})) << c.Name;
+        EXPECT_EQ(Sink.Ids, QList<int>({c.Message})) << c.Name;
+        EXPECT_FALSE(QFile::exists(Target("da.txt"))) << c.Name;
     }
-    EXPECT_TRUE(sink.texts.contains(Source("kaputt.gz") + " konnte nicht dekomprimiert werden\nNicht vorhanden?"));
+    EXPECT_TRUE(Sink.Texts.contains(Source("kaputt.gz") + " konnte nicht dekomprimiert werden\nNicht vorhanden?"));
     // The damaged file leaves nothing behind, not even a temporary file.
-    EXPECT_EQ(QDir(state.targetDir).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(QDir(State.TargetDir).entryList(QDir::Files), QStringList());
 }
 
 TEST_F(CopyFilesTest, NamesOutsideTheTargetAreRefusedBeforeAnyCopy)
@@ -156,9 +156,9 @@ TEST_F(CopyFilesTest, NamesOutsideTheTargetAreRefusedBeforeAnyCopy)
     ASSERT_TRUE(WriteBytes(Source("gut.txt"), "x"));
     for (const ProfileFile::Entry &bad : QList<ProfileFile::Entry>{
              {"../gut.txt", "0,x,N,J"}, {"/etc/hostname", "0,x,N,J"}, {"gut.txt", "2,x,N,J"}}) {
-        sink.ids.clear();
+        Sink.Ids.clear();
         EXPECT_FALSE(Copy({{"gut.txt", "0,x,N,J"}, bad})) << bad.Key.toStdString();
-        EXPECT_EQ(sink.ids, QList<int>({MsgForbiddenEntry})) << bad.Key.toStdString();
+        EXPECT_EQ(Sink.Ids, QList<int>({MsgForbiddenEntry})) << bad.Key.toStdString();
         EXPECT_FALSE(QFile::exists(Target("gut.txt")));
     }
 }

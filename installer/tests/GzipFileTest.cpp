@@ -1,5 +1,5 @@
-#include "GzipFile.h"
-#include "GzipFixture.h"
+#include "installer/GzipFile.h"
+#include "installer/tests/GzipFixture.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -23,14 +23,14 @@ TEST(ExpandGzip, TakesEveryMemberAndRefusesEveryCut)
     const QByteArray content = QByteArray("Sonne, Mond und Sterne ").repeated(40);
     const QByteArray whole = GzipOf(content, "STERNE.DAT");
     QByteArray out;
-    EXPECT_EQ(Expand(whole + GzipOf("!", ""), out).status, ExpandStatus::Done);
+    EXPECT_EQ(Expand(whole + GzipOf("!", ""), out).Status, ExpandStatus::Done);
     EXPECT_EQ(out, content + "!");
     for (qsizetype size = 0; size < whole.size(); ++size) {
         out.clear();
-        EXPECT_EQ(Expand(whole.left(size), out).status, ExpandStatus::Damaged) << size;
+        EXPECT_EQ(Expand(whole.left(size), out).Status, ExpandStatus::Damaged) << size;
     }
     out.clear();
-    EXPECT_EQ(Expand(whole + "Rest", out).status, ExpandStatus::Damaged);
+    EXPECT_EQ(Expand(whole + "Rest", out).Status, ExpandStatus::Damaged);
 }
 
 TEST(ExpandedName, ComesFromTheHeaderOrTheFileNameAndNeverFromACutHeader)
@@ -38,9 +38,9 @@ TEST(ExpandedName, ComesFromTheHeaderOrTheFileNameAndNeverFromACutHeader)
     QTemporaryDir temp;
     struct Case
     {
-        const char *file;
-        QByteArray bytes;
-        const char *expanded; // nullptr: no name, the file cannot be expanded
+        const char *File;
+        QByteArray Bytes;
+        const char *Expanded; // nullptr: no name, the file cannot be expanded
     };
     const QByteArray named = GzipOf("x", "WORLD.BMP");
     const Case cases[] = {
@@ -53,15 +53,15 @@ TEST(ExpandedName, ComesFromTheHeaderOrTheFileNameAndNeverFromACutHeader)
         {"fehlt.gz", {}, nullptr},
     };
     for (const Case &c : cases) {
-        const QString path = temp.path() + '/' + c.file;
-        if (!c.bytes.isNull()) {
-            ASSERT_TRUE(WriteBytes(path, c.bytes));
+        const QString path = temp.path() + '/' + c.File;
+        if (!c.Bytes.isNull()) {
+            ASSERT_TRUE(WriteBytes(path, c.Bytes));
         }
         const std::optional<QString> name = ExpandedName(path);
-        if (c.expanded == nullptr) {
-            EXPECT_FALSE(name.has_value()) << c.file;
+        if (c.Expanded == nullptr) {
+            EXPECT_FALSE(name.has_value()) << c.File;
         } else {
-            EXPECT_EQ(name.value_or("-"), c.expanded) << c.file;
+            EXPECT_EQ(name.value_or("-"), c.Expanded) << c.File;
         }
     }
 }

@@ -1,6 +1,6 @@
-#include "InstallScript.h"
-#include "GzipFixture.h"
-#include "RecordingSink.h"
+#include "installer/InstallScript.h"
+#include "installer/tests/GzipFixture.h"
+#include "installer/tests/RecordingSink.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -32,18 +32,18 @@ TEST(InstallScript, ReadsWindows1252AndKeepsDefaults)
                   + "\nPlattenBedarf=123456abc\nGr\xF6\xDF" "e=72\nGruppenName=Sternw\xE4rter\n"
                     "[Verzeichnisse]\n1=hilfe\n2=daten\n4=nie\n[GruppenDateien]\nortolanx=Ortolan\n");
     const InstallScript script = InstallScript::FromProfile(profile);
-    EXPECT_EQ(script.name.size(), 79);
-    EXPECT_EQ(script.bytesNeeded, 123456u);
-    EXPECT_EQ(script.fontSize, 72);
-    EXPECT_EQ(script.font, "Arial");
-    EXPECT_EQ(script.groupName, QString::fromUtf8("Sternwärter"));
-    EXPECT_EQ(script.directories, QStringList({"hilfe", "daten"}));
-    ASSERT_EQ(script.groupFiles.size(), 1);
-    EXPECT_EQ(script.groupFiles[0].Value, "Ortolan");
+    EXPECT_EQ(script.Name.size(), 79);
+    EXPECT_EQ(script.BytesNeeded, 123456u);
+    EXPECT_EQ(script.FontSize, 72);
+    EXPECT_EQ(script.Font, "Arial");
+    EXPECT_EQ(script.GroupName, QString::fromUtf8("Sternwärter"));
+    EXPECT_EQ(script.Directories, QStringList({"hilfe", "daten"}));
+    ASSERT_EQ(script.GroupFiles.size(), 1);
+    EXPECT_EQ(script.GroupFiles[0].Value, "Ortolan");
 
     const ProfileFile empty = ProfileFile::FromBytes("[Anwendung]\nName=x\n");
-    EXPECT_EQ(InstallScript::FromProfile(empty).bytesNeeded, 0u);
-    EXPECT_EQ(InstallScript::FromProfile(empty).fontSize, 60);
+    EXPECT_EQ(InstallScript::FromProfile(empty).BytesNeeded, 0u);
+    EXPECT_EQ(InstallScript::FromProfile(empty).FontSize, 60);
 }
 
 TEST(InstallScript, LoadsFromTheInstallersDirectoryOrShowsMessage100)
@@ -51,14 +51,14 @@ TEST(InstallScript, LoadsFromTheInstallersDirectoryOrShowsMessage100)
     QTemporaryDir temp;
     RecordingSink sink;
     EXPECT_FALSE(InstallScript::Load(temp.path(), sink).has_value());
-    EXPECT_EQ(sink.ids, QList<int>({MsgNoScript}));
-    EXPECT_EQ(sink.texts.first(), "INSTALL.INI nicht vorhanden. Installation wird abgebrochen!");
+    EXPECT_EQ(sink.Ids, QList<int>({MsgNoScript}));
+    EXPECT_EQ(sink.Texts.first(), "INSTALL.INI nicht vorhanden. Installation wird abgebrochen!");
 
     ASSERT_TRUE(WriteBytes(temp.path() + "/INSTALL.INI", "[Anwendung]\nName=Ortolan\n"));
     const std::optional<InstallScript> script = InstallScript::Load(temp.path(), sink);
     ASSERT_TRUE(script.has_value());
-    EXPECT_EQ(script->name, "Ortolan");
-    EXPECT_EQ(sink.ids.size(), 1);
+    EXPECT_EQ(script->Name, "Ortolan");
+    EXPECT_EQ(sink.Ids.size(), 1);
 }
 
 // A script that is a pipe, a device or far too large is refused at once
@@ -85,6 +85,6 @@ TEST(InstallScript, NoRegularFileIsTakenForAScript)
         ASSERT_TRUE(c.Make(temp.path() + "/INSTALL.INI")) << c.Name;
         RecordingSink sink;
         EXPECT_FALSE(InstallScript::Load(temp.path(), sink).has_value()) << c.Name;
-        EXPECT_EQ(sink.ids, QList<int>({MsgNoScript})) << c.Name;
+        EXPECT_EQ(sink.Ids, QList<int>({MsgNoScript})) << c.Name;
     }
 }
