@@ -1,8 +1,9 @@
 #include "installer/InstallOptionsDialog.h"
 
-#include "installer/DialogTemplate.h"
+#include "platform/DialogTemplate.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -63,11 +64,45 @@ InstallOptionsDialog::InstallOptionsDialog(const QString &title, const QString &
         move(screen->geometry().center() - rect().center());
 }
 
+const DialogTemplate &InstallOptionsDialog::Template()
+{
+    using K = ControlKind;
+    namespace S = ControlStyle;
+    static const DialogTemplate dialog {
+        .Name = QStringLiteral("INSTALLOPTIONS"),
+        .Caption = {},
+        .Width = 280,
+        .Height = 124,
+        .FontName = QStringLiteral("System"),
+        .FontPointSize = 10,
+        .Controls = {
+            {.Kind = K::Icon, .Text = QStringLiteral("DISK"), .X = 10, .Y = 10, .Width = 20, .Height = 20},
+            {.Kind = K::Label, .Text = QStringLiteral("INSTALL kopiert diese Anwendung in folgendes Verzeichnis:"),
+             .X = 40, .Y = 10, .Width = 234, .Height = 10},
+            {.Id = IdTarget, .Kind = K::Edit, .Text = {}, .X = 40, .Y = 24, .Width = 230, .Height = 12, .MaxLength = 78},
+            {.Kind = K::Label,
+             .Text = QStringLiteral("Wünschen Sie ein anderes Verzeichnis, geben Sie bitte den vollständigen Pfad ein. "),
+             .X = 40, .Y = 40, .Width = 234, .Height = 20},
+            {.Kind = K::GroupBox, .Text = QStringLiteral("Installieren in"), .X = 10, .Y = 64, .Width = 196, .Height = 52},
+            {.Id = IdNewGroup, .Kind = K::RadioButton, .Text = QStringLiteral("&neue Gruppe"),
+             .X = 16, .Y = 78, .Width = 70, .Height = 10, .Style = S::Automatic | S::Group},
+            {.Id = IdExistingGroup, .Kind = K::RadioButton, .Text = QStringLiteral("&bestehende Gruppe"),
+             .X = 16, .Y = 96, .Width = 94, .Height = 10, .Style = S::Automatic},
+            {.Id = IdGroupList, .Kind = K::ListBox, .Text = {}, .X = 112, .Y = 94, .Width = 88, .Height = 60,
+             .Style = S::DropDown},
+            {.Id = IdOk, .Kind = K::PushButton, .Text = QStringLiteral("&OK"),
+             .X = 214, .Y = 70, .Width = 56, .Height = 14, .Style = S::DefaultButton},
+            {.Id = IdCancel, .Kind = K::PushButton, .Text = QStringLiteral("&Abbrechen"),
+             .X = 214, .Y = 94, .Width = 56, .Height = 14},
+        },
+    };
+    return dialog;
+}
+
 void InstallOptionsDialog::Build()
 {
-    DialogTemplate layout;
-    layout.Load(QStringLiteral(":/installer/INSTALLOPTIONS.dlg"));
-    setFont(QFont(layout.font, layout.pointSize));
+    const DialogTemplate &layout = Template();
+    setFont(QFont(layout.FontName, layout.FontPointSize));
     QPalette grey = palette();
     grey.setColor(QPalette::Window, LightGrey);
     grey.setColor(QPalette::Button, LightGrey);
@@ -77,49 +112,56 @@ void InstallOptionsDialog::Build()
     setPalette(grey);
     setAutoFillBackground(true);
     const DialogUnits units {QFontMetrics(font())};
-    setFixedSize(units.Map(layout.size));
+    setFixedSize(units.Map(QRect(0, 0, layout.Width, layout.Height)).size());
     auto *radios = new QButtonGroup(this);
-    for (const DialogTemplate::Control &control : layout.controls) {
-        QWidget *widget = nullptr;
-        if (control.kind == u"ICON") {
-            auto *icon = new QLabel(this);
-            icon->setPixmap(QPixmap(QStringLiteral(":/installer/%1.png").arg(control.text)));
-            widget = icon;
-        } else if (control.kind == u"LTEXT") {
-            auto *label = new QLabel(control.text, this);
-            label->setWordWrap(true);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            widget = label;
-        } else if (control.kind == u"EDIT") {
-            TargetEdit = new QLineEdit(this);
-            TargetEdit->setMaxLength(78);
-            widget = TargetEdit;
-        } else if (control.kind == u"GROUPBOX") {
-            widget = new QGroupBox(control.text, this);
-        } else if (control.kind == u"RADIO") {
-            auto *radio = new QRadioButton(control.text, this);
-            radios->addButton(radio, control.id);
-            (control.id == IdNewGroup ? NewGroupButton : ExistingGroupButton) = radio;
-            widget = radio;
-        } else if (control.kind == u"COMBO") {
-            GroupList = new QComboBox(this);
-            widget = GroupList;
-        } else if (control.kind == u"DEFBUTTON" || control.kind == u"BUTTON") {
-            auto *button = new QPushButton(control.text, this);
-            button->setDefault(control.kind == u"DEFBUTTON");
-            connect(button, &QPushButton::clicked, this,
-                    control.id == QDialog::Accepted ? &QDialog::accept : &QDialog::reject);
-            widget = button;
-        }
-        if (widget == nullptr)
-            continue;
-        QRect box = units.Map(control.box);
-        if (control.kind == u"COMBO")
+    for (const DialogControl &control : layout.Controls) {
+        QWidget *widget = CreateControl(control);
+        if (control.Kind == ControlKind::RadioButton)
+            radios->addButton(static_cast<QRadioButton *>(widget), control.Id);
+        QRect box = units.Map(QRect(control.X, control.Y, control.Width, control.Height));
+        if (control.Style & ControlStyle::DropDown)
             box.setHeight(widget->sizeHint().height()); // the template's height includes the drop-down
         widget->setGeometry(box);
-        if (control.id > 0)
-            Controls.insert(control.id, widget);
+        if (control.Id > 0)
+            Controls.insert(control.Id, widget);
     }
+}
+
+QWidget *InstallOptionsDialog::CreateControl(const DialogControl &control)
+{
+    switch (control.Kind) {
+    case ControlKind::Icon: {
+        auto *icon = new QLabel(this);
+        icon->setPixmap(QPixmap(QStringLiteral(":/installer/%1.png").arg(control.Text)));
+        return icon;
+    }
+    case ControlKind::Label: {
+        auto *label = new QLabel(control.Text, this);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::Edit:
+        TargetEdit = new QLineEdit(this);
+        TargetEdit->setMaxLength(control.MaxLength);
+        return TargetEdit;
+    case ControlKind::GroupBox:
+        return new QGroupBox(control.Text, this);
+    case ControlKind::RadioButton:
+        return (control.Id == IdNewGroup ? NewGroupButton : ExistingGroupButton) =
+                   new QRadioButton(control.Text, this);
+    case ControlKind::ListBox:
+        // The groups come sorted already.
+        return GroupList = new QComboBox(this);
+    case ControlKind::CheckBox:
+        return new QCheckBox(control.Text, this);
+    case ControlKind::PushButton:
+        break;
+    }
+    auto *button = new QPushButton(control.Text, this);
+    button->setDefault(control.Style & ControlStyle::DefaultButton);
+    connect(button, &QPushButton::clicked, this, control.Id == IdOk ? &QDialog::accept : &QDialog::reject);
+    return button;
 }
 
 void InstallOptionsDialog::ChooseNewGroup()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DialogTemplate.h"
+
 #include <QDialog>
 #include <QHash>
 #include <QString>
@@ -17,7 +19,7 @@ class InstallOptionsDialog : public QDialog
     Q_OBJECT
 
 public:
-    enum ControlId { IdTarget = 101, IdNewGroup = 102, IdGroupList = 103, IdExistingGroup = 104 };
+    enum ControlId { IdOk = 1, IdCancel = 2, IdTarget = 101, IdNewGroup = 102, IdGroupList = 103, IdExistingGroup = 104 };
 
     // checks runs when OK is pressed, with the typed target; the dialog
     // ends with success only when it returns true.
@@ -28,10 +30,14 @@ public:
     QString GroupName() const { return ChosenGroup; }
     QWidget *Control(int id) const { return Controls.value(id); }
 
+    // The layout in dialog units; the caption is set when the dialog opens.
+    static const DialogTemplate &Template();
+
     void accept() override;
 
 private:
     void Build();
+    QWidget *CreateControl(const DialogControl &control);
     void ChooseNewGroup();
     void ChooseExistingGroup();
 
