@@ -3,16 +3,26 @@
 #include "installer/EntryNames.h"
 #include "installer/GzipFile.h"
 #include "installer/InstallScript.h"
+#include "installer/TargetFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
+#include <limits>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace
 {
 constexpr qint64 PieceSize = 50000;
+
+// An honest distribution expands to about what it declares; far beyond that
+// the data is a bomb that would fill the disk.
+constexpr quint64 RunFactor = 16;
+constexpr quint64 RunAllowance = 16 * 1024 * 1024;
+// What an expansion always leaves free on the target's file system.
+constexpr quint64 FreeMargin = 4 * 1024 * 1024;
 
 bool HasYes(const QString &field)
 {
@@ -20,41 +30,54 @@ bool HasYes(const QString &field)
 }
 
 // The source permissions go with the file, so programs stay executable.
-bool Commit(QSaveFile &target, const QFile &source)
+mode_t ModeOf(const QFile &source)
 {
-    if (!target.commit())
-        return false;
-    QFile::setPermissions(target.fileName(), source.permissions());
-    return true;
+    struct stat info {};
+    if (::fstat(source.handle(), &info) != 0)
+        return 0644;
+    return info.st_mode & 0777;
 }
 
-// Opens the source for reading and the target for writing, each failure
-// with its own message.
-bool Open(QFile &source, QSaveFile &target, InstallMessage sourceFailed, InstallMessage targetFailed,
-          MessageSink &messages)
+// The folder of an entry, entered without following a link below its place;
+// message 320 for a linked level, failed otherwise (the caller's message).
+bool OpenFolder(const TargetPlace &place, TargetFolder &folder, MessageSink &messages, bool &linked)
 {
-    if (!source.open(QIODevice::ReadOnly)) {
-        messages.Show(sourceFailed);
-        return false;
-    }
-    if (!target.open(QIODevice::WriteOnly)) {
-        messages.Show(targetFailed);
-        return false;
-    }
-    return true;
+    const TargetFolder::Status status = folder.Open(place.Place, place.Below);
+    linked = status == TargetFolder::Status::Linked;
+    if (linked)
+        messages.Show(MsgLinkedFolder, {folder.LinkedLevel()});
+    return status == TargetFolder::Status::Opened;
 }
 
-bool CopyPlain(const CopyEntry &entry, const QString &directory, InstallState &state, MessageSink &messages,
+bool OpenSource(QFile &source, InstallMessage failed, MessageSink &messages)
+{
+    if (source.open(QIODevice::ReadOnly))
+        return true;
+    messages.Show(failed);
+    return false;
+}
+
+bool CopyPlain(const CopyEntry &entry, const TargetPlace &place, InstallState &state, MessageSink &messages,
                CopyObserver &observer)
 {
     const QString fileName = LastComponent(entry.File);
-    const QString targetPath = directory + fileName;
-    if (!entry.Overwrite && QFile::exists(targetPath))
+    TargetFolder folder;
+    bool linked = false;
+    if (!OpenFolder(place, folder, messages, linked)) {
+        if (!linked)
+            messages.Show(MsgCreateOutput);
+        return false;
+    }
+    if (!entry.Overwrite && folder.Holds(fileName))
         return true;
     QFile source(state.SourceDir + entry.File);
-    QSaveFile target(targetPath);
-    if (!Open(source, target, MsgOpenInput, MsgCreateOutput, messages))
+    if (!OpenSource(source, MsgOpenInput, messages))
         return false;
+    TargetFile target(folder);
+    if (folder.HoldsFolder(fileName) || !target.Create(fileName)) {
+        messages.Show(MsgCreateOutput);
+        return false;
+    }
     observer.ShowLines(QStringLiteral("Kopiere %1").arg(fileName), QString());
     std::vector<char> piece(PieceSize);
     qint64 n = 0;
@@ -65,22 +88,47 @@ bool CopyPlain(const CopyEntry &entry, const QString &directory, InstallState &s
             return false;
         }
         state.BytesCopied += static_cast<quint64>(n);
-        if (target.write(piece.data(), n) != n) {
+        if (target.Device().write(piece.data(), n) != n) {
             messages.Show(MsgWriteOutput);
             return false;
         }
         observer.ProgressMessage(ProgressPercent(state.BytesCopied, state.BytesNeeded));
         observer.DispatchMessages();
     } while (n == PieceSize);
-    if (!Commit(target, source)) {
+    if (!target.Commit(ModeOf(source))) {
         messages.Show(MsgWriteOutput);
         return false;
     }
     return true;
 }
 
-bool CopyExpanding(const CopyEntry &entry, const QString &directory, InstallState &state, MessageSink &messages,
-                   CopyObserver &observer)
+// How many bytes the expansion of the next entry may write: what is left
+// of the run's allowance, and what the disk holds above its margin.
+struct ExpansionLimit
+{
+    quint64 Bytes = 0;
+    bool ByDisk = false;
+    QString MountPoint;
+};
+
+ExpansionLimit LimitFor(const TargetFolder &folder, const InstallState &state, const SpaceQuery &query)
+{
+    const quint64 declared = state.BytesNeeded;
+    const quint64 run = declared > (std::numeric_limits<quint64>::max() - RunAllowance) / RunFactor
+                            ? std::numeric_limits<quint64>::max()
+                            : declared * RunFactor + RunAllowance;
+    ExpansionLimit limit;
+    limit.Bytes = run > state.BytesCopied ? run - state.BytesCopied : 0;
+    if (const std::optional<FileSystemSpace> space = query(folder.Path())) {
+        const quint64 disk = space->Available > FreeMargin ? space->Available - FreeMargin : 0;
+        if (disk < limit.Bytes)
+            limit = {disk, true, space->MountPoint};
+    }
+    return limit;
+}
+
+bool CopyExpanding(const CopyEntry &entry, const TargetPlace &place, InstallState &state, MessageSink &messages,
+                   CopyObserver &observer, const SpaceQuery &query)
 {
     const QString sourcePath = state.SourceDir + entry.File;
     const std::optional<QString> expanded = ExpandedName(sourcePath);
@@ -88,24 +136,47 @@ bool CopyExpanding(const CopyEntry &entry, const QString &directory, InstallStat
         messages.Show(MsgNotExpanded, {sourcePath});
         return false;
     }
-    const QString targetPath = directory + *expanded;
-    if (!entry.Overwrite && QFile::exists(targetPath))
-        return true;
-    QFile source(sourcePath);
-    QSaveFile target(targetPath);
-    if (!Open(source, target, MsgOpenCompressed, MsgCreateCompressed, messages))
-        return false;
-    observer.ShowLines(QStringLiteral("Kopiere %1 ...").arg(LastComponent(entry.File)),
-                       QStringLiteral("nach %1").arg(*expanded));
-    const ExpandResult result = ExpandGzip(source, target);
-    state.BytesCopied += result.BytesWritten;
-    // A failed expansion leaves nothing behind: the half-written file is dropped.
-    if (result.Status == ExpandStatus::Damaged) {
-        target.cancelWriting();
-        messages.Show(MsgNotExpanded, {sourcePath});
+    TargetFolder folder;
+    bool linked = false;
+    if (!OpenFolder(place, folder, messages, linked)) {
+        if (!linked)
+            messages.Show(MsgCreateCompressed);
         return false;
     }
-    if (result.Status == ExpandStatus::WriteFailed || !Commit(target, source)) {
+    if (!entry.Overwrite && folder.Holds(*expanded))
+        return true;
+    QFile source(sourcePath);
+    if (!OpenSource(source, MsgOpenCompressed, messages))
+        return false;
+    TargetFile target(folder);
+    if (folder.HoldsFolder(*expanded) || !target.Create(*expanded)) {
+        messages.Show(MsgCreateCompressed);
+        return false;
+    }
+    observer.ShowLines(QStringLiteral("Kopiere %1 ...").arg(LastComponent(entry.File)),
+                       QStringLiteral("nach %1").arg(*expanded));
+    const ExpansionLimit limit = LimitFor(folder, state, query);
+    const ExpandResult result = ExpandGzip(source, target.Device(), limit.Bytes);
+    state.BytesCopied += result.BytesWritten;
+    // A failed expansion leaves nothing behind: the half-written file goes
+    // with the target object.
+    switch (result.Status) {
+    case ExpandStatus::Damaged:
+        messages.Show(MsgNotExpanded, {sourcePath});
+        return false;
+    case ExpandStatus::TooLarge:
+        if (limit.ByDisk)
+            messages.Show(MsgDiskWouldFill, {sourcePath, limit.MountPoint});
+        else
+            messages.Show(MsgExpandsTooFar, {sourcePath, QString::number(state.BytesNeeded)});
+        return false;
+    case ExpandStatus::WriteFailed:
+        messages.Show(MsgWriteOutput);
+        return false;
+    case ExpandStatus::Done:
+        break;
+    }
+    if (!target.Commit(ModeOf(source))) {
         messages.Show(MsgWriteOutput);
         return false;
     }
@@ -124,7 +195,7 @@ std::optional<QString> ForbiddenEntry(const CopyEntry &entry, const InstallState
 {
     if (!IsPlainRelativeName(entry.File))
         return entry.File;
-    if (!TargetDirectoryOf(entry.Target, state))
+    if (!TargetPlaceOf(entry.Target, state))
         return entry.File + u'=' + entry.Target;
     return std::nullopt;
 }
@@ -143,22 +214,23 @@ CopyEntry CopyEntry::From(const ProfileFile::Entry &entry)
     return copy;
 }
 
-std::optional<QString> TargetDirectoryOf(const QString &target, const InstallState &state)
+std::optional<TargetPlace> TargetPlaceOf(const QString &target, const InstallState &state)
 {
     if (target.compare(u"S", Qt::CaseInsensitive) == 0)
-        return state.SystemDir;
+        return TargetPlace {state.SystemDir, QString()};
     if (target.compare(u"W", Qt::CaseInsensitive) == 0)
-        return state.WindowsDir;
+        return TargetPlace {state.WindowsDir, QString()};
     const quint64 n = LeadingNumber(target);
     if (n == 0)
-        return state.TargetDir;
+        return TargetPlace {state.TargetDir, QString()};
     if (n > static_cast<quint64>(state.Subdirectories.size()))
         return std::nullopt;
-    return state.Subdirectories[static_cast<qsizetype>(n - 1)];
+    const QString &subdirectory = state.Subdirectories[static_cast<qsizetype>(n - 1)];
+    return TargetPlace {state.TargetDir, subdirectory.mid(state.TargetDir.size())};
 }
 
 bool CopyFiles(const QList<ProfileFile::Entry> &files, InstallState &state, MessageSink &messages,
-               CopyObserver &observer)
+               CopyObserver &observer, const SpaceQuery &query)
 {
     QList<CopyEntry> entries;
     for (const ProfileFile::Entry &file : files) {
@@ -173,13 +245,13 @@ bool CopyFiles(const QList<ProfileFile::Entry> &files, InstallState &state, Mess
     bool ok = true;
     for (const CopyEntry &entry : entries) {
         observer.ShowEntry(entry.DisplayText);
-        const QString directory = *TargetDirectoryOf(entry.Target, state);
+        const TargetPlace place = *TargetPlaceOf(entry.Target, state);
         // The user's data and library directories are places every
         // installation may rely on, but a fresh account may not have them yet.
         if (IsUserPlace(entry.Target))
-            QDir().mkpath(directory);
-        ok = entry.Compressed ? CopyExpanding(entry, directory, state, messages, observer)
-                              : CopyPlain(entry, directory, state, messages, observer);
+            QDir().mkpath(place.Place);
+        ok = entry.Compressed ? CopyExpanding(entry, place, state, messages, observer, query)
+                              : CopyPlain(entry, place, state, messages, observer);
         if (!ok)
             break;
     }

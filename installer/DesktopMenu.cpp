@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <QXmlStreamReader>
 
+#include <unistd.h>
+
 namespace
 {
 const QString Vendor = QStringLiteral("install-");
@@ -139,6 +141,17 @@ QByteArray MergeFileText(const QString &groupName, const QString &directoryFile,
     return text.toUtf8();
 }
 
+// The folder exists and takes new files, or the nearest folder above it
+// that exists would take it.
+bool CanBeWritten(const QString &folder)
+{
+    QString dir = QDir::cleanPath(folder);
+    while (!QFileInfo::exists(dir) && !QFileInfo(dir).isSymLink() && dir != u"/")
+        dir = QFileInfo(dir).path();
+    const QFileInfo info(dir);
+    return info.isDir() && ::access(QFile::encodeName(dir).constData(), W_OK | X_OK) == 0;
+}
+
 void WriteFile(const QString &path, const QByteArray &content)
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -162,7 +175,7 @@ XdgPlaces XdgPlaces::FromEnvironment()
 
 bool DesktopMenuExists(const XdgPlaces &places)
 {
-    if (!places.CurrentDesktop.isEmpty())
+    if (!places.CurrentDesktop.isEmpty() || CanBeWritten(places.DataHome + QStringLiteral("/applications")))
         return true;
     for (const QString &dir : QStringList(places.ConfigHome) + places.ConfigDirs) {
         if (!QDir(dir + QStringLiteral("/menus")).entryList({QStringLiteral("*applications.menu")}, QDir::Files).isEmpty())

@@ -32,8 +32,11 @@ struct GroupItem
     QString Icon;  // empty: no icon
 };
 
-// The desktop has a menu for this user: an applications menu in one of the
-// configuration directories, or a desktop named by XDG_CURRENT_DESKTOP.
+// The desktop has a menu for this user: a desktop named by
+// XDG_CURRENT_DESKTOP, an applications menu in one of the configuration
+// directories, or an applications folder in the data home that can be
+// written (every freedesktop launcher reads it, even under a bare window
+// manager).
 bool DesktopMenuExists(const XdgPlaces &places);
 
 // The names of the groups the menu has already, sorted.

@@ -1,6 +1,7 @@
 #include "installer/Directories.h"
 
 #include "installer/EntryNames.h"
+#include "installer/TargetFolder.h"
 
 #include <QDir>
 
@@ -15,9 +16,14 @@ bool CreateDirectories(const QStringList &directories, InstallState &state, Mess
             messages.Show(MsgForbiddenEntry, {name});
             return false;
         }
-        const QString subdirectory = state.TargetDir + name;
-        QDir().mkdir(subdirectory);
-        state.Subdirectories.append(WithSlash(subdirectory));
+        // Only the last level is made, and never through a link: a level
+        // that is one is refused, wherever it points.
+        TargetFolder folder;
+        if (folder.Create(state.TargetDir, name) == TargetFolder::Status::Linked) {
+            messages.Show(MsgLinkedFolder, {folder.LinkedLevel()});
+            return false;
+        }
+        state.Subdirectories.append(WithSlash(state.TargetDir + name));
     }
     return true;
 }

@@ -8,5 +8,6 @@
 // Creates state.TargetDir and each subdirectory of `directories` inside it
 // (only the last level of each path; an existing directory is fine) and
 // keeps the subdirectory paths in state.Subdirectories. Fails only on a
-// name that would lie outside the target (message 300).
+// name that would lie outside the target (message 300) and on a level of a
+// subdirectory that is a symbolic link (message 320).
 bool CreateDirectories(const QStringList &directories, InstallState &state, MessageSink &messages);

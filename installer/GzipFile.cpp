@@ -93,7 +93,7 @@ std::optional<QString> ExpandedName(const QString &path)
     return name;
 }
 
-ExpandResult ExpandGzip(QIODevice &source, QIODevice &target)
+ExpandResult ExpandGzip(QIODevice &source, QIODevice &target, quint64 limit)
 {
     Inflater inflater;
     if (!inflater.Ok())
@@ -127,6 +127,8 @@ ExpandResult ExpandGzip(QIODevice &source, QIODevice &target)
             else if (rc != Z_OK && rc != Z_BUF_ERROR)
                 return {ExpandStatus::Damaged, written};
             const qint64 produced = static_cast<qint64>(out.size()) - zs.avail_out;
+            if (static_cast<quint64>(produced) > limit - written)
+                return {ExpandStatus::TooLarge, written};
             if (produced > 0 && target.write(out.data(), produced) != produced)
                 return {ExpandStatus::WriteFailed, written};
             written += static_cast<quint64>(produced);

@@ -110,14 +110,18 @@ void InstallMainWindow::RunDialogStep()
 }
 
 // The path check first: without a valid target neither the space nor the
-// directories can be checked. Then both of these, whatever the other says.
-bool InstallMainWindow::RunChecks(const QString &typedTarget)
+// directories can be checked. A target whose folder is missing is said at
+// once, and another can be typed. Then the space and the directories,
+// whatever the other says.
+CheckOutcome InstallMainWindow::RunChecks(const QString &typedTarget)
 {
     if (!ValidateTargetPath(typedTarget, RunState, Messages))
-        return false;
+        return CheckOutcome::Failed;
+    if (!CheckTargetParent(RunState, Messages))
+        return CheckOutcome::TypeAgain;
     const bool spaceOk = CheckDiskSpace(RunState, Messages);
     const bool directoriesOk = CreateDirectories(Script.Directories, RunState, Messages);
-    return spaceOk && directoriesOk;
+    return spaceOk && directoriesOk ? CheckOutcome::Passed : CheckOutcome::Failed;
 }
 
 // The menu items are checked before the copy, so that a script with a

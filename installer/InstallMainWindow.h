@@ -2,6 +2,7 @@
 
 #include "installer/DesktopMenu.h"
 #include "installer/InstallMessages.h"
+#include "installer/InstallOptionsDialog.h"
 #include "installer/InstallScript.h"
 #include "installer/InstallState.h"
 
@@ -43,7 +44,7 @@ protected:
 
 private:
     void RunDialogStep();
-    bool RunChecks(const QString &typedTarget);
+    CheckOutcome RunChecks(const QString &typedTarget);
     InstallMessage RunInstallation();
     void End();
 

@@ -21,6 +21,10 @@ enum InstallMessage {
     MsgNotEnoughSpace = 290,
     MsgForbiddenEntry = 300,
     MsgWriteOutput = 310,
+    MsgLinkedFolder = 320,
+    MsgExpandsTooFar = 330,
+    MsgDiskWouldFill = 340,
+    MsgMissingFolder = 350,
 };
 
 struct MessageStyle

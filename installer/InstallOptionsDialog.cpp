@@ -40,7 +40,7 @@ private:
 
 InstallOptionsDialog::InstallOptionsDialog(const QString &title, const QString &proposedPath,
                                            const QString &newGroupName, bool menuExists, const QStringList &groups,
-                                           std::function<bool(const QString &)> checks, QWidget *parent)
+                                           std::function<CheckOutcome(const QString &)> checks, QWidget *parent)
     : QDialog(parent), NewGroupName(newGroupName), Checks(std::move(checks))
 {
     setObjectName(QStringLiteral("INSTALLOPTIONS"));
@@ -178,8 +178,16 @@ void InstallOptionsDialog::ChooseExistingGroup()
 
 void InstallOptionsDialog::accept()
 {
-    if (Checks(TargetEdit->text()))
+    switch (Checks(TargetEdit->text())) {
+    case CheckOutcome::Passed:
         QDialog::accept();
-    else
+        break;
+    case CheckOutcome::Failed:
         QDialog::reject();
+        break;
+    case CheckOutcome::TypeAgain:
+        TargetEdit->setFocus();
+        TargetEdit->selectAll();
+        break;
+    }
 }

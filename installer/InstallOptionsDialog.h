@@ -13,6 +13,10 @@ class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
+// What the checks run by "&OK" found: the dialog ends with success, ends
+// as if cancelled, or stays open for another target to be typed.
+enum class CheckOutcome { Passed, Failed, TypeAgain };
+
 // The dialog "INSTALLOPTIONS": the target directory and the menu group.
 class InstallOptionsDialog : public QDialog
 {
@@ -21,10 +25,9 @@ class InstallOptionsDialog : public QDialog
 public:
     enum ControlId { IdOk = 1, IdCancel = 2, IdTarget = 101, IdNewGroup = 102, IdGroupList = 103, IdExistingGroup = 104 };
 
-    // checks runs when OK is pressed, with the typed target; the dialog
-    // ends with success only when it returns true.
+    // checks runs when OK is pressed, with the typed target.
     InstallOptionsDialog(const QString &title, const QString &proposedPath, const QString &newGroupName,
-                         bool menuExists, const QStringList &groups, std::function<bool(const QString &)> checks,
+                         bool menuExists, const QStringList &groups, std::function<CheckOutcome(const QString &)> checks,
                          QWidget *parent = nullptr);
 
     QString GroupName() const { return ChosenGroup; }
@@ -43,7 +46,7 @@ private:
 
     QString NewGroupName;
     QString ChosenGroup;
-    std::function<bool(const QString &)> Checks;
+    std::function<CheckOutcome(const QString &)> Checks;
     QHash<int, QWidget *> Controls;
     QLineEdit *TargetEdit = nullptr;
     QRadioButton *NewGroupButton = nullptr;

@@ -1,6 +1,7 @@
 #include "installer/TargetPath.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 bool ValidateTargetPath(const QString &text, InstallState &state, MessageSink &messages)
 {
@@ -13,4 +14,13 @@ bool ValidateTargetPath(const QString &text, InstallState &state, MessageSink &m
     }
     state.TargetDir = WithSlash(QDir::cleanPath(path));
     return true;
+}
+
+bool CheckTargetParent(const InstallState &state, MessageSink &messages)
+{
+    const QString parent = QFileInfo(QDir::cleanPath(state.TargetDir)).path();
+    if (QFileInfo(parent).isDir())
+        return true;
+    messages.Show(MsgMissingFolder, {parent});
+    return false;
 }

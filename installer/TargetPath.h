@@ -8,3 +8,7 @@
 // success state.TargetDir holds it with one trailing '/'; otherwise message
 // 130 is shown.
 bool ValidateTargetPath(const QString &text, InstallState &state, MessageSink &messages);
+
+// The folder that is to hold state.TargetDir exists (only the last level of
+// the path is created); otherwise message 350 names it.
+bool CheckTargetParent(const InstallState &state, MessageSink &messages);

@@ -1,9 +1,11 @@
 #include "installer/CopyFiles.h"
+#include "installer/Directories.h"
 #include "installer/tests/GzipFixture.h"
 #include "installer/tests/RecordingSink.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -170,4 +172,120 @@ TEST(ProgressPercent, DividesByTheHundredthOfTheNeed)
     EXPECT_EQ(ProgressPercent(1500, 1000), 150);
     EXPECT_EQ(ProgressPercent(1, 99), 100);
     EXPECT_EQ(ProgressPercent(3'000'000'000ULL, 6'000'000'000ULL), 50);
+}
+
+namespace
+{
+QFileDevice::Permissions Mode(const QString &path)
+{
+    return QFile::permissions(path);
+}
+} // namespace
+
+// Links planted in the target never lead a write outside it: an entry that
+// is a link is replaced by the new file, the file it pointed to stays as it
+// was, and a dangling link counts as an existing entry.
+TEST_F(CopyFilesTest, LinksInTheTargetAreReplacedNotFollowed)
+{
+    const QString outside = Temp.path() + "/draussen/";
+    QDir().mkpath(outside);
+    ASSERT_TRUE(WriteBytes(outside + "opfer", "alt"));
+    ASSERT_TRUE(QFile::setPermissions(outside + "opfer", QFile::ReadOwner | QFile::WriteOwner));
+    const QFileDevice::Permissions victimMode = Mode(outside + "opfer");
+    ASSERT_TRUE(WriteBytes(Source("prog"), "neu"));
+    ASSERT_TRUE(QFile::setPermissions(Source("prog"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ASSERT_TRUE(WriteBytes(Source("prog.gz"), GzipOf("gepackt", "prog")));
+    struct Case
+    {
+        const char *Name;
+        ProfileFile::Entry Entry;
+        const char *Link;     // the entry's name in the target, a link
+        const char *LinksTo;  // where it points, outside the target
+        const char *Expected; // the entry afterwards: content of the new file, or nullptr: still the link
+    };
+    const Case cases[] = {
+        {"plain copy over a link", {"prog", "0,x,N,J"}, "prog", "opfer", "neu"},
+        {"expansion over a link", {"prog.gz", "0,x,J,J"}, "prog", "opfer", "gepackt"},
+        {"plain copy over a dangling link", {"prog", "0,x,N,J"}, "prog", "neu-draussen", "neu"},
+        {"dangling link, overwrite off", {"prog", "0,x,N,N"}, "prog", "neu-draussen", nullptr},
+        {"dangling link, overwrite off, expanded", {"prog.gz", "0,x,J,N"}, "prog", "neu-draussen", nullptr},
+    };
+    for (const Case &c : cases) {
+        const QString link = Target(c.Link);
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(outside + c.LinksTo, link)) << c.Name;
+        Sink.Ids.clear();
+        EXPECT_TRUE(Copy({c.Entry})) << c.Name;
+        EXPECT_TRUE(Sink.Ids.isEmpty()) << c.Name;
+        if (c.Expected != nullptr) {
+            EXPECT_FALSE(QFileInfo(link).isSymLink()) << c.Name;
+            EXPECT_EQ(ReadAll(link), c.Expected) << c.Name;
+            EXPECT_EQ(Mode(link), Mode(Source(c.Entry.Key))) << c.Name;
+        } else {
+            EXPECT_EQ(QFileInfo(link).symLinkTarget(), outside + c.LinksTo) << c.Name;
+        }
+        EXPECT_EQ(ReadAll(outside + "opfer"), "alt") << c.Name;
+        EXPECT_EQ(Mode(outside + "opfer"), victimMode) << c.Name;
+        EXPECT_EQ(QDir(outside).entryList(QDir::Files), QStringList({"opfer"})) << c.Name;
+    }
+    // Nothing but the entries themselves is left in the target.
+    EXPECT_EQ(QDir(State.TargetDir).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList({"prog"}));
+}
+
+// A subdirectory of the target that is a link to elsewhere receives nothing,
+// neither at the copy nor when the directories are made.
+TEST_F(CopyFilesTest, ASubdirectoryThatIsALinkIsRefused)
+{
+    const QString outside = Temp.path() + "/draussen";
+    QDir().mkpath(outside + "/tief");
+    ASSERT_TRUE(QDir(Target("hilfe")).removeRecursively());
+    ASSERT_TRUE(QFile::link(outside, Target("hilfe")));
+    ASSERT_TRUE(WriteBytes(Source("a.txt"), "hilfe"));
+    EXPECT_FALSE(Copy({{"a.txt", "1,Hilfe,N,J"}}));
+    EXPECT_EQ(Sink.Ids, QList<int>({MsgLinkedFolder}));
+    EXPECT_TRUE(Sink.Texts.last().contains(Target("hilfe"))) << Sink.Texts.last().toStdString();
+
+    for (const char *name : {"hilfe", "hilfe/tief", "hilfe/neu"}) {
+        Sink.Ids.clear();
+        EXPECT_FALSE(CreateDirectories({name}, State, Sink)) << name;
+        EXPECT_EQ(Sink.Ids, QList<int>({MsgLinkedFolder})) << name;
+    }
+    EXPECT_EQ(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList({"tief"}));
+    EXPECT_TRUE(QDir(outside + "/tief").isEmpty());
+}
+
+// A compressed entry that expands far beyond what the script declares, or
+// beyond what the disk holds above its margin, stops with its message and
+// leaves nothing behind.
+TEST_F(CopyFilesTest, ABombStopsWithoutFillingTheDisk)
+{
+    ASSERT_TRUE(WriteBytes(Source("bombe.gz"), GzipOf(QByteArray(40 * 1024 * 1024, '\0'), "STAEDTE.DAT")));
+    ASSERT_TRUE(WriteBytes(Source("klein.gz"), GzipOf(QByteArray(3 * 1024 * 1024, 'k'), "KLEIN.DAT")));
+    const auto free = [](quint64 bytes) {
+        return [bytes](const QString &) { return std::optional<FileSystemSpace>({bytes, "/home"}); };
+    };
+    struct Case
+    {
+        const char *Name;
+        ProfileFile::Entry Entry;
+        SpaceQuery Query;
+        int Message;
+    };
+    const Case cases[] = {
+        {"far more than declared", {"bombe.gz", "0,x,J,J"}, QueryFileSystem, MsgExpandsTooFar},
+        {"disk would be full", {"klein.gz", "0,x,J,J"}, free(6 * 1024 * 1024), MsgDiskWouldFill},
+    };
+    for (const Case &c : cases) {
+        Sink.Ids.clear();
+        EXPECT_FALSE(CopyFiles({c.Entry, {"danach.txt", "0,x,N,J"}}, State, Sink, Observer, c.Query)) << c.Name;
+        EXPECT_EQ(Sink.Ids, QList<int>({c.Message})) << c.Name;
+        EXPECT_TRUE(Sink.Texts.last().contains(Source(c.Entry.Key))) << c.Name;
+        EXPECT_LE(State.BytesCopied, 16u * 1024 * 1024 + 16000) << c.Name;
+        EXPECT_TRUE(QDir(State.TargetDir).entryList(QDir::Files | QDir::Hidden).isEmpty()) << c.Name;
+    }
+    EXPECT_TRUE(Sink.Texts.first().contains("1000 Bytes")) << Sink.Texts.first().toStdString();
+    // With room enough the same entry expands.
+    Sink.Ids.clear();
+    EXPECT_TRUE(CopyFiles({{"klein.gz", "0,x,J,J"}}, State, Sink, Observer, free(8 * 1024 * 1024)));
+    EXPECT_EQ(QFileInfo(Target("KLEIN.DAT")).size(), 3 * 1024 * 1024);
 }

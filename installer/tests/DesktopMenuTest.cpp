@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 class DesktopMenuTest : public testing::Test
@@ -45,6 +47,8 @@ protected:
 
 TEST_F(DesktopMenuTest, MenuExistsWithAnApplicationsMenuOrADesktop)
 {
+    // A file where the data home should be: no applications folder can be made.
+    ASSERT_TRUE(WriteBytes(Places.DataHome, "kein Verzeichnis"));
     EXPECT_FALSE(DesktopMenuExists(Places));
     QDir().mkpath(Places.ConfigDirs[0] + "/menus");
     ASSERT_TRUE(WriteBytes(Places.ConfigDirs[0] + "/menus/xfce-applications.menu", "<Menu/>"));
@@ -52,6 +56,37 @@ TEST_F(DesktopMenuTest, MenuExistsWithAnApplicationsMenuOrADesktop)
     Places.ConfigDirs = {};
     Places.CurrentDesktop = "XFCE";
     EXPECT_TRUE(DesktopMenuExists(Places));
+}
+
+// Under a bare window manager every launcher still reads the applications
+// folder of the data home: where it can be written, there is a menu.
+TEST_F(DesktopMenuTest, AWritableApplicationsFolderIsAMenu)
+{
+    struct Case
+    {
+        const char *Name;
+        std::function<void(const QString &dataHome)> Prepare;
+        bool Expected;
+    };
+    const Case cases[] = {
+        {"data home still to be made", [](const QString &) {}, true},
+        {"applications folder there", [](const QString &home) { QDir().mkpath(home + "/applications"); }, true},
+        {"a file in the data home's place", [](const QString &home) { WriteBytes(home, "x"); }, false},
+        {"a file in the applications folder's place", [](const QString &home) {
+             QDir().mkpath(home);
+             WriteBytes(home + "/applications", "x");
+         }, false},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        Places.DataHome = Temp.path() + "/data" + QString::number(++n);
+        c.Prepare(Places.DataHome);
+        EXPECT_EQ(DesktopMenuExists(Places), c.Expected) << c.Name;
+    }
+    Places.DataHome = Temp.path() + "/data1";
+    CreateGroup(Places, "Ortolan", {{"ortolanx", "/t/ortolanx", "/t", "Ortolan", ""}});
+    EXPECT_TRUE(QFile::exists(Places.DataHome + "/applications/install-Ortolan-ortolanx.desktop"));
+    EXPECT_TRUE(MergeFile("Ortolan").contains("<Filename>install-Ortolan-ortolanx.desktop</Filename>"));
 }
 
 TEST_F(DesktopMenuTest, ExistingGroupsComeSortedFromDirectoryFiles)

@@ -5,16 +5,18 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
-ExpandResult Expand(const QByteArray &gzip, QByteArray &out)
+ExpandResult Expand(const QByteArray &gzip, QByteArray &out, quint64 limit = std::numeric_limits<quint64>::max())
 {
     QBuffer source;
     source.setData(gzip);
     source.open(QIODevice::ReadOnly);
     QBuffer target(&out);
     target.open(QIODevice::WriteOnly);
-    return ExpandGzip(source, target);
+    return ExpandGzip(source, target, limit);
 }
 } // namespace
 
@@ -64,4 +66,18 @@ TEST(ExpandedName, ComesFromTheHeaderOrTheFileNameAndNeverFromACutHeader)
             EXPECT_EQ(name.value_or("-"), c.Expanded) << c.File;
         }
     }
+}
+
+TEST(ExpandGzip, StopsBeforeTheLimit)
+{
+    const QByteArray content(200000, 'x');
+    const QByteArray gzip = GzipOf(content, "X");
+    QByteArray out;
+    EXPECT_EQ(Expand(gzip, out, content.size()).Status, ExpandStatus::Done);
+    EXPECT_EQ(out, content);
+    out.clear();
+    const ExpandResult cut = Expand(gzip, out, content.size() - 1);
+    EXPECT_EQ(cut.Status, ExpandStatus::TooLarge);
+    EXPECT_LT(cut.BytesWritten, quint64(content.size()));
+    EXPECT_EQ(quint64(out.size()), cut.BytesWritten);
 }

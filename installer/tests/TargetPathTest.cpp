@@ -70,3 +70,35 @@ TEST(CreateDirectories, RefusesNamesOutsideTheTarget)
     }
     EXPECT_FALSE(QDir(temp.path() + "/draussen").exists());
 }
+
+// Only the last level of the target is made: a missing folder above it is
+// named at once, before anything is made or copied.
+TEST(CheckTargetParent, NamesTheMissingFolder)
+{
+    QTemporaryDir temp;
+    struct Case
+    {
+        const char *Name;
+        QString Target;
+        const char *Missing; // nullptr: the folder is there
+    };
+    const Case cases[] = {
+        {"last level new", temp.path() + "/Ortolan/", nullptr},
+        {"target there already", temp.path() + "/", nullptr},
+        {"root", "/", nullptr},
+        {"folder above missing", temp.path() + "/fehlt/Ortolan/", "/fehlt"},
+        {"two levels missing", temp.path() + "/a/b/Ortolan/", "/a/b"},
+    };
+    for (const Case &c : cases) {
+        InstallState state;
+        state.TargetDir = c.Target;
+        RecordingSink sink;
+        EXPECT_EQ(CheckTargetParent(state, sink), c.Missing == nullptr) << c.Name;
+        if (c.Missing != nullptr) {
+            EXPECT_EQ(sink.Ids, QList<int>({MsgMissingFolder})) << c.Name;
+            EXPECT_TRUE(sink.Texts.last().contains("\n" + temp.path() + c.Missing + "\n")) << c.Name;
+        } else {
+            EXPECT_TRUE(sink.Ids.isEmpty()) << c.Name;
+        }
+    }
+}

@@ -20,10 +20,10 @@
 
 namespace
 {
-InstallOptionsDialog *MakeDialog(bool menuExists, std::function<bool(const QString &)> checks = nullptr)
+InstallOptionsDialog *MakeDialog(bool menuExists, std::function<CheckOutcome(const QString &)> checks = nullptr)
 {
     if (!checks)
-        checks = [](const QString &) { return true; };
+        checks = [](const QString &) { return CheckOutcome::Passed; };
     return new InstallOptionsDialog("Install - Ortolan", "~/Ortolan", "Ortolan", menuExists,
                                     {"Astronomie", "Zubehör"}, checks);
 }
@@ -124,7 +124,7 @@ TEST(InstallOptionsDialog, OkEndsWithSuccessOnlyWhenTheChecksPass)
         QString typed;
         std::unique_ptr<InstallOptionsDialog> dialog(MakeDialog(true, [&](const QString &t) {
             typed = t;
-            return pass;
+            return pass ? CheckOutcome::Passed : CheckOutcome::Failed;
         }));
         AnswerDialog([](InstallOptionsDialog &d) { TypeTarget(d, "/opt/x"); }, 1);
         EXPECT_EQ(dialog->exec(), pass ? QDialog::Accepted : QDialog::Rejected);
@@ -231,9 +231,32 @@ TEST_F(InstallRunTest, EveryFailedOrCancelledRunEndsWithMessage250)
     }
 }
 
+// A target in a folder that does not exist is named at once; the dialog
+// stays for another path, and nothing was made at the first one.
+TEST_F(InstallRunTest, AMissingFolderIsNamedAndAnotherPathCanBeTyped)
+{
+    const QString missing = Temp.path() + "/fehlt/Ortolan";
+    const InstallMessage outcome = Run(
+        [&](InstallOptionsDialog &d) {
+            TypeTarget(d, missing);
+            d.accept();
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(Sink.Ids, QList<int>({MsgMissingFolder}));
+            TypeTarget(d, Target);
+        },
+        1);
+    EXPECT_EQ(outcome, MsgInstalledWithGroup);
+    EXPECT_EQ(Sink.Ids, QList<int>({MsgMissingFolder, MsgInstalledWithGroup}));
+    EXPECT_TRUE(Sink.Texts.first().contains(Temp.path() + "/fehlt")) << Sink.Texts.first().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Temp.path() + "/fehlt"));
+    EXPECT_TRUE(QFile::exists(Target + "/prog"));
+}
+
 TEST_F(InstallRunTest, WithoutADesktopMenuNoGroupIsMade)
 {
     Places.CurrentDesktop.clear();
+    // Nothing that reads a menu: no desktop, no applications folder possible.
+    ASSERT_TRUE(WriteBytes(Places.DataHome, "kein Verzeichnis"));
     EXPECT_EQ(Run([&](InstallOptionsDialog &d) { TypeTarget(d, Target); }, 1), MsgInstalled);
     EXPECT_EQ(Sink.Texts.last(), "'Ortolan' wurde erfolgreich installiert.");
     EXPECT_TRUE(QFile::exists(Target + "/prog"));
@@ -262,5 +285,29 @@ TEST(InstallProgram, WithoutADisplayItSaysSoAndFails)
         EXPECT_NE(install.exitCode(), 0) << c.Name;
         const QString error = QString::fromUtf8(install.readAllStandardError());
         EXPECT_TRUE(error.contains("FEHLER: Keine grafische")) << c.Name << error.toStdString();
+    }
+}
+
+// Return presses the default button "&OK" wherever the focus is, as in the
+// program's dialogs, a radio button included.
+TEST(InstallOptionsDialog, ReturnPressesOkFromEveryControl)
+{
+    for (const int id : {int(InstallOptionsDialog::IdTarget), int(InstallOptionsDialog::IdNewGroup),
+                         int(InstallOptionsDialog::IdExistingGroup)}) {
+        int checked = 0;
+        std::unique_ptr<InstallOptionsDialog> dialog(MakeDialog(true, [&](const QString &) {
+            ++checked;
+            return CheckOutcome::Passed;
+        }));
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        QWidget *control = dialog->Control(id);
+        control->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), control) << id;
+        // Through the window, as a key typed by the user travels.
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+        EXPECT_EQ(checked, 1) << id;
+        EXPECT_EQ(dialog->result(), QDialog::Accepted) << id;
     }
 }
