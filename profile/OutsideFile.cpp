@@ -79,8 +79,13 @@ OutsideFileStatus ReadOutsideFile(const QString &path, qint64 maxBytes, QByteArr
                                   FileStamp *stamp)
 {
     bytes.clear();
+    // A device is not even opened: opening some has effects of its own.
+    bool regular = false;
+    if (StampOf(path, regular) && !regular)
+        return OutsideFileStatus::Refused;
     // Without blocking: opening a pipe for reading would otherwise wait for
-    // a writer. What was opened is then examined, not the name.
+    // a writer, should one have taken the file's place since. What was
+    // opened is then examined again.
     const Descriptor file(
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.Fd < 0)

@@ -58,8 +58,9 @@ ProfileFile ProfileFile::FromBytes(const QByteArray &bytes)
     if (bytes.isEmpty())
         return profile;
     profile.Encoding = CodePage::Detect(bytes);
+    const QByteArrayView all(bytes);
     qsizetype start = 0;
-    while (bytes.sliced(start).startsWith(ByteOrderMark))
+    while (all.sliced(start).startsWith(ByteOrderMark))
         start += ByteOrderMark.size();
     profile.ByteOrderMarks = bytes.left(start);
     const QString text = CodePage::Decode(bytes.sliced(start), profile.Encoding);

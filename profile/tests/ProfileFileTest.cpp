@@ -141,7 +141,8 @@ TEST(ProfileFile, ReadsAnyBytesWithoutFailing)
 {
     const QByteArray inputs[] = {QByteArray("["), QByteArray("[[]]]\n=\n=="),
                                  QByteArray("\0\xff\xfe[\0]\r\r\n", 10), QByteArray(4000, '['),
-                                 QByteArray("\xef\xbb\xbf"), QByteArray("\xef\xbb"), QByteArray("\n\n\r")};
+                                 QByteArray("\xef\xbb\xbf"), QByteArray("\xef\xbb"), QByteArray("\n\n\r"),
+                                 QByteArray("\xef\xbb\xbf").repeated(300000)};
     for (const QByteArray &bytes : inputs) {
         ProfileFile profile = ProfileFile::FromBytes(bytes);
         EXPECT_EQ(profile.ToBytes(), bytes);
