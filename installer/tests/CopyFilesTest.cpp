@@ -150,7 +150,7 @@ TEST_F(CopyFilesTest, EachFailureShowsItsMessageAndStopsTheRun)
     }
     EXPECT_TRUE(Sink.Texts.contains(Source("kaputt.gz") + " konnte nicht dekomprimiert werden\nNicht vorhanden?"));
     // The damaged file leaves nothing behind, not even a temporary file.
-    EXPECT_EQ(QDir(State.TargetDir).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(QDir(State.TargetDir).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST_F(CopyFilesTest, NamesOutsideTheTargetAreRefusedBeforeAnyCopy)
@@ -226,7 +226,7 @@ TEST_F(CopyFilesTest, LinksInTheTargetAreReplacedNotFollowed)
         }
         EXPECT_EQ(ReadAll(outside + "opfer"), "alt") << c.Name;
         EXPECT_EQ(Mode(outside + "opfer"), victimMode) << c.Name;
-        EXPECT_EQ(QDir(outside).entryList(QDir::Files), QStringList({"opfer"})) << c.Name;
+        EXPECT_EQ(QDir(outside).entryList(QDir::Files | QDir::Hidden), QStringList({"opfer"})) << c.Name;
     }
     // Nothing but the entries themselves is left in the target.
     EXPECT_EQ(QDir(State.TargetDir).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList({"prog"}));
