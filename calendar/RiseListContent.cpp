@@ -2,7 +2,7 @@
 
 #include "kosmolib.h"
 #include "locations/NumberFields.h"
-#include "platform/CodePage.h"
+#include "profile/CodePage.h"
 
 #include <cmath>
 

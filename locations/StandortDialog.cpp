@@ -7,7 +7,7 @@
 #include "locations/StandortEintrag.h"
 #include "locations/StandortListFile.h"
 #include "locations/TabStopDelegate.h"
-#include "platform/CodePage.h"
+#include "profile/CodePage.h"
 #include "platform/DialogBuilder.h"
 #include "platform/MessageBox.h"
 

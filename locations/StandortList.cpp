@@ -3,7 +3,7 @@
 #include "locations/StandortEintrag.h"
 
 #include "platform/AtomicFile.h"
-#include "platform/CodePage.h"
+#include "profile/CodePage.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "CodePage.h"
+#include "profile/CodePage.h"
 
 #include <array>
 
