@@ -47,12 +47,12 @@ TEST(RangeValidator, YearFieldBoundsAndLength)
     const auto *validator = static_cast<const FieldValidator *>(year.Edit.validator());
     struct Case
     {
-        const char *text;
-        bool valid;
+        const char *Text;
+        bool Valid;
     } cases[] = {{"-999", true}, {"9999", true}, {"0", true}, {"+12", true}, {"-1000", false}, {"10000", false},
         {"", false}, {"-", false}, {"5-", false}, {"1 2", false}, {"99999999999", false}};
     for (const Case &c : cases)
-        EXPECT_EQ(validator->IsValid(QString::fromLatin1(c.text)), c.valid) << c.text;
+        EXPECT_EQ(validator->IsValid(QString::fromLatin1(c.Text)), c.Valid) << c.Text;
 }
 
 TEST(RangeValidator, MessageNamesTheBounds)
@@ -87,12 +87,12 @@ TEST(TimeValidator, ChecksHoursAndMinutes)
     const TimeValidator validator;
     struct Case
     {
-        const char *text;
-        bool valid;
+        const char *Text;
+        bool Valid;
     } cases[] = {{"23:59", true}, {"00:00", true}, {"07:05", true}, {"24:00", false}, {"12:60", false},
         {"", false}, {"12:", false}, {"1:30", false}, {"12:3", false}, {"1230", false}, {"ab:cd", false}};
     for (const Case &c : cases)
-        EXPECT_EQ(validator.IsValid(QString::fromLatin1(c.text)), c.valid) << c.text;
+        EXPECT_EQ(validator.IsValid(QString::fromLatin1(c.Text)), c.Valid) << c.Text;
     EXPECT_EQ(validator.ErrorText(), QStringLiteral("G\u00FCltige Zeitangaben:  00:00 bis 23:59"));
 }
 

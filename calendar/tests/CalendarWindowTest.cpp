@@ -153,21 +153,21 @@ public:
 
 TEST(CalendarWindow, ScrollRangeIsTheColumnAndRowAfterTheLastDayInCharacterUnits)
 {
-    const struct { const char *name; int month, year, xRange, yRange; } cases[] = {
+    const struct { const char *Name; int Month, Year, XRange, YRange; } cases[] = {
         {"Jänner 1996", 1, 1996, 4, 6},
         {"September 2024", 9, 2024, 2, 7},
         {"Februar 2021", 2, 2021, 8, 5},
     };
     for (const auto &c : cases) {
-        ScrollingCalendar window(nullptr, QStringLiteral("Kalender"), nullptr, nullptr, Month(c.month, c.year));
+        ScrollingCalendar window(nullptr, QStringLiteral("Kalender"), nullptr, nullptr, Month(c.Month, c.Year));
         window.resize(200, 150);
         window.show();
         const Scroller &scroller = *window.KeyScroller();
-        EXPECT_EQ(scroller.XUnit(), window.CharWidth()) << c.name;
-        EXPECT_EQ(scroller.YUnit(), window.LineHeight()) << c.name;
+        EXPECT_EQ(scroller.XUnit(), window.CharWidth()) << c.Name;
+        EXPECT_EQ(scroller.YUnit(), window.LineHeight()) << c.Name;
         window.grab();
-        EXPECT_EQ(scroller.XRange(), c.xRange) << c.name;
-        EXPECT_EQ(scroller.YRange(), c.yRange) << c.name;
+        EXPECT_EQ(scroller.XRange(), c.XRange) << c.Name;
+        EXPECT_EQ(scroller.YRange(), c.YRange) << c.Name;
     }
 }
 
@@ -237,13 +237,13 @@ TEST(CalendarWindow, APressAfterTheDaysLeftOutInOctober1582ShowsTheDayInTheCell)
     Framed reform(Month(10, 1582));
     CalendarWindow &window = *reform.Window;
     ASSERT_EQ(window.CellCount(), 22);
-    const struct { int cell, day; } cases[] = {{4, 4}, {5, 15}, {21, 31}};
+    const struct { int Cell, Day; } cases[] = {{4, 4}, {5, 15}, {21, 31}};
     for (const auto &c : cases) {
-        QTest::mousePress(&window, Qt::LeftButton, {}, reform.CellCentre(c.cell));
-        ASSERT_NE(window.Panel(), nullptr) << c.cell;
-        EXPECT_EQ(window.SelectedDay(), c.day) << c.cell;
-        EXPECT_EQ(window.Panel()->Text(), DayPanelText(c.day, 10, 1582, CurrentStandort)) << c.cell;
-        QTest::mouseRelease(&window, Qt::LeftButton, {}, reform.CellCentre(c.cell));
+        QTest::mousePress(&window, Qt::LeftButton, {}, reform.CellCentre(c.Cell));
+        ASSERT_NE(window.Panel(), nullptr) << c.Cell;
+        EXPECT_EQ(window.SelectedDay(), c.Day) << c.Cell;
+        EXPECT_EQ(window.Panel()->Text(), DayPanelText(c.Day, 10, 1582, CurrentStandort)) << c.Cell;
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, reform.CellCentre(c.Cell));
     }
 }
 

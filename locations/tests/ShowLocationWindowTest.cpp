@@ -32,9 +32,9 @@ TEST(ShowLocationWindow, MarkAtTheWholeDegree)
 {
     struct Case
     {
-        const char *name;
-        double laenge, breite;
-        QPoint mark;
+        const char *Name;
+        double Laenge, Breite;
+        QPoint Mark;
     } cases[] = {
         {"Vorgabe 10 Ost 50 Nord", -10.0, 50.0, {1900, 400}},
         {"Wien auf ganze Grad", -16.37, 48.21, {1960, 420}},
@@ -46,7 +46,7 @@ TEST(ShowLocationWindow, MarkAtTheWholeDegree)
         {"keine Zahl", std::numeric_limits<double>::quiet_NaN(), 0.0, {1800, 900}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(ShowLocationWindow::MarkFor(c.laenge, c.breite), c.mark) << c.name;
+        EXPECT_EQ(ShowLocationWindow::MarkFor(c.Laenge, c.Breite), c.Mark) << c.Name;
 }
 
 TEST(ShowLocationWindow, TitleNamesPlaceAndPosition)

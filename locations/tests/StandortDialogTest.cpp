@@ -182,8 +182,8 @@ TEST_F(StandortDialogTest, InsertChecksEachBound)
 {
     struct Case
     {
-        const char *breite, *laenge, *zone;
-        const char *refused; // the field text named in the message, or null
+        const char *Breite, *Laenge, *Zone;
+        const char *Refused; // the field text named in the message, or null
     } cases[] = {
         {"89.99", "0", "0", "89.99"},
         {"-89.99", "0", "0", "-89.99"},
@@ -203,16 +203,16 @@ TEST_F(StandortDialogTest, InsertChecksEachBound)
         const QString name = QStringLiteral("Testort %1").arg(number++, 2, 10, QLatin1Char('0'));
         const int before = Rows().size();
         MessageRecorder boxes;
-        Type(name, QString::fromLatin1(c.breite), QString::fromLatin1(c.laenge), QString::fromLatin1(c.zone));
+        Type(name, QString::fromLatin1(c.Breite), QString::fromLatin1(c.Laenge), QString::fromLatin1(c.Zone));
         Click(StandortDialog::IdEinfuegen);
-        if (c.refused) {
-            EXPECT_EQ(boxes.Texts(), QStringList({QStringLiteral("Fehlerhafte Eingabe: ") + QString::fromLatin1(c.refused)}))
+        if (c.Refused) {
+            EXPECT_EQ(boxes.Texts(), QStringList({QStringLiteral("Fehlerhafte Eingabe: ") + QString::fromLatin1(c.Refused)}))
                 << name.toStdString();
             EXPECT_EQ(Rows().size(), before) << name.toStdString();
         } else {
             EXPECT_TRUE(boxes.Seen().isEmpty()) << name.toStdString();
-            const QString entry = name + QStringLiteral("\t%1\t%2\t%3").arg(QString::fromLatin1(c.breite),
-                                             QString::fromLatin1(c.laenge), QString::fromLatin1(c.zone));
+            const QString entry = name + QStringLiteral("\t%1\t%2\t%3").arg(QString::fromLatin1(c.Breite),
+                                             QString::fromLatin1(c.Laenge), QString::fromLatin1(c.Zone));
             EXPECT_EQ(SelectedRow(), entry) << name.toStdString();
         }
     }
