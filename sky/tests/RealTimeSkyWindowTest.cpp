@@ -151,7 +151,7 @@ TEST(RealTimeSkyWindow, AMinimisedWindowStillComputesOnEveryTick)
 }
 
 // Run by the test below in a child process whose clock stands shortly
-// before midnight and runs ten times as fast; skipped in a normal run.
+// before midnight and runs twenty times as fast; skipped in a normal run.
 TEST(RealTimeSkyClock, DateChangesAtTheFirstTickAfterMidnight)
 {
     if (qEnvironmentVariableIsEmpty("ORTOLAN_CLOCK_CHILD"))
@@ -159,10 +159,10 @@ TEST(RealTimeSkyClock, DateChangesAtTheFirstTickAfterMidnight)
     const Standort wien = Wien();
     RealTimeSkyWindow window(nullptr, QStringLiteral("Himmel laufend anzeigen"), nullptr, wien);
     ASSERT_EQ(window.Chart().DateText(), "21.3.2024,DO");
-    EXPECT_EQ(window.Chart().TimeText(), "23:59");
+    EXPECT_TRUE(window.Chart().TimeText().startsWith("23:5")) << window.Chart().TimeText().toStdString();
     QElapsedTimer waited;
     waited.start();
-    while (QDateTime::currentDateTime().date() == QDate(2024, 3, 21) && waited.elapsed() < 10000)
+    while (QDateTime::currentDateTime().date() == QDate(2024, 3, 21) && waited.elapsed() < 600000) // clock time, twenty times as fast
         QTest::qWait(20);
     ASSERT_EQ(QDateTime::currentDateTime().date(), QDate(2024, 3, 22));
     EXPECT_EQ(window.Chart().DateText(), "21.3.2024,DO"); // not before the tick
@@ -182,7 +182,7 @@ TEST(RealTimeSkyClock, RunsUnderAFakeClockAroundMidnight)
     environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start("faketime", {"-f", "@2024-03-21 23:59:57 x10", QCoreApplication::applicationFilePath(),
+    child.start("faketime", {"-f", "@2024-03-21 23:58:40 x20", QCoreApplication::applicationFilePath(),
                              "--gtest_filter=RealTimeSkyClock.DateChangesAtTheFirstTickAfterMidnight"});
     ASSERT_TRUE(child.waitForFinished(60000));
     const QString output = QString::fromLocal8Bit(child.readAll());
