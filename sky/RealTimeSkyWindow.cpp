@@ -1,6 +1,6 @@
 #include "sky/RealTimeSkyWindow.h"
 
-#include "locations/Standort.h"
+#include "app/Standort.h"
 #include "platform/BitmapDrawing.h"
 #include "platform/DeviceContext.h"
 #include "platform/ScreenContext.h"

@@ -2,7 +2,7 @@
 // repaint of its 620 x 380 pixels) should stay under 1 ms, and one paint
 // of a sky window under 2 ms:
 //   build/bin/bench_sky --benchmark_min_time=0.5
-#include "locations/Standort.h"
+#include "app/Standort.h"
 #include "sky/RealTimeSkyWindow.h"
 #include "sky/SkyWindow.h"
 

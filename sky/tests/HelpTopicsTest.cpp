@@ -1,7 +1,8 @@
-#include "calendar/tests/QStringPrinter.h"
+#include "testsupport/QStringPrinter.h"
 #include "app/HelpContextTable.h"
 #include "sky/RealTimeSkyWindow.h"
 #include "sky/SkyDialog.h"
+#include "sky/SkyInputMap.h"
 #include "sky/SkyWindow.h"
 
 #include <QFile>
@@ -12,7 +13,7 @@ TEST(HelpTopics, EverySkyContextHasItsPageAndAnchor)
 {
     const QString help = QStringLiteral(ORTOLAN_HELP_DIR "/");
     const HelpContextTable table = HelpContextTable::Load(help + QStringLiteral("kontexte.txt"));
-    for (int context : {int(SkyDialog::HelpContextNumber), int(SkyWindow::HelpContextNumber), 2520,
+    for (int context : {int(SkyDialog::HelpContextNumber), int(SkyWindow::HelpContextNumber), int(SkyInputMap::HelpContextNumber),
                         int(RealTimeSkyWindow::HelpContextNumber)}) {
         const QString target = table.Target(context);
         ASSERT_TRUE(target.startsWith(QStringLiteral("himmel.html#"))) << context << " " << target.toStdString();

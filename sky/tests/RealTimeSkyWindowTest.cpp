@@ -1,5 +1,5 @@
-#include "calendar/tests/QStringPrinter.h"
-#include "locations/Standort.h"
+#include "testsupport/QStringPrinter.h"
+#include "app/Standort.h"
 #include "platform/ScreenContext.h"
 #include "sky/MoonPhasePicture.h"
 #include "sky/RealTimeSkyWindow.h"

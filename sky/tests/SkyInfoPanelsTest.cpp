@@ -1,4 +1,4 @@
-#include "calendar/tests/QStringPrinter.h"
+#include "testsupport/QStringPrinter.h"
 #include "platform/DeviceContext.h"
 #include "platform/ScreenContext.h"
 #include "sky/MoonPhasePicture.h"
