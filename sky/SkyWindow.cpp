@@ -21,6 +21,8 @@ constexpr int RingInset = 17;
 constexpr int RingOuter = 323;
 constexpr int PositionColumn = 10; // characters
 constexpr int TimesColumn = 18;
+constexpr int WidestLine = 36; // characters of the date and time line
+constexpr int Margin = 20;
 
 }
 
@@ -43,6 +45,11 @@ SkyWindow::SkyWindow(QWidget *parent, const QString &title, Printer *printer, co
     SkyState.SetTime(request.Time);
     SkyState.SetDate(request.Day, request.Month, request.Year);
     SkyState.Calculate();
+}
+
+QSize SkyWindow::sizeHint() const
+{
+    return QSize(TextX + WidestLine * FontCharWidth + Margin, 2 * ChartCentre + Margin);
 }
 
 void SkyWindow::SetupWindow()

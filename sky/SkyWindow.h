@@ -18,6 +18,8 @@ public:
     SkyWindow(QWidget *parent, const QString &title, Printer *printer, const SkyRequest &request);
 
     void Print(const QString &title) override;
+    // Wide enough for the chart and the longest text line beside it.
+    QSize sizeHint() const override;
 
     const SkyChart &Chart() const { return SkyState; }
     // Average character width and height of the window's own font.
