@@ -5,6 +5,7 @@
 #include "app/MainFrame.h"
 #include "app/Standort.h"
 #include "app/StatusWindow.h"
+#include "app/Toolbar.h"
 #include "sky/RealTimeSkyWindow.h"
 #include "sky/SkyCommands.h"
 #include "sky/SkyDialog.h"
@@ -13,6 +14,7 @@
 #include "sky/SkyWindow.h"
 #include "testsupport/MessageRecorder.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -187,10 +189,22 @@ TEST_F(SkyCommandTest, SkyMapOpensOnceAndADragOpensTheSkyOfThePickedPlace)
         << sky.windowTitle().toStdString();
 }
 
-TEST_F(SkyCommandTest, TheThreeCommandsAreLive)
+TEST_F(SkyCommandTest, SpeedbarButtonsAndMenuItemsOpenTheSkyViews)
 {
-    for (int id : {int(Cmd::Sky), int(Cmd::SkyMap), int(Cmd::RealTimeSky)}) {
-        EXPECT_TRUE(frame.Handlers().Has(id)) << id;
-        EXPECT_TRUE(frame.IsCommandEnabled(id)) << id;
-    }
+    Toolbar &bar = *frame.Speedbar();
+    ASSERT_FALSE(bar.ButtonRect(Cmd::RealTimeSky).isEmpty());
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.ButtonRect(Cmd::RealTimeSky).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Windows<RealTimeSkyWindow>().size(), 1);
+
+    // The button's command arrives queued, before the answer to its dialog.
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.ButtonRect(Cmd::Sky).center());
+    Seen seen;
+    AnswerNextDialog(frame, seen, TemplateDialog::IdOk);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(seen.Shown);
+    EXPECT_EQ(Windows<SkyWindow>().size(), 1);
+
+    frame.CommandAction(Cmd::SkyMap)->trigger();
+    EXPECT_EQ(Windows<SkyInputMap>().size(), 1);
 }

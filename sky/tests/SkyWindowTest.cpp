@@ -10,7 +10,9 @@
 #include "sky/SkyWindow.h"
 #include "sky/tests/TextProbe.h"
 
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -207,4 +209,13 @@ TEST(SkyWindow, PortraitPrintIsOnePageWithFrameTextsAndChart)
             }
     EXPECT_NEAR(left, W / 12, W / 50);
     EXPECT_NEAR(right, W - W / 12, W / 50);
+}
+
+TEST(SkyWindow, CopyPutsThePictureOfTheWindowOnTheClipboard)
+{
+    Shown shown(Wien);
+    ASSERT_TRUE(shown.window.HandleCommand(Cmd::Copy));
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), shown.picture);
 }
