@@ -157,14 +157,8 @@ void TimesPanel(DeviceContext &dc, int x, int y, const PanelStyle &style, const 
     const int w = style.CharWidth;
     const int h = style.LineHeight;
     Frame(dc, x, y, style.LightGray, TimesWidthChars * w, 5 * h);
-    const LabelledValue lines[] = {
-        {QStringLiteral("Sonnenaufgang: "), sun.RisingText},
-        {QStringLiteral("Sonnenuntergang: "), sun.SettingText},
-        {QStringLiteral("Mondaufgang: "), moon.RisingText},
-        {QStringLiteral("Monduntergang: "), moon.SettingText},
-    };
     int lineY = y;
-    for (const LabelledValue &line : lines) {
+    for (const LabelledValue &line : RiseSetLines(sun, moon)) {
         dc.TextOut(x, lineY, line.Label);
         dc.TextOut(x + TimesValueColumn * w, lineY, line.Value);
         lineY += h;

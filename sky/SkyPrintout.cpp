@@ -62,7 +62,7 @@ void SkyPrintout::PrintTexts(DeviceContext &dc, int w, int h)
         dc.TextOut(TextX + PositionColumn * w, line(k++), position.Value);
     }
     k = RiseSetLine;
-    for (const LabelledValue &times : RiseSetLines(Chart)) {
+    for (const LabelledValue &times : RiseSetLines(Chart.Sun(), Chart.Moon())) {
         dc.TextOut(TextX, line(k), times.Label);
         dc.TextOut(TextX + TimesColumn * w, line(k++), times.Value);
     }

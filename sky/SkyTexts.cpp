@@ -18,13 +18,13 @@ std::array<LabelledValue, 3> PositionLines(const SkyChart &chart)
     }};
 }
 
-std::array<LabelledValue, 4> RiseSetLines(const SkyChart &chart)
+std::array<LabelledValue, 4> RiseSetLines(const ChartSun &sun, const ChartMoon &moon)
 {
     return {{
-        {QStringLiteral("Sonnenaufgang: "), chart.Sun().RisingText},
-        {QStringLiteral("Sonnenuntergang: "), chart.Sun().SettingText},
-        {QStringLiteral("Mondaufgang: "), chart.Moon().RisingText},
-        {QStringLiteral("Monduntergang: "), chart.Moon().SettingText},
+        {QStringLiteral("Sonnenaufgang: "), sun.RisingText},
+        {QStringLiteral("Sonnenuntergang: "), sun.SettingText},
+        {QStringLiteral("Mondaufgang: "), moon.RisingText},
+        {QStringLiteral("Monduntergang: "), moon.SettingText},
     }};
 }
 

@@ -86,7 +86,7 @@ void SkyWindow::PaintTexts(DeviceContext &dc)
         y += h;
     }
     y = RiseSetY;
-    for (const LabelledValue &line : RiseSetLines(SkyState)) {
+    for (const LabelledValue &line : RiseSetLines(SkyState.Sun(), SkyState.Moon())) {
         dc.TextOut(TextX, y, line.Label);
         dc.TextOut(TextX + TimesColumn * FontCharWidth, y, line.Value);
         y += h;
