@@ -3,6 +3,7 @@
 #include "calendar/CalendarCommands.h"
 #include "locations/LocationCommands.h"
 #include "platform/DialogLanguage.h"
+#include "sky/SkyCommands.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +19,7 @@ int main(int argc, char **argv)
     MainFrame &frame = *program.Frame();
     RegisterLocationCommands(frame.Handlers(), frame);
     RegisterCalendarCommands(frame.Handlers(), frame);
+    RegisterSkyCommands(frame.Handlers(), frame);
     program.Run();
     return 0;
 }

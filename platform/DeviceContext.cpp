@@ -319,6 +319,17 @@ void DeviceContext::Arc(int left, int top, int right, int bottom, int xStart, in
     Paint.drawArc(box, int(std::lround(start * 16)), int(std::lround(span * 16)));
 }
 
+void DeviceContext::Polygon(const QPolygon &points)
+{
+    QPolygon device;
+    device.reserve(points.size());
+    for (const QPoint &point : points)
+        device.append(LPtoDP(point));
+    ApplyPen();
+    ApplyBrush();
+    Paint.drawPolygon(device, Qt::OddEvenFill);
+}
+
 void DeviceContext::SetPixel(int x, int y, const QColor &color)
 {
     ApplyDrawMode();

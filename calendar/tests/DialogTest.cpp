@@ -1,4 +1,4 @@
-#include "calendar/tests/QStringPrinter.h"
+#include "testsupport/QStringPrinter.h"
 #include "app/Help.h"
 #include "app/HelpViewer.h"
 #include "app/ProgramPaths.h"

@@ -1,4 +1,4 @@
-#include "calendar/tests/QStringPrinter.h"
+#include "testsupport/QStringPrinter.h"
 #include "app/Commands.h"
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
