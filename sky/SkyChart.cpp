@@ -1,7 +1,7 @@
 #include "sky/SkyChart.h"
 
 #include "app/CoordinateTexts.h"
-#include "platform/CodePage.h"
+#include "profile/CodePage.h"
 #include "platform/DeviceContext.h"
 
 #include "kosmolib.h"

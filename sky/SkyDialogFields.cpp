@@ -1,7 +1,7 @@
 #include "sky/SkyDialogFields.h"
 
 #include "locations/NumberFields.h"
-#include "platform/CodePage.h"
+#include "profile/CodePage.h"
 
 #include "kosmolib.h"
 

@@ -191,7 +191,7 @@ TEST_F(SkyCommandTest, SkyMapOpensOnceAndADragOpensTheSkyOfThePickedPlace)
 
 TEST_F(SkyCommandTest, SpeedbarButtonsAndMenuItemsOpenTheSkyViews)
 {
-    Toolbar &bar = *frame.Speedbar();
+    Toolbar &bar = *frame.Toolbar();
     ASSERT_FALSE(bar.ButtonRect(Cmd::RealTimeSky).isEmpty());
     QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.ButtonRect(Cmd::RealTimeSky).center());
     QCoreApplication::processEvents();
