@@ -24,8 +24,8 @@ constexpr int PlaceRow = 4;
 constexpr int PositionRow = 5;
 constexpr int DirectionRow = 10;
 constexpr int ElevationRow = 11;
-// The elevation dial's right end and the direction dial's bottom, with a margin.
-constexpr int ContentWidth = 560;
+// The date line's end and the direction dial's bottom, with a margin.
+constexpr int ContentWidth = 640;
 constexpr int ContentHeight = 680;
 
 }
