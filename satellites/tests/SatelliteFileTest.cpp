@@ -1,9 +1,14 @@
 #include "calendar/tests/QStringPrinter.h"
 #include "locations/tests/ListDirectory.h"
+#include "locations/Standort.h"
 #include "satellites/SatelliteFile.h"
+#include "satellites/SatelliteLine.h"
+#include "satellites/SatelliteSelection.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -75,4 +80,31 @@ TEST(SatelliteFile, CommentAndEmptyLinesAreNoSatellites)
     };
     for (const auto &c : cases)
         EXPECT_EQ(SatelliteFile::IsSatelliteLine(QString::fromUtf8(c.line)), c.satellite) << c.line;
+}
+
+// Whatever a file holds, reading it, listing its lines and choosing them
+// stays within the lines' limits (and clean under the sanitizers).
+TEST(SatelliteFile, ArbitraryBytesStayWithinTheLimits)
+{
+    ListDirectory folder;
+    ASSERT_TRUE(folder.Entered());
+    std::mt19937 random(1996);
+    const char alphabet[] = "\t\t\r\n\n 0123456789.,+-eE#xyz\xfc\xc3\xa4\x00\xff";
+    std::uniform_int_distribution<int> pick(0, int(sizeof alphabet) - 2);
+    QByteArray bytes;
+    for (int i = 0; i < 64 * 1024; ++i)
+        bytes += alphabet[pick(random)];
+    for (int i = 0; i < 20; ++i)
+        bytes += QByteArray(400 + i, 'n') + "\t-19.2\r\n";
+    ASSERT_TRUE(WriteAll("SATELLIT.DAT", bytes));
+    const SatelliteFile::Contents file = SatelliteFile::Read();
+    ASSERT_EQ(file.State, SatelliteFile::Status::Read);
+    ASSERT_GT(file.Lines.size(), 1000);
+    for (const QString &line : file.Lines) {
+        ASSERT_LE(line.size(), SatelliteFile::MaxLineLength);
+        EXPECT_LE(FormatSatelliteLine(line, Standort()).size(), 100);
+        SatelliteSelection selection;
+        selection.Choose(line);
+        EXPECT_LE(selection.SatelliteName.size(), SatelliteSelection::NameLength);
+    }
 }
