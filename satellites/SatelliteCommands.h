@@ -1,17 +1,17 @@
 #pragma once
 
-#include "satellites/SatelliteSkyRequestFlow.h"
+class CommandHandlers;
+class Workspace;
 
-class Printer;
-class StatusWindow;
-class QWidget;
+// The commands of the satellites, run in `workspace`: 230, 231 and 232.
+void RegisterSatelliteCommands(CommandHandlers &handlers, Workspace &workspace);
 
-// Command 230 "&Liste berechnen": a new satellite list window.
-QWidget *NewSatelliteListWindow(Printer *printer);
+// Command 230 "&Liste berechnen": a new satellite list window each time.
+void RunSatelliteListCommand(Workspace &workspace);
+
+// Command 231 "&Eingabe über Weltkarte": the satellite input map, one at a time.
+void RunSatelliteMapCommand(Workspace &workspace);
 
 // Command 232 "&Höhe/Richtung anzeigen": the satellite dialog for the
-// current location, then on OK a new satellite sky window "Himmel".
-void RunSatelliteSkyCommand(const SatelliteSkyHost &host, Printer *printer, StatusWindow *statusLine);
-
-// Command 231 "&Eingabe über Weltkarte": a new satellite input map.
-QWidget *NewSatelliteInputMap(const SatelliteSkyHost &host, Printer *printer, StatusWindow *statusLine);
+// current location, then on OK a new satellite sky window.
+void RunSatelliteSkyCommand(Workspace &workspace);

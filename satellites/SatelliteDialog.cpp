@@ -1,10 +1,10 @@
 #include "satellites/SatelliteDialog.h"
 
 #include "app/StatusWindow.h"
-#include "locations/RangeValidator.h"
-#include "locations/Standort.h"
+#include "app/RangeValidator.h"
+#include "app/Standort.h"
 #include "locations/TabStopDelegate.h"
-#include "locations/TimeValidator.h"
+#include "app/TimeValidator.h"
 #include "platform/DialogBuilder.h"
 #include "platform/MessageBox.h"
 #include "satellites/SatelliteFile.h"

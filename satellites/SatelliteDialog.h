@@ -1,6 +1,6 @@
 #pragma once
 
-#include "locations/BaseDialog.h"
+#include "app/BaseDialog.h"
 #include "satellites/SatelliteSelection.h"
 
 class StatusWindow;

@@ -1,11 +1,13 @@
 #include "satellites/SatelliteInputMap.h"
 
+#include "app/Workspace.h"
+#include "satellites/SatelliteSkyRequestFlow.h"
+
 #include <QIcon>
 #include <QMouseEvent>
 
-SatelliteInputMap::SatelliteInputMap(QWidget *parent, const QString &title, Printer *printer,
-                                     StatusWindow *statusLine, SatelliteSkyHost host)
-    : WorldMapWindow(parent, title, printer, statusLine), Host(std::move(host))
+SatelliteInputMap::SatelliteInputMap(Workspace &workspace, const QString &title)
+    : WorldMapWindow(nullptr, title, workspace.PrinterObject(), workspace.StatusLine()), Host(workspace)
 {
     setObjectName(QStringLiteral("OXSATINPUTMAPWIN"));
     setWindowIcon(QIcon(QStringLiteral(":/locations/WORLDMAPICON.xpm")));

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app/WorldMapWindow.h"
-#include "satellites/SatelliteSkyRequestFlow.h"
+
+class Workspace;
 
 // The satellite input map "OXSATINPUTMAPWIN": the world map on which a
 // place is picked by dragging; releasing the button asks for a satellite
@@ -13,12 +14,11 @@ class SatelliteInputMap : public WorldMapWindow
 public:
     static constexpr int HelpContextNumber = 2540;
 
-    SatelliteInputMap(QWidget *parent, const QString &title, Printer *printer, StatusWindow *statusLine,
-                      SatelliteSkyHost host);
+    SatelliteInputMap(Workspace &workspace, const QString &title);
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    SatelliteSkyHost Host;
+    Workspace &Host;
 };

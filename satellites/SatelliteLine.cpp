@@ -1,6 +1,6 @@
 #include "satellites/SatelliteLine.h"
 
-#include "locations/Standort.h"
+#include "app/Standort.h"
 #include "satellites/StrictNumber.h"
 
 #include "kosmolib.h"

@@ -1,6 +1,6 @@
 #include "satellites/SatelliteListContent.h"
 
-#include "locations/Standort.h"
+#include "app/Standort.h"
 #include "satellites/SatelliteLine.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
-#include "locations/Standort.h"
+#include "app/Standort.h"
 #include "platform/MessageBox.h"
 #include "satellites/SatelliteFile.h"
 #include "satellites/SatelliteLine.h"
@@ -16,8 +16,8 @@ SatelliteListWindow::SatelliteListWindow(QWidget *parent, const QString &title, 
     setObjectName(QStringLiteral("OXSATWINDOW"));
     setWindowIcon(QIcon(QStringLiteral(":/satellites/SATLISTICON.xpm")));
     HelpContext = HelpContextNumber;
-    Header->SetLineCount(1);
-    Header->SetLine(0, SatelliteListHeader());
+    Header()->SetLineCount(1);
+    Header()->SetLine(0, SatelliteListHeader());
 }
 
 void SatelliteListWindow::FillContent()
@@ -31,6 +31,6 @@ void SatelliteListWindow::FillContent()
     const QStringList lines = SatelliteListContent::SatelliteLines(file.Lines, CurrentStandort)
         + SatelliteListContent::PlaceLines(CurrentStandort);
     for (const QString &line : lines)
-        Pane->AddLine(line);
+        Pane()->AddLine(line);
     UpdateScrollRange();
 }

@@ -1,6 +1,7 @@
 #include "satellites/SatelliteSkyRequestFlow.h"
 
 #include "app/StatusWindow.h"
+#include "app/Workspace.h"
 #include "platform/TemplateDialog.h"
 #include "satellites/SatelliteDialog.h"
 #include "satellites/SatelliteRequest.h"
@@ -10,23 +11,22 @@
 
 #include <QDate>
 
-bool RunSatelliteSkyRequest(const SatelliteSkyHost &host, const SatelliteSkyPlace &place,
+void RunSatelliteSkyRequest(Workspace &workspace, const SatelliteSkyPlace &place,
                             const SatelliteSkyOpening &opening)
 {
     PresetSkyDialogFields(CurrentSkyDialogFields, QDate::currentDate(), place.Zeitzone);
     int answer = TemplateDialog::IdCancel;
     {
         // The dialog names the place in the status line until it is destroyed.
-        SatelliteDialog dialog(host.MainWindow, opening.StatusLine, CurrentSkyDialogFields);
+        SatelliteDialog dialog(workspace.FrameWindow(), opening.StatusLine, CurrentSkyDialogFields);
         if (opening.QuietStatusLine && opening.StatusLine)
             opening.StatusLine->SetStatusText(QString());
-        answer = host.ExecDialog(dialog);
+        answer = workspace.ExecDialog(dialog);
     }
     if (answer != TemplateDialog::IdOk)
-        return false;
+        return;
     const SkyRequest sky =
         SkyRequestFromFields(CurrentSkyDialogFields, place.Longitude, place.Latitude, place.PlaceName);
     const SatelliteRequest request = MakeSatelliteRequest(sky, CurrentSatelliteSelection);
-    host.OpenChild(new SatelliteSkyWindow(nullptr, opening.Title, opening.PrinterObject, request));
-    return true;
+    workspace.OpenChild(new SatelliteSkyWindow(nullptr, opening.Title, opening.PrinterObject, request));
 }

@@ -1,42 +1,37 @@
 #include "sky/SkyDialog.h"
 
 #include "app/StatusWindow.h"
-#include "calendar/FieldLabels.h"
-#include "locations/RangeValidator.h"
-#include "locations/TimeValidator.h"
+#include "app/FieldLabels.h"
+#include "app/RangeValidator.h"
+#include "app/TimeValidator.h"
 
-DialogTemplate SkyDialog::Template()
+const DialogTemplate &SkyDialog::Template()
 {
     using namespace ControlStyle;
     using K = ControlKind;
-    return {
+    static const DialogTemplate dialog{
         .Name = QStringLiteral("CALCHIMMEL"),
         .Caption = QStringLiteral("Himmel grafisch darstellen"),
-        .X = 24,
-        .Y = 40,
-        .Width = 178,
-        .Height = 64,
+        .X = 24, .Y = 40, .Width = 178, .Height = 64,
         .FontName = QStringLiteral("Helv"),
         .FontPointSize = 8,
         .Controls = {
-            {.Kind = K::Label, .Text = QStringLiteral("&Jahr"), .X = 12, .Y = 8, .Width = 28, .Height = 8},
-            {.Id = IdYear, .Kind = K::Edit, .Text = QString(), .X = 12, .Y = 18, .Width = 24, .Height = 12, .MaxLength = 4},
-            {.Kind = K::Label, .Text = QStringLiteral("&Monat"), .X = 44, .Y = 8, .Width = 28, .Height = 8},
-            {.Id = IdMonth, .Kind = K::Edit, .Text = QString(), .X = 44, .Y = 18, .Width = 20, .Height = 12, .MaxLength = 2},
-            {.Kind = K::Label, .Text = QStringLiteral("&Tag"), .X = 74, .Y = 8, .Width = 22, .Height = 8},
-            {.Id = IdDay, .Kind = K::Edit, .Text = QString(), .X = 74, .Y = 18, .Width = 20, .Height = 12, .MaxLength = 2},
-            {.Kind = K::Label, .Text = QStringLiteral("&Zeit"), .X = 104, .Y = 8, .Width = 26, .Height = 8},
-            {.Id = IdTime, .Kind = K::Edit, .Text = QString(), .X = 104, .Y = 18, .Width = 26, .Height = 12, .MaxLength = 5},
-            {.Kind = K::Label, .Text = QStringLiteral("Z&eitzone"), .X = 138, .Y = 8, .Width = 36, .Height = 8},
-            {.Id = IdZone, .Kind = K::Edit, .Text = QString(), .X = 138, .Y = 18, .Width = 22, .Height = 12, .MaxLength = 3},
-            {.Id = IdOk, .Kind = K::PushButton, .Text = QStringLiteral("&Ok"), .X = 136, .Y = 42, .Width = 30,
-             .Height = 14, .Style = DefaultButton},
-            {.Id = IdCancel, .Kind = K::PushButton, .Text = QStringLiteral("&Abbruch"), .X = 92, .Y = 42,
-             .Width = 36, .Height = 14},
-            {.Id = IdHelp, .Kind = K::PushButton, .Text = QStringLiteral("&Hilfe"), .X = 12, .Y = 42, .Width = 30,
-             .Height = 14},
+            {-1, K::Label, QStringLiteral("&Jahr"), 12, 8, 28, 8},
+            {IdYear, K::Edit, QString(), 12, 18, 24, 12, None, 4},
+            {-1, K::Label, QStringLiteral("&Monat"), 44, 8, 28, 8},
+            {IdMonth, K::Edit, QString(), 44, 18, 20, 12, None, 2},
+            {-1, K::Label, QStringLiteral("&Tag"), 74, 8, 22, 8},
+            {IdDay, K::Edit, QString(), 74, 18, 20, 12, None, 2},
+            {-1, K::Label, QStringLiteral("&Zeit"), 104, 8, 26, 8},
+            {IdTime, K::Edit, QString(), 104, 18, 26, 12, None, 5},
+            {-1, K::Label, QStringLiteral("Z&eitzone"), 138, 8, 36, 8},
+            {IdZone, K::Edit, QString(), 138, 18, 22, 12, None, 3},
+            {IdOk, K::PushButton, QStringLiteral("&Ok"), 136, 42, 30, 14, DefaultButton},
+            {IdCancel, K::PushButton, QStringLiteral("&Abbruch"), 92, 42, 36, 14},
+            {IdHelp, K::PushButton, QStringLiteral("&Hilfe"), 12, 42, 30, 14},
         },
     };
+    return dialog;
 }
 
 SkyDialog::SkyDialog(QWidget *parent, StatusWindow *statusLine, const QString &placeName, SkyDialogFields &fields)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "locations/BaseDialog.h"
+#include "app/BaseDialog.h"
 #include "sky/SkyDialogFields.h"
 
 class StatusWindow;
@@ -20,7 +20,7 @@ public:
     SkyDialog(QWidget *parent, StatusWindow *statusLine, const QString &placeName, SkyDialogFields &fields);
     ~SkyDialog() override;
 
-    static DialogTemplate Template();
+    static const DialogTemplate &Template();
 
     bool CanClose() override;
 

@@ -1,4 +1,4 @@
-#include "calendar/tests/QStringPrinter.h"
+#include "testsupport/QStringPrinter.h"
 #include "app/Help.h"
 #include "app/HelpViewer.h"
 #include "app/ProgramPaths.h"
@@ -7,8 +7,8 @@
 #include "calendar/CalendarWindow.h"
 #include "calendar/RiseListDialog.h"
 #include "calendar/RiseListWindow.h"
-#include "locations/Standort.h"
-#include "locations/tests/MessageRecorder.h"
+#include "app/Standort.h"
+#include "testsupport/MessageRecorder.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "calendar/tests/QStringPrinter.h"
+#include "testsupport/QStringPrinter.h"
 #include "calendar/CalendarRequest.h"
 #include "calendar/RiseListRequest.h"
 

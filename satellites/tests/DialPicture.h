@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/tests/ResultTestSupport.h"
+#include "testsupport/PageCheck.h"
 #include "platform/DeviceContext.h"
 
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "calendar/tests/QStringPrinter.h"
+#include "testsupport/QStringPrinter.h"
 #include "satellites/DialDrawing.h"
 #include "satellites/DirectionDial.h"
 #include "satellites/ElevationDial.h"

@@ -1,4 +1,4 @@
-#include "calendar/tests/QStringPrinter.h"
+#include "testsupport/QStringPrinter.h"
 #include "app/HelpContextTable.h"
 #include "satellites/SatelliteDialog.h"
 #include "satellites/SatelliteInputMap.h"

@@ -1,176 +1,205 @@
-#include "calendar/tests/QStringPrinter.h"
+#include "testsupport/QStringPrinter.h"
+#include "app/Commands.h"
+#include "app/CoordinateTexts.h"
+#include "app/MainClient.h"
+#include "app/MainFrame.h"
+#include "app/Standort.h"
 #include "app/StatusWindow.h"
-#include "app/WorldMapWindow.h"
-#include "locations/Standort.h"
+#include "app/TextPane.h"
 #include "locations/tests/ListDirectory.h"
-#include "locations/tests/MessageRecorder.h"
-#include "platform/Printer.h"
 #include "satellites/SatelliteCommands.h"
 #include "satellites/SatelliteDialog.h"
+#include "satellites/SatelliteInputMap.h"
 #include "satellites/SatelliteListWindow.h"
+#include "satellites/SatelliteSelection.h"
 #include "satellites/SatelliteSkyWindow.h"
 #include "sky/SkyDialogFields.h"
+#include "testsupport/MessageRecorder.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTimer>
 
-#include <memory>
-#include <vector>
+#include <cmath>
+#include <functional>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// A frame for the flows: the dialog is answered by `Answer`, opened
-// windows are kept.
-struct Frame
+// What the next modal dialog showed, and the status line while it was open.
+struct Seen
 {
-    Frame()
+    QMap<int, QString> Texts;
+    QStringList Satellites;
+    QString Status;
+    bool Shown = false;
+};
+
+// Answers the next satellite dialog of the frame: notes what it shows,
+// chooses list row `row` (none for -1) and presses `button`.
+void AnswerNextDialog(MainFrame &frame, Seen &seen, int button, int row = -1)
+{
+    QTimer::singleShot(0, &frame, [&frame, &seen, button, row] {
+        auto *dialog = qobject_cast<SatelliteDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        seen.Shown = true;
+        for (QLineEdit *edit : dialog->findChildren<QLineEdit *>())
+            seen.Texts.insert(edit->objectName().toInt(), edit->text());
+        QListWidget *list = dialog->ListBox(SatelliteDialog::IdSatellite);
+        for (int i = 0; i < list->count(); ++i)
+            seen.Satellites << list->item(i)->text();
+        seen.Status = frame.StatusLine()->Text();
+        if (row >= 0)
+            list->setCurrentRow(row);
+        dialog->HandleCommand(button);
+    });
+}
+
+class SatelliteCommandTest : public testing::Test
+{
+protected:
+    void SetUp() override
     {
+        ASSERT_TRUE(folder.Entered());
+        ASSERT_TRUE(WriteAll("SATELLIT.DAT", "Astra 1KR/1L/1M/1N\t-19.2\r\nHotbird 13B/13C/13E\t-13.0\r\n"));
         CurrentStandort = Standort();
         CurrentStandort.Ort = QStringLiteral("Wien");
         CurrentStandort.Laenge = -16.37;
         CurrentStandort.Breite = 48.21;
         CurrentStandort.Zeitzone = 2.0;
         CurrentSatelliteSelection = SatelliteSelection();
+        RegisterSatelliteCommands(frame.Handlers(), frame);
+        frame.resize(1000, 750);
+        frame.show();
     }
-    ~Frame()
+    void TearDown() override
     {
         CurrentStandort = Standort();
         CurrentSatelliteSelection = SatelliteSelection();
     }
 
-    SatelliteSkyHost Host()
+    QList<QMdiSubWindow *> Children() const { return frame.Client()->subWindowList(); }
+    template <typename W> QList<W *> Windows() const
     {
-        return {&main,
-                [this](QDialog &dialog) {
-                    auto &satellites = dynamic_cast<SatelliteDialog &>(dialog);
-                    satellites.show();
-                    StatusDuringDialog = status.Text();
-                    ZoneOffered = satellites.Edit(SatelliteDialog::IdZone)->text();
-                    return Answer(satellites);
-                },
-                [this](QWidget *window) { Opened.emplace_back(window); }};
+        QList<W *> found;
+        for (QMdiSubWindow *child : Children())
+            if (auto *window = qobject_cast<W *>(child->widget()))
+                found << window;
+        return found;
     }
-
-    SatelliteSkyWindow *Sky(size_t i) { return dynamic_cast<SatelliteSkyWindow *>(Opened.at(i).get()); }
 
     ListDirectory folder;
-    QWidget main;
-    Printer printer;
-    StatusWindow status{nullptr, QStringLiteral("Ortolan")};
-    std::function<int(SatelliteDialog &)> Answer = [](SatelliteDialog &dialog) {
-        dialog.ListBox(SatelliteDialog::IdSatellite)->setCurrentRow(0);
-        dialog.HandleCommand(TemplateDialog::IdOk);
-        return dialog.result();
-    };
-    QString StatusDuringDialog;
-    QString ZoneOffered;
-    std::vector<std::unique_ptr<QWidget>> Opened;
+    MessageRecorder boxes;
+    MainFrame frame{QStringLiteral("Ortolan")};
 };
 
-void Mouse(QWidget *map, QEvent::Type type, QPoint at)
-{
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, QPointF(at), QPointF(map->mapToGlobal(at)),
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
-    QApplication::sendEvent(map, &event);
 }
 
+TEST_F(SatelliteCommandTest, ListOpensANewWindowEachTime)
+{
+    frame.Command(Cmd::SatelliteList);
+    frame.Command(Cmd::SatelliteList);
+    ASSERT_EQ(Windows<SatelliteListWindow>().size(), 2);
+    const SatelliteListWindow &list = *Windows<SatelliteListWindow>()[0];
+    EXPECT_EQ(list.windowTitle(), "Liste mit Satellitenpositionen");
+    EXPECT_TRUE(list.Pane()->Lines().value(0).startsWith("  Astra 1KR/1L/1M/1N       19.2° Ost  | "))
+        << list.Pane()->Lines().value(0).toStdString();
+    EXPECT_FALSE(Children()[0]->windowIcon().isNull());
+    EXPECT_TRUE(boxes.Texts().isEmpty());
 }
 
-TEST(SatelliteSkyCommand, OpensTheChosenSatelliteForTheCurrentLocation)
+TEST_F(SatelliteCommandTest, SkyAsksForSatelliteAndMomentAndOpensItForTheCurrentLocation)
 {
-    Frame frame;
-    ASSERT_TRUE(WriteAll("SATELLIT.DAT", "# Liste\r\nAstra 1KR/1L/1M/1N\t-19.2\r\nHotbird\t-13.0\r\n"));
-    RunSatelliteSkyCommand(frame.Host(), &frame.printer, &frame.status);
-    EXPECT_EQ(frame.StatusDuringDialog, QStringLiteral("Himmel über Wien wird angezeigt"));
-    EXPECT_EQ(frame.status.Text(), QString());
-    EXPECT_EQ(frame.ZoneOffered, "2");
-    ASSERT_EQ(frame.Opened.size(), 1u);
-    SatelliteSkyWindow *window = frame.Sky(0);
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->windowTitle(), "Himmel");
-    const SatelliteSkyChart &chart = window->Chart();
-    EXPECT_EQ(chart.PlaceName(), "Wien");
-    EXPECT_EQ(chart.Longitude(), -16.37);
-    EXPECT_EQ(chart.Latitude(), 48.21);
-    EXPECT_EQ(chart.Zone(), 2.0);
-    EXPECT_EQ(chart.SatelliteName(), "Astra 1KR/1L/1M/1N");
-    EXPECT_EQ(chart.SatelliteLongitude(), -19.2);
-    window->show();
-    EXPECT_EQ(window->windowTitle(), "Astra 1KR/1L/1M/1N für Wien");
+    Seen cancelled;
+    AnswerNextDialog(frame, cancelled, TemplateDialog::IdCancel);
+    frame.Command(Cmd::SatelliteSky);
+    ASSERT_TRUE(cancelled.Shown);
+    EXPECT_EQ(cancelled.Satellites, QStringList({"Astra 1KR/1L/1M/1N\t-19.2", "Hotbird 13B/13C/13E\t-13.0"}));
+    EXPECT_EQ(cancelled.Texts.value(SatelliteDialog::IdZone), "2");
+    EXPECT_EQ(cancelled.Texts.value(SatelliteDialog::IdYear), QString::number(QDate::currentDate().year()));
+    EXPECT_EQ(cancelled.Texts.value(SatelliteDialog::IdTime).size(), 5);
+    EXPECT_EQ(cancelled.Status, QStringLiteral("Himmel über Wien wird angezeigt"));
+    EXPECT_EQ(frame.StatusLine()->Text(), QString());
+    EXPECT_TRUE(Children().isEmpty()) << "cancel opens nothing";
+
+    Seen chosen;
+    AnswerNextDialog(frame, chosen, TemplateDialog::IdOk, 1);
+    frame.Command(Cmd::SatelliteSky);
+    ASSERT_EQ(Windows<SatelliteSkyWindow>().size(), 1);
+    const SatelliteSkyWindow &sky = *Windows<SatelliteSkyWindow>()[0];
+    EXPECT_EQ(sky.windowTitle(), "Hotbird 13B/13C/13E für Wien");
+    EXPECT_EQ(sky.Chart().PlaceName(), "Wien");
+    EXPECT_EQ(sky.Chart().Longitude(), -16.37);
+    EXPECT_EQ(sky.Chart().Latitude(), 48.21);
+    EXPECT_EQ(sky.Chart().Zone(), 2.0);
+    EXPECT_EQ(sky.Chart().SatelliteLongitude(), -13.0);
+    EXPECT_FALSE(Children()[0]->windowIcon().isNull());
+
+    // OK without a choice: the satellite chosen last.
+    Seen again;
+    AnswerNextDialog(frame, again, TemplateDialog::IdOk);
+    frame.Command(Cmd::SatelliteSky);
+    ASSERT_EQ(Windows<SatelliteSkyWindow>().size(), 2);
+    EXPECT_EQ(Windows<SatelliteSkyWindow>()[1]->Chart().SatelliteName(), "Hotbird 13B/13C/13E");
 }
 
-TEST(SatelliteSkyCommand, CancelOrAMissingFileOpensNothing)
+TEST_F(SatelliteCommandTest, SkyWithoutTheFileShowsTheMessageAndOpensNothing)
 {
-    {
-        Frame frame;
-        ASSERT_TRUE(WriteAll("SATELLIT.DAT", "Astra\t-19.2\r\n"));
-        frame.Answer = [](SatelliteDialog &dialog) {
-            dialog.HandleCommand(TemplateDialog::IdCancel);
-            return dialog.result();
-        };
-        RunSatelliteSkyCommand(frame.Host(), &frame.printer, &frame.status);
-        EXPECT_TRUE(frame.Opened.empty());
-    }
-    {
-        Frame frame;
-        MessageRecorder messages;
-        frame.Answer = [](SatelliteDialog &dialog) { return dialog.exec(); };
-        RunSatelliteSkyCommand(frame.Host(), &frame.printer, &frame.status);
-        EXPECT_EQ(messages.Texts(), QStringList({"Fehler beim Lesen der Satellitendaten"}));
-        EXPECT_TRUE(frame.Opened.empty());
-    }
+    ASSERT_TRUE(QFile::remove("SATELLIT.DAT"));
+    frame.Command(Cmd::SatelliteSky);
+    EXPECT_EQ(boxes.Texts(), QStringList({"Fehler beim Lesen der Satellitendaten"}));
+    EXPECT_TRUE(Children().isEmpty());
 }
 
-TEST(SatelliteListCommand, OpensANewListEachTime)
+TEST_F(SatelliteCommandTest, MapOpensOnceAndADragOpensTheSatelliteOfThePickedPlace)
 {
-    Frame frame;
-    ASSERT_TRUE(WriteAll("SATELLIT.DAT", "Astra\t-19.2\r\n"));
-    std::unique_ptr<QWidget> first(NewSatelliteListWindow(&frame.printer));
-    std::unique_ptr<QWidget> second(NewSatelliteListWindow(&frame.printer));
-    EXPECT_NE(first.get(), second.get());
-    EXPECT_EQ(first->windowTitle(), "Liste mit Satellitenpositionen");
-    EXPECT_NE(dynamic_cast<SatelliteListWindow *>(second.get()), nullptr);
-}
-
-TEST(SatelliteInputMap, ReleasingADragAsksForTheSatelliteOfThePickedPlace)
-{
-    Frame frame;
-    ASSERT_TRUE(WriteAll("SATELLIT.DAT", "Astra 1KR/1L/1M/1N\t-19.2\r\n"));
-    std::unique_ptr<QWidget> map(NewSatelliteInputMap(frame.Host(), &frame.printer, &frame.status));
-    auto *worldMap = dynamic_cast<WorldMapWindow *>(map.get());
-    ASSERT_NE(worldMap, nullptr);
-    EXPECT_EQ(map->objectName(), "OXSATINPUTMAPWIN");
+    frame.Command(Cmd::SatelliteMap);
+    frame.Command(Cmd::SatelliteMap);
+    ASSERT_EQ(Windows<SatelliteInputMap>().size(), 1);
+    SatelliteInputMap *map = Windows<SatelliteInputMap>()[0];
     EXPECT_EQ(map->windowTitle(), QStringLiteral("Karte für Satellitenberechnung"));
-    EXPECT_EQ(worldMap->HelpContext, 2540);
-    map->resize(720, 360);
-    map->show();
+    EXPECT_EQ(map->objectName(), "OXSATINPUTMAPWIN");
+    EXPECT_EQ(map->HelpContext, 2540);
+    EXPECT_FALSE(map->windowIcon().isNull());
+    EXPECT_EQ(frame.Client()->activeSubWindow()->widget(), map);
 
-    // 16° east, 48° north on a map of 720 x 360 pixels.
-    const QPoint wien(360 + 32, 180 - 96);
-    Mouse(map.get(), QEvent::MouseButtonPress, wien);
-    Mouse(map.get(), QEvent::MouseMove, wien);
-    Mouse(map.get(), QEvent::MouseButtonRelease, wien);
-    EXPECT_FALSE(worldMap->Dragging());
-    EXPECT_EQ(frame.StatusDuringDialog, QString());
-    EXPECT_EQ(frame.ZoneOffered, "1"); // 16° east, rounded to whole hours
-    ASSERT_EQ(frame.Opened.size(), 1u);
-    SatelliteSkyWindow *window = frame.Sky(0);
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->windowTitle(), "Satelittenposition");
-    EXPECT_EQ(window->Chart().PlaceName(), QString());
-    EXPECT_EQ(window->Chart().Longitude(), worldMap->PickedLongitude());
-    EXPECT_EQ(window->Chart().Latitude(), worldMap->PickedLatitude());
-    EXPECT_EQ(window->Chart().Longitude(), -16.0);
-    EXPECT_EQ(window->Chart().Latitude(), 48.0);
-    window->show();
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Astra 1KR/1L/1M/1N für 16.00°Ost  und 48.00°Nord"));
+    // A release without a press on this map asks for nothing.
+    Seen none;
+    AnswerNextDialog(frame, none, TemplateDialog::IdCancel);
+    QTest::mouseRelease(map, Qt::LeftButton, {}, QPoint(50, 50));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(none.Shown);
 
-    // A release without a press on the map asks for nothing.
-    Mouse(map.get(), QEvent::MouseButtonRelease, wien);
-    EXPECT_EQ(frame.Opened.size(), 1u);
+    const QPoint at(map->width() * 3 / 4, map->height() / 4);
+    Seen seen;
+    AnswerNextDialog(frame, seen, TemplateDialog::IdOk, 0);
+    QTest::mousePress(map, Qt::LeftButton, {}, at);
+    QTest::mouseMove(map, at + QPoint(2, 1));
+    const double longitude = map->PickedLongitude();
+    const double latitude = map->PickedLatitude();
+    const double zone = map->SuggestedZeitzone();
+    QTest::mouseRelease(map, Qt::LeftButton, {}, at + QPoint(2, 1));
+    ASSERT_TRUE(seen.Shown);
+    EXPECT_EQ(seen.Texts.value(SatelliteDialog::IdZone), QString::number(std::lround(zone)));
+    EXPECT_EQ(seen.Status, QString());
+    EXPECT_FALSE(map->Dragging());
+    ASSERT_EQ(Windows<SatelliteSkyWindow>().size(), 1);
+    const SatelliteSkyWindow &sky = *Windows<SatelliteSkyWindow>()[0];
+    EXPECT_TRUE(sky.Chart().PlaceName().isEmpty());
+    EXPECT_EQ(sky.Chart().Longitude(), longitude);
+    EXPECT_EQ(sky.Chart().Latitude(), latitude);
+    EXPECT_EQ(sky.windowTitle(), QStringLiteral("Astra 1KR/1L/1M/1N für ") + PositionText(longitude, latitude));
+}
+
+TEST_F(SatelliteCommandTest, TheThreeCommandsAreLive)
+{
+    for (int id : {int(Cmd::SatelliteList), int(Cmd::SatelliteMap), int(Cmd::SatelliteSky)}) {
+        EXPECT_TRUE(frame.Handlers().Has(id)) << id;
+        EXPECT_TRUE(frame.IsCommandEnabled(id)) << id;
+    }
 }

@@ -1,8 +1,8 @@
-#include "calendar/tests/QStringPrinter.h"
+#include "testsupport/QStringPrinter.h"
 #include "app/StatusWindow.h"
-#include "locations/Standort.h"
+#include "app/Standort.h"
 #include "locations/tests/ListDirectory.h"
-#include "locations/tests/MessageRecorder.h"
+#include "testsupport/MessageRecorder.h"
 #include "satellites/SatelliteDialog.h"
 #include "sky/SkyDialogFields.h"
 

@@ -1,6 +1,6 @@
-#include "calendar/tests/QStringPrinter.h"
+#include "testsupport/QStringPrinter.h"
 #include "locations/tests/ListDirectory.h"
-#include "locations/Standort.h"
+#include "app/Standort.h"
 #include "satellites/SatelliteFile.h"
 #include "satellites/SatelliteLine.h"
 #include "satellites/SatelliteSelection.h"

@@ -1,5 +1,5 @@
-#include "calendar/tests/QStringPrinter.h"
-#include "locations/Standort.h"
+#include "testsupport/QStringPrinter.h"
+#include "app/Standort.h"
 #include "satellites/SatelliteFile.h"
 #include "satellites/SatelliteLine.h"
 #include "satellites/SatelliteListContent.h"

@@ -1,9 +1,9 @@
-#include "calendar/tests/QStringPrinter.h"
+#include "testsupport/QStringPrinter.h"
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
-#include "locations/Standort.h"
+#include "app/Standort.h"
 #include "locations/tests/ListDirectory.h"
-#include "locations/tests/MessageRecorder.h"
+#include "testsupport/MessageRecorder.h"
 #include "platform/Printer.h"
 #include "satellites/SatelliteLine.h"
 #include "satellites/SatelliteListWindow.h"
@@ -39,14 +39,14 @@ TEST(SatelliteListWindow, ListsEveryLineOfTheFileAboveThePlace)
     EXPECT_EQ(list.window.windowTitle(), "Liste mit Satellitenpositionen");
     EXPECT_EQ(list.window.HelpContext, 2530);
     EXPECT_FALSE(list.window.windowIcon().isNull());
-    ASSERT_EQ(list.window.Header->GetLineCount(), 1);
-    EXPECT_EQ(list.window.Header->GetLine(0),
+    ASSERT_EQ(list.window.Header()->GetLineCount(), 1);
+    EXPECT_EQ(list.window.Header()->GetLine(0),
               "  Name des Satelliten      Position       Richtung     Höhe   Entfernung");
     const QStringList expected = QStringList{FormatSatelliteLine("Astra\t-19.2", CurrentStandort), "  ", "  ",
                                              FormatSatelliteLine("Fern\t170", CurrentStandort)}
         + DefaultPlaceLines;
-    EXPECT_EQ(list.window.Pane->Lines, expected);
-    EXPECT_TRUE(list.window.Pane->Lines[0].contains(" 11.94° Ost "));
+    EXPECT_EQ(list.window.Pane()->Lines(), expected);
+    EXPECT_TRUE(list.window.Pane()->Lines()[0].contains(" 11.94° Ost "));
 }
 
 TEST(SatelliteListWindow, MissingOrUnreadableFileIsReportedAndOnlyThePlaceIsListed)
@@ -64,7 +64,7 @@ TEST(SatelliteListWindow, MissingOrUnreadableFileIsReportedAndOnlyThePlaceIsList
         EXPECT_EQ(messages.Seen()[0].Text, "Keine Daten zur Satellitenberechnung gefunden!");
         EXPECT_EQ(messages.Seen()[0].Caption, "Fehler");
         EXPECT_EQ(messages.Seen()[0].Icon, MessageIcon::Stop);
-        EXPECT_EQ(list.window.Pane->Lines, DefaultPlaceLines);
+        EXPECT_EQ(list.window.Pane()->Lines(), DefaultPlaceLines);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "calendar/tests/QStringPrinter.h"
+#include "testsupport/QStringPrinter.h"
 #include "sky/MoonPhaseText.h"
 #include "sky/SatelliteSkyChart.h"
 #include "sky/SkyChart.h"

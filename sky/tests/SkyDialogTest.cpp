@@ -1,6 +1,6 @@
-#include "calendar/tests/QStringPrinter.h"
+#include "testsupport/QStringPrinter.h"
 #include "app/StatusWindow.h"
-#include "locations/tests/MessageRecorder.h"
+#include "testsupport/MessageRecorder.h"
 #include "sky/SkyDialog.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,8 @@
-#include "calendar/tests/QStringPrinter.h"
+#include "testsupport/QStringPrinter.h"
 #include "app/Commands.h"
 #include "app/CoordinateTexts.h"
-#include "app/tests/ResultTestSupport.h"
+#include "testsupport/MessageRecorder.h"
+#include "testsupport/PageCheck.h"
 #include "platform/Printer.h"
 #include "platform/ScreenContext.h"
 #include "platform/Scroller.h"
@@ -140,12 +141,12 @@ TEST(SkyWindow, LandscapePrinterIsRefusedAndNothingIsPrinted)
     shown.printer.SetOrientation(QPageLayout::Landscape);
     MessageRecorder messages;
     ASSERT_TRUE(shown.window.HandleCommand(Cmd::Print));
-    ASSERT_EQ(messages.Shown.size(), 1u);
-    EXPECT_EQ(messages.Shown[0].Text,
+    ASSERT_EQ(messages.Seen().size(), 1);
+    EXPECT_EQ(messages.Seen()[0].Text,
               QStringLiteral("Wählen Sie Druckerinstallation und stellen Sie Ihren Drucker auf Hochformat um."));
-    EXPECT_EQ(messages.Shown[0].Caption, "      Information");
-    EXPECT_EQ(messages.Shown[0].Icon, MessageIcon::Information);
-    EXPECT_EQ(messages.Shown[0].Owner, &shown.window);
+    EXPECT_EQ(messages.Seen()[0].Caption, "      Information");
+    EXPECT_EQ(messages.Seen()[0].Icon, MessageIcon::Information);
+    EXPECT_EQ(messages.Seen()[0].Owner, &shown.window);
     EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
@@ -159,7 +160,7 @@ TEST(SkyWindow, PortraitPrintIsOnePageWithFrameTextsAndChart)
     shown.printer.SetOrientation(QPageLayout::Portrait);
     MessageRecorder messages;
     ASSERT_TRUE(shown.window.HandleCommand(Cmd::Print));
-    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_TRUE(messages.Seen().isEmpty());
     ASSERT_EQ(PdfPageCount(pdf), 1);
     const QStringList lines = PdfPageTexts(pdf).value(0).split('\n');
     QStringList simplified;

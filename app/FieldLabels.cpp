@@ -1,4 +1,4 @@
-#include "calendar/FieldLabels.h"
+#include "app/FieldLabels.h"
 
 #include "platform/TemplateDialog.h"
 
