@@ -2,6 +2,7 @@
 
 #include "app/Standort.h"
 #include "satellites/StrictNumber.h"
+#include "sky/SatelliteSkyChart.h"
 
 #include "kosmolib.h"
 
@@ -11,9 +12,6 @@ namespace {
 
 constexpr int MaxLineLength = 100;
 constexpr int NameColumnsEnd = 24;
-// The engine computes where a satellite stands; the program counts it
-// visible only this far above the horizon (degrees).
-constexpr double VisibleElevation = 1.0;
 
 QString Fixed(double value, int width, int decimals)
 {
@@ -32,7 +30,7 @@ QString PointingPart(const Standort &place, double longitude)
     SAT_SET_LAENGE(place.Laenge);
     SAT_SET_SAT(longitude);
     SAT_CALCULATE();
-    if (!(SAT_GET_EL() > VisibleElevation))
+    if (!SatelliteSkyChart::CountsAsVisible(SAT_GET_EL()))
         return QStringLiteral("   Satellit ist nicht sichtbar");
     const double azimuth = SAT_GET_AZ();
     const double elevation = SAT_GET_EL();
