@@ -3,6 +3,7 @@
 #include "calendar/CalendarCommands.h"
 #include "locations/LocationCommands.h"
 #include "platform/DialogLanguage.h"
+#include "satellites/SatelliteCommands.h"
 #include "sky/SkyCommands.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int main(int argc, char **argv)
     RegisterLocationCommands(frame.Handlers(), frame);
     RegisterCalendarCommands(frame.Handlers(), frame);
     RegisterSkyCommands(frame.Handlers(), frame);
+    RegisterSatelliteCommands(frame.Handlers(), frame);
     program.Run();
     return 0;
 }
