@@ -1,6 +1,6 @@
 #include "satellites/SatelliteFile.h"
 
-#include "platform/CodePage.h"
+#include "profile/CodePage.h"
 
 #include <QFile>
 #include <QFileInfo>
