@@ -4,8 +4,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
-
-#include <QFile>
+#include "platform/OutsideFile.h"
 
 #include <algorithm>
 
@@ -79,19 +78,18 @@ void StandortList::AddLine(QString line)
     if (nameLength > StandortEintrag::MaxOrtLength)
         line.remove(StandortEintrag::MaxOrtLength, nameLength - StandortEintrag::MaxOrtLength);
     line.truncate(StandortEintrag::MaxEintragLength);
-    Insert(line);
+    if (Insert(line) < 0)
+        Cut = true;
 }
 
 bool StandortList::ReadFile(const QString &path)
 {
     entries.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    Cut = false;
+    const std::optional<QByteArray> bytes = ReadOutsideFile(path, MaxFileSize);
+    if (!bytes)
         return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    const QString text = CodePage::Decode(bytes);
+    const QString text = CodePage::Decode(*bytes);
     for (const QString &line : text.split(QLatin1Char('\n')))
         AddLine(line);
     return true;
@@ -99,8 +97,17 @@ bool StandortList::ReadFile(const QString &path)
 
 bool StandortList::WriteFile(const QString &path) const
 {
-    QByteArray bytes;
+    if (Cut)
+        return false;
+    QString text;
     for (const QString &entry : entries)
-        bytes += CodePage::Encode(entry + QStringLiteral("\r\n"));
+        text += entry + QStringLiteral("\r\n");
+    QByteArray bytes = CodePage::Encode(text);
+    // A name read from a code-page file can hold characters whose code-page
+    // bytes form UTF-8 ("KÃ¶ln" is the UTF-8 of "Köln"): written so, the
+    // file would come back as UTF-8 with other names. UTF-8 reads back as
+    // written.
+    if (CodePage::Detect(bytes) == CodePage::Encoding::Utf8)
+        bytes = CodePage::Encode(text, CodePage::Encoding::Utf8);
     return WriteFileAtomically(path, bytes);
 }

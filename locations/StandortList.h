@@ -13,6 +13,9 @@ public:
     static constexpr int MaxLineLength = 255;
     // The most entries a list box holds (its item index is 16-bit).
     static constexpr int MaxEntries = 32767;
+    // Twice what a full list of the longest lines takes: anything larger is
+    // not a location list and is not read.
+    static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
 
     const QStringList &Entries() const { return entries; }
     int Count() const { return static_cast<int>(entries.size()); }
@@ -30,13 +33,20 @@ public:
     // UTF-8 when the file is valid UTF-8; CR LF or LF; the first 255
     // characters of each line; lines that are empty or begin with "#" or a
     // blank are comments; names are cut to 50 characters and entries to 151.
-    // Entries beyond MaxEntries are left out. False when the file cannot be
-    // read (the list is then empty).
+    // Entries beyond MaxEntries are left out (WasCut() tells). False when
+    // the file cannot be read, is not a regular file or is larger than
+    // MaxFileSize (the list is then empty).
     bool ReadFile(const QString &path);
 
+    // True when the last ReadFile left entries out: the list then does not
+    // hold the whole file and must not be written over it.
+    bool WasCut() const { return Cut; }
+
     // Writes every entry in list order in code page 1252 with CR LF and
-    // nothing else. The file is replaced as a whole, so a failed write
-    // leaves the previous file as it was.
+    // nothing else; in UTF-8 only when the code-page bytes would read back
+    // as UTF-8 and so give other names. The file is replaced as a whole,
+    // so a failed write leaves the previous file as it was. False without
+    // writing when the list was cut at reading.
     bool WriteFile(const QString &path) const;
 
 private:
@@ -46,4 +56,5 @@ private:
     void AddLine(QString line);
 
     QStringList entries;
+    bool Cut = false;
 };
