@@ -89,25 +89,36 @@ bool StandortList::ReadFile(const QString &path)
     const std::optional<QByteArray> bytes = ReadOutsideFile(path, MaxFileSize);
     if (!bytes)
         return false;
-    const QString text = CodePage::Decode(*bytes);
+    Parse(*bytes);
+    return true;
+}
+
+void StandortList::Parse(const QByteArray &bytes)
+{
+    entries.clear();
+    Cut = false;
+    const QString text = CodePage::Decode(bytes);
     for (const QString &line : text.split(QLatin1Char('\n')))
         AddLine(line);
-    return true;
 }
 
 bool StandortList::WriteFile(const QString &path) const
 {
-    if (Cut)
-        return false;
+    return !Cut && WriteFileAtomically(path, ToBytes());
+}
+
+QByteArray StandortList::ToBytes() const
+{
     QString text;
     for (const QString &entry : entries)
         text += entry + QStringLiteral("\r\n");
-    QByteArray bytes = CodePage::Encode(text);
-    // A name read from a code-page file can hold characters whose code-page
-    // bytes form UTF-8 ("KÃ¶ln" is the UTF-8 of "Köln"): written so, the
-    // file would come back as UTF-8 with other names. UTF-8 reads back as
-    // written.
-    if (CodePage::Detect(bytes) == CodePage::Encoding::Utf8)
-        bytes = CodePage::Encode(text, CodePage::Encoding::Utf8);
-    return WriteFileAtomically(path, bytes);
+    // Code-page bytes can fail to give the names back: a name from a UTF-8
+    // file can hold characters the code page lacks, and one read from a
+    // code-page file can hold characters whose code-page bytes form UTF-8
+    // ("KÃ¶ln" is the UTF-8 of "Köln"), which would be read back as UTF-8.
+    // UTF-8 always reads back as written.
+    const QByteArray codePage = CodePage::Encode(text);
+    if (CodePage::Decode(codePage) == text)
+        return codePage;
+    return CodePage::Encode(text, CodePage::Encoding::Utf8);
 }

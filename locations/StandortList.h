@@ -37,17 +37,21 @@ public:
     // the file cannot be read, is not a regular file or is larger than
     // MaxFileSize (the list is then empty).
     bool ReadFile(const QString &path);
+    // The same for the bytes of a list file.
+    void Parse(const QByteArray &bytes);
 
     // True when the last ReadFile left entries out: the list then does not
     // hold the whole file and must not be written over it.
     bool WasCut() const { return Cut; }
 
-    // Writes every entry in list order in code page 1252 with CR LF and
-    // nothing else; in UTF-8 only when the code-page bytes would read back
-    // as UTF-8 and so give other names. The file is replaced as a whole,
-    // so a failed write leaves the previous file as it was. False without
-    // writing when the list was cut at reading.
+    // Writes ToBytes(). The file is replaced as a whole, so a failed write
+    // leaves the previous file as it was. False without writing when the
+    // list was cut at reading.
     bool WriteFile(const QString &path) const;
+    // Every entry in list order with CR LF and nothing else, in code page
+    // 1252; in UTF-8 when the code-page bytes would not read back as the
+    // same entries.
+    QByteArray ToBytes() const;
 
 private:
     // Order of the list: negative, 0 or positive.

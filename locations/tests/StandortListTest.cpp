@@ -204,6 +204,7 @@ TEST_F(ListFileTest, SavingAndReadingAgainKeepsEveryName)
         {"code page with UTF-8 bytes and others", "# caf\xE9\r\nK\xC3\xB6ln\t50.94\t-6.96\t1\r\nZ\xFCrich\t47.38\t-8.54\t1\r\n"},
         {"code page", "# caf\xE9\r\nK\xF6ln\t50.94\t-6.96\t1\r\n"},
         {"UTF-8", "K\xC3\xB6ln\t50.94\t-6.96\t1\r\n\xC3\x84gypten\t1\t2\t3\r\n"},
+        {"UTF-8 beyond the code page", "\xC5\x81\xC3\xB3" "d\xC5\xBA\t51.77\t-19.46\t1\r\n"},
         {"ASCII", "Bonn\t50.73\t-7.10\t1\r\n"},
     };
     for (const auto &c : cases) {
