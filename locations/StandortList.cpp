@@ -116,9 +116,11 @@ QByteArray StandortList::ToBytes() const
     // file can hold characters the code page lacks, and one read from a
     // code-page file can hold characters whose code-page bytes form UTF-8
     // ("KÃ¶ln" is the UTF-8 of "Köln"), which would be read back as UTF-8.
-    // UTF-8 always reads back as written.
+    // UTF-8 reads back as written, with a byte-order mark in front when the
+    // text itself begins with that character (a file that had two).
     const QByteArray codePage = CodePage::Encode(text);
     if (CodePage::Decode(codePage) == text)
         return codePage;
-    return CodePage::Encode(text, CodePage::Encoding::Utf8);
+    const QByteArray utf8 = CodePage::Encode(text, CodePage::Encoding::Utf8);
+    return text.startsWith(QChar(0xFEFF)) ? QByteArrayLiteral("\xEF\xBB\xBF") + utf8 : utf8;
 }
