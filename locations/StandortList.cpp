@@ -28,6 +28,13 @@ QString SortKey(const QString &text)
     }
     return key;
 }
+
+// How much of text to keep when it is cut to `length` code units: one less
+// when the cut would part the two halves of a character beyond 16 bits.
+qsizetype WholeCharacters(const QString &text, qsizetype length)
+{
+    return length < text.size() && length > 0 && text.at(length - 1).isHighSurrogate() ? length - 1 : length;
+}
 }
 
 int StandortList::Compare(const QString &a, const QString &b)
@@ -71,13 +78,15 @@ void StandortList::AddLine(QString line)
 {
     if (line.endsWith(QLatin1Char('\r')))
         line.chop(1);
-    line.truncate(MaxLineLength);
+    line.truncate(WholeCharacters(line, MaxLineLength));
     if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char(' ')))
         return;
     const int nameLength = line.contains(QLatin1Char('\t')) ? TabFieldLength(line) : static_cast<int>(line.size());
-    if (nameLength > StandortEintrag::MaxOrtLength)
-        line.remove(StandortEintrag::MaxOrtLength, nameLength - StandortEintrag::MaxOrtLength);
-    line.truncate(StandortEintrag::MaxEintragLength);
+    if (nameLength > StandortEintrag::MaxOrtLength) {
+        const qsizetype kept = WholeCharacters(line, StandortEintrag::MaxOrtLength);
+        line.remove(kept, nameLength - kept);
+    }
+    line.truncate(WholeCharacters(line, StandortEintrag::MaxEintragLength));
     if (Insert(line) < 0)
         Cut = true;
 }

@@ -206,6 +206,9 @@ TEST_F(ListFileTest, SavingAndReadingAgainKeepsEveryName)
         {"UTF-8", "K\xC3\xB6ln\t50.94\t-6.96\t1\r\n\xC3\x84gypten\t1\t2\t3\r\n"},
         {"UTF-8 beyond the code page", "\xC5\x81\xC3\xB3" "d\xC5\xBA\t51.77\t-19.46\t1\r\n"},
         {"ASCII", "Bonn\t50.73\t-7.10\t1\r\n"},
+        {"a character beyond 16 bits where names and entries are cut",
+            QByteArray(StandortEintrag::MaxOrtLength - 1, 'b') + "\xF0\x9F\x8C\x8D\t1\t2\t3\r\nOrt\t1\t2\t"
+                + QByteArray(StandortEintrag::MaxEintragLength - 9 - 1, '9') + "\xF0\x9F\x8C\x8D\r\n"},
         {"UTF-8 with two byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBFWien\t48.21\t-16.37\t1\r\n"},
     };
     for (const auto &c : cases) {
