@@ -67,8 +67,9 @@ public:
     template <typename W> W *FindSingle() const
     {
         for (QMdiSubWindow *window : SubWindows()) {
-            if (window->widget() && typeid(*window->widget()) == typeid(W))
-                return static_cast<W *>(window->widget());
+            QWidget *widget = window->widget();
+            if (widget != nullptr && typeid(*widget) == typeid(W))
+                return static_cast<W *>(widget);
         }
         return nullptr;
     }
