@@ -52,6 +52,21 @@ TEST(SystemInfo, ExtremeMeminfoFiguresAreClamped)
     }
 }
 
+// "System-Ressourcen" shows whole and ends before the figure after it.
+TEST(AboutDialog, TheLabelsHaveTheRoomTheirTextNeeds)
+{
+    AboutDialog about(nullptr);
+    about.show();
+    const QLabel *figure = static_cast<QLabel *>(about.Control(AboutDialog::IdResources));
+    for (const QLabel *label : about.findChildren<QLabel *>()) {
+        if (label->text() != QStringLiteral("System-Ressourcen") && label->text() != QStringLiteral("Freier Speicher"))
+            continue;
+        EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+        EXPECT_LT(label->x() + label->sizeHint().width(), figure->x() + figure->width() - figure->sizeHint().width())
+            << label->text().toStdString();
+    }
+}
+
 TEST(AboutDialog, ShowsSystemAndMemory)
 {
     AboutDialog about(nullptr);
