@@ -19,11 +19,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -618,6 +622,74 @@ TEST(Printer, FailureMessagesNameTheDocumentAndTheReason)
     };
     for (const auto &c : cases)
         EXPECT_EQ(Printer::FailureMessage("Liste", c.Reason), QString(c.Text));
+}
+
+// A window that asks through the real save dialog.
+class SaveDialogWindow : public TextResultWindow
+{
+public:
+    SaveDialogWindow() : TextResultWindow(nullptr, "Liste", nullptr) {}
+    QString Ask(const QString &proposal) { return ResultWindow::AskSaveFileName(proposal); }
+};
+
+// Answers the save dialog once it is up: the typed name, optionally "Alle
+// Dateien (*)" chosen first; answers a question to replace a file with No
+// and then cancels the dialog.
+void AnswerSaveDialog(const QString &folder, const QString &typed, bool allFiles, QString &question)
+{
+    QTimer::singleShot(100, [=, &question] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->setDirectory(folder);
+        auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        if (allFiles && types != nullptr) {
+            // What choosing the entry with the mouse sends.
+            types->setCurrentIndex(1);
+            emit types->activated(1);
+            emit types->textActivated(types->itemText(1));
+        }
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(typed);
+        QTimer::singleShot(100, [dialog, &question] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                question = box->text();
+                box->button(QMessageBox::No)->click();
+                dialog->reject();
+            }
+        });
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+TEST(ResultWindow, TheSaveDialogAddsTheChosenTypesSuffixAndAsksBeforeReplacing)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        const char *Proposal;
+        const char *Typed;
+        bool AllFiles;
+        const char *Saved;
+    } cases[] = {
+        {"*.txt", "liste", false, "liste.txt"},
+        {"*.bmp", "himmel", false, "himmel.bmp"},
+        {"*.txt", "liste.dat", false, "liste.dat"},
+        {"*.txt", "liste", true, "liste"},
+    };
+    SaveDialogWindow window;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Typed);
+        QString question;
+        AnswerSaveDialog(dir.path(), c.Typed, c.AllFiles, question);
+        EXPECT_EQ(window.Ask(c.Proposal), dir.filePath(c.Saved));
+        EXPECT_TRUE(question.isEmpty());
+    }
+
+    ASSERT_TRUE(QFile(dir.filePath("liste.txt")).open(QIODevice::WriteOnly));
+    QString question;
+    AnswerSaveDialog(dir.path(), "liste", false, question);
+    EXPECT_EQ(window.Ask("*.txt"), QString()) << "not replaced without a yes";
+    EXPECT_TRUE(question.contains("liste.txt")) << question.toStdString();
 }
 
 TEST(ResultWindow, F1OpensTheWindowsHelpTopicOrTheIndex)
