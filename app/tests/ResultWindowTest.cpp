@@ -25,6 +25,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -727,6 +728,40 @@ TEST(Printer, ACancelledPrintDialogPrintsNothingAndSaysNothing)
     window.HandleCommand(Cmd::Print);
     EXPECT_EQ(dialogTitle, "Drucken");
     EXPECT_FALSE(QFile::exists(printer.Path));
+    EXPECT_TRUE(messages.Shown.empty());
+}
+
+// Once a PDF file was chosen, each later print shows the dialog with that
+// file again, also for printouts that ask for no dialog: cancelled, the
+// file that is there stays.
+TEST(Printer, EveryPrintIntoAFileShowsWhereItGoes)
+{
+    MessageRecorder messages;
+    PdfPrinter printer;
+    printer.Device.SetPrompting(true);
+    {
+        QFile earlier(printer.Path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly) && earlier.write("alt") == 3);
+    }
+    for (int print = 0; print < 2; ++print) {
+        QString dialogTitle;
+        QString shownFile;
+        QTimer::singleShot(200, [&] {
+            auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialogTitle = dialog->windowTitle();
+            for (const QLineEdit *edit : dialog->findChildren<QLineEdit *>())
+                if (edit->text().endsWith("druck.pdf"))
+                    shownFile = edit->text();
+            dialog->reject();
+        });
+        BoxPrintout box;
+        EXPECT_FALSE(printer.Device.Print(nullptr, box));
+        EXPECT_EQ(dialogTitle, "Drucken") << print;
+        EXPECT_EQ(QFileInfo(shownFile).absoluteFilePath(), QFileInfo(printer.Path).absoluteFilePath()) << print;
+        EXPECT_EQ(FileBytes(printer.Path), QByteArray("alt")) << print;
+    }
     EXPECT_TRUE(messages.Shown.empty());
 }
 
