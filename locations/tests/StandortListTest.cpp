@@ -6,16 +6,15 @@
 #include "locations/StandortList.h"
 #include "locations/StandortListFile.h"
 
+#include "testsupport/FileSizeLimit.h"
 #include "testsupport/PipeWriter.h"
 
 #include <QDir>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdlib>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -226,30 +225,6 @@ TEST_F(ListFileTest, SavingAndReadingAgainKeepsEveryName)
         EXPECT_EQ(third.Entries(), first.Entries());
     }
 }
-
-// A file size limit makes every write beyond it fail, as a full disk does,
-// even for a user that may write everywhere.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit saved{};
-    void (*previousHandler)(int) = nullptr;
-};
 
 TEST_F(ListFileTest, FailedSaveKeepsTheOldFileAndIsReported)
 {
