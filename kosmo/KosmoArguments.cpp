@@ -3,6 +3,7 @@
 #include "dish/DishBeam.h"
 #include "kosmolib.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,7 +15,7 @@ bool ReadNumber(const char *text, double &value)
 {
     char *end = nullptr;
     value = std::strtod(text, &end);
-    return end != text && *end == '\0';
+    return end != text && *end == '\0' && std::isfinite(value);
 }
 
 bool ReadNumberIn(const char *text, double low, double high, double &value)

@@ -200,7 +200,7 @@ TEST(SunOutage, AgreesWithAnIndependentSunAndSatellite)
                     }
                     if (it == found.end())
                         continue;
-                    const SunOutageDay &day = it->second;
+                    const SunOutageDay day = it->second;
                     found.erase(it);
                     EXPECT_NEAR(day.Separation, expected.Separation, SeparationTolerance);
                     EXPECT_NEAR(day.Closest, expected.Closest, OneMinute);

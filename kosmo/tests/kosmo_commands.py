@@ -148,6 +148,8 @@ class CommandLineTest(unittest.TestCase):
             ("unknown option", ["list", "--foo", "1"]),
             ("option without value", ["outage", "--year"]),
             ("not a number", ["sat", "--sat", "19,2"]),
+            ("not a finite number", ["outage", "--lon", "nan"]),
+            ("infinite zone", ["outage", "--zone", "inf"]),
             ("diameter too small", ["outage", "--diameter", "10"]),
             ("frequency too high", ["outage", "--frequency", "100"]),
             ("year zero", ["outage", "--year", "0"]),
