@@ -4,14 +4,15 @@
 #include "dish/DecimalText.h"
 #include "dish/FeedRotation.h"
 #include "dish/OutageCsv.h"
+#include "dish/OutageReport.h"
 #include "dish/RiseListCsv.h"
 #include "dish/SatelliteCsv.h"
 #include "dish/SatelliteView.h"
-#include "dish/SunOutage.h"
 #include "kosmolib.h"
 
-#include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -33,12 +34,6 @@ void PrintCsv(const CsvWriter &csv)
     std::fputs(csv.Text().c_str(), stdout);
 }
 
-// "19.2 Ost" for west-positive degrees.
-std::string Degrees(double angle, int decimals, const char *east, const char *west)
-{
-    return DecimalText(std::fabs(angle), decimals) + (angle < 0 ? east : west);
-}
-
 SunOutageRequest OutageRequest(const KosmoArguments &a)
 {
     SunOutageRequest request;
@@ -52,39 +47,10 @@ SunOutageRequest OutageRequest(const KosmoArguments &a)
     return request;
 }
 
-void PrintOutageHeading(const KosmoArguments &a, const SunOutage &outage)
+void PrintLines(const std::vector<std::string> &lines)
 {
-    const SatelliteView &view = outage.Satellite();
-    std::printf("Sonnenstörungen %d für %s%s%s von %s %s, Zone %s\n", a.Year,
-                a.Name.empty() ? "" : a.Name.c_str(), a.Name.empty() ? "" : " ",
-                Degrees(a.Satellite, 1, " Ost", " West").c_str(), Degrees(a.Latitude, 2, " Süd", " Nord").c_str(),
-                Degrees(a.Longitude, 2, " Ost", " West").c_str(), DecimalText(a.Zone, 1).c_str());
-    std::printf("Richtung %s Grad von Nord, Elevation %s Grad, Feeddrehung %s Grad\n",
-                DecimalText(view.Direction.Azimuth, 2).c_str(), DecimalText(view.Elevation, 2).c_str(),
-                DecimalText(FeedRotation(a.Latitude, a.Longitude, a.Satellite), 2).c_str());
-    std::printf("Keulenbreite %s Grad (%s cm, %s GHz), Grenzabstand %s Grad\n",
-                DecimalText(2 * (outage.Limit() - SunOutage::SunRadius), 2).c_str(),
-                DecimalText(a.Diameter, 0).c_str(), DecimalText(a.Frequency, 1).c_str(),
-                DecimalText(outage.Limit(), 2).c_str());
-}
-
-void PrintOutageText(const KosmoArguments &a, const SunOutage &outage, const std::vector<SunOutageDay> &days)
-{
-    PrintOutageHeading(a, outage);
-    if (!outage.Satellite().Visible) {
-        std::puts("  Satellit ist nicht sichtbar");
-        return;
-    }
-    if (days.empty()) {
-        std::puts("  keine Sonnenstörungen");
-        return;
-    }
-    std::puts("  Datum        Beginn  Mitte   Ende    Abstand");
-    for (const SunOutageDay &day : days) {
-        std::printf("  %02d.%02d.%04d   %s   %s   %s   %s Grad\n", day.Day, day.Month, day.Year,
-                    HourText(day.Start).c_str(), HourText(day.Closest).c_str(), HourText(day.End).c_str(),
-                    DecimalText(day.Separation, 2).c_str());
-    }
+    for (const std::string &line : lines)
+        std::puts(line.c_str());
 }
 
 }
@@ -167,15 +133,16 @@ void PrintSkew(const KosmoArguments &a)
 
 void PrintOutage(const KosmoArguments &a)
 {
-    const SunOutage outage(OutageRequest(a));
-    const std::vector<SunOutageDay> days = outage.Days();
+    const OutageReport report(OutageRequest(a), a.Name, "");
     if (!a.Csv) {
-        PrintOutageText(a, outage, days);
+        std::puts(report.Title().c_str());
+        PrintLines(report.HeaderLines());
+        PrintLines(report.DayLines());
         return;
     }
     CsvWriter csv;
     csv.AddRow(OutageCsv::Header());
-    for (const SunOutageDay &day : days)
+    for (const SunOutageDay &day : report.Days())
         csv.AddRow(OutageCsv::Row(day));
     PrintCsv(csv);
 }

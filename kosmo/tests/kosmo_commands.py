@@ -117,10 +117,10 @@ class OutageTest(unittest.TestCase):
         result = run("outage", *VIENNA, "--sat", "-19.2", "--year", "2024", "--name", "Astra")
         text = result.stdout.decode()
         self.assertEqual(result.returncode, 0)
-        self.assertIn("Sonnenstörungen 2024 für Astra 19.2 Ost", text)
-        self.assertIn("Feeddrehung -2.55 Grad", text)
-        self.assertIn("Keulenbreite 2.99 Grad (60 cm, 11.7 GHz)", text)
-        self.assertRegex(text, r"\n  01\.03\.2024   11:\d\d   11:\d\d   1[12]:\d\d   0\.\d\d Grad\n")
+        self.assertTrue(text.startswith("Sonnenstörungen für Astra in 16.37 Ost, 48.20 Nord 2024\n"), text)
+        self.assertIn("\n  Feeddrehung  = -2.55° gegen den Uhrzeigersinn (von hinten gesehen)\n", text)
+        self.assertIn("\n  Keulenbreite = 2.99° (60 cm, 11.7 GHz), Sonne näher als 1.76°\n", text)
+        self.assertRegex(text, r"\n  01\.03\.2024    11:\d\d     11:\d\d     1[12]:\d\d     0\.\d\d°\n")
 
     def test_hidden_satellite_has_none(self):
         rows = csv_rows(["outage", *VIENNA, "--sat", "120", "--year", "2024"])
