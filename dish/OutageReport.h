@@ -24,7 +24,6 @@ public:
     std::vector<std::string> DayLines() const;
 
     const std::vector<SunOutageDay> &Days() const { return OutageDays; }
-    double Rotation() const { return FeedAngle; }
 
 private:
     SunOutageRequest Request;

@@ -115,6 +115,36 @@ double SunOutage::SatelliteDeclination() const
     return std::asin(std::clamp(sine, -1.0, 1.0)) / RadiansPerDegree;
 }
 
+// The hour of the smallest separation among the coarse samples of the day.
+double SunOutage::CoarseClosestHour() const
+{
+    double hint = 0;
+    double nearest = SunAt(0).Separation;
+    for (int step = 1; step * CoarseStep < 24; ++step) {
+        const double hour = step * CoarseStep;
+        const double separation = SunAt(hour).Separation;
+        if (separation < nearest) {
+            nearest = separation;
+            hint = hour;
+        }
+    }
+    return hint;
+}
+
+std::optional<SunOutageDay> SunOutage::OutageOn(int day, int month, double satelliteDeclination) const
+{
+    SUN_SET_TMJ(Short(day), Short(month), Short(Request.Year));
+    SunAt(12);
+    if (std::fabs(SUN_GET_DE() - satelliteDeclination) > LimitAngle + DeclinationSlack)
+        return std::nullopt;
+    const double closest = ClosestHour(CoarseClosestHour());
+    const Sample sample = SunAt(closest);
+    if (sample.Separation > LimitAngle || sample.Elevation <= 0)
+        return std::nullopt;
+    return SunOutageDay{day, month, Request.Year, Boundary(closest, -1), closest, Boundary(closest, +1),
+                        sample.Separation};
+}
+
 std::vector<SunOutageDay> SunOutage::Days() const
 {
     std::vector<SunOutageDay> days;
@@ -128,28 +158,8 @@ std::vector<SunOutageDay> SunOutage::Days() const
     CAL_SET_TIME(12);
     CAL_SET_TMJ(1, 1, Short(Request.Year));
     for (; CAL_GET_YEAR() == Request.Year; CAL_INC()) {
-        const int day = CAL_GET_DAY();
-        const int month = CAL_GET_MONTH();
-        SUN_SET_TMJ(Short(day), Short(month), Short(Request.Year));
-        SunAt(12);
-        if (std::fabs(SUN_GET_DE() - declination) > LimitAngle + DeclinationSlack)
-            continue;
-        double hint = 0;
-        double nearest = SunAt(0).Separation;
-        for (int step = 1; step * CoarseStep < 24; ++step) {
-            const double hour = step * CoarseStep;
-            const double separation = SunAt(hour).Separation;
-            if (separation < nearest) {
-                nearest = separation;
-                hint = hour;
-            }
-        }
-        const double closest = ClosestHour(hint);
-        const Sample sample = SunAt(closest);
-        if (sample.Separation > LimitAngle || sample.Elevation <= 0)
-            continue;
-        days.push_back({day, month, Request.Year, Boundary(closest, -1), closest, Boundary(closest, +1),
-                        sample.Separation});
+        if (const auto outage = OutageOn(CAL_GET_DAY(), CAL_GET_MONTH(), declination))
+            days.push_back(*outage);
     }
     return days;
 }

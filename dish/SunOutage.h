@@ -3,6 +3,7 @@
 #include "dish/DishBeam.h"
 #include "dish/SatelliteView.h"
 
+#include <optional>
 #include <vector>
 
 // What a sun-outage search is asked: a satellite, a place with its zone,
@@ -63,9 +64,12 @@ private:
 
     Sample SunAt(double hour) const;
     bool Inside(double hour) const;
+    double CoarseClosestHour() const;
     double ClosestHour(double hint) const;
     double Boundary(double inside, double direction) const;
     double SatelliteDeclination() const;
+    // Sets the SUN instance to the day; the outage of that day, if any.
+    std::optional<SunOutageDay> OutageOn(int day, int month, double satelliteDeclination) const;
 
     SunOutageRequest Request;
     SatelliteView View;

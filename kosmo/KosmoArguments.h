@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dish/DishBeam.h"
+
 #include <string>
 
 // The command line of kosmo: the command and its options, with the
@@ -19,8 +21,8 @@ struct KosmoArguments
     int Kind = 0;
     double Satellite = 0; // west positive
     std::string Name;
-    double Diameter = 60;   // cm
-    double Frequency = 11.7; // GHz
+    double Diameter = DishBeam::DefaultDiameter;   // cm
+    double Frequency = DishBeam::DefaultFrequency; // GHz
     bool Csv = false;
     bool Help = false;
 };
