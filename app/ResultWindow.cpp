@@ -5,6 +5,7 @@
 #include "platform/Scroller.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -48,8 +49,17 @@ void ResultWindow::Paint(DeviceContext &dc)
 QString ResultWindow::AskSaveFileName(const QString &proposal)
 {
     const bool pattern = proposal.contains('*');
+    if (SaveTypes.isEmpty())
+        return QFileDialog::getSaveFileName(this, "Datei speichern unter", pattern ? QString() : proposal,
+                                            pattern ? proposal + ";;Alle Dateien (*)" : QString());
+    const QString suffix = QFileInfo(proposal).suffix();
+    PickedSaveType = SaveTypes.first();
+    for (const QString &type : SaveTypes) {
+        if (!suffix.isEmpty() && type.contains("*." + suffix, Qt::CaseInsensitive))
+            PickedSaveType = type;
+    }
     return QFileDialog::getSaveFileName(this, "Datei speichern unter", pattern ? QString() : proposal,
-                                        pattern ? proposal + ";;Alle Dateien (*)" : QString());
+                                        (SaveTypes + QStringList{"Alle Dateien (*)"}).join(";;"), &PickedSaveType);
 }
 
 void ResultWindow::showEvent(QShowEvent *event)

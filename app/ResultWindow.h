@@ -43,7 +43,13 @@ protected:
     virtual Scroller *KeyScroller() const { return WindowScroller; }
     virtual void KeyScrolled() {}
     // The save dialog ("Datei speichern unter"); an empty result is a cancel.
+    // A window that saves in more than one form lists them in SaveTypes
+    // ("*.txt", "CSV-Datei (*.csv)"); the dialog then offers them, the one
+    // of the proposal's suffix first picked, and leaves the type picked in
+    // PickedSaveType. Otherwise it offers the proposal's pattern.
     virtual QString AskSaveFileName(const QString &proposal);
+    QStringList SaveTypes;
+    QString PickedSaveType;
     // Owner of this window's message boxes: the main frame.
     QWidget *Frame() const { return window(); }
 
