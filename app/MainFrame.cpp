@@ -86,7 +86,7 @@ MainFrame::MainFrame(const QString &title)
     Mdi = new MainClient(Area);
 
     Status = new StatusWindow(Area, LoadString(IdleTextId).left(MaxIdleText));
-    Bar = new Toolbar(Area, Status, QStringLiteral("Toolbar_1"),
+    Bar = new ::Toolbar(Area, Status, QStringLiteral("Toolbar_1"),
                       SpeedbarPosition(SpeedbarValue(ProgramOptions)));
     connect(Bar, &Toolbar::CommandChosen, this, &MainFrame::Command, Qt::QueuedConnection);
     if (Bar->Status() != 0)

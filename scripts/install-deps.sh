@@ -5,7 +5,7 @@ set -eu
 
 packages="build-essential cmake pkg-config qt6-base-dev libgtest-dev
 libbenchmark-dev zlib1g-dev fonts-liberation2 poppler-utils qt6-translations-l10n
-python3"
+faketime python3"
 
 missing=""
 for package in $packages; do
