@@ -42,11 +42,13 @@ protected:
     // The scroller the scrolling keys act on (none: the keys do nothing).
     virtual Scroller *KeyScroller() const { return WindowScroller; }
     virtual void KeyScrolled() {}
-    // The save dialog ("Datei speichern unter"); an empty result is a cancel.
-    // A window that saves in more than one form lists them in SaveTypes
-    // ("*.txt", "CSV-Datei (*.csv)"); the dialog then offers them, the one
-    // of the proposal's suffix first picked, and leaves the type picked in
-    // PickedSaveType. Otherwise it offers the proposal's pattern.
+    // The save dialog ("Datei speichern unter") for a proposed name or a
+    // pattern such as "*.txt"; a name typed without a suffix gets the one of
+    // the chosen type, and replacing a file is confirmed first. An empty
+    // result is a cancel. A window that saves in more than one form lists
+    // them in SaveTypes ("*.txt", "CSV-Datei (*.csv)"); the dialog offers
+    // them, the one of the proposal's suffix first picked, and leaves the
+    // type chosen in PickedSaveType.
     virtual QString AskSaveFileName(const QString &proposal);
     QStringList SaveTypes;
     QString PickedSaveType;

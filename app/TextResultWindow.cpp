@@ -136,14 +136,11 @@ bool TextResultWindow::SavesAsCsv(const QString &path) const
 
 void TextResultWindow::SaveText()
 {
-    QString path = AskSaveFileName(ProposedName);
+    const QString path = AskSaveFileName(ProposedName);
     if (path.isEmpty())
         return;
-    const bool csv = SavesAsCsv(path);
-    if (csv && QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".csv");
     ProposedName = path;
-    const bool written = csv ? WriteFileAtomically(path, CsvFileText()) : WriteTextFile(path);
+    const bool written = SavesAsCsv(path) ? WriteFileAtomically(path, CsvFileText()) : WriteTextFile(path);
     if (!written)
         ShowMessage(Frame(), "Fehler beim speichern aufgetreten!", "Fehler", MessageButtons::Ok, MessageIcon::Stop);
 }

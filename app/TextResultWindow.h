@@ -50,9 +50,8 @@ public:
 
 protected:
     virtual void FillContent() {}
-    // The save dialog offers CSV beside the text file; choosing it, or a
-    // name ending in ".csv", writes CsvFileText() (a name without a suffix
-    // gets ".csv").
+    // The save dialog offers CSV beside the text file; a name ending in
+    // ".csv", or another name with CSV chosen, writes CsvFileText().
     void OfferCsvFile();
     virtual QByteArray CsvFileText() const { return {}; }
     void SetupWindow() override;

@@ -16,6 +16,6 @@ std::string DecimalText(double value, int decimals)
 
 std::string HourText(double hours)
 {
-    char buffer[16];
+    char buffer[TIME_TOA_SIZE];
     return TIME_TOA(hours, buffer, 0);
 }
