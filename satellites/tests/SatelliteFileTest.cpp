@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -67,6 +68,60 @@ TEST(SatelliteFile, RefusesWhatIsNoPlainFileOfSaneSize)
         EXPECT_EQ(file.State, SatelliteFile::Status::Unreadable) << name;
         EXPECT_TRUE(file.Lines.isEmpty()) << name;
     }
+}
+
+namespace {
+
+// A device that breaks off after `good` bytes of `data`, as a disk or a
+// network folder may in the middle of a file.
+class BrokenDevice : public QIODevice
+{
+public:
+    BrokenDevice(const QByteArray &data, qint64 good) : Data(data), Good(good) { open(QIODevice::ReadOnly); }
+
+protected:
+    qint64 readData(char *to, qint64 most) override
+    {
+        if (Position >= Good)
+            return -1;
+        const qint64 n = std::min({most, Good - Position, qint64(3)});
+        std::copy_n(Data.constData() + Position, n, to);
+        Position += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray Data;
+    qint64 Good;
+    qint64 Position = 0;
+};
+
+}
+
+TEST(SatelliteFile, ReadingThatBreaksOffKeepsTheCompleteLinesBeforeIt)
+{
+    const QByteArray data = "Astra\t-19.2\r\nHotbird\t-13.0\r\nThor\t0.8\r\n";
+    const struct {
+        qint64 good;
+        QStringList lines;
+    } cases[] = {
+        {0, {}},
+        {10, {}},
+        {14, {"Astra\t-19.2"}},
+        {20, {"Astra\t-19.2"}},
+        {qint64(data.size()) - 1, {"Astra\t-19.2", "Hotbird\t-13.0"}},
+    };
+    for (const auto &c : cases) {
+        BrokenDevice device(data, c.good);
+        const SatelliteFile::Contents file = SatelliteFile::ReadOpened(device, data.size());
+        EXPECT_EQ(file.State, SatelliteFile::Status::Unreadable) << c.good;
+        EXPECT_EQ(file.Lines, c.lines) << c.good;
+    }
+    BrokenDevice whole(data, data.size());
+    const SatelliteFile::Contents file = SatelliteFile::ReadOpened(whole, data.size());
+    EXPECT_EQ(file.State, SatelliteFile::Status::Read);
+    EXPECT_EQ(file.Lines.size(), 3);
 }
 
 TEST(SatelliteFile, CommentAndEmptyLinesAreNoSatellites)
