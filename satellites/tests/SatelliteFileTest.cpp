@@ -4,9 +4,11 @@
 #include "satellites/SatelliteFile.h"
 #include "satellites/SatelliteLine.h"
 #include "satellites/SatelliteSelection.h"
+#include "satellites/StrictNumber.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 
 #include <algorithm>
 #include <random>
@@ -161,5 +163,46 @@ TEST(SatelliteFile, ArbitraryBytesStayWithinTheLimits)
         SatelliteSelection selection;
         selection.Choose(line);
         EXPECT_LE(selection.SatelliteName.size(), SatelliteSelection::NameLength);
+    }
+}
+
+// The shipped list: satellite lines only (the list window shows every
+// line), names of at most 30 characters, longitudes from east to west, and
+// the positions dish owners know best where they belong.
+TEST(SatelliteFile, ShippedListRunsFromEastToWestWithWellKnownPositions)
+{
+    const QString path = QDir(qEnvironmentVariable("ORTOLAN_SOURCE_DIR")).filePath("data/SATELLIT.DAT");
+    QFile raw(path);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QByteArray bytes = raw.readAll();
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+
+    const SatelliteFile::Contents file = SatelliteFile::Read(path);
+    ASSERT_EQ(file.State, SatelliteFile::Status::Read);
+    QMap<QString, double> longitudes;
+    double previous = -180.0;
+    for (const QString &line : file.Lines) {
+        ASSERT_TRUE(SatelliteFile::IsSatelliteLine(line)) << line.toStdString();
+        ASSERT_EQ(line.count('\t'), 1) << line.toStdString();
+        const QString name = line.section('\t', 0, 0);
+        const std::optional<double> longitude = StrictNumber(line.section('\t', 1));
+        ASSERT_TRUE(longitude.has_value()) << line.toStdString();
+        EXPECT_LE(name.size(), 30) << line.toStdString();
+        EXPECT_GE(*longitude, previous) << line.toStdString();
+        EXPECT_LE(*longitude, 180.0) << line.toStdString();
+        previous = *longitude;
+        longitudes.insert(name, *longitude);
+    }
+    const struct {
+        const char *name;
+        double longitude;
+    } known[] = {
+        {"Astra 1KR/1L/1M/1N", -19.2}, {"Hotbird 13B/13C/13E", -13.0}, {"Astra 2F/2G", -28.2},
+        {"Thor 5/6", 0.8},             {"Hispasat 30W 4/5", 30.0},
+    };
+    for (const auto &k : known) {
+        ASSERT_TRUE(longitudes.contains(k.name)) << k.name;
+        EXPECT_EQ(longitudes.value(k.name), k.longitude) << k.name;
     }
 }
