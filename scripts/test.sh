@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds Ortolan and runs every test twice: in the normal build and in a
 # build with AddressSanitizer (leak checking included) and
-# UndefinedBehaviorSanitizer. No display is
-# needed; the GUI tests run on Qt's offscreen platform.
+# UndefinedBehaviorSanitizer; then builds the fuzz targets with clang and
+# gives each a short run over its corpus. No display is needed; the GUI
+# tests run on Qt's offscreen platform.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -14,3 +15,7 @@ ctest --test-dir build --output-on-failure --parallel "$jobs"
 scripts/build.sh build-sanitize -DORTOLAN_SANITIZE=ON -DORTOLAN_BENCHMARKS=OFF
 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DORTOLAN_FUZZ=ON -DORTOLAN_BENCHMARKS=OFF
+cmake --build build-fuzz --target ortolan_fuzzers --parallel "$jobs"
+scripts/fuzz.sh build-fuzz
