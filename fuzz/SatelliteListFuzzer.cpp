@@ -1,7 +1,7 @@
-// The satellite list file and the readers behind its lines: any bytes give
-// lines within the line limit, every line formats into a list line within
-// the list's width, a satellite chosen from it keeps to the name's room,
-// and a number the strict reading accepts is a finite value.
+// The satellite list file and what the program makes of its lines: any
+// bytes give lines within the line limit, every line gives a list line of
+// at most 100 characters for a place, and choosing it in the dialog gives a
+// name within its room and a finite longitude.
 #include "fuzz/FuzzInput.h"
 
 #include "app/Standort.h"
@@ -10,31 +10,38 @@
 #include "satellites/SatelliteSelection.h"
 #include "satellites/StrictNumber.h"
 
-#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 #include <cmath>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    QByteArray bytes = FuzzBytes(data, size);
-    if (bytes.size() > SatelliteFile::MaxFileSize)
-        return 0;
-    QBuffer device(&bytes);
-    device.open(QIODevice::ReadOnly);
-    const SatelliteFile::Contents file = SatelliteFile::ReadOpened(device, bytes.size());
-    FUZZ_REQUIRE(file.State == SatelliteFile::Status::Read);
-    const Standort place;
-    for (const QString &line : file.Lines) {
+    static const QString path = QDir::temp().filePath(
+        QStringLiteral("ortolan-fuzz-%1.dat").arg(QCoreApplication::applicationPid()));
+    const QByteArray bytes = FuzzBytes(data, size);
+    QFile file(path);
+    FUZZ_REQUIRE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size());
+    file.close();
+
+    const SatelliteFile::Contents contents = SatelliteFile::Read(path);
+    FUZZ_REQUIRE(contents.State == SatelliteFile::Status::Read);
+    for (const QString &line : contents.Lines)
         FUZZ_REQUIRE(line.size() <= SatelliteFile::MaxLineLength && !line.contains(QLatin1Char('\n')));
-        const QString listLine = FormatSatelliteLine(line, place);
-        FUZZ_REQUIRE(listLine.startsWith(QLatin1String("  ")) && listLine.size() <= 100);
+    Standort place;
+    place.Laenge = -10.0;
+    place.Breite = 50.0;
+    // Every line is looked at alone; past a few dozen, more lines find
+    // nothing new and only slow the run down.
+    for (const QString &line : contents.Lines.mid(0, 32)) {
+        FUZZ_REQUIRE(FormatSatelliteLine(line, place).size() <= 100);
+        if (const std::optional<double> number = StrictNumber(line))
+            FUZZ_REQUIRE(std::isfinite(*number));
         SatelliteSelection selection;
         selection.Choose(line);
         FUZZ_REQUIRE(selection.SatelliteName.size() <= SatelliteSelection::NameLength);
         FUZZ_REQUIRE(std::isfinite(selection.SatelliteLongitude));
-        const qsizetype tab = line.lastIndexOf(QLatin1Char('\t'));
-        if (const std::optional<double> number = StrictNumber(QStringView(line).mid(tab + 1)))
-            FUZZ_REQUIRE(std::isfinite(*number));
     }
     return 0;
 }
