@@ -50,9 +50,18 @@ Contents Read(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray bytes = file.read(MaxFileSize + 1);
-    if (bytes.size() != file.size() || file.error() != QFileDevice::NoError)
-        return {Status::Unreadable, CompleteLines(bytes)};
+    return ReadOpened(file, file.size());
+}
+
+Contents ReadOpened(QIODevice &device, qint64 size)
+{
+    QByteArray bytes;
+    while (bytes.size() < size) {
+        const QByteArray part = device.read(size - bytes.size());
+        if (part.isEmpty())
+            return {Status::Unreadable, CompleteLines(bytes)};
+        bytes += part;
+    }
     return {Status::Read, SplitLines(bytes)};
 }
 

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
+
 // The satellite list file "SATELLIT.DAT" in the program's current
 // directory: one satellite a line, its name, a TAB and its orbital
 // longitude in degrees, west positive. The program only reads it, from
@@ -31,6 +33,11 @@ struct Contents
 QString FileName();
 
 Contents Read(const QString &path = FileName());
+
+// The list from an opened device that holds `size` bytes (at most
+// MaxFileSize). When the device delivers less, the lines complete before
+// the failure come back as Unreadable.
+Contents ReadOpened(QIODevice &device, qint64 size);
 
 // Whether a line names a satellite: not empty and starting with neither
 // "#" nor a blank (those are comment lines).

@@ -17,31 +17,34 @@ def blank(fill):
 
 
 def dish(pixels, cx, cy, r, colours):
-    """A dish seen from the side: a bowl opening to the upper right on a foot."""
+    """A dish seen from the front left: a tilted bowl opening to the upper
+    right, its feed arm with the head, and a mast on a foot."""
     body, rim, arm = colours
-    ux, uy = math.cos(math.radians(-45)), math.sin(math.radians(-45))
+    tilt = math.radians(45)
+    a, b = r, r * 0.45  # half axes across and along the direction it faces
     for y in range(SIZE):
         for x in range(SIZE):
             dx, dy = x - cx, y - cy
-            along = dx * ux + dy * uy  # toward the opening
-            across = -dx * uy + dy * ux
-            if abs(across) <= r and -r * 0.45 <= along <= 0 and along >= -r * 0.45 * (1 - (across / r) ** 2):
-                pixels[y][x] = body
-            if abs(across) <= r and abs(along) < 0.8:
-                pixels[y][x] = rim
-    # The feed arm and its head.
-    for t in range(0, int(r * 0.9)):
-        x, y = int(round(cx + ux * t)), int(round(cy + uy * t))
-        pixels[y][x] = arm
-    hx, hy = int(round(cx + ux * r * 0.9)), int(round(cy + uy * r * 0.9))
+            across = dx * math.cos(tilt) + dy * math.sin(tilt)
+            along = -dx * math.sin(tilt) + dy * math.cos(tilt)
+            d = (across / a) ** 2 + (along / b) ** 2
+            if d <= 1.0:
+                pixels[y][x] = rim if d > 0.55 else body
+    # The feed arm from the bowl's centre toward the opening, and its head.
+    ux, uy = math.sqrt(0.5), -math.sqrt(0.5)
+    length = r * 0.9
+    for t in range(int(length) + 1):
+        pixels[int(round(cy + uy * t))][int(round(cx + ux * t))] = arm
+    hx, hy = int(round(cx + ux * length)), int(round(cy + uy * length))
     for x, y in ((hx, hy), (hx + 1, hy), (hx, hy - 1), (hx + 1, hy - 1)):
         pixels[y][x] = arm
-    # The foot.
-    for y in range(cy, min(SIZE, cy + int(r * 0.9))):
-        pixels[y][cx - 1] = arm
+    # The mast and its foot.
+    bottom = min(SIZE - 2, cy + int(r * 1.1))
+    for y in range(cy + 1, bottom + 1):
         pixels[y][cx] = arm
+        pixels[y][cx - 1] = arm
     for x in range(cx - 4, cx + 4):
-        pixels[min(SIZE - 1, cy + int(r * 0.9))][x] = arm
+        pixels[bottom][x] = arm
 
 
 def list_icon():

@@ -6,6 +6,8 @@
 #include "satellites/SatelliteDialog.h"
 #include "sky/SkyDialogFields.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -95,18 +97,19 @@ TEST(SatelliteDialog, OkWithoutAChoiceKeepsTheSatelliteChosenBefore)
     SatelliteSelection selection;
     {
         OpenDialog first(MixedFile, selection);
-        first.Select(0);
+        first.Select(3);
         first.dialog.HandleCommand(TemplateDialog::IdOk);
         EXPECT_EQ(first.dialog.result(), TemplateDialog::IdOk);
     }
     OpenDialog second(MixedFile, selection);
     // Focus on the list moves its current row but is no choice.
-    second.dialog.activateWindow();
-    second.List()->setFocus();
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(second.List(), &focus);
+    EXPECT_EQ(second.List()->currentRow(), 0);
     second.dialog.HandleCommand(TemplateDialog::IdOk);
     EXPECT_EQ(second.dialog.result(), TemplateDialog::IdOk);
-    EXPECT_EQ(selection.SatelliteName, "Astra 1KR/1L/1M/1N");
-    EXPECT_DOUBLE_EQ(selection.SatelliteLongitude, -19.2);
+    EXPECT_EQ(selection.SatelliteName, "Komma");
+    EXPECT_DOUBLE_EQ(selection.SatelliteLongitude, 19.2);
 }
 
 TEST(SatelliteDialog, EmptyFileGivesAnEmptyListAndNoMessage)

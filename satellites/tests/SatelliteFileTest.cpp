@@ -4,10 +4,13 @@
 #include "satellites/SatelliteFile.h"
 #include "satellites/SatelliteLine.h"
 #include "satellites/SatelliteSelection.h"
+#include "satellites/StrictNumber.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 
+#include <algorithm>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -69,6 +72,60 @@ TEST(SatelliteFile, RefusesWhatIsNoPlainFileOfSaneSize)
     }
 }
 
+namespace {
+
+// A device that breaks off after `good` bytes of `data`, as a disk or a
+// network folder may in the middle of a file.
+class BrokenDevice : public QIODevice
+{
+public:
+    BrokenDevice(const QByteArray &data, qint64 good) : Data(data), Good(good) { open(QIODevice::ReadOnly); }
+
+protected:
+    qint64 readData(char *to, qint64 most) override
+    {
+        if (Position >= Good)
+            return -1;
+        const qint64 n = std::min({most, Good - Position, qint64(3)});
+        std::copy_n(Data.constData() + Position, n, to);
+        Position += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray Data;
+    qint64 Good;
+    qint64 Position = 0;
+};
+
+}
+
+TEST(SatelliteFile, ReadingThatBreaksOffKeepsTheCompleteLinesBeforeIt)
+{
+    const QByteArray data = "Astra\t-19.2\r\nHotbird\t-13.0\r\nThor\t0.8\r\n";
+    const struct {
+        qint64 good;
+        QStringList lines;
+    } cases[] = {
+        {0, {}},
+        {10, {}},
+        {14, {"Astra\t-19.2"}},
+        {20, {"Astra\t-19.2"}},
+        {qint64(data.size()) - 1, {"Astra\t-19.2", "Hotbird\t-13.0"}},
+    };
+    for (const auto &c : cases) {
+        BrokenDevice device(data, c.good);
+        const SatelliteFile::Contents file = SatelliteFile::ReadOpened(device, data.size());
+        EXPECT_EQ(file.State, SatelliteFile::Status::Unreadable) << c.good;
+        EXPECT_EQ(file.Lines, c.lines) << c.good;
+    }
+    BrokenDevice whole(data, data.size());
+    const SatelliteFile::Contents file = SatelliteFile::ReadOpened(whole, data.size());
+    EXPECT_EQ(file.State, SatelliteFile::Status::Read);
+    EXPECT_EQ(file.Lines.size(), 3);
+}
+
 TEST(SatelliteFile, CommentAndEmptyLinesAreNoSatellites)
 {
     const struct {
@@ -106,5 +163,46 @@ TEST(SatelliteFile, ArbitraryBytesStayWithinTheLimits)
         SatelliteSelection selection;
         selection.Choose(line);
         EXPECT_LE(selection.SatelliteName.size(), SatelliteSelection::NameLength);
+    }
+}
+
+// The shipped list: satellite lines only (the list window shows every
+// line), names of at most 30 characters, longitudes from east to west, and
+// the positions dish owners know best where they belong.
+TEST(SatelliteFile, ShippedListRunsFromEastToWestWithWellKnownPositions)
+{
+    const QString path = QDir(qEnvironmentVariable("ORTOLAN_SOURCE_DIR")).filePath("data/SATELLIT.DAT");
+    QFile raw(path);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QByteArray bytes = raw.readAll();
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+
+    const SatelliteFile::Contents file = SatelliteFile::Read(path);
+    ASSERT_EQ(file.State, SatelliteFile::Status::Read);
+    QMap<QString, double> longitudes;
+    double previous = -180.0;
+    for (const QString &line : file.Lines) {
+        ASSERT_TRUE(SatelliteFile::IsSatelliteLine(line)) << line.toStdString();
+        ASSERT_EQ(line.count('\t'), 1) << line.toStdString();
+        const QString name = line.section('\t', 0, 0);
+        const std::optional<double> longitude = StrictNumber(line.section('\t', 1));
+        ASSERT_TRUE(longitude.has_value()) << line.toStdString();
+        EXPECT_LE(name.size(), 30) << line.toStdString();
+        EXPECT_GE(*longitude, previous) << line.toStdString();
+        EXPECT_LE(*longitude, 180.0) << line.toStdString();
+        previous = *longitude;
+        longitudes.insert(name, *longitude);
+    }
+    const struct {
+        const char *name;
+        double longitude;
+    } known[] = {
+        {"Astra 1KR/1L/1M/1N", -19.2}, {"Hotbird 13B/13C/13E", -13.0}, {"Astra 2F/2G", -28.2},
+        {"Thor 5/6", 0.8},             {"Hispasat 30W 4/5", 30.0},
+    };
+    for (const auto &k : known) {
+        ASSERT_TRUE(longitudes.contains(k.name)) << k.name;
+        EXPECT_EQ(longitudes.value(k.name), k.longitude) << k.name;
     }
 }
