@@ -5,7 +5,7 @@ set -eu
 
 packages="build-essential cmake pkg-config qt6-base-dev libgtest-dev
 libbenchmark-dev zlib1g-dev fonts-liberation2 poppler-utils qt6-translations-l10n
-faketime clang libclang-rt-14-dev"
+faketime clang libclang-rt-14-dev python3"
 
 missing=""
 for package in $packages; do
