@@ -4,15 +4,13 @@
 #include "app/TitelWindow.h"
 #include "platform/Printer.h"
 #include "sunoutage/SunOutageWindow.h"
+#include "testsupport/CsvRows.h"
 #include "testsupport/MessageRecorder.h"
 #include "testsupport/PageCheck.h"
 
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -51,29 +49,6 @@ QByteArray FileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The rows of a CSV file as Python's csv module reads them (UTF-8,
-// semicolons); empty when it could not read them.
-QList<QStringList> CsvRowsByPython(const QString &path)
-{
-    QProcess python;
-    python.start(QStringLiteral(ORTOLAN_PYTHON),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import csv, json, sys\n"
-                                 "with open(sys.argv[1], encoding='utf-8', newline='') as f:\n"
-                                 "    json.dump(list(csv.reader(f, delimiter=';', strict=True)), sys.stdout)\n"),
-                  path});
-    if (!python.waitForFinished(30000) || python.exitCode() != 0)
-        return {};
-    QList<QStringList> rows;
-    for (const QJsonValue &row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
-        QStringList cells;
-        for (const QJsonValue &cell : row.toArray())
-            cells << cell.toString();
-        rows << cells;
-    }
-    return rows;
 }
 
 const QStringList AstraHeader = {
