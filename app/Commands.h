@@ -21,6 +21,7 @@ enum : int {
     SatelliteList = 230,
     SatelliteMap = 231,
     SatelliteSky = 232,
+    SunOutage = 300, // beyond the numbers of the menu's other commands
     Options = 260,
     Graticule = 261,
     GraticuleChanged = 262, // sent by the program itself, no menu item

@@ -5,6 +5,7 @@
 #include "platform/DialogLanguage.h"
 #include "satellites/SatelliteCommands.h"
 #include "sky/SkyCommands.h"
+#include "sunoutage/SunOutageCommands.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,6 +23,7 @@ int main(int argc, char **argv)
     RegisterCalendarCommands(frame.Handlers(), frame);
     RegisterSkyCommands(frame.Handlers(), frame);
     RegisterSatelliteCommands(frame.Handlers(), frame);
+    RegisterSunOutageCommands(frame.Handlers(), frame);
     program.Run();
     return 0;
 }

@@ -3,11 +3,8 @@
 #include "app/StatusWindow.h"
 #include "app/RangeValidator.h"
 #include "app/Standort.h"
-#include "locations/TabStopDelegate.h"
 #include "app/TimeValidator.h"
-#include "platform/DialogBuilder.h"
-#include "platform/MessageBox.h"
-#include "satellites/SatelliteFile.h"
+#include "satellites/SatelliteListBox.h"
 #include "sky/SkyDialogFields.h"
 
 #include <QLabel>
@@ -77,30 +74,8 @@ SatelliteDialog::~SatelliteDialog()
 
 void SatelliteDialog::SetupWindow()
 {
-    if (FillList())
-        return;
-    ShowMessage(this, QStringLiteral("Fehler beim Lesen der Satellitendaten"), QStringLiteral("Fehler"),
-                MessageButtons::Ok, MessageIcon::Stop);
-    // Ended once the dialog's own loop runs: ending it while it is being
-    // shown would leave that loop waiting.
-    QMetaObject::invokeMethod(this, [this] { done(IdCancel); }, Qt::QueuedConnection);
-}
-
-bool SatelliteDialog::FillList()
-{
-    QListWidget *list = ListBox(IdSatellite);
-    const QSize base = DialogBuilder::BaseUnits(DialogBuilder::TemplateFont(Template()));
-    list->setItemDelegate(new TabStopDelegate({qreal(DialogBuilder::ToPixels(TabStop, 0, 0, 0, base).x())}, list));
-    const SatelliteFile::Contents file = SatelliteFile::Read();
-    if (file.State != SatelliteFile::Status::Read)
-        return false;
-    // Filling is no choice of the user's: the selection stays as it was.
-    const QSignalBlocker quiet(list);
-    for (const QString &line : file.Lines)
-        if (SatelliteFile::IsSatelliteLine(line))
-            list->addItem(line);
-    list->setCurrentRow(-1);
-    return true;
+    if (!SatelliteListBox::Fill(*ListBox(IdSatellite), Template()))
+        SatelliteListBox::RefuseDialog(*this);
 }
 
 void SatelliteDialog::Choose()

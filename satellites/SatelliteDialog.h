@@ -25,7 +25,6 @@ public:
         IdZone = 2065,
     };
     static constexpr int HelpContextNumber = 2002;
-    static constexpr int TabStop = 95; // dialog units
 
     // `statusLine` may be null; `fields` is the transfer record.
     SatelliteDialog(QWidget *parent, StatusWindow *statusLine, SkyDialogFields &fields,
@@ -38,7 +37,6 @@ protected:
     void SetupWindow() override;
 
 private:
-    bool FillList();
     void Choose();
     void ConnectLabels();
 

@@ -7,6 +7,7 @@
 #include "satellites/SatelliteFile.h"
 #include "satellites/SatelliteLine.h"
 #include "satellites/SatelliteListContent.h"
+#include "satellites/SatelliteListCsvText.h"
 
 #include <QIcon>
 
@@ -18,6 +19,7 @@ SatelliteListWindow::SatelliteListWindow(QWidget *parent, const QString &title, 
     HelpContext = HelpContextNumber;
     Header()->SetLineCount(1);
     Header()->SetLine(0, SatelliteListHeader());
+    OfferCsvFile();
 }
 
 void SatelliteListWindow::FillContent()
@@ -28,9 +30,16 @@ void SatelliteListWindow::FillContent()
     if (file.State != SatelliteFile::Status::Read)
         ShowMessage(Frame(), QStringLiteral("Keine Daten zur Satellitenberechnung gefunden!"),
                     QStringLiteral("Fehler"), MessageButtons::Ok, MessageIcon::Stop);
-    const QStringList lines = SatelliteListContent::SatelliteLines(file.Lines, CurrentStandort)
-        + SatelliteListContent::PlaceLines(CurrentStandort);
+    FileLines = file.Lines;
+    Place = CurrentStandort;
+    const QStringList lines =
+        SatelliteListContent::SatelliteLines(FileLines, Place) + SatelliteListContent::PlaceLines(Place);
     for (const QString &line : lines)
         Pane()->AddLine(line);
     UpdateScrollRange();
+}
+
+QByteArray SatelliteListWindow::CsvFileText() const
+{
+    return SatelliteListCsvText(FileLines, Place);
 }

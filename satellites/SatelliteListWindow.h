@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Standort.h"
 #include "app/TextResultWindow.h"
 
 // The satellite list window "OXSATWINDOW": for the current location the
@@ -17,4 +18,10 @@ public:
 
 protected:
     void FillContent() override;
+    // One row per satellite line of the file, for the place listed.
+    QByteArray CsvFileText() const override;
+
+private:
+    QStringList FileLines;
+    Standort Place;
 };

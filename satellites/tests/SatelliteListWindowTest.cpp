@@ -1,8 +1,10 @@
 #include "testsupport/QStringPrinter.h"
+#include "app/Commands.h"
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
 #include "app/Standort.h"
 #include "locations/tests/ListDirectory.h"
+#include "testsupport/CsvRows.h"
 #include "testsupport/MessageRecorder.h"
 #include "platform/Printer.h"
 #include "satellites/SatelliteLine.h"
@@ -16,6 +18,22 @@ namespace {
 
 const QStringList DefaultPlaceLines = {" ", "  Länge    = 10.00 Ost", "  Breite   = 50.00 Nord",
                                        "  Ort      = Standartvorgabe"};
+
+// A list whose save dialog answers with a fixed path.
+class SavingList : public SatelliteListWindow
+{
+public:
+    explicit SavingList(const QString &path)
+        : SatelliteListWindow(nullptr, QStringLiteral("Liste mit Satellitenpositionen"), nullptr), Path(path)
+    {
+    }
+
+protected:
+    QString AskSaveFileName(const QString &) override { return Path; }
+
+private:
+    QString Path;
+};
 
 struct ShownList
 {
@@ -79,4 +97,38 @@ TEST(SatelliteListWindow, SavesAndCopiesItsLinesUnderTheHeader)
     EXPECT_TRUE(text.startsWith(SatelliteListHeader())) << text.toStdString();
     EXPECT_TRUE(text.contains(FormatSatelliteLine("Astra\t-19.2", CurrentStandort)));
     EXPECT_TRUE(list.window.ClipboardText().contains("  Ort      = Standartvorgabe"));
+}
+
+TEST(SatelliteListWindow, SavesAsCsvWithARowForEverySatelliteTheListShows)
+{
+    ListDirectory folder;
+    ASSERT_TRUE(folder.Entered());
+    CurrentStandort = Standort();
+    ASSERT_TRUE(WriteAll("SATELLIT.DAT", "Astra; \"1KR\" \t-19.2\r\n# Kommentar\r\n\r\nOhne Zahl\t19,2\r\n"
+                                         "Ohne Tabulator\r\nFern\t170\r\nHotbird\t-13\r\n"));
+    MessageRecorder messages;
+    SavingList list(QDir::current().filePath("liste.csv"));
+    list.show();
+    ASSERT_TRUE(list.HandleCommand(Cmd::Save));
+    EXPECT_TRUE(messages.Seen().isEmpty());
+
+    const QList<QStringList> rows = CsvRowsByPython("liste.csv");
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[0], QStringList({"Name", QStringLiteral("Position (°)"), "Position Ost/West", QStringLiteral("Richtung (°)"),
+                                    "Richtung Ost/West", QStringLiteral("Höhe (°)"), "Entfernung (km)"}));
+    EXPECT_EQ(rows[1].mid(0, 5), QStringList({"Astra; \"1KR\" ", "19.2", "Ost", "11.94", "Ost"}));
+    EXPECT_EQ(rows[2], QStringList({"Fern", "170.0", "West", "", "", "", ""}));
+    EXPECT_EQ(rows[3].mid(0, 3), QStringList({"Hotbird", "13.0", "Ost"}));
+    // Elevation and distance are the list's own figures.
+    for (const auto &[row, fileLine] : {std::pair{1, "Astra; \"1KR\" \t-19.2"}, std::pair{3, "Hotbird\t-13"}}) {
+        const QString shown = FormatSatelliteLine(QString::fromUtf8(fileLine), CurrentStandort);
+        EXPECT_TRUE(shown.contains(" " + rows[row][5] + QStringLiteral("°  "))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(" " + rows[row][6] + " km")) << shown.toStdString();
+    }
+
+    // Saving as text stays as it was.
+    SavingList asText(QDir::current().filePath("liste.txt"));
+    asText.show();
+    ASSERT_TRUE(asText.HandleCommand(Cmd::Save));
+    EXPECT_EQ(ReadAll("liste.txt"), asText.FileText().toUtf8());
 }

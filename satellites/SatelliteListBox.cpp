@@ -1,0 +1,39 @@
+#include "satellites/SatelliteListBox.h"
+
+#include "locations/TabStopDelegate.h"
+#include "platform/DialogBuilder.h"
+#include "platform/MessageBox.h"
+#include "platform/TemplateDialog.h"
+#include "satellites/SatelliteFile.h"
+
+#include <QListWidget>
+
+namespace SatelliteListBox
+{
+
+bool Fill(QListWidget &list, const DialogTemplate &dialogTemplate)
+{
+    const QSize base = DialogBuilder::BaseUnits(DialogBuilder::TemplateFont(dialogTemplate));
+    list.setItemDelegate(new TabStopDelegate({qreal(DialogBuilder::ToPixels(TabStop, 0, 0, 0, base).x())}, &list));
+    const SatelliteFile::Contents file = SatelliteFile::Read();
+    if (file.State != SatelliteFile::Status::Read)
+        return false;
+    // Filling is no choice of the user's: the selection stays as it was.
+    const QSignalBlocker quiet(&list);
+    for (const QString &line : file.Lines)
+        if (SatelliteFile::IsSatelliteLine(line))
+            list.addItem(line);
+    list.setCurrentRow(-1);
+    return true;
+}
+
+void RefuseDialog(TemplateDialog &dialog)
+{
+    ShowMessage(&dialog, QStringLiteral("Fehler beim Lesen der Satellitendaten"), QStringLiteral("Fehler"),
+                MessageButtons::Ok, MessageIcon::Stop);
+    // Ended once the dialog's own loop runs: ending it while it is being
+    // shown would leave that loop waiting.
+    QMetaObject::invokeMethod(&dialog, [&dialog] { dialog.done(TemplateDialog::IdCancel); }, Qt::QueuedConnection);
+}
+
+}

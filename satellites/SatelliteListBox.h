@@ -1,0 +1,22 @@
+#pragma once
+
+class QListWidget;
+class TemplateDialog;
+struct DialogTemplate;
+
+// The list box of a dialog that offers the satellites of the satellite
+// file: name and longitude in two columns (one tab stop), the file's
+// satellite lines unchanged in file order, comment and empty lines left
+// out, none selected.
+namespace SatelliteListBox
+{
+constexpr int TabStop = 95; // dialog units
+
+// Fills `list` of a dialog built from `dialogTemplate` without reporting it
+// as a choice; false when the file could not be read.
+bool Fill(QListWidget &list, const DialogTemplate &dialogTemplate);
+
+// The answer to a file that could not be read: "Fehler beim Lesen der
+// Satellitendaten", owned by the dialog, which then ends as cancelled.
+void RefuseDialog(TemplateDialog &dialog);
+}

@@ -1,0 +1,109 @@
+#include "sunoutage/SunOutageDialog.h"
+
+#include "app/RangeValidator.h"
+#include "app/Standort.h"
+#include "app/StatusWindow.h"
+#include "dish/DishBeam.h"
+#include "platform/MessageBox.h"
+#include "satellites/SatelliteListBox.h"
+#include "sunoutage/DecimalRangeValidator.h"
+#include "sunoutage/SunOutageFields.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+const DialogTemplate &SunOutageDialog::Template()
+{
+    using namespace ControlStyle;
+    using K = ControlKind;
+    static const DialogTemplate dialog{
+        .Name = QStringLiteral("SONNENSTOERDLG"),
+        .Caption = QStringLiteral("Sonnenstörungen berechnen"),
+        .X = 20, .Y = 30, .Width = 248, .Height = 124,
+        .FontName = QStringLiteral("Helv"),
+        .FontPointSize = 8,
+        .Controls = {
+            {-1, K::Label, QStringLiteral("&Satellit"), 8, 6, 60, 8},
+            {IdSatellite, K::ListBox, QString(), 8, 16, 148, 102, Notify | UseTabStops},
+            {-1, K::Label, QStringLiteral("&Jahr"), 166, 6, 40, 8},
+            {IdYear, K::Edit, QString(), 166, 16, 24, 12, None, 4},
+            {-1, K::Label, QStringLiteral("&Durchmesser (cm)"), 166, 34, 76, 8},
+            {IdDiameter, K::Edit, QString(), 166, 44, 24, 12, None, 3},
+            {-1, K::Label, QStringLiteral("&Frequenz (GHz)"), 166, 62, 76, 8},
+            {IdFrequency, K::Edit, QString(), 166, 72, 28, 12, None, 5},
+            {IdHelp, K::PushButton, QStringLiteral("&Hilfe"), 206, 86, 34, 14},
+            {IdCancel, K::PushButton, QStringLiteral("&Abbruch"), 166, 104, 36, 14},
+            {IdOk, K::PushButton, QStringLiteral("&Ok"), 206, 104, 34, 14, DefaultButton},
+        },
+    };
+    return dialog;
+}
+
+SunOutageDialog::SunOutageDialog(QWidget *parent, StatusWindow *statusLine, SunOutageFields &fields)
+    : BaseDialog(parent, Template(), HelpContextNumber), StatusLine(statusLine), Fields(fields)
+{
+    SetValidator(IdYear, new RangeValidator(FirstYear, LastYear));
+    SetValidator(IdDiameter, new RangeValidator(int(DishBeam::MinimumDiameter), int(DishBeam::MaximumDiameter)));
+    SetValidator(IdFrequency, new DecimalRangeValidator(DishBeam::MinimumFrequency, DishBeam::MaximumFrequency));
+    BindText(IdYear, &fields.Year);
+    BindText(IdDiameter, &fields.Diameter);
+    BindText(IdFrequency, &fields.Frequency);
+    ConnectLabels();
+    connect(ListBox(IdSatellite), &QListWidget::itemSelectionChanged, this, &SunOutageDialog::Choose);
+    if (StatusLine)
+        StatusLine->SetStatusText(QStringLiteral("Sonnenstörungen werden für ") + CurrentStandort.Ort
+                                  + QStringLiteral(" berechnet"));
+}
+
+SunOutageDialog::~SunOutageDialog()
+{
+    if (StatusLine)
+        StatusLine->SetStatusText(QString());
+}
+
+void SunOutageDialog::SetupWindow()
+{
+    if (!SatelliteListBox::Fill(*ListBox(IdSatellite), Template())) {
+        SatelliteListBox::RefuseDialog(*this);
+        return;
+    }
+    ChooseKeptSatellite();
+}
+
+void SunOutageDialog::ChooseKeptSatellite()
+{
+    QListWidget *list = ListBox(IdSatellite);
+    if (list->count() == 0)
+        return;
+    const QList<QListWidgetItem *> kept = list->findItems(Fields.SatelliteLine, Qt::MatchExactly);
+    list->setCurrentItem(kept.isEmpty() ? list->item(0) : kept.first());
+}
+
+void SunOutageDialog::Choose()
+{
+    const QList<QListWidgetItem *> chosen = ListBox(IdSatellite)->selectedItems();
+    if (!chosen.isEmpty())
+        Fields.SatelliteLine = chosen.first()->text();
+}
+
+// The labels, in template order, stand over the list and the three edits.
+void SunOutageDialog::ConnectLabels()
+{
+    const QList<QLabel *> labels = findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    const QList<QWidget *> fields = {ListBox(IdSatellite), Edit(IdYear), Edit(IdDiameter), Edit(IdFrequency)};
+    for (qsizetype i = 0; i < labels.size() && i < fields.size(); ++i)
+        labels[i]->setBuddy(fields[i]);
+}
+
+bool SunOutageDialog::CanClose()
+{
+    if (!BaseDialog::CanClose())
+        return false;
+    if (!ListBox(IdSatellite)->selectedItems().isEmpty())
+        return true;
+    ShowMessage(this, QStringLiteral("Bitte einen Satelliten aus der Liste wählen"), QStringLiteral("Information"),
+                MessageButtons::Ok, MessageIcon::Information);
+    ListBox(IdSatellite)->setFocus(Qt::OtherFocusReason);
+    return false;
+}

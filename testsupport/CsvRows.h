@@ -1,0 +1,33 @@
+#pragma once
+
+// The rows of a CSV file as Python's csv module reads them: a reader that
+// knows nothing of the program's writer.
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QList>
+#include <QProcess>
+#include <QStringList>
+
+// UTF-8, semicolons, strict quoting; empty when Python could not read the
+// file. The tests that use it are given ORTOLAN_PYTHON, the interpreter.
+inline QList<QStringList> CsvRowsByPython(const QString &path)
+{
+    QProcess python;
+    python.start(QStringLiteral(ORTOLAN_PYTHON),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import csv, json, sys\n"
+                                 "with open(sys.argv[1], encoding='utf-8', newline='') as f:\n"
+                                 "    json.dump(list(csv.reader(f, delimiter=';', strict=True)), sys.stdout)\n"),
+                  path});
+    if (!python.waitForFinished(30000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
+        return {};
+    QList<QStringList> rows;
+    for (const QJsonValue &row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
+        QStringList cells;
+        for (const QJsonValue &cell : row.toArray())
+            cells << cell.toString();
+        rows << cells;
+    }
+    return rows;
+}
