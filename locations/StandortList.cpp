@@ -85,6 +85,7 @@ void StandortList::AddLine(QString line)
 bool StandortList::ReadFile(const QString &path)
 {
     entries.clear();
+    ReadFrom = path;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;

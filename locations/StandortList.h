@@ -33,6 +33,8 @@ public:
     // Entries beyond MaxEntries are left out. False when the file cannot be
     // read (the list is then empty).
     bool ReadFile(const QString &path);
+    // The file the list was last read from; empty before any read.
+    const QString &FileName() const { return ReadFrom; }
 
     // Writes every entry in list order in code page 1252 with CR LF and
     // nothing else. The file is replaced as a whole, so a failed write
@@ -46,4 +48,5 @@ private:
     void AddLine(QString line);
 
     QStringList entries;
+    QString ReadFrom;
 };
