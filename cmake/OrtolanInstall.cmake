@@ -90,3 +90,9 @@ add_custom_command(OUTPUT ${ortolan_changelog}
   VERBATIM)
 add_custom_target(ortolan_changelog ALL DEPENDS ${ortolan_changelog})
 install(FILES ${ORTOLAN_PACKAGING_DIR}/copyright ${ortolan_changelog} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/ortolan)
+
+# The check of the install (packaging/tests): the programs it starts are
+# built without the sanitizers, which a plain C program cannot link with.
+if(NOT ORTOLAN_SANITIZE)
+  add_subdirectory(${ORTOLAN_PACKAGING_DIR}/tests ${CMAKE_BINARY_DIR}/packaging/tests)
+endif()

@@ -4,7 +4,8 @@
 set -eu
 
 packages="build-essential cmake pkg-config qt6-base-dev libgtest-dev
-libbenchmark-dev zlib1g-dev fonts-liberation2 poppler-utils qt6-translations-l10n"
+libbenchmark-dev zlib1g-dev fonts-liberation2 poppler-utils qt6-translations-l10n
+desktop-file-utils appstream"
 
 missing=""
 for package in $packages; do
