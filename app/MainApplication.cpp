@@ -1,10 +1,9 @@
-#include "MainApplication.h"
+#include "app/MainApplication.h"
 
-#include "MainClient.h"
-#include "MainFrame.h"
-#include "ProgramOptions.h"
-#include "ProgramPaths.h"
-#include "VersionCheck.h"
+#include "app/MainFrame.h"
+#include "app/ProgramOptions.h"
+#include "app/ProgramPaths.h"
+#include "app/VersionCheck.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -42,8 +41,7 @@ bool MainApplication::IdleAction()
 {
     if (!Main || !Main->isVisible())
         return false;
-    Main->UpdateChildCommands(!Main->Client()->subWindowList().isEmpty());
-    Main->EnableCommand(261, Main->HasWorldMapWindow());
+    Main->UpdateCommandStates();
     return false;
 }
 

@@ -20,8 +20,8 @@ public:
 
     MainFrame *Frame() const { return Main.get(); }
 
-    // Enables or grays the child-dependent commands and 261; false: no
-    // further idle work.
+    // Enables or grays the commands that need an MDI child or a world map
+    // window; false: no further idle work.
     bool IdleAction();
 
     // Shows the frame over the screen's whole work area, maximised.

@@ -1,27 +1,23 @@
-#include "MainFrame.h"
+#include "app/MainFrame.h"
 
-#include "CommandTarget.h"
-#include "Commands.h"
-#include "FatalError.h"
-#include "Help.h"
-#include "MainClient.h"
-#include "MenuStyle.h"
-#include "MenuTable.h"
-#include "OptionsDialog.h"
-#include "ProgramOptions.h"
-#include "ResultWindow.h"
-#include "StatusWindow.h"
-#include "StringTable.h"
-#include "WorldBitmap.h"
-#include "WorldMapWindow.h"
 #include "app/BitmapFile.h"
+#include "app/CommandTable.h"
+#include "app/CommandTarget.h"
+#include "app/Commands.h"
+#include "app/ExactClass.h"
+#include "app/FatalError.h"
+#include "app/Help.h"
+#include "app/MainClient.h"
+#include "app/MenuStyle.h"
+#include "app/MenuTable.h"
+#include "app/OptionsDialog.h"
+#include "app/ProgramOptions.h"
 #include "app/ProgramPaths.h"
-
-#include "calendar/CalendarCommands.h"
-#include "locations/AboutDialog.h"
-#include "locations/OXShowOrtWin.h"
-#include "locations/Standort.h"
-#include "locations/StandortDialog.h"
+#include "app/ResultWindow.h"
+#include "app/StatusWindow.h"
+#include "app/StringTable.h"
+#include "app/WorldBitmap.h"
+#include "app/WorldMapWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 
@@ -35,49 +31,31 @@
 #include <QShortcut>
 
 #include <algorithm>
-#include <set>
 
 namespace
 {
-MainFrame *TheFrame = nullptr;
-
 constexpr int TimerInterval = 30000;
 constexpr int MaxWindowEntries = 9;
 constexpr int MaxIdleText = 79; // string 1 is read into a buffer of 80 characters
 
 // WORLD.BMP from the directory the program was started in, else from the
-// program's own folder, where the build and the installer put it.
+// program's data folders (beside it, where the build and the installer put
+// it, or the user's and the shipped data folder of an install).
 QImage LoadWorldBitmap()
 {
     const QImage world = LoadBitmapFile(QDir(StartDirectory).filePath(QStringLiteral("WORLD.BMP")));
     if (!world.isNull())
         return world;
-    return LoadBitmapFile(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("WORLD.BMP")));
+    return LoadBitmapFile(FindDataFile(QStringLiteral("WORLD.BMP")));
 }
 
-// The exact class of the real-time sky window, whose Refresh the timer calls.
-constexpr const char *RealTimeSkyClass = "RealTimeSkyWindow";
-
-// Commands that have a topic in the help book; F1 on any other menu item
-// only says that there is none.
-const std::set<int> &HelpTopics()
+// Whether F1 in help mode has a topic for command `id`; for any other menu
+// item it only says that there is none.
+bool HasHelpTopic(int id)
 {
-    static const std::set<int> topics = {
-        Cmd::Print,         Cmd::PrinterSetup, Cmd::LocationDialog, Cmd::ShowLocation,
-        Cmd::Calendar,      Cmd::RiseList,     Cmd::Sky,            Cmd::SkyMap,
-        Cmd::RealTimeSky,   Cmd::SatelliteList, Cmd::SatelliteMap,  Cmd::SatelliteSky,
-        Cmd::Options,       Cmd::Graticule,    Cmd::GraticuleChanged, Cmd::HelpIndex,
-        Cmd::HelpOnHelp,    Cmd::About,        Cmd::SpeedbarTop,    Cmd::SpeedbarRight,
-        Cmd::SpeedbarLeft,  Cmd::Copy,         Cmd::Save,           Cmd::ArrangeIcons,
-        Cmd::Tile,          Cmd::Cascade,      Cmd::CloseAll,       Cmd::Exit,
-        Cmd::MinimizeAll,   Cmd::RestoreAll};
-    return topics;
+    const CommandFacts *command = FindCommand(id);
+    return command != nullptr && command->HasHelpTopic;
 }
-
-// The commands that need an MDI child, in the order they are set.
-constexpr int ChildCommands[] = {Cmd::Save,    Cmd::Print,    Cmd::ArrangeIcons,
-                                 Cmd::Tile,    Cmd::Cascade,  Cmd::CloseAll,
-                                 Cmd::Copy,    Cmd::MinimizeAll, Cmd::RestoreAll};
 
 Toolbar::Position SpeedbarPosition(int value)
 {
@@ -101,7 +79,6 @@ int PositionCommand(Toolbar::Position position)
 
 MainFrame::MainFrame(const QString &title)
 {
-    TheFrame = this;
     setWindowTitle(title);
     setWindowIcon(QIcon(QStringLiteral(":/shell/icons/SONNE1ICON.bmp")));
     Area = new QWidget(this);
@@ -128,8 +105,7 @@ MainFrame::MainFrame(const QString &title)
     CommandAction(PositionCommand(Bar->GetPosition()))->setChecked(true);
     CommandAction(Cmd::Graticule)->setChecked(ProgramOptions.Gradnetz != 0);
     StartTimer();
-    UpdateChildCommands(false);
-    EnableCommand(Cmd::Graticule, false);
+    UpdateCommandStates();
 }
 
 MainFrame::~MainFrame()
@@ -137,13 +113,6 @@ MainFrame::~MainFrame()
     WorldBitmap = QImage();
     if (ProgramOptions.StandortSichern)
         SaveCurrentStandort();
-    if (TheFrame == this)
-        TheFrame = nullptr;
-}
-
-MainFrame *MainFrame::Instance()
-{
-    return TheFrame;
 }
 
 void MainFrame::BuildMenu()
@@ -229,10 +198,16 @@ void MainFrame::EnableCommand(int id, bool enabled)
     Bar->EnableButton(id, enabled);
 }
 
-void MainFrame::UpdateChildCommands(bool enabled)
+void MainFrame::UpdateCommandStates()
 {
-    for (int id : ChildCommands)
-        EnableCommand(id, enabled);
+    const bool hasChild = !SubWindows().isEmpty();
+    const bool hasWorldMap = HasWorldMapWindow();
+    for (const CommandFacts &command : CommandTable()) {
+        if (command.Enabling == CommandEnabling::NeedsChild)
+            EnableCommand(command.Id, hasChild);
+        else if (command.Enabling == CommandEnabling::NeedsWorldMap)
+            EnableCommand(command.Id, hasWorldMap);
+    }
 }
 
 bool MainFrame::IsCommandEnabled(int id) const
@@ -272,14 +247,25 @@ void MainFrame::LayoutFrame()
                      std::max(0, area.Bottom - area.Top));
 }
 
-QMdiSubWindow *MainFrame::MakeWindow(QWidget *window)
+QMdiSubWindow *MainFrame::OpenChild(QWidget *window)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow *child = Mdi->addSubWindow(window);
     child->setAttribute(Qt::WA_DeleteOnClose);
+    if (window->testAttribute(Qt::WA_SetWindowIcon))
+        child->setWindowIcon(window->windowIcon());
     child->resize(child->sizeHint());
     child->show();
     return child;
+}
+
+QWidget *MainFrame::FindChild(const QMetaObject &type) const
+{
+    for (QMdiSubWindow *child : SubWindows()) {
+        if (IsExactly(child->widget(), type))
+            return child->widget();
+    }
+    return nullptr;
 }
 
 int MainFrame::ExecDialog(QDialog &dialog)
@@ -287,7 +273,7 @@ int MainFrame::ExecDialog(QDialog &dialog)
     return dialog.exec();
 }
 
-void MainFrame::ActivateChild(QWidget *window)
+void MainFrame::Activate(QWidget *window)
 {
     for (QMdiSubWindow *child : SubWindows()) {
         if (child->widget() == window) {
@@ -301,14 +287,14 @@ void MainFrame::Command(int id)
 {
     if (HelpMode) {
         HelpMode = false;
-        if (HelpTopics().count(id)) {
+        if (HasHelpTopic(id)) {
             ShowHelp(HelpCommand::Context, id);
             return;
         }
         ShowMessage(this, QStringLiteral("Für diesen Menüeintrag ist keine Hilfe vorhanden"),
                     QStringLiteral("Information"));
     }
-    if (!OfferToWindows(id))
+    if (!OfferToWindows(id) && !FeatureHandlers.Run(id))
         RunCommand(id);
 }
 
@@ -333,18 +319,8 @@ bool MainFrame::OfferToWindows(int id)
 void MainFrame::RunCommand(int id)
 {
     switch (id) {
-    case Cmd::PrinterSetup: CmPrinterSetup(); break;
+    case Cmd::PrinterSetup: PrinterDevice->Setup(this); break;
     case Cmd::Exit: close(); break;
-    case Cmd::LocationDialog: CmLocationDialog(); break;
-    case Cmd::ShowLocation: CmShowLocation(); break;
-    case Cmd::Calendar: CmCalendar(); break;
-    case Cmd::RiseList: CmRiseList(); break;
-    case Cmd::Sky: CmSky(); break;
-    case Cmd::SkyMap: CmSkyMap(); break;
-    case Cmd::RealTimeSky: CmRealTimeSky(); break;
-    case Cmd::SatelliteList: CmSatelliteList(); break;
-    case Cmd::SatelliteMap: CmSatelliteMap(); break;
-    case Cmd::SatelliteSky: CmSatelliteSky(); break;
     case Cmd::Options: EditOptions(); break;
     case Cmd::Graticule: ToggleGraticule(); break;
     case Cmd::GraticuleChanged: GraticuleChanged(); break;
@@ -359,7 +335,6 @@ void MainFrame::RunCommand(int id)
     case Cmd::RestoreAll: Mdi->RestoreAll(); break;
     case Cmd::HelpIndex: ShowHelp(HelpCommand::Index); break;
     case Cmd::HelpOnHelp: ShowHelp(HelpCommand::HelpOnHelp); break;
-    case Cmd::About: CmAbout(); break;
     default:
         if (id >= Cmd::FirstWindowEntry && id < Cmd::FirstWindowEntry + WindowListed.size()) {
             if (QMdiSubWindow *child = WindowListed[id - Cmd::FirstWindowEntry])
@@ -481,7 +456,7 @@ void MainFrame::OnMenuF1(QMenu *menu)
         const int id = active->data().toInt();
         while (QWidget *popup = QApplication::activePopupWidget())
             popup->close();
-        if (HelpTopics().count(id))
+        if (HasHelpTopic(id))
             ShowHelp(HelpCommand::Context, id);
         return;
     }
@@ -493,7 +468,7 @@ void MainFrame::RefreshRealTimeWindows()
 {
     for (QMdiSubWindow *child : SubWindows()) {
         QWidget *window = child->widget();
-        if (window && qstrcmp(window->metaObject()->className(), RealTimeSkyClass) == 0) {
+        if (FeatureHandlers.IsRefreshed(window)) {
             if (auto *result = qobject_cast<ResultWindow *>(window))
                 result->Refresh();
         }
@@ -539,62 +514,4 @@ void MainFrame::closeEvent(QCloseEvent *event)
         ShowHelp(HelpCommand::Quit);
     event->accept();
     emit Closed();
-}
-
-// The commands of the other parts of the program.
-
-void MainFrame::CmPrinterSetup()
-{
-    PrinterDevice->Setup(this);
-}
-
-void MainFrame::CmLocationDialog()
-{
-    StandortDialog dialog(this, PrinterObject(), StatusLine());
-    ExecDialog(dialog);
-}
-
-void MainFrame::CmShowLocation()
-{
-    OXShowOrtWin::Open(QStringLiteral("Ort zeigen"), PrinterObject(), StatusLine(), CurrentStandort);
-}
-
-void MainFrame::CmCalendar()
-{
-    RunCalendarCommand(*this, PrinterObject());
-}
-
-void MainFrame::CmRiseList()
-{
-    RunRiseListCommand(*this, PrinterObject());
-}
-
-void MainFrame::CmSky()
-{
-}
-
-void MainFrame::CmSkyMap()
-{
-}
-
-void MainFrame::CmRealTimeSky()
-{
-}
-
-void MainFrame::CmSatelliteList()
-{
-}
-
-void MainFrame::CmSatelliteMap()
-{
-}
-
-void MainFrame::CmSatelliteSky()
-{
-}
-
-void MainFrame::CmAbout()
-{
-    AboutDialog about(this);
-    ExecDialog(about);
 }

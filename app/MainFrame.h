@@ -1,6 +1,8 @@
 #pragma once
 
-#include "Toolbar.h"
+#include "app/CommandHandlers.h"
+#include "app/Toolbar.h"
+#include "app/Workspace.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -9,8 +11,6 @@
 #include <QTimer>
 
 #include <memory>
-
-#include <typeinfo>
 
 class MainClient;
 class Printer;
@@ -23,8 +23,9 @@ class StatusWindow;
 // along the bottom and the MDI client in between. Every menu, accelerator
 // and speedbar command comes through Command(): it is offered to the window
 // with the focus and its parents (the active result window) first, then
+// given to the handler a feature registered for it (Handlers()), and last
 // handled here.
-class MainFrame : public QMainWindow
+class MainFrame : public QMainWindow, public Workspace
 {
     Q_OBJECT
 
@@ -32,12 +33,20 @@ public:
     explicit MainFrame(const QString &title);
     ~MainFrame() override;
 
-    // The frame of the running program (null before it is built).
-    static MainFrame *Instance();
+    // The workspace the features' commands use.
+    QWidget *FrameWindow() override { return this; }
+    StatusWindow *StatusLine() const override { return Status; }
+    Printer *PrinterObject() const override { return PrinterDevice.get(); }
+    int ExecDialog(QDialog &dialog) override;
+    QMdiSubWindow *OpenChild(QWidget *window) override;
+    using Workspace::FindChild;
+    QWidget *FindChild(const QMetaObject &type) const override;
+    void Activate(QWidget *window) override;
 
-    StatusWindow *StatusLine() const { return Status; }
-    // The printer every result window prints on (owned by the frame).
-    Printer *PrinterObject() const { return PrinterDevice.get(); }
+    // The handlers of the features' commands and the window classes the
+    // 30-second timer refreshes.
+    CommandHandlers &Handlers() { return FeatureHandlers; }
+
     Toolbar *Speedbar() const { return Bar; }
     MainClient *Client() const { return Mdi; }
 
@@ -46,7 +55,9 @@ public:
 
     // Menu item and speedbar button of a command.
     void EnableCommand(int id, bool enabled);
-    void UpdateChildCommands(bool enabled);
+    // Enables or grays the commands that need an MDI child or a world map
+    // window, as the open windows are now.
+    void UpdateCommandStates();
     bool IsCommandEnabled(int id) const;
     bool IsCommandChecked(int id) const;
     QAction *CommandAction(int id) const;
@@ -57,35 +68,10 @@ public:
 
     void LayoutFrame();
 
-    // Adds `window` as an MDI child (deleted when closed), sized from its
-    // size hint, and shows it.
-    QMdiSubWindow *MakeWindow(QWidget *window);
-    // Runs a dialog modally; gives its result.
-    int ExecDialog(QDialog &dialog);
-
-    // The child whose class is exactly W, or null.
-    template <typename W> W *FindSingle() const
-    {
-        for (QMdiSubWindow *window : SubWindows()) {
-            if (window->widget() && typeid(*window->widget()) == typeid(W))
-                return static_cast<W *>(window->widget());
-        }
-        return nullptr;
-    }
-    // Activates the child whose class is exactly W; false when there is none
-    // (the caller then creates it).
-    template <typename W> bool ActivateSingle()
-    {
-        W *window = FindSingle<W>();
-        if (window)
-            ActivateChild(window);
-        return window != nullptr;
-    }
-    void ActivateChild(QWidget *window);
-
     bool InHelpMode() const { return HelpMode; }
 
-    // The 30-second timer and what it does: Refresh on every real-time sky window.
+    // The 30-second timer and what it does: Refresh on every open window of
+    // a class registered with Handlers().AddRefreshClass.
     const QTimer &RefreshTimer() const { return Timer; }
     void RefreshRealTimeWindows();
 
@@ -119,21 +105,7 @@ private:
     void GraticuleChanged();
     void EditOptions();
 
-    // Commands whose dialogs and windows belong to the other parts of the
-    // program: one member each.
-    void CmPrinterSetup();  // 202
-    void CmLocationDialog(); // 204
-    void CmShowLocation();   // 205
-    void CmCalendar();       // 206
-    void CmRiseList();       // 210
-    void CmSky();            // 211
-    void CmSkyMap();         // 212
-    void CmRealTimeSky();    // 213
-    void CmSatelliteList();  // 230
-    void CmSatelliteMap();   // 231
-    void CmSatelliteSky();   // 232
-    void CmAbout();          // 275
-
+    CommandHandlers FeatureHandlers;
     std::unique_ptr<Printer> PrinterDevice;
     StatusWindow *Status = nullptr;
     Toolbar *Bar = nullptr;

@@ -16,12 +16,12 @@ const DialogTemplate &OptionsDialog::Template()
     using K = ControlKind;
     namespace S = ControlStyle;
     static const DialogTemplate dialog{
-        QStringLiteral("OPTIONEN"),
-        QStringLiteral("Einstellungen"),
-        20, 20, 220, 128,
-        QStringLiteral("Helv"),
-        8,
-        {
+        .Name = QStringLiteral("OPTIONEN"),
+        .Caption = QStringLiteral("Einstellungen"),
+        .X = 20, .Y = 20, .Width = 220, .Height = 128,
+        .FontName = QStringLiteral("Helv"),
+        .FontPointSize = 8,
+        .Controls = {
             Entry(-1, K::GroupBox, "&Automatisches Speichern", 6, 4, 102, 46),
             Entry(101, K::CheckBox, "S&tandort", 12, 16, 92, 12, S::Automatic),
             Entry(102, K::CheckBox, "&Geänderte Ortseinträge", 12, 32, 94, 12, S::Automatic),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "locations/BaseDialog.h"
+#include "app/BaseDialog.h"
 
 // The dialog "OPTIONEN" ("Einstellungen"): its transfer record is
 // ProgramOptions, one word per control 101 to 108. The caller saves and

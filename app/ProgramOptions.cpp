@@ -1,7 +1,7 @@
 #include "ProgramOptions.h"
 
 #include "ProgramPaths.h"
-#include "locations/Standort.h"
+#include "app/Standort.h"
 
 #include "platform/IniFile.h"
 

@@ -1,4 +1,4 @@
-#include "TextPane.h"
+#include "app/TextPane.h"
 
 #include "platform/DeviceContext.h"
 #include "platform/ScreenContext.h"
@@ -7,36 +7,36 @@
 #include <QPainter>
 
 TextPane::TextPane(QWidget *parent, Printer *printer, TitelWindow *header)
-    : QWidget(parent), PrinterObject(printer), Header(header), PaneScroller(new Scroller(this, 10, 17, 80, 10))
+    : QWidget(parent), PrinterDevice(printer), HeaderWindow(header), ListScroller(new Scroller(this, 10, 17, 80, 10))
 {
     setObjectName("TextPane");
     setFocusPolicy(Qt::NoFocus);
-    Lines.reserve(10);
+    LineList.reserve(10);
     // The units are the list font's character size; set here already so the
     // scroll range is right before the first paint.
     ScreenContext screen;
     screen.DC().SelectObject(Font::AnsiFixed());
     const TextMetrics metrics = screen.DC().GetTextMetrics();
-    PaneScroller->SetUnits(metrics.tmAveCharWidth, metrics.tmHeight);
+    ListScroller->SetUnits(metrics.tmAveCharWidth, metrics.tmHeight);
 }
 
 void TextPane::AddLine(const QString &text)
 {
-    Lines.append(text);
+    LineList.append(text);
 }
 
 void TextPane::paintEvent(QPaintEvent *event)
 {
     (void)event;
     QPainter painter(this);
-    painter.setClipRect(PaneScroller->ClientRect());
+    painter.setClipRect(ListScroller->ClientRect());
     DeviceContext dc(painter, DeviceInfo::ForDisplay(*this));
     dc.SetBkMode(BackgroundMode::Transparent);
     dc.SelectObject(Font::AnsiFixed());
     const TextMetrics metrics = dc.GetTextMetrics();
-    PaneScroller->SetUnits(metrics.tmAveCharWidth, metrics.tmHeight);
-    dc.SetWindowOrg(PaneScroller->Origin().x(), PaneScroller->Origin().y());
-    const int lastVisible = PaneScroller->YPos() + PaneScroller->YPage() + 1;
-    for (int i = 0; i < Lines.size() && i <= lastVisible; ++i)
-        dc.TextOut(2, i * metrics.tmHeight, Lines[i]);
+    ListScroller->SetUnits(metrics.tmAveCharWidth, metrics.tmHeight);
+    dc.SetWindowOrg(ListScroller->Origin().x(), ListScroller->Origin().y());
+    const int lastVisible = ListScroller->YPos() + ListScroller->YPage() + 1;
+    for (int i = 0; i < LineList.size() && i <= lastVisible; ++i)
+        dc.TextOut(2, i * metrics.tmHeight, LineList[i]);
 }

@@ -20,11 +20,19 @@ public:
     // Appends a copy of `text` as the last line.
     void AddLine(const QString &text);
 
-    QStringList Lines;
-    Printer *PrinterObject;
-    TitelWindow *Header;
-    Scroller *PaneScroller;
+    const QStringList &Lines() const { return LineList; }
+    // The frame's printer, which prints the lines (null in some tests).
+    Printer *PrinterObject() const { return PrinterDevice; }
+    // The sibling header kept in horizontal step with the pane.
+    TitelWindow *Header() const { return HeaderWindow; }
+    Scroller *PaneScroller() const { return ListScroller; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QStringList LineList;
+    Printer *PrinterDevice;
+    TitelWindow *HeaderWindow;
+    Scroller *ListScroller;
 };

@@ -1,6 +1,4 @@
-#include "TextPrintout.h"
-
-#include "app/TitelWindow.h"
+#include "app/TextPrintout.h"
 
 #include <algorithm>
 
@@ -11,7 +9,7 @@ namespace
 constexpr int FirstBodyRow = 3;
 }
 
-TextPrintout::TextPrintout(const QString &title, const QStringList &lines, const TitelWindow &header)
+TextPrintout::TextPrintout(const QString &title, const QStringList &lines, const QStringList &header)
     : Printout(title), Lines(lines), Header(header)
 {
 }
@@ -22,36 +20,36 @@ void TextPrintout::SetPrintParams(DeviceContext &dc, QSize pageSize)
 {
     Printout::SetPrintParams(dc, pageSize);
     const TextMetrics metrics = dc.GetTextMetrics();
-    LineHeight = std::max(1, metrics.tmHeight);
-    CharWidth = metrics.tmAveCharWidth;
-    LinesPerPage = std::max(1, pageSize.height() / LineHeight - (Header.GetLineCount() + 3));
+    RowHeight = std::max(1, metrics.tmHeight);
+    ColumnWidth = metrics.tmAveCharWidth;
+    PageLines = std::max(1, pageSize.height() / RowHeight - (int(Header.size()) + 3));
 }
 
 bool TextPrintout::GetDialogInfo(int &pages)
 {
-    pages = int(Lines.size()) / LinesPerPage + 1;
+    pages = int(Lines.size()) / PageLines + 1;
     return true;
 }
 
 int TextPrintout::BodyRow() const
 {
-    return std::max(FirstBodyRow, Header.GetLineCount());
+    return std::max(FirstBodyRow, int(Header.size()));
 }
 
 void TextPrintout::PrintPage(DeviceContext &dc, int page, const QRect &pageRect)
 {
     (void)pageRect;
-    FirstLine = LinesPerPage * (page - 1);
-    LastLine = LinesPerPage * page - 1;
-    for (int k = 0; k < Header.GetLineCount(); ++k)
-        dc.TextOut(2 * CharWidth, k * LineHeight, Header.GetLine(k));
-    LastLine = std::min(LastLine, int(Lines.size()) - 1);
-    for (int j = FirstLine; j <= LastLine; ++j)
-        dc.TextOut(2 * CharWidth, (j - FirstLine + BodyRow()) * LineHeight, Lines[j]);
+    PageFirst = PageLines * (page - 1);
+    PageLast = PageLines * page - 1;
+    for (int k = 0; k < int(Header.size()); ++k)
+        dc.TextOut(2 * ColumnWidth, k * RowHeight, Header[k]);
+    PageLast = std::min(PageLast, int(Lines.size()) - 1);
+    for (int j = PageFirst; j <= PageLast; ++j)
+        dc.TextOut(2 * ColumnWidth, (j - PageFirst + BodyRow()) * RowHeight, Lines[j]);
 }
 
 bool TextPrintout::HasNextPage(int page)
 {
     (void)page;
-    return LastLine < int(Lines.size()) - 1;
+    return PageLast < int(Lines.size()) - 1;
 }

@@ -4,30 +4,33 @@
 
 #include <QStringList>
 
-class TitelWindow;
-
 // The lines of a text window on as many pages as they need, the header
 // lines at the top of every page and the body from the fourth row on
 // (right below the header when it has more than three lines).
 class TextPrintout : public Printout
 {
 public:
-    TextPrintout(const QString &title, const QStringList &lines, const TitelWindow &header);
+    // `lines` must outlive the printout; the header lines are copied.
+    TextPrintout(const QString &title, const QStringList &lines, const QStringList &header);
 
     void SetPrintParams(DeviceContext &dc, QSize pageSize) override;
     bool GetDialogInfo(int &pages) override;
     void PrintPage(DeviceContext &dc, int page, const QRect &pageRect) override;
     bool HasNextPage(int page) override;
 
-    int LineHeight = 1;
-    int LinesPerPage = 1;
-    int FirstLine = 0;
-    int LastLine = 0;
-    int CharWidth = 0;
+    // Body lines per page, and the body lines of the page printed last.
+    int LinesPerPage() const { return PageLines; }
+    int FirstLine() const { return PageFirst; }
+    int LastLine() const { return PageLast; }
 
 private:
     int BodyRow() const;
 
+    int RowHeight = 1;
+    int PageLines = 1;
+    int PageFirst = 0;
+    int PageLast = 0;
+    int ColumnWidth = 0;
     const QStringList &Lines;
-    const TitelWindow &Header;
+    const QStringList Header;
 };

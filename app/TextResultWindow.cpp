@@ -1,4 +1,4 @@
-#include "TextResultWindow.h"
+#include "app/TextResultWindow.h"
 
 #include "app/Commands.h"
 #include "app/TextPane.h"
@@ -25,9 +25,9 @@ constexpr int ShownLines = 20;
 }
 
 TextResultWindow::TextResultWindow(QWidget *parent, const QString &title, Printer *printer)
-    : ResultWindow(parent, title), Header(new TitelWindow(this)), Pane(new TextPane(this, printer, Header))
+    : ResultWindow(parent, title), HeaderWindow(new TitelWindow(this)), PaneWindow(new TextPane(this, printer, HeaderWindow))
 {
-    connect(Pane->PaneScroller, &Scroller::Scrolled, this, &TextResultWindow::SyncHeader);
+    connect(PaneWindow->PaneScroller(), &Scroller::Scrolled, this, &TextResultWindow::SyncHeader);
 }
 
 bool TextResultWindow::HandleCommand(int id)
@@ -43,7 +43,7 @@ bool TextResultWindow::HandleCommand(int id)
 void TextResultWindow::SetupWindow()
 {
     ResultWindow::SetupWindow();
-    HeaderHeight = Header->Height;
+    HeaderPixels = HeaderWindow->WantedHeight();
     FillContent();
     LayOut();
 }
@@ -51,25 +51,25 @@ void TextResultWindow::SetupWindow()
 QSize TextResultWindow::sizeHint() const
 {
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const Scroller &list = *Pane->PaneScroller;
-    return QSize(2 + ShownColumns * list.XUnit() + bar, Header->Height + ShownLines * list.YUnit() + bar);
+    const Scroller &list = *PaneWindow->PaneScroller();
+    return QSize(2 + ShownColumns * list.XUnit() + bar, HeaderWindow->WantedHeight() + ShownLines * list.YUnit() + bar);
 }
 
 Scroller *TextResultWindow::KeyScroller() const
 {
-    return Pane->PaneScroller;
+    return PaneWindow->PaneScroller();
 }
 
 void TextResultWindow::UpdateScrollRange()
 {
-    if (!Pane->Lines.isEmpty())
-        Pane->PaneScroller->SetRange(int(Pane->Lines.first().size()), int(Pane->Lines.size()));
+    if (!PaneWindow->Lines().isEmpty())
+        PaneWindow->PaneScroller()->SetRange(int(PaneWindow->Lines().first().size()), int(PaneWindow->Lines().size()));
 }
 
 void TextResultWindow::SyncHeader()
 {
-    Header->HeaderScroller->CopyHorizontal(*Pane->PaneScroller);
-    Header->update();
+    HeaderWindow->HeaderScroller()->CopyHorizontal(*PaneWindow->PaneScroller());
+    HeaderWindow->update();
 }
 
 void TextResultWindow::resizeEvent(QResizeEvent *event)
@@ -81,19 +81,19 @@ void TextResultWindow::resizeEvent(QResizeEvent *event)
 // The header's border lies outside the client area on the left and top.
 void TextResultWindow::LayOut()
 {
-    Pane->setGeometry(0, HeaderHeight, width(), std::max(0, height() - HeaderHeight));
-    Header->setGeometry(-1, -1, width(), HeaderHeight + 1);
-    Header->setVisible(HeaderHeight > 0);
+    PaneWindow->setGeometry(0, HeaderPixels, width(), std::max(0, height() - HeaderPixels));
+    HeaderWindow->setGeometry(-1, -1, width(), HeaderPixels + 1);
+    HeaderWindow->setVisible(HeaderPixels > 0);
 }
 
 QString TextResultWindow::FileText() const
 {
     QString text;
-    for (int i = 0; i < Header->GetLineCount(); ++i)
-        text += Header->GetLine(i) + "\r\n";
-    if (Header->GetLineCount() > 0)
+    for (int i = 0; i < HeaderWindow->GetLineCount(); ++i)
+        text += HeaderWindow->GetLine(i) + "\r\n";
+    if (HeaderWindow->GetLineCount() > 0)
         text += "\r\n";
-    for (const QString &line : Pane->Lines)
+    for (const QString &line : PaneWindow->Lines())
         text += line + "\r\n";
     return text;
 }
@@ -101,9 +101,9 @@ QString TextResultWindow::FileText() const
 QString TextResultWindow::ClipboardText() const
 {
     QString text;
-    for (int i = 0; i < Header->GetLineCount(); ++i)
-        text += Header->GetLine(i) + "\r\n\r\n";
-    for (const QString &line : Pane->Lines)
+    for (int i = 0; i < HeaderWindow->GetLineCount(); ++i)
+        text += HeaderWindow->GetLine(i) + "\r\n\r\n";
+    for (const QString &line : PaneWindow->Lines())
         text += line + "\r\n";
     return text;
 }
@@ -115,10 +115,10 @@ bool TextResultWindow::WriteTextFile(const QString &path) const
 
 void TextResultWindow::SaveText()
 {
-    const QString path = AskSaveFileName(FileName);
+    const QString path = AskSaveFileName(ProposedName);
     if (path.isEmpty())
         return;
-    FileName = path;
+    ProposedName = path;
     if (!WriteTextFile(path))
         ShowMessage(Frame(), "Fehler beim speichern aufgetreten!", "Fehler", MessageButtons::Ok, MessageIcon::Stop);
 }
@@ -126,8 +126,8 @@ void TextResultWindow::SaveText()
 void TextResultWindow::CopyText()
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
-    const qint64 needed = qint64(Pane->Lines.size()) * BytesPerLine;
-    if (Pane->Lines.isEmpty() || needed >= CopyLimit || !clipboard) {
+    const qint64 needed = qint64(PaneWindow->Lines().size()) * BytesPerLine;
+    if (PaneWindow->Lines().isEmpty() || needed >= CopyLimit || !clipboard) {
         ShowMessage(Frame(), "Inhalt kann nicht kopiert werden!", "Fehler!", MessageButtons::Ok, MessageIcon::Stop);
         return;
     }
@@ -136,10 +136,10 @@ void TextResultWindow::CopyText()
 
 void TextResultWindow::PrintLines()
 {
-    if (!Pane->PrinterObject) {
+    if (!PaneWindow->PrinterObject()) {
         ShowMessage(Frame(), "Drucken nicht möglich", "Information", MessageButtons::Ok, MessageIcon::Stop);
         return;
     }
-    TextPrintout printout(windowTitle().left(MaxPrintTitle), Pane->Lines, *Header);
-    Pane->PrinterObject->Print(Frame(), printout);
+    TextPrintout printout(windowTitle().left(MaxPrintTitle), PaneWindow->Lines(), HeaderWindow->LinesInUse());
+    PaneWindow->PrinterObject()->Print(Frame(), printout);
 }

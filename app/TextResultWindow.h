@@ -36,10 +36,12 @@ public:
     // completely (a file already there is then left as it was).
     bool WriteTextFile(const QString &path) const;
 
-    TitelWindow *Header;
-    TextPane *Pane;
-    QString FileName = "*.txt";
-    int HeaderHeight = 0;
+    TitelWindow *Header() const { return HeaderWindow; }
+    TextPane *Pane() const { return PaneWindow; }
+    // The name the save command proposes: the one last chosen in this window.
+    const QString &FileName() const { return ProposedName; }
+    // The header's height in pixels, taken when the window is set up.
+    int HeaderHeight() const { return HeaderPixels; }
 
 protected:
     virtual void FillContent() {}
@@ -49,6 +51,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    TitelWindow *HeaderWindow;
+    TextPane *PaneWindow;
+    QString ProposedName = QStringLiteral("*.txt");
+    int HeaderPixels = 0;
+
     void SaveText();
     void CopyText();
     void PrintLines();

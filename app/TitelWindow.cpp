@@ -1,4 +1,4 @@
-#include "TitelWindow.h"
+#include "app/TitelWindow.h"
 
 #include "platform/DeviceContext.h"
 #include "platform/ScreenContext.h"
@@ -7,7 +7,7 @@
 #include <QPainter>
 
 TitelWindow::TitelWindow(QWidget *parent)
-    : QWidget(parent), HeaderScroller(new Scroller(this, 0, 0, 0, 0, Scroller::NoBars))
+    : QWidget(parent), SidewaysScroller(new Scroller(this, 0, 0, 0, 0, Scroller::NoBars))
 {
     setObjectName("TitelWindow");
     setAutoFillBackground(true);
@@ -17,13 +17,13 @@ TitelWindow::TitelWindow(QWidget *parent)
     for (int i = 0; i < MaxLines; ++i)
         Lines.append(QString());
     ScreenContext screen;
-    LineHeight = screen.DC().GetTextMetrics().tmHeight;
+    FontHeight = screen.DC().GetTextMetrics().tmHeight;
 }
 
 void TitelWindow::SetLineCount(int count)
 {
     LineCount = std::clamp(count, 0, MaxLines);
-    Height = LineCount > 0 ? LineCount * LineHeight + 7 : 0;
+    Height = LineCount > 0 ? LineCount * FontHeight + 7 : 0;
 }
 
 void TitelWindow::SetLine(int index, const QString &text)
@@ -37,6 +37,14 @@ QString TitelWindow::GetLine(int index) const
     return index >= 0 && index < MaxLines ? Lines[index] : QString();
 }
 
+QStringList TitelWindow::LinesInUse() const
+{
+    QStringList lines;
+    for (int i = 0; i < GetLineCount(); ++i)
+        lines << GetLine(i);
+    return lines;
+}
+
 void TitelWindow::paintEvent(QPaintEvent *event)
 {
     (void)event;
@@ -47,9 +55,9 @@ void TitelWindow::paintEvent(QPaintEvent *event)
     DeviceContext dc(painter, DeviceInfo::ForDisplay(*this));
     // The border lies outside the header's client area.
     dc.SetViewportOrg(1, 1);
-    dc.SetWindowOrg(HeaderScroller->Origin().x(), 0);
+    dc.SetWindowOrg(SidewaysScroller->Origin().x(), 0);
     dc.SetBkMode(BackgroundMode::Transparent);
     dc.SelectObject(Font::AnsiFixed());
     for (int i = 0; i < LineCount; ++i)
-        dc.TextOut(0, i * LineHeight + 5, Lines[i]);
+        dc.TextOut(0, i * FontHeight + 5, Lines[i]);
 }

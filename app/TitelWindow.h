@@ -23,16 +23,22 @@ public:
     virtual int GetLineCount() const { return LineCount; }
     virtual QString GetLine(int index) const;
 
+    // The lines in use, for a printout.
+    QStringList LinesInUse() const;
+
     // Pixel height the header wants: lines x LineHeight + 7, 0 without lines.
-    int Height = 0;
+    int WantedHeight() const { return Height; }
     // Character height of the default font on the screen.
-    int LineHeight = 0;
-    Scroller *HeaderScroller;
+    int LineHeight() const { return FontHeight; }
+    Scroller *HeaderScroller() const { return SidewaysScroller; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    int Height = 0;
+    int FontHeight = 0;
+    Scroller *SidewaysScroller;
     int LineCount = 0;
     QStringList Lines;
 };

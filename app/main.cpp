@@ -1,4 +1,7 @@
-#include "MainApplication.h"
+#include "app/MainApplication.h"
+#include "app/MainFrame.h"
+#include "calendar/CalendarCommands.h"
+#include "locations/LocationCommands.h"
 #include "platform/DialogLanguage.h"
 
 #include <QApplication>
@@ -11,6 +14,10 @@ int main(int argc, char **argv)
     if (!MainApplication::PrepareProgram(QApplication::applicationFilePath(), QDir::currentPath()))
         return 0;
     MainApplication program(QStringLiteral("Ortolan"));
+    // Every feature adds its commands and windows to the frame here.
+    MainFrame &frame = *program.Frame();
+    RegisterLocationCommands(frame.Handlers(), frame);
+    RegisterCalendarCommands(frame.Handlers(), frame);
     program.Run();
     return 0;
 }

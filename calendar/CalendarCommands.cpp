@@ -1,44 +1,43 @@
 #include "calendar/CalendarCommands.h"
 
-#include "app/MainFrame.h"
+#include "app/CommandHandlers.h"
+#include "app/Commands.h"
+#include "app/Standort.h"
+#include "app/Workspace.h"
 #include "calendar/CalendarDialog.h"
 #include "calendar/CalendarWindow.h"
 #include "calendar/RiseListDialog.h"
 #include "calendar/RiseListWindow.h"
-#include "locations/Standort.h"
 
 #include <QDate>
 
-namespace {
-
-// The MDI frame of a new child takes its icon from the child.
-void Open(MainFrame &frame, QWidget *window)
+void RegisterCalendarCommands(CommandHandlers &handlers, Workspace &workspace)
 {
-    QMdiSubWindow *child = frame.MakeWindow(window);
-    child->setWindowIcon(window->windowIcon());
+    handlers.Add(Cmd::Calendar, [&workspace] { RunCalendarCommand(workspace); });
+    handlers.Add(Cmd::RiseList, [&workspace] { RunRiseListCommand(workspace); });
 }
 
-}
-
-void RunCalendarCommand(MainFrame &frame, Printer *printer)
+void RunCalendarCommand(Workspace &workspace)
 {
     CurrentCalendarRequest = FreshCalendarRequest(QDate::currentDate());
-    CalendarDialog dialog(&frame, CurrentCalendarRequest);
-    if (frame.ExecDialog(dialog) != TemplateDialog::IdOk)
+    CalendarDialog dialog(workspace.FrameWindow(), CurrentCalendarRequest);
+    if (workspace.ExecDialog(dialog) != TemplateDialog::IdOk)
         return;
-    Open(frame, new CalendarWindow(nullptr, QStringLiteral("Kalender"), printer, frame.StatusLine()));
+    workspace.OpenChild(new CalendarWindow(nullptr, QStringLiteral("Kalender"), workspace.PrinterObject(),
+                                           workspace.StatusLine(), CurrentCalendarRequest));
 }
 
-void RunRiseListCommand(MainFrame &frame, Printer *printer)
+void RunRiseListCommand(Workspace &workspace)
 {
     CurrentRiseListRequest = FreshRiseListRequest(QDate::currentDate(), CurrentStandort.Zeitzone);
     int answer = TemplateDialog::IdCancel;
     {
         // The dialog names the place in the status line until it is destroyed.
-        RiseListDialog dialog(&frame, frame.StatusLine(), CurrentRiseListRequest);
-        answer = frame.ExecDialog(dialog);
+        RiseListDialog dialog(workspace.FrameWindow(), workspace.StatusLine(), CurrentRiseListRequest);
+        answer = workspace.ExecDialog(dialog);
     }
     if (answer != TemplateDialog::IdOk)
         return;
-    Open(frame, new RiseListWindow(nullptr, QStringLiteral("Liste mit Auf-/Untergangszeiten"), printer));
+    workspace.OpenChild(new RiseListWindow(nullptr, QStringLiteral("Liste mit Auf-/Untergangszeiten"),
+                                           workspace.PrinterObject(), CurrentRiseListRequest));
 }

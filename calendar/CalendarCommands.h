@@ -1,12 +1,15 @@
 #pragma once
 
-class MainFrame;
-class Printer;
+class CommandHandlers;
+class Workspace;
+
+// The commands of the calendar, run in `workspace`: 206 and 210.
+void RegisterCalendarCommands(CommandHandlers &handlers, Workspace &workspace);
 
 // Command 206 "&Monatskalender": the dialog "KALENDERDLG" on this month,
 // then on OK a new calendar window for the chosen month.
-void RunCalendarCommand(MainFrame &frame, Printer *printer);
+void RunCalendarCommand(Workspace &workspace);
 
 // Command 210 "&Liste berechnen": the dialog "CALCRISE1" with fresh
 // defaults, then on OK a new rise/set list window for the current location.
-void RunRiseListCommand(MainFrame &frame, Printer *printer);
+void RunRiseListCommand(Workspace &workspace);

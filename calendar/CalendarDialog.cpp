@@ -1,31 +1,29 @@
 #include "calendar/CalendarDialog.h"
 
 #include "calendar/FieldLabels.h"
-#include "locations/RangeValidator.h"
+#include "app/RangeValidator.h"
 
-DialogTemplate CalendarDialog::Template()
+const DialogTemplate &CalendarDialog::Template()
 {
-    DialogTemplate t;
-    t.Name = QStringLiteral("KALENDERDLG");
-    t.Caption = QStringLiteral("Kalender");
-    t.X = 18;
-    t.Y = 38;
-    t.Width = 142;
-    t.Height = 67;
-    t.FontName = QStringLiteral("HELV");
-    t.FontPointSize = 8;
     using namespace ControlStyle;
     using K = ControlKind;
-    t.Controls = {
-        {-1, K::Label, QStringLiteral("&Monat"), 34, 8, 40, 8},
-        {IdMonth, K::Edit, QString(), 34, 18, 28, 12, None, 2},
-        {-1, K::Label, QStringLiteral("&Jahr"), 80, 8, 30, 8},
-        {IdYear, K::Edit, QString(), 80, 18, 26, 12, None, 4},
-        {IdOk, K::PushButton, QStringLiteral("&Ok"), 98, 45, 30, 14, DefaultButton},
-        {IdHelp, K::PushButton, QStringLiteral("&Hilfe"), 60, 45, 32, 14},
-        {IdCancel, K::PushButton, QStringLiteral("&Abbruch"), 18, 45, 34, 14},
+    static const DialogTemplate dialog{
+        .Name = QStringLiteral("KALENDERDLG"),
+        .Caption = QStringLiteral("Kalender"),
+        .X = 18, .Y = 38, .Width = 142, .Height = 67,
+        .FontName = QStringLiteral("HELV"),
+        .FontPointSize = 8,
+        .Controls = {
+            {-1, K::Label, QStringLiteral("&Monat"), 34, 8, 40, 8},
+            {IdMonth, K::Edit, QString(), 34, 18, 28, 12, None, 2},
+            {-1, K::Label, QStringLiteral("&Jahr"), 80, 8, 30, 8},
+            {IdYear, K::Edit, QString(), 80, 18, 26, 12, None, 4},
+            {IdOk, K::PushButton, QStringLiteral("&Ok"), 98, 45, 30, 14, DefaultButton},
+            {IdHelp, K::PushButton, QStringLiteral("&Hilfe"), 60, 45, 32, 14},
+            {IdCancel, K::PushButton, QStringLiteral("&Abbruch"), 18, 45, 34, 14},
+        },
     };
-    return t;
+    return dialog;
 }
 
 CalendarDialog::CalendarDialog(QWidget *parent, CalendarRequest &request)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calendar/CalendarRequest.h"
-#include "locations/BaseDialog.h"
+#include "app/BaseDialog.h"
 
 // The dialog "KALENDERDLG" ("Kalender"): month and year of a monthly calendar.
 class CalendarDialog : public BaseDialog
@@ -15,7 +15,7 @@ public:
     // `request` is the transfer record.
     CalendarDialog(QWidget *parent, CalendarRequest &request);
 
-    static DialogTemplate Template();
+    static const DialogTemplate &Template();
 
     bool CanClose() override;
 };

@@ -7,7 +7,7 @@
 #include "calendar/DayPanelText.h"
 #include "calendar/MonthGrid.h"
 #include "locations/NumberFields.h"
-#include "locations/Standort.h"
+#include "app/Standort.h"
 #include "platform/DeviceContext.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"

@@ -24,7 +24,7 @@ public:
 
     // `statusLine` may be null. Month and year come from `request`.
     CalendarWindow(QWidget *parent, const QString &title, Printer *printer, StatusWindow *statusLine,
-                   const CalendarRequest &request = CurrentCalendarRequest);
+                   const CalendarRequest &request);
     ~CalendarWindow() override;
 
     void Print(const QString &title) override;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calendar/RiseListRequest.h"
-#include "locations/Standort.h"
+#include "app/Standort.h"
 
 #include <QString>
 #include <QStringList>

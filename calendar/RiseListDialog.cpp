@@ -2,42 +2,40 @@
 
 #include "app/StatusWindow.h"
 #include "calendar/FieldLabels.h"
-#include "locations/RangeValidator.h"
-#include "locations/Standort.h"
+#include "app/RangeValidator.h"
+#include "app/Standort.h"
 
-DialogTemplate RiseListDialog::Template()
+const DialogTemplate &RiseListDialog::Template()
 {
-    DialogTemplate t;
-    t.Name = QStringLiteral("CALCRISE1");
-    t.Caption = QStringLiteral("Auf-/Untergangszeiten");
-    t.X = 22;
-    t.Y = 41;
-    t.Width = 178;
-    t.Height = 92;
-    t.FontName = QStringLiteral("Helv");
-    t.FontPointSize = 8;
     using namespace ControlStyle;
     using K = ControlKind;
-    t.Controls = {
-        {-1, K::Label, QStringLiteral("&Jahr"), 12, 8, 32, 8},
-        {IdYear, K::Edit, QString(), 12, 18, 22, 12, None, 4},
-        {-1, K::Label, QStringLiteral("&Monat"), 46, 8, 28, 8},
-        {IdMonth, K::Edit, QString(), 46, 18, 22, 12, None, 2},
-        {-1, K::Label, QStringLiteral("&Tag"), 76, 8, 28, 8},
-        {IdDay, K::Edit, QString(), 76, 18, 22, 12, None, 2},
-        {-1, K::Label, QStringLiteral("&Zeitzone"), 106, 8, 40, 8},
-        {IdZone, K::Edit, QString(), 106, 18, 24, 12, None, 3},
-        {-1, K::GroupBox, QStringLiteral("&Dämmerung"), 7, 36, 62, 50},
-        {IdCivil, K::RadioButton, QStringLiteral("Bür&gerlich"), 11, 46, 62, 12, Automatic | Group},
-        {IdNautical, K::RadioButton, QStringLiteral("&Nautisch"), 11, 58, 62, 12, Automatic},
-        {IdAstronomical, K::RadioButton, QStringLiteral("A&stronomisch"), 11, 70, 62, 12, Automatic},
-        {-1, K::Label, QStringLiteral("&Berechnungen"), 78, 36, 56, 8},
-        {IdCount, K::Edit, QString(), 78, 46, 22, 12, None, 3},
-        {IdOk, K::PushButton, QStringLiteral("&Ok"), 136, 71, 30, 14, DefaultButton},
-        {IdCancel, K::PushButton, QStringLiteral("&Abbruch"), 94, 71, 36, 14},
-        {IdHelp, K::PushButton, QStringLiteral("&Hilfe"), 136, 51, 30, 14},
+    static const DialogTemplate dialog{
+        .Name = QStringLiteral("CALCRISE1"),
+        .Caption = QStringLiteral("Auf-/Untergangszeiten"),
+        .X = 22, .Y = 41, .Width = 178, .Height = 92,
+        .FontName = QStringLiteral("Helv"),
+        .FontPointSize = 8,
+        .Controls = {
+            {-1, K::Label, QStringLiteral("&Jahr"), 12, 8, 32, 8},
+            {IdYear, K::Edit, QString(), 12, 18, 22, 12, None, 4},
+            {-1, K::Label, QStringLiteral("&Monat"), 46, 8, 28, 8},
+            {IdMonth, K::Edit, QString(), 46, 18, 22, 12, None, 2},
+            {-1, K::Label, QStringLiteral("&Tag"), 76, 8, 28, 8},
+            {IdDay, K::Edit, QString(), 76, 18, 22, 12, None, 2},
+            {-1, K::Label, QStringLiteral("&Zeitzone"), 106, 8, 40, 8},
+            {IdZone, K::Edit, QString(), 106, 18, 24, 12, None, 3},
+            {-1, K::GroupBox, QStringLiteral("&Dämmerung"), 7, 36, 62, 50},
+            {IdCivil, K::RadioButton, QStringLiteral("Bür&gerlich"), 11, 46, 62, 12, Automatic | Group},
+            {IdNautical, K::RadioButton, QStringLiteral("&Nautisch"), 11, 58, 62, 12, Automatic},
+            {IdAstronomical, K::RadioButton, QStringLiteral("A&stronomisch"), 11, 70, 62, 12, Automatic},
+            {-1, K::Label, QStringLiteral("&Berechnungen"), 78, 36, 56, 8},
+            {IdCount, K::Edit, QString(), 78, 46, 22, 12, None, 3},
+            {IdOk, K::PushButton, QStringLiteral("&Ok"), 136, 71, 30, 14, DefaultButton},
+            {IdCancel, K::PushButton, QStringLiteral("&Abbruch"), 94, 71, 36, 14},
+            {IdHelp, K::PushButton, QStringLiteral("&Hilfe"), 136, 51, 30, 14},
+        },
     };
-    return t;
+    return dialog;
 }
 
 RiseListDialog::RiseListDialog(QWidget *parent, StatusWindow *statusLine, RiseListRequest &request)

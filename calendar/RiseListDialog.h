@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calendar/RiseListRequest.h"
-#include "locations/BaseDialog.h"
+#include "app/BaseDialog.h"
 
 class StatusWindow;
 
@@ -29,7 +29,7 @@ public:
     RiseListDialog(QWidget *parent, StatusWindow *statusLine, RiseListRequest &request);
     ~RiseListDialog() override;
 
-    static DialogTemplate Template();
+    static const DialogTemplate &Template();
 
     bool CanClose() override;
 

@@ -3,7 +3,7 @@
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
 #include "calendar/RiseListContent.h"
-#include "locations/Standort.h"
+#include "app/Standort.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -24,9 +24,9 @@ RiseListWindow::RiseListWindow(QWidget *parent, const QString &title, Printer *p
     setWindowIcon(QIcon(QStringLiteral(":/calendar/RISELISTICON.png")));
     HelpContext = HelpContextNumber;
     const QStringList heads = RiseListContent::HeaderLines();
-    Header->SetLineCount(int(heads.size()));
+    Header()->SetLineCount(int(heads.size()));
     for (int i = 0; i < heads.size(); ++i)
-        Header->SetLine(i, heads[i]);
+        Header()->SetLine(i, heads[i]);
     for (int step = 0; step < CursorCount; ++step) {
         const QPixmap picture(QStringLiteral(":/calendar/%1.png").arg(FirstCursor + step));
         Cursors[step] = QCursor(picture, CursorHotSpot, CursorHotSpot);
@@ -37,7 +37,7 @@ void RiseListWindow::FillContent()
 {
     QGuiApplication::setOverrideCursor(Cursors[0]);
     RiseListContent::FromRequest(Request, CurrentStandort)
-        .Fill([this](const QString &line) { Pane->AddLine(line); },
+        .Fill([this](const QString &line) { Pane()->AddLine(line); },
               [this](int step) { QGuiApplication::changeOverrideCursor(Cursors[step]); });
     UpdateScrollRange();
     QGuiApplication::restoreOverrideCursor();

@@ -23,7 +23,7 @@ public:
 
     // The request is read here; later changes of it do not matter.
     RiseListWindow(QWidget *parent, const QString &title, Printer *printer,
-                   const RiseListRequest &request = CurrentRiseListRequest);
+                   const RiseListRequest &request);
 
     // The cursor of step 0..9 (resource 3000 + step).
     const QCursor &ProgressCursor(int step) const { return Cursors.at(step); }

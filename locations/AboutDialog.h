@@ -1,6 +1,6 @@
 #pragma once
 
-#include "locations/BaseDialog.h"
+#include "app/BaseDialog.h"
 
 #include <QPixmap>
 #include <QTimer>
@@ -22,7 +22,7 @@ public:
 
     explicit AboutDialog(QWidget *parent);
 
-    static DialogTemplate Template();
+    static const DialogTemplate &Template();
 
     // One animation step: the next icon, after the eighth the first again.
     void Tick();

@@ -1,11 +1,10 @@
 #include "locations/OXShowOrtWin.h"
 
 #include "app/CoordinateTexts.h"
-#include "app/MainFrame.h"
+#include "app/Workspace.h"
 #include "platform/DeviceContext.h"
 
 #include <QIcon>
-#include <QMdiSubWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -38,14 +37,10 @@ OXShowOrtWin::OXShowOrtWin(QWidget *parent, const QString &title, Printer *print
     setWindowIcon(WorldMapIcon());
 }
 
-OXShowOrtWin *OXShowOrtWin::Open(const QString &title, Printer *printer, StatusWindow *statusLine,
-    const Standort &standort)
+OXShowOrtWin *OXShowOrtWin::Open(Workspace &workspace, const QString &title, const Standort &standort)
 {
-    MainFrame *frame = MainFrame::Instance();
-    if (frame == nullptr)
-        return nullptr;
-    auto *window = new OXShowOrtWin(nullptr, title, printer, statusLine, standort);
-    frame->MakeWindow(window)->setWindowIcon(WorldMapIcon());
+    auto *window = new OXShowOrtWin(nullptr, title, workspace.PrinterObject(), workspace.StatusLine(), standort);
+    workspace.OpenChild(window);
     return window;
 }
 

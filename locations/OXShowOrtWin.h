@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/Standort.h"
 #include "app/WorldMapWindow.h"
-#include "locations/Standort.h"
+
+class Workspace;
 
 // The show-location window: the world map with a white cross on one place.
 // It reads the place only while it is made; afterwards it keeps the mark
@@ -18,9 +20,8 @@ public:
     OXShowOrtWin(QWidget *parent, const QString &title, Printer *printer, StatusWindow *statusLine,
         const Standort &standort);
 
-    // Opens a new window as a child of the program's frame.
-    static OXShowOrtWin *Open(const QString &title, Printer *printer, StatusWindow *statusLine,
-        const Standort &standort);
+    // Opens a new window on `standort` as a child in `workspace`.
+    static OXShowOrtWin *Open(Workspace &workspace, const QString &title, const Standort &standort);
 
     // The place in map coordinates, from its longitude and latitude taken
     // to whole degrees (halves to the even degree).

@@ -28,43 +28,41 @@ constexpr int ZoneLength = 4;
 const QString InvalidInput = QStringLiteral("Fehlerhafte Eingabe: ");
 }
 
-DialogTemplate StandortDialog::Template()
+const DialogTemplate &StandortDialog::Template()
 {
-    DialogTemplate t;
-    t.Name = QStringLiteral("STANDORTDLG");
-    t.Caption = QStringLiteral("Standort aus Liste w\u00E4hlen");
-    t.X = 12;
-    t.Y = 26;
-    t.Width = 239;
-    t.Height = 153;
     using namespace ControlStyle;
     // The list is kept in order by StandortList (ignoring case, umlauts with
     // their letter), so the list box itself does not sort.
-    t.Controls = {
-        {-1, ControlKind::Label, QStringLiteral("S&tandort"), 11, 4, 34, 8},
-        {IdListe, ControlKind::ListBox, QString(), 10, 14, 216, 66, Notify | UseTabStops},
-        {-1, ControlKind::Label, QStringLiteral("O&rt"), 10, 80, 22, 8},
-        {IdOrt, ControlKind::Edit, QString(), 11, 89, 136, 12, None, TypedLength(IdOrt)},
-        {-1, ControlKind::Label, QStringLiteral("&Breite"), 11, 102, 22, 8},
-        {IdBreite, ControlKind::Edit, QString(), 11, 110, 34, 12, None, TypedLength(IdBreite)},
-        {-1, ControlKind::Label, QStringLiteral("&L\u00E4nge"), 51, 102, 22, 8},
-        {IdLaenge, ControlKind::Edit, QString(), 53, 110, 30, 12, None, TypedLength(IdLaenge)},
-        {-1, ControlKind::Label, QStringLiteral("&Zeitzone"), 90, 102, 34, 8},
-        {IdZeitzone, ControlKind::Edit, QString(), 92, 110, 30, 12, None, TypedLength(IdZeitzone)},
-        {-1, ControlKind::Label, QStringLiteral("&Sommerzeit"), 132, 102, 42, 8},
-        {IdSommerzeit, ControlKind::CheckBox, QStringLiteral("&Ja"), 134, 110, 34, 12},
-        {IdHelp, ControlKind::PushButton, QStringLiteral("&Hilfe"), 12, 128, 40, 14},
-        {IdZeigen, ControlKind::PushButton, QStringLiteral("Ort &zeigen"), 66, 128, 42, 14},
-        {IdWaehlen, ControlKind::PushButton, QStringLiteral("Ort &w\u00E4hlen"), 116, 128, 42, 14},
-        {IdLoeschen, ControlKind::PushButton, QStringLiteral("L&\u00F6schen"), 184, 84, 40, 14},
-        {IdEinfuegen, ControlKind::PushButton, QStringLiteral("&Einf\u00FCgen"), 184, 106, 38, 14},
-        {IdOk, ControlKind::PushButton, QStringLiteral("&Ok"), 184, 128, 40, 14, DefaultButton},
+    static const DialogTemplate dialog{
+        .Name = QStringLiteral("STANDORTDLG"),
+        .Caption = QStringLiteral("Standort aus Liste w\u00E4hlen"),
+        .X = 12, .Y = 26, .Width = 239, .Height = 153,
+        .Controls = {
+            {-1, ControlKind::Label, QStringLiteral("S&tandort"), 11, 4, 34, 8},
+            {IdListe, ControlKind::ListBox, QString(), 10, 14, 216, 66, Notify | UseTabStops},
+            {-1, ControlKind::Label, QStringLiteral("O&rt"), 10, 80, 22, 8},
+            {IdOrt, ControlKind::Edit, QString(), 11, 89, 136, 12, None, TypedLength(IdOrt)},
+            {-1, ControlKind::Label, QStringLiteral("&Breite"), 11, 102, 22, 8},
+            {IdBreite, ControlKind::Edit, QString(), 11, 110, 34, 12, None, TypedLength(IdBreite)},
+            {-1, ControlKind::Label, QStringLiteral("&L\u00E4nge"), 51, 102, 22, 8},
+            {IdLaenge, ControlKind::Edit, QString(), 53, 110, 30, 12, None, TypedLength(IdLaenge)},
+            {-1, ControlKind::Label, QStringLiteral("&Zeitzone"), 90, 102, 34, 8},
+            {IdZeitzone, ControlKind::Edit, QString(), 92, 110, 30, 12, None, TypedLength(IdZeitzone)},
+            {-1, ControlKind::Label, QStringLiteral("&Sommerzeit"), 132, 102, 42, 8},
+            {IdSommerzeit, ControlKind::CheckBox, QStringLiteral("&Ja"), 134, 110, 34, 12},
+            {IdHelp, ControlKind::PushButton, QStringLiteral("&Hilfe"), 12, 128, 40, 14},
+            {IdZeigen, ControlKind::PushButton, QStringLiteral("Ort &zeigen"), 66, 128, 42, 14},
+            {IdWaehlen, ControlKind::PushButton, QStringLiteral("Ort &w\u00E4hlen"), 116, 128, 42, 14},
+            {IdLoeschen, ControlKind::PushButton, QStringLiteral("L&\u00F6schen"), 184, 84, 40, 14},
+            {IdEinfuegen, ControlKind::PushButton, QStringLiteral("&Einf\u00FCgen"), 184, 106, 38, 14},
+            {IdOk, ControlKind::PushButton, QStringLiteral("&Ok"), 184, 128, 40, 14, DefaultButton},
+        },
     };
-    return t;
+    return dialog;
 }
 
-StandortDialog::StandortDialog(QWidget *parent, Printer *printer, StatusWindow *statusLine)
-    : BaseDialog(parent, Template(), HelpContextNumber), PrinterObject(printer), StatusLine(statusLine)
+StandortDialog::StandortDialog(QWidget *parent, Workspace *workspace, StatusWindow *statusLine)
+    : BaseDialog(parent, Template(), HelpContextNumber), Frame(workspace), StatusLine(statusLine)
 {
     QListWidget *list = ListBox(IdListe);
     connect(list, &QListWidget::currentRowChanged, this, &StandortDialog::FillEdits);
@@ -236,7 +234,8 @@ void StandortDialog::Show()
     if (row < 0)
         return;
     const Standort standort = StandortEintrag::ToStandort(Liste.At(row), false);
-    OXShowOrtWin::Open(QStringLiteral("Ort zeigen"), PrinterObject, StatusLine, standort);
+    if (Frame != nullptr)
+        OXShowOrtWin::Open(*Frame, QStringLiteral("Ort zeigen"), standort);
     done(IdZeigen);
 }
 

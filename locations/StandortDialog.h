@@ -1,12 +1,12 @@
 #pragma once
 
-#include "locations/BaseDialog.h"
+#include "app/BaseDialog.h"
 #include "locations/StandortList.h"
 
-class Printer;
 class QCheckBox;
 class QListWidgetItem;
 class StatusWindow;
+class Workspace;
 
 // The location dialog "STANDORTDLG": the list of named places from
 // "STAEDTE.DAT", where places are inserted and deleted, one is chosen as the
@@ -30,11 +30,12 @@ public:
     };
     static constexpr int HelpContextNumber = 2005;
 
-    // `printer` goes on to the show-location window; `statusLine` may be null.
-    StandortDialog(QWidget *parent, Printer *printer, StatusWindow *statusLine);
+    // "Zeigen" opens the show-location window in `workspace` (when null, it
+    // only ends the dialog); `statusLine` may be null.
+    StandortDialog(QWidget *parent, Workspace *workspace, StatusWindow *statusLine);
     ~StandortDialog() override;
 
-    static DialogTemplate Template();
+    static const DialogTemplate &Template();
 
     void HandleCommand(int id) override;
 
@@ -70,7 +71,7 @@ private:
     static int TypedLength(int id);
     QCheckBox *SommerzeitBox() const;
 
-    Printer *PrinterObject;
+    Workspace *Frame;
     StatusWindow *StatusLine;
     StandortList Liste;
 };

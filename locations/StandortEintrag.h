@@ -1,6 +1,6 @@
 #pragma once
 
-#include "locations/Standort.h"
+#include "app/Standort.h"
 
 #include <QString>
 

@@ -2,7 +2,8 @@
 #include "platform/DeviceContext.h"
 #include "platform/Scroller.h"
 
-#include "ResultTestSupport.h"
+#include "testsupport/MessageRecorder.h"
+#include "testsupport/PageCheck.h"
 
 #include <QPainter>
 #include <QWidget>

@@ -162,8 +162,8 @@ TEST_F(Menus, LeavingTheMenuBarByKeyboardBringsBackTheIdleText)
 
 TEST_F(Menus, WindowEntriesOfTheWindowMenuHaveNoHint)
 {
-    Frame->MakeWindow(new TestChild)->setWindowTitle(QStringLiteral("Eins"));
-    Frame->MakeWindow(new TestChild)->setWindowTitle(QStringLiteral("Zwei"));
+    Frame->OpenChild(new TestChild)->setWindowTitle(QStringLiteral("Eins"));
+    Frame->OpenChild(new TestChild)->setWindowTitle(QStringLiteral("Zwei"));
     QMenu *menu = OpenPopup(6);
     QAction *first = Item(menu, Cmd::FirstWindowEntry);
     ASSERT_NE(first, nullptr);
@@ -208,8 +208,8 @@ TEST_F(Menus, F1OnAGrayedItemShowsItsHelpAndClosesTheMenu)
 
 TEST_F(Menus, F1OnAWindowEntrySaysThereIsNoHelpAndActivatesTheWindow)
 {
-    Frame->MakeWindow(new TestChild)->setWindowTitle(QStringLiteral("Eins"));
-    Frame->MakeWindow(new TestChild)->setWindowTitle(QStringLiteral("Zwei"));
+    Frame->OpenChild(new TestChild)->setWindowTitle(QStringLiteral("Eins"));
+    Frame->OpenChild(new TestChild)->setWindowTitle(QStringLiteral("Zwei"));
     QMenu *menu = OpenPopup(6);
     menu->setActiveAction(Item(menu, Cmd::FirstWindowEntry));
     QTest::keyClick(menu, Qt::Key_F1);
@@ -323,9 +323,9 @@ TEST_F(Menus, CommandsGoToTheActiveWindowFirst)
 {
     auto *first = new RecordingChild;
     auto *second = new RecordingChild;
-    Frame->MakeWindow(first);
-    Frame->MakeWindow(second);
-    Frame->UpdateChildCommands(true); // the idle step's part
+    Frame->OpenChild(first);
+    Frame->OpenChild(second);
+    Frame->UpdateCommandStates(); // the idle step's part
     ASSERT_TRUE(QTest::qWaitForWindowActive(Frame.get()));
     QTest::keyClick(Frame.get(), Qt::Key_Insert, Qt::ControlModifier);
     Frame->Command(Cmd::Print);
@@ -367,9 +367,9 @@ TEST_F(Menus, ChoosingACheckedItemKeepsTheCheckMarksOfTheState)
 TEST_F(Menus, AcceleratorsOfGrayedCommandsDoNothing)
 {
     auto *child = new RecordingChild;
-    Frame->MakeWindow(child);
+    Frame->OpenChild(child);
     ASSERT_TRUE(QTest::qWaitForWindowActive(Frame.get()));
-    Frame->UpdateChildCommands(true);
+    Frame->UpdateCommandStates();
     Frame->EnableCommand(Cmd::Copy, false);
     QTest::keyClick(Frame.get(), Qt::Key_Insert, Qt::ControlModifier);
     EXPECT_TRUE(child->Received.isEmpty());
@@ -377,7 +377,7 @@ TEST_F(Menus, AcceleratorsOfGrayedCommandsDoNothing)
 
 TEST_F(Menus, ExitClosesEveryWindowAndTheFrame)
 {
-    Frame->MakeWindow(new TestChild);
+    Frame->OpenChild(new TestChild);
     QSignalSpy closed(Frame.get(), &MainFrame::Closed);
     Frame->Command(Cmd::Exit);
     EXPECT_EQ(closed.count(), 1);
@@ -388,7 +388,7 @@ TEST_F(Menus, ExitClosesEveryWindowAndTheFrame)
 TEST_F(Menus, TilingFollowsTheSplitOption)
 {
     for (int i = 0; i < 3; ++i)
-        Frame->MakeWindow(new TestChild);
+        Frame->OpenChild(new TestChild);
     const QRect area = Frame->Client()->viewport()->rect();
     for (const bool vertical : {true, false}) {
         ProgramOptions.TeilenVertikal = vertical;
@@ -420,7 +420,7 @@ TEST_F(Menus, MinimiseAllRestoreAllAndCloseAll)
     for (int i = 0; i < 2; ++i) {
         auto *child = new TestChild;
         child->setFocusPolicy(Qt::StrongFocus);
-        Frame->MakeWindow(child);
+        Frame->OpenChild(child);
     }
     RunEventLoop();
     Frame->Command(Cmd::MinimizeAll);

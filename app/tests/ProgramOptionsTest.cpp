@@ -1,6 +1,6 @@
 #include "app/ProgramOptions.h"
 #include "app/ProgramPaths.h"
-#include "locations/Standort.h"
+#include "app/Standort.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -15,7 +15,8 @@
 #include "platform/Printout.h"
 #include "platform/Scroller.h"
 
-#include "ResultTestSupport.h"
+#include "testsupport/MessageRecorder.h"
+#include "testsupport/PageCheck.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -48,9 +49,9 @@ public:
     explicit ListWindow(int count, Printer *printer = nullptr, int width = 0)
         : TextResultWindow(nullptr, "Liste mit Auf-/Untergangszeiten", printer), Count(count), Width(width)
     {
-        Header->SetLineCount(2);
-        Header->SetLine(0, "Kopf 1");
-        Header->SetLine(1, "Dämmerung");
+        Header()->SetLineCount(2);
+        Header()->SetLine(0, "Kopf 1");
+        Header()->SetLine(1, "Dämmerung");
     }
 
     QString SavePath;
@@ -60,7 +61,7 @@ protected:
     void FillContent() override
     {
         for (int i = 1; i <= Count; ++i)
-            Pane->AddLine(QString("Zeile %1").arg(i).leftJustified(Width, '.'));
+            Pane()->AddLine(QString("Zeile %1").arg(i).leftJustified(Width, '.'));
         UpdateScrollRange();
     }
     QString AskSaveFileName(const QString &proposal) override
@@ -162,19 +163,19 @@ TEST(TextResultWindow, SaveWritesHeaderOneEmptyLineAndTheLinesWithCrLf)
     EXPECT_TRUE(window.HandleCommand(Cmd::Save));
     EXPECT_EQ(FileBytes(window.SavePath),
               QByteArray("Kopf 1\r\nD\xc3\xa4mmerung\r\n\r\nZeile 1\r\nZeile 2\r\nZeile 3\r\n"));
-    EXPECT_EQ(window.FileName, window.SavePath);
+    EXPECT_EQ(window.FileName(), window.SavePath);
 
     window.SavePath = dir.filePath("fehlt/liste.txt");
     window.HandleCommand(Cmd::Save);
     EXPECT_EQ(window.Proposals, QStringList({ "*.txt", dir.filePath("liste.txt") }));
-    ASSERT_EQ(messages.Shown.size(), 1u);
-    EXPECT_EQ(messages.Shown[0].Text, "Fehler beim speichern aufgetreten!");
-    EXPECT_EQ(messages.Shown[0].Caption, "Fehler");
-    EXPECT_EQ(messages.Shown[0].Icon, MessageIcon::Stop);
+    ASSERT_EQ(messages.Seen().size(), 1);
+    EXPECT_EQ(messages.Seen()[0].Text, "Fehler beim speichern aufgetreten!");
+    EXPECT_EQ(messages.Seen()[0].Caption, "Fehler");
+    EXPECT_EQ(messages.Seen()[0].Icon, MessageIcon::Stop);
 
     window.SavePath.clear(); // cancelled
     window.HandleCommand(Cmd::Save);
-    EXPECT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(messages.Seen().size(), 1);
 }
 
 TEST(TextResultWindow, CopyFollowsEveryHeaderLineWithAnEmptyLineAndStopsAt641Lines)
@@ -192,7 +193,7 @@ TEST(TextResultWindow, CopyFollowsEveryHeaderLineWithAnEmptyLineAndStopsAt641Lin
     const QString copied = QApplication::clipboard()->text();
     EXPECT_EQ(copied.count("\r\n"), 4 + 640);
     EXPECT_TRUE(copied.endsWith(QString("Zeile 640").leftJustified(150, '.') + "\r\n"));
-    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_TRUE(messages.Seen().empty());
 
     for (int count : { 641, 0 }) {
         QApplication::clipboard()->setText("vorher");
@@ -201,10 +202,10 @@ TEST(TextResultWindow, CopyFollowsEveryHeaderLineWithAnEmptyLineAndStopsAt641Lin
         refused.HandleCommand(Cmd::Copy);
         EXPECT_EQ(QApplication::clipboard()->text(), "vorher") << count;
     }
-    ASSERT_EQ(messages.Shown.size(), 2u);
-    EXPECT_EQ(messages.Shown[0].Text, "Inhalt kann nicht kopiert werden!");
-    EXPECT_EQ(messages.Shown[0].Caption, "Fehler!");
-    EXPECT_EQ(messages.Shown[0].Icon, MessageIcon::Stop);
+    ASSERT_EQ(messages.Seen().size(), 2);
+    EXPECT_EQ(messages.Seen()[0].Text, "Inhalt kann nicht kopiert werden!");
+    EXPECT_EQ(messages.Seen()[0].Caption, "Fehler!");
+    EXPECT_EQ(messages.Seen()[0].Icon, MessageIcon::Stop);
 }
 
 TEST(TextResultWindow, KeysScrollThePaneAndTheHeaderFollowsSidewaysOnly)
@@ -212,20 +213,20 @@ TEST(TextResultWindow, KeysScrollThePaneAndTheHeaderFollowsSidewaysOnly)
     ListWindow window(100, nullptr, 200);
     window.resize(400, 300);
     window.show();
-    const Scroller &pane = *window.Pane->PaneScroller;
-    const Scroller &header = *window.Header->HeaderScroller;
-    EXPECT_EQ(window.HeaderHeight, 2 * window.Header->LineHeight + 7);
-    EXPECT_EQ(window.Pane->geometry(), QRect(0, window.HeaderHeight, 400, 300 - window.HeaderHeight));
-    EXPECT_EQ(window.Header->geometry(), QRect(-1, -1, 400, window.HeaderHeight + 1));
+    const Scroller &pane = *window.Pane()->PaneScroller();
+    const Scroller &header = *window.Header()->HeaderScroller();
+    EXPECT_EQ(window.HeaderHeight(), 2 * window.Header()->LineHeight() + 7);
+    EXPECT_EQ(window.Pane()->geometry(), QRect(0, window.HeaderHeight(), 400, 300 - window.HeaderHeight()));
+    EXPECT_EQ(window.Header()->geometry(), QRect(-1, -1, 400, window.HeaderHeight() + 1));
     EXPECT_EQ(pane.XRange(), 200);
     EXPECT_EQ(pane.YRange(), 100);
     const int maxX = 200 - pane.XPage();
     const int maxY = 100 - pane.YPage();
-    const QImage headerBefore = window.Header->grab().toImage();
+    const QImage headerBefore = window.Header()->grab().toImage();
 
     const auto press = [&window](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(&window, key, modifiers);
-        return QPoint(window.Pane->PaneScroller->XPos(), window.Pane->PaneScroller->YPos());
+        return QPoint(window.Pane()->PaneScroller()->XPos(), window.Pane()->PaneScroller()->YPos());
     };
     EXPECT_EQ(press(Qt::Key_PageDown), QPoint(0, pane.YPage()));
     EXPECT_EQ(press(Qt::Key_Down), QPoint(0, pane.YPage() + 1));
@@ -243,12 +244,12 @@ TEST(TextResultWindow, KeysScrollThePaneAndTheHeaderFollowsSidewaysOnly)
     EXPECT_EQ(header.XRange(), 200);
     EXPECT_EQ(header.YPos(), 0);
     EXPECT_EQ(header.YRange(), 0);
-    EXPECT_NE(window.Header->grab().toImage(), headerBefore);
+    EXPECT_NE(window.Header()->grab().toImage(), headerBefore);
     EXPECT_EQ(press(Qt::Key_Home), QPoint(0, maxY));
     EXPECT_EQ(press(Qt::Key_End), QPoint(maxX, maxY));
     EXPECT_EQ(press(Qt::Key_Home, Qt::ControlModifier), QPoint(0, 0));
     EXPECT_EQ(header.XPos(), 0);
-    EXPECT_EQ(window.Header->grab().toImage(), headerBefore);
+    EXPECT_EQ(window.Header()->grab().toImage(), headerBefore);
 }
 
 TEST(TextResultWindow, PrintsEveryLineOnceWithTheHeaderOnEveryPage)
@@ -308,11 +309,11 @@ TEST(TextResultWindow, OpensWideEnoughForEightyColumnsAndTwentyLines)
     ListWindow window(100, nullptr, 80);
     window.resize(window.sizeHint());
     window.show();
-    const Scroller &list = *window.Pane->PaneScroller;
+    const Scroller &list = *window.Pane()->PaneScroller();
     EXPECT_EQ(list.XRange(), 80);
     EXPECT_GE(list.XPage(), 80);
     EXPECT_GE(list.YPage(), 20);
-    EXPECT_EQ(window.Pane->height(), window.height() - window.HeaderHeight);
+    EXPECT_EQ(window.Pane()->height(), window.height() - window.HeaderHeight());
 }
 
 TEST(TextPrintout, BodyStartsInTheFourthRowAndTinyPagesStillMoveOn)
@@ -321,7 +322,7 @@ TEST(TextPrintout, BodyStartsInTheFourthRowAndTinyPagesStillMoveOn)
     window.show();
     const int rowHeight = PrinterRowHeight();
     ASSERT_GT(rowHeight, 0);
-    TextPrintout printout("Liste", window.Pane->Lines, *window.Header);
+    TextPrintout printout("Liste", window.Pane()->Lines(), window.Header()->LinesInUse());
     QImage page(600, 12 * rowHeight, QImage::Format_RGB32);
     page.fill(Qt::white);
     {
@@ -330,7 +331,7 @@ TEST(TextPrintout, BodyStartsInTheFourthRowAndTinyPagesStillMoveOn)
         printout.SetPrintParams(dc, page.size());
         printout.PrintPage(dc, 1, page.rect());
     }
-    EXPECT_EQ(printout.LinesPerPage, 12 - 5);
+    EXPECT_EQ(printout.LinesPerPage(), 12 - 5);
     int pages = 0;
     EXPECT_TRUE(printout.GetDialogInfo(pages));
     EXPECT_EQ(pages, 20 / 7 + 1);
@@ -343,15 +344,15 @@ TEST(TextPrintout, BodyStartsInTheFourthRowAndTinyPagesStillMoveOn)
         DeviceContext dc(painter, PrinterPage(page.size()));
         printout.PrintPage(dc, 3, page.rect());
     }
-    EXPECT_EQ(printout.FirstLine, 14);
-    EXPECT_EQ(printout.LastLine, 19);
+    EXPECT_EQ(printout.FirstLine(), 14);
+    EXPECT_EQ(printout.LastLine(), 19);
     EXPECT_FALSE(printout.HasNextPage(3));
 
     QImage tiny(600, 2 * rowHeight, QImage::Format_RGB32);
     QPainter painter(&tiny);
     DeviceContext dc(painter, PrinterPage(tiny.size()));
     printout.SetPrintParams(dc, tiny.size());
-    EXPECT_EQ(printout.LinesPerPage, 1);
+    EXPECT_EQ(printout.LinesPerPage(), 1);
     int printed = 0;
     for (int number = 1; printed < 100; ++number) {
         printout.PrintPage(dc, number, tiny.rect());
@@ -373,10 +374,9 @@ TEST(TextPrintout, BodyFollowsALongerHeaderWithoutOverlapping)
     } cases[] = { { 0, 3 }, { 1, 3 }, { 3, 3 }, { 4, 4 }, { 5, 5 } };
     const QStringList lines = { "Zeile 1", "Zeile 2" };
     for (const auto &c : cases) {
-        TitelWindow header(nullptr);
-        header.SetLineCount(c.HeaderLines);
+        QStringList header;
         for (int k = 0; k < c.HeaderLines; ++k)
-            header.SetLine(k, QString("Kopf %1").arg(k + 1));
+            header << QString("Kopf %1").arg(k + 1);
         TextPrintout printout("Liste", lines, header);
         QImage page(600, 16 * rowHeight, QImage::Format_RGB32);
         page.fill(Qt::white);
@@ -428,14 +428,14 @@ TEST(GraphicResultWindow, PrintsOnePageOrSaysWhyNot)
     window.show();
     EXPECT_TRUE(window.HandleCommand(Cmd::Print));
     EXPECT_EQ(PdfPageCount(printer.Path), 1);
-    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_TRUE(messages.Seen().empty());
 
     BoxWindow noPrinter(nullptr);
     noPrinter.HandleCommand(Cmd::Print);
     BoxWindow noCaption(&printer.Device, "");
     noCaption.HandleCommand(Cmd::Print);
-    ASSERT_EQ(messages.Shown.size(), 2u);
-    for (const MessageRequest &shown : messages.Shown) {
+    ASSERT_EQ(messages.Seen().size(), 2);
+    for (const MessageRequest &shown : messages.Seen()) {
         EXPECT_EQ(shown.Text, "Drucken nicht möglich");
         EXPECT_EQ(shown.Caption, "Information");
         EXPECT_EQ(shown.Icon, MessageIcon::Stop);
@@ -505,9 +505,9 @@ TEST(Printer, ReportsAnAbortedJobAndKeepsTheOrientationItWasGiven)
     EXPECT_EQ(FileBytes(printer.Path), "alt") << "an aborted job keeps the document that was there";
     const QFileDevice::Permissions rights = QFile::permissions(printer.Path);
     EXPECT_EQ(QDir(printer.Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList("druck.pdf"));
-    ASSERT_EQ(messages.Shown.size(), 1u);
-    EXPECT_EQ(messages.Shown[0].Text, "'Kalender' nicht gedruckt. Druckvorgang abgebrochen..");
-    EXPECT_EQ(messages.Shown[0].Caption, "Fehler");
+    ASSERT_EQ(messages.Seen().size(), 1);
+    EXPECT_EQ(messages.Seen()[0].Text, "'Kalender' nicht gedruckt. Druckvorgang abgebrochen..");
+    EXPECT_EQ(messages.Seen()[0].Caption, "Fehler");
 
     printer.Device.SetOrientation(QPageLayout::Landscape);
     EXPECT_EQ(printer.Device.Orientation(), QPageLayout::Landscape);
@@ -564,8 +564,8 @@ TEST(Printer, ShowsTheAbortPanelWhilePrintingAndItsButtonStopsTheJob)
     EXPECT_EQ(printout.ButtonText, "Abbruch");
     EXPECT_TRUE(printout.KeepsOtherWindowsFromInput);
     EXPECT_EQ(printer.Device.LastError(), Printer::Error::Aborted);
-    ASSERT_EQ(messages.Shown.size(), 1u);
-    EXPECT_EQ(messages.Shown[0].Text, "'Liste' nicht gedruckt. Druckvorgang abgebrochen..");
+    ASSERT_EQ(messages.Seen().size(), 1);
+    EXPECT_EQ(messages.Seen()[0].Text, "'Liste' nicht gedruckt. Druckvorgang abgebrochen..");
 }
 
 TEST(Printer, TheToolkitsPrintAndSaveDialogsSpeakGerman)
@@ -585,8 +585,8 @@ TEST(Printer, WithoutPrinterAndWithoutPromptingNothingIsPrinted)
     printer.SetPrompting(false);
     BoxPrintout box;
     EXPECT_FALSE(printer.Print(nullptr, box));
-    ASSERT_EQ(messages.Shown.size(), 1u);
-    EXPECT_EQ(messages.Shown[0].Text, "'Himmel' nicht gedruckt. Fehler beim Drucken.");
+    ASSERT_EQ(messages.Seen().size(), 1);
+    EXPECT_EQ(messages.Seen()[0].Text, "'Himmel' nicht gedruckt. Fehler beim Drucken.");
 }
 
 TEST(Printer, AnOutputFileThatCannotBeWrittenIsReported)
@@ -596,10 +596,10 @@ TEST(Printer, AnOutputFileThatCannotBeWrittenIsReported)
     printer.Device.SetOutputFile(printer.Dir.filePath("fehlt/druck.pdf"));
     BoxPrintout box;
     EXPECT_FALSE(printer.Device.Print(nullptr, box));
-    ASSERT_EQ(messages.Shown.size(), 1u);
-    EXPECT_EQ(messages.Shown[0].Text, "'Himmel' nicht gedruckt. Fehler beim Drucken.");
-    EXPECT_EQ(messages.Shown[0].Caption, "Fehler");
-    EXPECT_EQ(messages.Shown[0].Icon, MessageIcon::Stop);
+    ASSERT_EQ(messages.Seen().size(), 1);
+    EXPECT_EQ(messages.Seen()[0].Text, "'Himmel' nicht gedruckt. Fehler beim Drucken.");
+    EXPECT_EQ(messages.Seen()[0].Caption, "Fehler");
+    EXPECT_EQ(messages.Seen()[0].Icon, MessageIcon::Stop);
 }
 
 TEST(Printer, FailureMessagesNameTheDocumentAndTheReason)
@@ -655,7 +655,7 @@ TEST(Printer, ACancelledPrintDialogPrintsNothingAndSaysNothing)
     window.HandleCommand(Cmd::Print);
     EXPECT_EQ(dialogTitle, "Drucken");
     EXPECT_FALSE(QFile::exists(printer.Path));
-    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_TRUE(messages.Seen().empty());
 }
 
 TEST(Printer, SetupChoosesWithoutPrintingAndOffersAFile)

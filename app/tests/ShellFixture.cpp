@@ -3,7 +3,7 @@
 #include "app/Help.h"
 #include "app/ProgramOptions.h"
 #include "app/ProgramPaths.h"
-#include "locations/Standort.h"
+#include "app/Standort.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -10,12 +10,14 @@
 #include "app/StatusWindow.h"
 #include "app/StringTable.h"
 #include "app/VersionCheck.h"
-#include "locations/Standort.h"
+#include "app/Standort.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QCoreApplication>
 #include <QMenuBar>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -37,7 +39,7 @@ TEST_F(Startup, WithoutSettingsTheFrameStartsMaximisedWithTheDefaults)
     MainApplication program(QStringLiteral("Ortolan"));
     program.MaximizeMainWindow();
     MainFrame *frame = program.Frame();
-    ASSERT_EQ(MainFrame::Instance(), frame);
+    ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->isMaximized());
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Ortolan"));
     EXPECT_TRUE(Messages.empty());
@@ -90,7 +92,7 @@ TEST_F(Startup, ChildCommandsFollowTheOpenWindowsAtTheNextIdleMoment)
 {
     MainApplication program(QStringLiteral("Ortolan"));
     MainFrame *frame = program.Frame();
-    QMdiSubWindow *child = frame->MakeWindow(new TestChild);
+    QMdiSubWindow *child = frame->OpenChild(new TestChild);
     EXPECT_EQ(child->size(), child->sizeHint());
     RunEventLoop();
     for (int id : ChildCommands)
@@ -168,7 +170,9 @@ TEST_F(Startup, AnOlderRunTimeGetsOnlyTheVersionBox)
     EXPECT_EQ(Messages[0].Caption, QStringLiteral("Ortolan"));
     EXPECT_EQ(Messages[0].Icon, MessageIcon::Stop);
     EXPECT_EQ(Messages[0].Owner, nullptr);
-    EXPECT_EQ(MainFrame::Instance(), nullptr);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    EXPECT_TRUE(std::none_of(windows.begin(), windows.end(),
+                             [](QWidget *window) { return qobject_cast<MainFrame *>(window) != nullptr; }));
 }
 
 TEST(VersionCheck, TheRunTimeMustBeAtLeastTheBuildVersion)

@@ -10,7 +10,8 @@
 #include "app/WorldMapWindow.h"
 #include "platform/Printer.h"
 
-#include "ResultTestSupport.h"
+#include "testsupport/MessageRecorder.h"
+#include "testsupport/PageCheck.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -253,7 +254,7 @@ TEST_F(WorldMapTest, TheFrameLoadsTheWorldAndRepaintsItsMapsWhenTheGraticuleIsSw
     WorldBitmap = QImage();
     {
         MainFrame frame("Ortolan");
-        EXPECT_TRUE(messages.Shown.empty());
+        EXPECT_TRUE(messages.Seen().empty());
         EXPECT_FALSE(WorldBitmap.isNull());
         ASSERT_NE(frame.PrinterObject(), nullptr);
         frame.resize(1200, 900);
@@ -261,7 +262,7 @@ TEST_F(WorldMapTest, TheFrameLoadsTheWorldAndRepaintsItsMapsWhenTheGraticuleIsSw
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
         EXPECT_FALSE(frame.HasWorldMapWindow());
         auto *map = new WorldMapWindow(&frame, "Karte", frame.PrinterObject(), frame.StatusLine());
-        frame.MakeWindow(map);
+        frame.OpenChild(map);
         map->parentWidget()->resize(760, 420);
         EXPECT_TRUE(frame.HasWorldMapWindow());
         QImage plain(64, 32, QImage::Format_RGB32);

@@ -1,12 +1,13 @@
 #include "calendar/tests/QStringPrinter.h"
 #include "app/Commands.h"
 #include "app/StatusWindow.h"
-#include "app/tests/ResultTestSupport.h"
+#include "testsupport/MessageRecorder.h"
+#include "testsupport/PageCheck.h"
 #include "calendar/CalendarWindow.h"
 #include "calendar/DayPanel.h"
 #include "calendar/DayPanelText.h"
 #include "calendar/MonthGrid.h"
-#include "locations/Standort.h"
+#include "app/Standort.h"
 #include "platform/DeviceContext.h"
 #include "platform/Printer.h"
 #include "platform/ScreenContext.h"
@@ -290,11 +291,11 @@ TEST(CalendarWindow, LandscapePrinterIsRefusedWithTheOrientationMessage)
     september.printer.SetOrientation(QPageLayout::Landscape);
     MessageRecorder messages;
     ASSERT_TRUE(september.window->HandleCommand(Cmd::Print));
-    ASSERT_EQ(messages.Shown.size(), 1u);
-    EXPECT_EQ(messages.Shown[0].Text,
+    ASSERT_EQ(messages.Seen().size(), 1);
+    EXPECT_EQ(messages.Seen()[0].Text,
               QStringLiteral("Wählen Sie Druckerinstallation und stellen Sie Ihren Drucker auf Hochformat um."));
-    EXPECT_EQ(messages.Shown[0].Caption, "      Information");
-    EXPECT_EQ(messages.Shown[0].Icon, MessageIcon::Information);
+    EXPECT_EQ(messages.Seen()[0].Caption, "      Information");
+    EXPECT_EQ(messages.Seen()[0].Icon, MessageIcon::Information);
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("kalender.pdf")));
 }
 
@@ -308,7 +309,7 @@ TEST(CalendarWindow, PrintsTheMonthOnOnePortraitPage)
     jaenner.printer.SetOrientation(QPageLayout::Portrait);
     MessageRecorder messages;
     ASSERT_TRUE(jaenner.window->HandleCommand(Cmd::Print));
-    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_TRUE(messages.Seen().empty());
     EXPECT_EQ(PdfPageCount(pdf), 1);
     const QString info = RunTool("pdfinfo", {pdf});
     EXPECT_TRUE(info.contains(QStringLiteral("Kalender für Jänner 1996"))) << info.toStdString();

@@ -4,12 +4,13 @@
 #include "app/MainFrame.h"
 #include "app/StatusWindow.h"
 #include "app/TextPane.h"
+#include "calendar/CalendarCommands.h"
 #include "calendar/CalendarDialog.h"
 #include "calendar/CalendarWindow.h"
 #include "calendar/RiseListDialog.h"
 #include "calendar/RiseListWindow.h"
-#include "locations/Standort.h"
-#include "locations/tests/MessageRecorder.h"
+#include "app/Standort.h"
+#include "testsupport/MessageRecorder.h"
 #include "platform/Printer.h"
 
 #include <QAbstractButton>
@@ -60,6 +61,7 @@ protected:
     void SetUp() override
     {
         CurrentStandort = Standort();
+        RegisterCalendarCommands(frame.Handlers(), frame);
         frame.show();
     }
     void TearDown() override { CurrentStandort = Standort(); }
@@ -95,9 +97,9 @@ TEST_F(CalendarCommandTest, RiseListOpensTheDialogOnTodayAndTheListOnOk)
     auto *list = qobject_cast<RiseListWindow *>(Children()[0]->widget());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(Children()[0]->windowTitle(), QStringLiteral("Liste mit Auf-/Untergangszeiten"));
-    ASSERT_EQ(list->Pane->Lines.size(), 3 + 6);
-    EXPECT_EQ(list->Pane->Lines[0].mid(2, 10), Today.toString("dd.MM.yyyy"));
-    EXPECT_EQ(list->Pane->Lines[4], "  Zeitzone = UTC plus 2.0 Stunden");
+    ASSERT_EQ(list->Pane()->Lines().size(), 3 + 6);
+    EXPECT_EQ(list->Pane()->Lines()[0].mid(2, 10), Today.toString("dd.MM.yyyy"));
+    EXPECT_EQ(list->Pane()->Lines()[4], "  Zeitzone = UTC plus 2.0 Stunden");
     EXPECT_TRUE(boxes.Texts().filter("Wert").isEmpty());
 }
 

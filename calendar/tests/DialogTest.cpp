@@ -7,8 +7,8 @@
 #include "calendar/CalendarWindow.h"
 #include "calendar/RiseListDialog.h"
 #include "calendar/RiseListWindow.h"
-#include "locations/Standort.h"
-#include "locations/tests/MessageRecorder.h"
+#include "app/Standort.h"
+#include "testsupport/MessageRecorder.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -2,10 +2,11 @@
 #include "app/Commands.h"
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
-#include "app/tests/ResultTestSupport.h"
+#include "testsupport/MessageRecorder.h"
+#include "testsupport/PageCheck.h"
 #include "calendar/RiseListContent.h"
 #include "calendar/RiseListWindow.h"
-#include "locations/Standort.h"
+#include "app/Standort.h"
 #include "platform/Printer.h"
 #include "platform/Scroller.h"
 
@@ -80,15 +81,15 @@ TEST(RiseListWindow, ShowsTheEngineLinesUnderTheHeadsAndAboveTheFooter)
     EXPECT_EQ(window.windowTitle(), Title);
     EXPECT_EQ(window.HelpContext, 2510);
     EXPECT_FALSE(window.windowIcon().isNull());
-    ASSERT_EQ(window.Header->GetLineCount(), 2);
-    EXPECT_EQ(window.Header->GetLine(0), Head1);
-    EXPECT_EQ(window.Header->GetLine(1), Head2);
-    const QStringList &lines = window.Pane->Lines;
+    ASSERT_EQ(window.Header()->GetLineCount(), 2);
+    EXPECT_EQ(window.Header()->GetLine(0), Head1);
+    EXPECT_EQ(window.Header()->GetLine(1), Head2);
+    const QStringList &lines = window.Pane()->Lines();
     ASSERT_EQ(lines.size(), 8 + 6);
     EXPECT_EQ(lines[7], Line20);
     EXPECT_EQ(lines.mid(8), WienFooter);
-    EXPECT_EQ(window.Pane->PaneScroller->XRange(), 74);
-    EXPECT_EQ(window.Pane->PaneScroller->YRange(), 14);
+    EXPECT_EQ(window.Pane()->PaneScroller()->XRange(), 74);
+    EXPECT_EQ(window.Pane()->PaneScroller()->YRange(), 14);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -113,7 +114,7 @@ TEST(RiseListWindow, ZoneFromTheDialogAndAstronomicalTwilightInTheFooter)
     request.Astronomical = 1;
     RiseListWindow window(nullptr, Title, nullptr, request);
     window.show();
-    const QStringList &lines = window.Pane->Lines;
+    const QStringList &lines = window.Pane()->Lines();
     ASSERT_EQ(lines.size(), 7);
     EXPECT_EQ(lines[2], "  Zeitzone = UTC minus 1.0 Stunde");
     EXPECT_EQ(lines[6], "  Angaben für astronomische Dämmerung");
@@ -136,14 +137,14 @@ TEST(RiseListWindow, SaveAndCopyGiveTheWholeList)
     for (const QString &line : WienFooter)
         expected += line + "\r\n";
     EXPECT_EQ(saved, expected);
-    EXPECT_EQ(window.FileName, path);
+    EXPECT_EQ(window.FileName(), path);
 
     ASSERT_TRUE(window.HandleCommand(Cmd::Copy));
     QString copied = Head1 + "\r\n\r\n" + Head2 + "\r\n\r\n" + Line20 + "\r\n";
     for (const QString &line : WienFooter)
         copied += line + "\r\n";
     EXPECT_EQ(QGuiApplication::clipboard()->text(), copied);
-    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_TRUE(messages.Seen().empty());
 }
 
 TEST(RiseListWindow, AFullYearIsListedCopiedAndPrinted)
@@ -156,14 +157,14 @@ TEST(RiseListWindow, AFullYearIsListedCopiedAndPrinted)
     printer.SetPrompting(false);
     RiseListWindow window(nullptr, Title, &printer, Request(13, 1, 1996, 366));
     window.show();
-    ASSERT_EQ(window.Pane->Lines.size(), 366 + 6);
-    EXPECT_TRUE(window.Pane->Lines[365].startsWith("  12.01.1997 SO"));
+    ASSERT_EQ(window.Pane()->Lines().size(), 366 + 6);
+    EXPECT_TRUE(window.Pane()->Lines()[365].startsWith("  12.01.1997 SO"));
 
     MessageRecorder messages;
     ASSERT_TRUE(window.HandleCommand(Cmd::Copy));
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("  12.01.1997 SO"));
     ASSERT_TRUE(window.HandleCommand(Cmd::Print));
-    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_TRUE(messages.Seen().empty());
     const QStringList pages = PdfPageTexts(pdf);
     ASSERT_GT(pages.size(), 1);
     EXPECT_EQ(PdfPageCount(pdf), pages.size());
@@ -179,14 +180,14 @@ TEST(RiseListWindow, ScrollingKeysMoveTheListAndTheHeaderFollowsSideways)
     RiseListWindow window(nullptr, Title, nullptr, Request(13, 1, 1996, 100));
     window.resize(300, 200);
     window.show();
-    Scroller &list = *window.Pane->PaneScroller;
+    Scroller &list = *window.Pane()->PaneScroller();
     QTest::keyClick(&window, Qt::Key_Down);
     EXPECT_EQ(list.YPos(), 1);
     QTest::keyClick(&window, Qt::Key_End, Qt::ControlModifier);
     EXPECT_GT(list.YPos(), 50);
     EXPECT_GT(list.XPos(), 0);
-    EXPECT_EQ(window.Header->HeaderScroller->XPos(), list.XPos());
-    EXPECT_EQ(window.Header->HeaderScroller->YPos(), 0);
+    EXPECT_EQ(window.Header()->HeaderScroller()->XPos(), list.XPos());
+    EXPECT_EQ(window.Header()->HeaderScroller()->YPos(), 0);
     QTest::keyClick(&window, Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(list.XPos(), 0);
     EXPECT_EQ(list.YPos(), 0);

@@ -1,11 +1,12 @@
-#include "MessageRecorder.h"
+#include "testsupport/MessageRecorder.h"
 
 #include "app/CoordinateTexts.h"
 #include "app/MainClient.h"
 #include "app/MainFrame.h"
 #include "app/WorldBitmap.h"
+#include "locations/LocationCommands.h"
 #include "locations/OXShowOrtWin.h"
-#include "locations/Standort.h"
+#include "app/Standort.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -100,8 +101,7 @@ TEST(OXShowOrtWin, OpensAsChildOfTheFrame)
     MessageRecorder boxes;
     MainFrame frame(QStringLiteral("Ortolan"));
     frame.show();
-    OXShowOrtWin *window = OXShowOrtWin::Open(QStringLiteral("Ort zeigen"), nullptr, frame.StatusLine(),
-        Place(QStringLiteral("Graz"), -15.44, 47.07));
+    OXShowOrtWin *window = OXShowOrtWin::Open(frame, QStringLiteral("Ort zeigen"), Place(QStringLiteral("Graz"), -15.44, 47.07));
     ASSERT_NE(window, nullptr);
     const QList<QMdiSubWindow *> children = frame.Client()->subWindowList();
     ASSERT_EQ(children.size(), 1);
@@ -116,6 +116,7 @@ TEST(OXShowOrtWin, CommandShowsTheCurrentLocation)
     MessageRecorder boxes;
     const Standort saved = CurrentStandort;
     MainFrame frame(QStringLiteral("Ortolan")); // reads the location of the settings
+    RegisterLocationCommands(frame.Handlers(), frame);
     frame.show();
     CurrentStandort = Place(QStringLiteral("Basel"), -7.59, 47.56);
     frame.Command(205);

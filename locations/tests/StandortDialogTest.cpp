@@ -1,12 +1,14 @@
 #include "ListDirectory.h"
-#include "MessageRecorder.h"
+#include "testsupport/MessageRecorder.h"
 
 #include "app/MainClient.h"
 #include "app/MainFrame.h"
+#include "app/ProgramPaths.h"
 #include "app/ProgramOptions.h"
 #include "app/StatusWindow.h"
+#include "locations/LocationCommands.h"
 #include "locations/OXShowOrtWin.h"
-#include "locations/Standort.h"
+#include "app/Standort.h"
 #include "locations/StandortDialog.h"
 #include "platform/DialogBuilder.h"
 
@@ -51,13 +53,18 @@ protected:
         dialog.reset();
         CurrentStandort = savedStandort;
         ProgramOptions = savedOptions;
+        DataFiles = DataPlaces();
     }
+
+    // The frame finds the world picture beside the test program, as the
+    // program finds it beside itself.
+    static void WorldPictureBesideTheProgram() { DataFiles.Folders = {QCoreApplication::applicationDirPath()}; }
 
     void WriteList(const QByteArray &bytes) { ASSERT_TRUE(WriteAll(QStringLiteral("STAEDTE.DAT"), bytes)); }
 
-    StandortDialog &Open()
+    StandortDialog &Open(Workspace *workspace = nullptr)
     {
-        dialog = std::make_unique<StandortDialog>(nullptr, nullptr, &status);
+        dialog = std::make_unique<StandortDialog>(nullptr, workspace, &status);
         dialog->show();
         QApplication::processEvents();
         return *dialog;
@@ -391,11 +398,12 @@ TEST_F(StandortDialogTest, OkClosesWithoutSaving)
 
 TEST_F(StandortDialogTest, ShowOpensTheMapAndClosesTheDialog)
 {
+    WorldPictureBesideTheProgram();
     MessageRecorder boxes;
     MainFrame frame(QStringLiteral("Ortolan"));
     frame.show();
     const Standort before = CurrentStandort;
-    StandortDialog &d = Open();
+    StandortDialog &d = Open(&frame);
     d.ListBox(StandortDialog::IdListe)->setCurrentRow(2);
     Type(QStringLiteral("Anderswo"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"));
     Click(StandortDialog::IdZeigen);
@@ -458,8 +466,10 @@ TEST_F(StandortDialogTest, ListNeedsNoSidewaysScrolling)
 
 TEST_F(StandortDialogTest, CommandRunsTheDialogOnTheListFile)
 {
+    WorldPictureBesideTheProgram();
     MessageRecorder boxes;
     MainFrame frame(QStringLiteral("Ortolan"));
+    RegisterLocationCommands(frame.Handlers(), frame);
     frame.show();
     QStringList shown;
     QTimer::singleShot(0, [&shown] {

@@ -1,5 +1,5 @@
 #include "ListDirectory.h"
-#include "MessageRecorder.h"
+#include "testsupport/MessageRecorder.h"
 
 #include "locations/NumberFields.h"
 #include "locations/StandortEintrag.h"

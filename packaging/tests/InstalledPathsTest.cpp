@@ -4,7 +4,7 @@
 #include "app/BitmapFile.h"
 #include "app/ProgramOptions.h"
 #include "app/ProgramPaths.h"
-#include "locations/Standort.h"
+#include "app/Standort.h"
 #include "locations/StandortList.h"
 #include "locations/StandortListFile.h"
 

@@ -1,7 +1,7 @@
-#include "locations/BaseDialog.h"
+#include "app/BaseDialog.h"
 
 #include "app/Help.h"
-#include "locations/FieldValidator.h"
+#include "app/FieldValidator.h"
 
 BaseDialog::BaseDialog(QWidget *parent, const DialogTemplate &dialogTemplate, int helpContext)
     : TemplateDialog(parent, dialogTemplate), Context(helpContext)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "locations/FieldValidator.h"
+#include "app/FieldValidator.h"
 
 // Whole numbers from a lower to an upper bound, both included. Accepted
 // keystrokes: digits, "+" and "-", without "-" when the lower bound is 0 or

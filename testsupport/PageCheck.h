@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MessageBox.h"
+// Pages of a printout written to PDF, and pixels of a rendered picture.
 
 #include <QImage>
 #include <QProcess>
@@ -8,26 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <vector>
-
-// Answers every message box with OK and keeps what it showed.
-class MessageRecorder
-{
-public:
-    MessageRecorder()
-    {
-        Previous = SetMessageHandler([this](const MessageRequest &request) {
-            Shown.push_back(request);
-            return MessageAnswer::Ok;
-        });
-    }
-    ~MessageRecorder() { SetMessageHandler(Previous); }
-
-    std::vector<MessageRequest> Shown;
-
-private:
-    MessageHandler Previous;
-};
 
 inline QString RunTool(const QString &program, const QStringList &arguments)
 {

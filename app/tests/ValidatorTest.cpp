@@ -1,7 +1,7 @@
-#include "MessageRecorder.h"
+#include "testsupport/MessageRecorder.h"
 
-#include "locations/RangeValidator.h"
-#include "locations/TimeValidator.h"
+#include "app/RangeValidator.h"
+#include "app/TimeValidator.h"
 
 #include <QDialog>
 #include <QLineEdit>

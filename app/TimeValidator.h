@@ -1,6 +1,6 @@
 #pragma once
 
-#include "locations/FieldValidator.h"
+#include "app/FieldValidator.h"
 
 // A clock time "hh:mm": two digits, a colon, two digits. While typing, only
 // what fits the picture at its place is taken, and the colon is filled in

@@ -1,4 +1,4 @@
-#include "locations/TimeValidator.h"
+#include "app/TimeValidator.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "locations/RangeValidator.h"
+#include "app/RangeValidator.h"
 
 RangeValidator::RangeValidator(qint32 min, qint32 max, QObject *parent)
     : FieldValidator(parent), min(min), max(max)

@@ -1,4 +1,4 @@
-#include "locations/FieldValidator.h"
+#include "app/FieldValidator.h"
 
 #include "platform/MessageBox.h"
 

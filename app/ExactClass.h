@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QMetaObject>
+#include <QObject>
+
+// Whether `object` is of exactly the class `type`, not of a class derived
+// from it (null is of no class). Every class it is asked about declares
+// Q_OBJECT, so its meta-object is its own.
+inline bool IsExactly(const QObject *object, const QMetaObject &type)
+{
+    return object != nullptr && object->metaObject() == &type;
+}

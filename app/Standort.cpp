@@ -1,0 +1,3 @@
+#include "app/Standort.h"
+
+Standort CurrentStandort;

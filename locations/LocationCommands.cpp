@@ -1,0 +1,24 @@
+#include "locations/LocationCommands.h"
+
+#include "app/CommandHandlers.h"
+#include "app/Commands.h"
+#include "app/Standort.h"
+#include "app/Workspace.h"
+#include "locations/AboutDialog.h"
+#include "locations/OXShowOrtWin.h"
+#include "locations/StandortDialog.h"
+
+void RegisterLocationCommands(CommandHandlers &handlers, Workspace &workspace)
+{
+    handlers.Add(Cmd::LocationDialog, [&workspace] {
+        StandortDialog dialog(workspace.FrameWindow(), &workspace, workspace.StatusLine());
+        workspace.ExecDialog(dialog);
+    });
+    handlers.Add(Cmd::ShowLocation, [&workspace] {
+        OXShowOrtWin::Open(workspace, QStringLiteral("Ort zeigen"), CurrentStandort);
+    });
+    handlers.Add(Cmd::About, [&workspace] {
+        AboutDialog about(workspace.FrameWindow());
+        workspace.ExecDialog(about);
+    });
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+class CommandHandlers;
+class Workspace;
+
+// The commands of the locations, run in `workspace`: 204 (the location
+// dialog "STANDORTDLG"), 205 (the current location on the world map) and
+// 275 (the about box "ABOUT").
+void RegisterLocationCommands(CommandHandlers &handlers, Workspace &workspace);

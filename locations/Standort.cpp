@@ -1,3 +1,0 @@
-#include "locations/Standort.h"
-
-Standort CurrentStandort;
