@@ -98,8 +98,8 @@ QString FindDataFile(const QString &name)
 
 QString DataFileToWrite(const QString &readFrom, const QString &name)
 {
-    const bool fromShipped =
-        !DataFiles.Shipped.isEmpty() && !readFrom.isEmpty() && SameFolder(QFileInfo(readFrom).absolutePath(), DataFiles.Shipped);
+    const bool fromShipped = !DataFiles.Shipped.isEmpty() && !readFrom.isEmpty()
+                             && SameFolder(QFileInfo(readFrom).absolutePath(), DataFiles.Shipped);
     if (!readFrom.isEmpty() && !fromShipped)
         return readFrom;
     if (DataFiles.User.isEmpty())

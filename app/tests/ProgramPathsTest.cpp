@@ -50,8 +50,8 @@ TEST_F(PathsTest, TheShippedDataFolderBesideTheProgramMeansInstalled)
         const char *help;
         QStringList folders;
     } cases[] = {
-        {"build folder", "build/bin/ortolanx", "build/bin", false, "build/bin/ortolanx.ini", "build/bin/help/index.html",
-            {"build/bin"}},
+        {"build folder", "build/bin/ortolanx", "build/bin", false, "build/bin/ortolanx.ini",
+            "build/bin/help/index.html", {"build/bin"}},
         {"installer's folder", "Ortolan/ortolanx", "Ortolan", false, "Ortolan/ortolanx.ini", "Ortolan/help/index.html",
             {"Ortolan"}},
         {"prefix", "usr/bin/ortolanx", "usr/share/ortolan", true, "home/config/ortolan/ortolanx.ini",
