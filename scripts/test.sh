@@ -1,7 +1,10 @@
 #!/bin/sh
 # Builds Ortolan and runs every test twice: in the normal build and in a
 # build with AddressSanitizer and UndefinedBehaviorSanitizer. No display is
-# needed; the GUI tests run on Qt's offscreen platform.
+# needed; the GUI tests run on Qt's offscreen platform. The normal build's
+# tests include the check of the install (packaging_install: DESTDIR file
+# list, desktop entry and AppStream validation, a program built against the
+# installed engine, the installed programs on a read-only tree).
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
