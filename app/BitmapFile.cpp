@@ -1,4 +1,4 @@
-#include "BitmapFile.h"
+#include "app/BitmapFile.h"
 
 #include "platform/AtomicFile.h"
 

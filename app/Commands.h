@@ -1,7 +1,8 @@
 #pragma once
 
 // Command ids of the menu, the accelerators and the speedbar. They are at
-// the same time the ids of the status-line hints and the help contexts.
+// the same time the ids of the status-line hints and the help contexts;
+// app/CommandTable.h holds what is known of each.
 namespace Cmd
 {
 enum : int {

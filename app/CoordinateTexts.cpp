@@ -1,4 +1,4 @@
-#include "CoordinateTexts.h"
+#include "app/CoordinateTexts.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "FatalError.h"
+#include "app/FatalError.h"
 
 #include "platform/MessageBox.h"
 

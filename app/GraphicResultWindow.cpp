@@ -1,4 +1,4 @@
-#include "GraphicResultWindow.h"
+#include "app/GraphicResultWindow.h"
 
 #include "app/BitmapFile.h"
 #include "app/Commands.h"

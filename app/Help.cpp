@@ -1,8 +1,8 @@
-#include "Help.h"
+#include "app/Help.h"
 
-#include "HelpContextTable.h"
-#include "HelpViewer.h"
-#include "ProgramPaths.h"
+#include "app/HelpContextTable.h"
+#include "app/HelpViewer.h"
+#include "app/ProgramPaths.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "HelpContextTable.h"
+#include "app/HelpContextTable.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
-#include "HelpViewer.h"
+#include "app/HelpViewer.h"
 
-#include "ProgramPaths.h"
+#include "app/ProgramPaths.h"
 
 #include <QApplication>
 #include <QDialog>

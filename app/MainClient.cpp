@@ -1,4 +1,4 @@
-#include "MainClient.h"
+#include "app/MainClient.h"
 
 #include <QMdiSubWindow>
 

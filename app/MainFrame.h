@@ -47,7 +47,8 @@ public:
     // 30-second timer refreshes.
     CommandHandlers &Handlers() { return FeatureHandlers; }
 
-    Toolbar *Speedbar() const { return Bar; }
+    // The speedbar.
+    ::Toolbar *Toolbar() const { return Bar; }
     MainClient *Client() const { return Mdi; }
 
     // Runs a command as a menu choice would.
@@ -108,7 +109,7 @@ private:
     CommandHandlers FeatureHandlers;
     std::unique_ptr<Printer> PrinterDevice;
     StatusWindow *Status = nullptr;
-    Toolbar *Bar = nullptr;
+    ::Toolbar *Bar = nullptr;
     MainClient *Mdi = nullptr;
     QWidget *Area = nullptr;
     bool HelpMode = false;

@@ -1,4 +1,4 @@
-#include "MenuStyle.h"
+#include "app/MenuStyle.h"
 
 int MenuStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                          QStyleHintReturn *returnData) const

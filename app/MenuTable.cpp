@@ -1,6 +1,6 @@
-#include "MenuTable.h"
+#include "app/MenuTable.h"
 
-#include "Commands.h"
+#include "app/Commands.h"
 
 namespace
 {

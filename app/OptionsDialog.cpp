@@ -1,6 +1,6 @@
-#include "OptionsDialog.h"
+#include "app/OptionsDialog.h"
 
-#include "ProgramOptions.h"
+#include "app/ProgramOptions.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
-#include "ProgramOptions.h"
+#include "app/ProgramOptions.h"
 
-#include "ProgramPaths.h"
+#include "app/ProgramPaths.h"
 #include "app/Standort.h"
 
 #include "platform/IniFile.h"

@@ -85,13 +85,15 @@ void SetProgramPaths(const QString &programFile, const QString &currentDirectory
 
 QString FindDataFile(const QString &name)
 {
-    const QFileInfo here(name);
-    if (here.isFile())
-        return here.absoluteFilePath();
-    for (const QString &folder : DataFiles.Folders) {
-        const QFileInfo there(QDir(folder).filePath(name));
-        if (there.isFile())
-            return there.absoluteFilePath();
+    // Any entry but a folder counts, so that a reader refuses a pipe or a
+    // device of that name with its own message instead of the program
+    // quietly taking another file.
+    QStringList places = {QDir::currentPath()};
+    places += DataFiles.Folders;
+    for (const QString &folder : places) {
+        const QFileInfo entry(QDir(folder).filePath(name));
+        if (entry.exists() && !entry.isDir())
+            return entry.absoluteFilePath();
     }
     return QString();
 }

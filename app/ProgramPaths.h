@@ -55,7 +55,8 @@ QString SettingsFileFor(const QString &programFile);
 QString HelpFileFor(const QString &programFile);
 
 // The data file `name` from the current directory, else from the first of
-// DataFiles.Folders that holds it, as an absolute path; empty when none does.
+// DataFiles.Folders that holds it (any entry but a folder), as an absolute
+// path; empty when none does.
 QString FindDataFile(const QString &name);
 
 // Where the data file `name`, read from `readFrom`, goes when the program

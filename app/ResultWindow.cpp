@@ -1,4 +1,4 @@
-#include "ResultWindow.h"
+#include "app/ResultWindow.h"
 
 #include "app/Help.h"
 #include "platform/DeviceContext.h"

@@ -1,4 +1,4 @@
-#include "StatusWindow.h"
+#include "app/StatusWindow.h"
 
 #include <QFontMetrics>
 #include <QPainter>

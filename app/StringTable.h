@@ -3,8 +3,9 @@
 #include <QString>
 
 // The program's string table: string 1 is the name line, the others are the
-// status-line hints of the commands (by command id) and of the menu popups
-// (1000 + position). Empty for an id without a string.
+// status-line hints of the commands (by command id, from the command table
+// app/CommandTable.h) and of the menu popups (1000 + position). Empty for an
+// id without a string.
 QString LoadString(int id);
 
 // Hints are shown with at most this many characters.

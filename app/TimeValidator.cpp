@@ -37,14 +37,14 @@ QValidator::State TimeValidator::validate(QString &input, int &pos) const
     int fittedPos = pos;
     if (!FitPicture(input, fitted, fittedPos))
         return Invalid;
-    const bool digitTyped = fitted.size() == previous.size() + 1;
+    const bool digitTyped = fitted.size() == Previous.size() + 1;
     if (fitted.size() == ColonPosition && fittedPos == ColonPosition && digitTyped) {
         fitted += QLatin1Char(':');
         ++fittedPos;
     }
     input = fitted;
     pos = fittedPos;
-    previous = fitted;
+    Previous = fitted;
     return fitted.size() == PictureLength ? Acceptable : Intermediate;
 }
 

@@ -21,5 +21,5 @@ public:
 private:
     // The text the last keystroke left: filling in the colon only when a
     // digit was just added keeps Backspace able to remove it again.
-    mutable QString previous;
+    mutable QString Previous;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tool.h"
+#include "app/Tool.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tool.h"
+#include "app/Tool.h"
 
 // Empty space of a given size between speedbar buttons.
 class ToolGap : public Tool

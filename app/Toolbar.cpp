@@ -1,9 +1,9 @@
-#include "Toolbar.h"
+#include "app/Toolbar.h"
 
-#include "StatusWindow.h"
-#include "StringTable.h"
-#include "ToolButton.h"
-#include "ToolGap.h"
+#include "app/StatusWindow.h"
+#include "app/StringTable.h"
+#include "app/ToolButton.h"
+#include "app/ToolGap.h"
 
 #include <QFile>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "VersionCheck.h"
+#include "app/VersionCheck.h"
 
 #include "platform/MessageBox.h"
 

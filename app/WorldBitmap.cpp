@@ -1,3 +1,3 @@
-#include "WorldBitmap.h"
+#include "app/WorldBitmap.h"
 
 QImage WorldBitmap;

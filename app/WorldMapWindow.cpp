@@ -1,4 +1,4 @@
-#include "WorldMapWindow.h"
+#include "app/WorldMapWindow.h"
 
 #include "app/CoordinateTexts.h"
 #include "app/ProgramOptions.h"

@@ -3,6 +3,8 @@
 #include "calendar/CalendarCommands.h"
 #include "locations/LocationCommands.h"
 #include "platform/DialogLanguage.h"
+#include "satellites/SatelliteCommands.h"
+#include "sky/SkyCommands.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +20,8 @@ int main(int argc, char **argv)
     MainFrame &frame = *program.Frame();
     RegisterLocationCommands(frame.Handlers(), frame);
     RegisterCalendarCommands(frame.Handlers(), frame);
+    RegisterSkyCommands(frame.Handlers(), frame);
+    RegisterSatelliteCommands(frame.Handlers(), frame);
     program.Run();
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "calendar/CalendarDialog.h"
 
-#include "calendar/FieldLabels.h"
+#include "app/FieldLabels.h"
 #include "app/RangeValidator.h"
 
 const DialogTemplate &CalendarDialog::Template()

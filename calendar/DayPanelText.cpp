@@ -1,7 +1,7 @@
 #include "calendar/DayPanelText.h"
 
 #include "kosmolib.h"
-#include "platform/CodePage.h"
+#include "profile/CodePage.h"
 
 namespace {
 

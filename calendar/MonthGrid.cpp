@@ -40,14 +40,14 @@ MonthGrid::MonthGrid(int month, int year, const QDate &today)
     do {
         column = ColumnOf(CAL_GET_WEEKDAY());
         do {
-            cells.append(Cell{CAL_GET_DAY(), column, row, ColourOfCurrentDay(today)});
+            DayCells.append(Cell{CAL_GET_DAY(), column, row, ColourOfCurrentDay(today)});
             CAL_INC();
             ++column;
-        } while (CAL_GET_WEEKDAY() != 1 && CAL_GET_DAY() != 1 && cells.size() < MaxDaysInMonth);
+        } while (CAL_GET_WEEKDAY() != 1 && CAL_GET_DAY() != 1 && DayCells.size() < MaxDaysInMonth);
         ++row;
-    } while (CAL_GET_DAY() != 1 && cells.size() < MaxDaysInMonth);
-    endColumn = column;
-    endRow = row;
+    } while (CAL_GET_DAY() != 1 && DayCells.size() < MaxDaysInMonth);
+    LastColumn = column;
+    LastRow = row;
 }
 
 QRect MonthGrid::CellRect(int column, int row, int unit, int lineHeight)

@@ -25,10 +25,10 @@ public:
     // 1st of the next month. `today` decides the blue day.
     MonthGrid(int month, int year, const QDate &today);
 
-    const QVector<Cell> &Cells() const { return cells; }
+    const QVector<Cell> &Cells() const { return DayCells; }
     // Column and row reached after the last day: the scroll range in units.
-    int EndColumn() const { return endColumn; }
-    int EndRow() const { return endRow; }
+    int EndColumn() const { return LastColumn; }
+    int EndRow() const { return LastRow; }
 
     // The cell in column c and row r for the unit width u and line height h:
     // left 2·u·c, top h·r, 2·u wide and h high.
@@ -40,7 +40,7 @@ public:
     static QString MonthName(int month);
 
 private:
-    QVector<Cell> cells;
-    int endColumn = 1;
-    int endRow = 1;
+    QVector<Cell> DayCells;
+    int LastColumn = 1;
+    int LastRow = 1;
 };

@@ -2,7 +2,7 @@
 
 #include "kosmolib.h"
 #include "locations/NumberFields.h"
-#include "platform/CodePage.h"
+#include "profile/CodePage.h"
 
 #include <cmath>
 
@@ -44,7 +44,7 @@ QString BreiteLine(double breite)
 
 RiseListContent::RiseListContent(int day, int month, int year, int count, double zone, int twilightKind,
                                  const Standort &place)
-    : day(day), month(month), year(year), count(count), zone(zone), twilightKind(twilightKind), place(place)
+    : Day(day), Month(month), Year(year), Count(count), Zone(zone), TwilightKind(twilightKind), Place(place)
 {
 }
 
@@ -62,14 +62,14 @@ QStringList RiseListContent::HeaderLines()
 
 void RiseListContent::Fill(const LineSink &addLine, const StepSink &step) const
 {
-    RISE_INIT(static_cast<unsigned char>(twilightKind + 1));
-    RISE_SET_BREITE(place.Breite);
-    RISE_SET_LAENGE(place.Laenge);
+    RISE_INIT(static_cast<unsigned char>(TwilightKind + 1));
+    RISE_SET_BREITE(Place.Breite);
+    RISE_SET_LAENGE(Place.Laenge);
     RISE_SET_TIME(0.0);
-    RISE_SET_ZEITZONE(zone);
-    RISE_SET_TMJ(day, month, year);
+    RISE_SET_ZEITZONE(Zone);
+    RISE_SET_TMJ(Day, Month, Year);
     RISE_CALCULATE();
-    for (int i = 1; i <= count; ++i) {
+    for (int i = 1; i <= Count; ++i) {
         if (step)
             step((i - 1) % CursorSteps);
         addLine(CodePage::FromWindows1252(QByteArray(RISE_GET_LINE())));
@@ -83,9 +83,9 @@ void RiseListContent::Fill(const LineSink &addLine, const StepSink &step) const
 QStringList RiseListContent::FooterLines() const
 {
     return {QStringLiteral(" "),
-            ZoneLine(zone),
-            LaengeLine(place.Laenge),
-            BreiteLine(place.Breite),
-            QStringLiteral("  Ort      = ") + place.Ort,
-            QStringLiteral("  Angaben für ") + TwilightWord(twilightKind) + QStringLiteral(" Dämmerung")};
+            ZoneLine(Zone),
+            LaengeLine(Place.Laenge),
+            BreiteLine(Place.Breite),
+            QStringLiteral("  Ort      = ") + Place.Ort,
+            QStringLiteral("  Angaben für ") + TwilightWord(TwilightKind) + QStringLiteral(" Dämmerung")};
 }

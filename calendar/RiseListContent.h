@@ -36,11 +36,11 @@ public:
     QStringList FooterLines() const;
 
 private:
-    int day;
-    int month;
-    int year;
-    int count;
-    double zone;
-    int twilightKind;
-    Standort place;
+    int Day;
+    int Month;
+    int Year;
+    int Count;
+    double Zone;
+    int TwilightKind;
+    Standort Place;
 };

@@ -1,7 +1,7 @@
 #include "calendar/RiseListDialog.h"
 
 #include "app/StatusWindow.h"
-#include "calendar/FieldLabels.h"
+#include "app/FieldLabels.h"
 #include "app/RangeValidator.h"
 #include "app/Standort.h"
 

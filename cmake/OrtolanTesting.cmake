@@ -26,6 +26,11 @@ function(ortolan_add_test name)
     "XDG_DATA_HOME=${home}/data"
     "XDG_CACHE_HOME=${home}/cache"
     "ORTOLAN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  # The sanitizer build checks for leaks when a test ends; only the one-time
+  # allocations of scripts/lsan.supp are let through.
+  if(ORTOLAN_SANITIZE)
+    list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0")
+  endif()
   # The environment goes in through `cmake -E env` as the test's launcher, so
   # that CTest's listing of the cases and every run see the same variables
   # (a list-valued ENVIRONMENT property does not survive test discovery).

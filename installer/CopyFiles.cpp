@@ -1,18 +1,28 @@
-#include "CopyFiles.h"
+#include "installer/CopyFiles.h"
 
-#include "EntryNames.h"
-#include "GzipFile.h"
-#include "InstallScript.h"
+#include "installer/EntryNames.h"
+#include "installer/GzipFile.h"
+#include "installer/InstallScript.h"
+#include "installer/TargetFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
+#include <limits>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace
 {
 constexpr qint64 PieceSize = 50000;
+
+// An honest distribution expands to about what it declares; far beyond that
+// the data is a bomb that would fill the disk.
+constexpr quint64 RunFactor = 16;
+constexpr quint64 RunAllowance = 16 * 1024 * 1024;
+// What an expansion always leaves free on the target's file system.
+constexpr quint64 FreeMargin = 4 * 1024 * 1024;
 
 bool HasYes(const QString &field)
 {
@@ -20,41 +30,54 @@ bool HasYes(const QString &field)
 }
 
 // The source permissions go with the file, so programs stay executable.
-bool Commit(QSaveFile &target, const QFile &source)
+mode_t ModeOf(const QFile &source)
 {
-    if (!target.commit())
-        return false;
-    QFile::setPermissions(target.fileName(), source.permissions());
-    return true;
+    struct stat info {};
+    if (::fstat(source.handle(), &info) != 0)
+        return 0644;
+    return info.st_mode & 0777;
 }
 
-// Opens the source for reading and the target for writing, each failure
-// with its own message.
-bool Open(QFile &source, QSaveFile &target, InstallMessage sourceFailed, InstallMessage targetFailed,
-          MessageSink &messages)
+// The folder of an entry, entered without following a link below its place;
+// message 320 for a linked level, failed otherwise (the caller's message).
+bool OpenFolder(const TargetPlace &place, TargetFolder &folder, MessageSink &messages, bool &linked)
 {
-    if (!source.open(QIODevice::ReadOnly)) {
-        messages.Show(sourceFailed);
-        return false;
-    }
-    if (!target.open(QIODevice::WriteOnly)) {
-        messages.Show(targetFailed);
-        return false;
-    }
-    return true;
+    const TargetFolder::Status status = folder.Open(place.Place, place.Below);
+    linked = status == TargetFolder::Status::Linked;
+    if (linked)
+        messages.Show(MsgLinkedFolder, {folder.LinkedLevel()});
+    return status == TargetFolder::Status::Opened;
 }
 
-bool CopyPlain(const CopyEntry &entry, const QString &directory, InstallState &state, MessageSink &messages,
+bool OpenSource(QFile &source, InstallMessage failed, MessageSink &messages)
+{
+    if (source.open(QIODevice::ReadOnly))
+        return true;
+    messages.Show(failed);
+    return false;
+}
+
+bool CopyPlain(const CopyEntry &entry, const TargetPlace &place, InstallState &state, MessageSink &messages,
                CopyObserver &observer)
 {
-    const QString fileName = LastComponent(entry.file);
-    const QString targetPath = directory + fileName;
-    if (!entry.overwrite && QFile::exists(targetPath))
-        return true;
-    QFile source(state.sourceDir + entry.file);
-    QSaveFile target(targetPath);
-    if (!Open(source, target, MsgOpenInput, MsgCreateOutput, messages))
+    const QString fileName = LastComponent(entry.File);
+    TargetFolder folder;
+    bool linked = false;
+    if (!OpenFolder(place, folder, messages, linked)) {
+        if (!linked)
+            messages.Show(MsgCreateOutput);
         return false;
+    }
+    if (!entry.Overwrite && folder.Holds(fileName))
+        return true;
+    QFile source(state.SourceDir + entry.File);
+    if (!OpenSource(source, MsgOpenInput, messages))
+        return false;
+    TargetFile target(folder);
+    if (folder.HoldsFolder(fileName) || !target.Create(fileName)) {
+        messages.Show(MsgCreateOutput);
+        return false;
+    }
     observer.ShowLines(QStringLiteral("Kopiere %1").arg(fileName), QString());
     std::vector<char> piece(PieceSize);
     qint64 n = 0;
@@ -64,52 +87,100 @@ bool CopyPlain(const CopyEntry &entry, const QString &directory, InstallState &s
             messages.Show(MsgOpenInput);
             return false;
         }
-        state.bytesCopied += static_cast<quint64>(n);
-        if (target.write(piece.data(), n) != n) {
+        state.BytesCopied += static_cast<quint64>(n);
+        if (target.Device().write(piece.data(), n) != n) {
             messages.Show(MsgWriteOutput);
             return false;
         }
-        observer.ProgressMessage(ProgressPercent(state.bytesCopied, state.bytesNeeded));
+        observer.ProgressMessage(ProgressPercent(state.BytesCopied, state.BytesNeeded));
         observer.DispatchMessages();
     } while (n == PieceSize);
-    if (!Commit(target, source)) {
+    if (!target.Commit(ModeOf(source))) {
         messages.Show(MsgWriteOutput);
         return false;
     }
     return true;
 }
 
-bool CopyExpanding(const CopyEntry &entry, const QString &directory, InstallState &state, MessageSink &messages,
-                   CopyObserver &observer)
+// How many bytes the expansion of the next entry may write: what is left
+// of the run's allowance, and what the disk holds above its margin.
+struct ExpansionLimit
 {
-    const QString sourcePath = state.sourceDir + entry.file;
+    quint64 Bytes = 0;
+    bool ByDisk = false;
+    QString MountPoint;
+};
+
+ExpansionLimit LimitFor(const TargetFolder &folder, const InstallState &state, const SpaceQuery &query)
+{
+    const quint64 declared = state.BytesNeeded;
+    const quint64 run = declared > (std::numeric_limits<quint64>::max() - RunAllowance) / RunFactor
+                            ? std::numeric_limits<quint64>::max()
+                            : declared * RunFactor + RunAllowance;
+    ExpansionLimit limit;
+    limit.Bytes = run > state.BytesCopied ? run - state.BytesCopied : 0;
+    if (const std::optional<FileSystemSpace> space = query(folder.Path())) {
+        const quint64 disk = space->Available > FreeMargin ? space->Available - FreeMargin : 0;
+        if (disk < limit.Bytes)
+            limit = {disk, true, space->MountPoint};
+    }
+    return limit;
+}
+
+bool CopyExpanding(const CopyEntry &entry, const TargetPlace &place, InstallState &state, MessageSink &messages,
+                   CopyObserver &observer, const SpaceQuery &query)
+{
+    const QString sourcePath = state.SourceDir + entry.File;
     const std::optional<QString> expanded = ExpandedName(sourcePath);
     if (!expanded) {
         messages.Show(MsgNotExpanded, {sourcePath});
         return false;
     }
-    const QString targetPath = directory + *expanded;
-    if (!entry.overwrite && QFile::exists(targetPath))
-        return true;
-    QFile source(sourcePath);
-    QSaveFile target(targetPath);
-    if (!Open(source, target, MsgOpenCompressed, MsgCreateCompressed, messages))
-        return false;
-    observer.ShowLines(QStringLiteral("Kopiere %1 ...").arg(LastComponent(entry.file)),
-                       QStringLiteral("nach %1").arg(*expanded));
-    const ExpandResult result = ExpandGzip(source, target);
-    state.bytesCopied += result.bytesWritten;
-    // A failed expansion leaves nothing behind: the half-written file is dropped.
-    if (result.status == ExpandStatus::Damaged) {
-        target.cancelWriting();
-        messages.Show(MsgNotExpanded, {sourcePath});
+    TargetFolder folder;
+    bool linked = false;
+    if (!OpenFolder(place, folder, messages, linked)) {
+        if (!linked)
+            messages.Show(MsgCreateCompressed);
         return false;
     }
-    if (result.status == ExpandStatus::WriteFailed || !Commit(target, source)) {
+    if (!entry.Overwrite && folder.Holds(*expanded))
+        return true;
+    QFile source(sourcePath);
+    if (!OpenSource(source, MsgOpenCompressed, messages))
+        return false;
+    TargetFile target(folder);
+    if (folder.HoldsFolder(*expanded) || !target.Create(*expanded)) {
+        messages.Show(MsgCreateCompressed);
+        return false;
+    }
+    observer.ShowLines(QStringLiteral("Kopiere %1 ...").arg(LastComponent(entry.File)),
+                       QStringLiteral("nach %1").arg(*expanded));
+    const ExpansionLimit limit = LimitFor(folder, state, query);
+    const ExpandResult result = ExpandGzip(source, target.Device(), limit.Bytes);
+    state.BytesCopied += result.BytesWritten;
+    // A failed expansion leaves nothing behind: the half-written file goes
+    // with the target object.
+    switch (result.Status) {
+    case ExpandStatus::Damaged:
+        messages.Show(MsgNotExpanded, {sourcePath});
+        return false;
+    case ExpandStatus::TooLarge:
+        if (limit.ByDisk)
+            messages.Show(MsgDiskWouldFill, {sourcePath, limit.MountPoint});
+        else
+            messages.Show(MsgExpandsTooFar, {sourcePath, QString::number(state.BytesNeeded)});
+        return false;
+    case ExpandStatus::WriteFailed:
+        messages.Show(MsgWriteOutput);
+        return false;
+    case ExpandStatus::Done:
+        break;
+    }
+    if (!target.Commit(ModeOf(source))) {
         messages.Show(MsgWriteOutput);
         return false;
     }
-    observer.ProgressMessage(ProgressPercent(state.bytesCopied, state.bytesNeeded));
+    observer.ProgressMessage(ProgressPercent(state.BytesCopied, state.BytesNeeded));
     return true;
 }
 
@@ -122,43 +193,44 @@ bool IsUserPlace(const QString &target)
 // the script does not have.
 std::optional<QString> ForbiddenEntry(const CopyEntry &entry, const InstallState &state)
 {
-    if (!IsPlainRelativeName(entry.file))
-        return entry.file;
-    if (!TargetDirectoryOf(entry.target, state))
-        return entry.file + u'=' + entry.target;
+    if (!IsPlainRelativeName(entry.File))
+        return entry.File;
+    if (!TargetPlaceOf(entry.Target, state))
+        return entry.File + u'=' + entry.Target;
     return std::nullopt;
 }
 } // namespace
 
 CopyEntry CopyEntry::From(const ProfileFile::Entry &entry)
 {
-    const QStringList fields = entry.value.split(u',');
+    const QStringList fields = entry.Value.split(u',');
     const auto field = [&](qsizetype i) { return i < fields.size() ? fields[i].trimmed() : QString(); };
     CopyEntry copy;
-    copy.file = entry.key;
-    copy.target = field(0);
-    copy.displayText = field(1);
-    copy.compressed = HasYes(field(2));
-    copy.overwrite = HasYes(field(3));
+    copy.File = entry.Key;
+    copy.Target = field(0);
+    copy.DisplayText = field(1);
+    copy.Compressed = HasYes(field(2));
+    copy.Overwrite = HasYes(field(3));
     return copy;
 }
 
-std::optional<QString> TargetDirectoryOf(const QString &target, const InstallState &state)
+std::optional<TargetPlace> TargetPlaceOf(const QString &target, const InstallState &state)
 {
     if (target.compare(u"S", Qt::CaseInsensitive) == 0)
-        return state.systemDir;
+        return TargetPlace {state.SystemDir, QString()};
     if (target.compare(u"W", Qt::CaseInsensitive) == 0)
-        return state.windowsDir;
+        return TargetPlace {state.WindowsDir, QString()};
     const quint64 n = LeadingNumber(target);
     if (n == 0)
-        return state.targetDir;
-    if (n > static_cast<quint64>(state.subdirectories.size()))
+        return TargetPlace {state.TargetDir, QString()};
+    if (n > static_cast<quint64>(state.Subdirectories.size()))
         return std::nullopt;
-    return state.subdirectories[static_cast<qsizetype>(n - 1)];
+    const QString &subdirectory = state.Subdirectories[static_cast<qsizetype>(n - 1)];
+    return TargetPlace {state.TargetDir, subdirectory.mid(state.TargetDir.size())};
 }
 
 bool CopyFiles(const QList<ProfileFile::Entry> &files, InstallState &state, MessageSink &messages,
-               CopyObserver &observer)
+               CopyObserver &observer, const SpaceQuery &query)
 {
     QList<CopyEntry> entries;
     for (const ProfileFile::Entry &file : files) {
@@ -169,17 +241,17 @@ bool CopyFiles(const QList<ProfileFile::Entry> &files, InstallState &state, Mess
         }
     }
     observer.BeginCopy();
-    state.bytesCopied = 0;
+    state.BytesCopied = 0;
     bool ok = true;
     for (const CopyEntry &entry : entries) {
-        observer.ShowEntry(entry.displayText);
-        const QString directory = *TargetDirectoryOf(entry.target, state);
+        observer.ShowEntry(entry.DisplayText);
+        const TargetPlace place = *TargetPlaceOf(entry.Target, state);
         // The user's data and library directories are places every
         // installation may rely on, but a fresh account may not have them yet.
-        if (IsUserPlace(entry.target))
-            QDir().mkpath(directory);
-        ok = entry.compressed ? CopyExpanding(entry, directory, state, messages, observer)
-                              : CopyPlain(entry, directory, state, messages, observer);
+        if (IsUserPlace(entry.Target))
+            QDir().mkpath(place.Place);
+        ok = entry.Compressed ? CopyExpanding(entry, place, state, messages, observer, query)
+                              : CopyPlain(entry, place, state, messages, observer);
         if (!ok)
             break;
     }

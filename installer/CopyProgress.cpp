@@ -1,4 +1,4 @@
-#include "CopyProgress.h"
+#include "installer/CopyProgress.h"
 
 #include <limits>
 

@@ -1,12 +1,14 @@
-#include "DesktopMenu.h"
+#include "installer/DesktopMenu.h"
 
-#include "EntryNames.h"
+#include "installer/EntryNames.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QXmlStreamReader>
+
+#include <unistd.h>
 
 namespace
 {
@@ -75,7 +77,7 @@ QString Slug(const QString &name)
 QString DirectoryName(const QString &directoryFile)
 {
     ProfileFile profile;
-    profile.Load(directoryFile);
+    ProfileFile::Load(directoryFile, profile);
     return profile.Value(QStringLiteral("Desktop Entry"), QStringLiteral("Name"));
 }
 
@@ -83,7 +85,7 @@ QString DirectoryName(const QString &directoryFile)
 QList<QFileInfo> DirectoryFiles(const XdgPlaces &places)
 {
     QList<QFileInfo> files;
-    for (const QString &dir : QStringList(places.dataHome) + places.dataDirs)
+    for (const QString &dir : QStringList(places.DataHome) + places.DataDirs)
         files += QDir(dir + QStringLiteral("/desktop-directories")).entryInfoList({QStringLiteral("*.directory")},
                                                                                    QDir::Files, QDir::Name);
     return files;
@@ -139,6 +141,17 @@ QByteArray MergeFileText(const QString &groupName, const QString &directoryFile,
     return text.toUtf8();
 }
 
+// The folder exists and takes new files, or the nearest folder above it
+// that exists would take it.
+bool CanBeWritten(const QString &folder)
+{
+    QString dir = QDir::cleanPath(folder);
+    while (!QFileInfo::exists(dir) && !QFileInfo(dir).isSymLink() && dir != u"/")
+        dir = QFileInfo(dir).path();
+    const QFileInfo info(dir);
+    return info.isDir() && ::access(QFile::encodeName(dir).constData(), W_OK | X_OK) == 0;
+}
+
 void WriteFile(const QString &path, const QByteArray &content)
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -152,19 +165,19 @@ XdgPlaces XdgPlaces::FromEnvironment()
 {
     const QString home = QDir::homePath();
     XdgPlaces places;
-    places.dataHome = EnvironmentDir("XDG_DATA_HOME", home + QStringLiteral("/.local/share"));
-    places.dataDirs = EnvironmentDirs("XDG_DATA_DIRS", {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")});
-    places.configHome = EnvironmentDir("XDG_CONFIG_HOME", home + QStringLiteral("/.config"));
-    places.configDirs = EnvironmentDirs("XDG_CONFIG_DIRS", {QStringLiteral("/etc/xdg")});
-    places.currentDesktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    places.DataHome = EnvironmentDir("XDG_DATA_HOME", home + QStringLiteral("/.local/share"));
+    places.DataDirs = EnvironmentDirs("XDG_DATA_DIRS", {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")});
+    places.ConfigHome = EnvironmentDir("XDG_CONFIG_HOME", home + QStringLiteral("/.config"));
+    places.ConfigDirs = EnvironmentDirs("XDG_CONFIG_DIRS", {QStringLiteral("/etc/xdg")});
+    places.CurrentDesktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
     return places;
 }
 
 bool DesktopMenuExists(const XdgPlaces &places)
 {
-    if (!places.currentDesktop.isEmpty())
+    if (!places.CurrentDesktop.isEmpty() || CanBeWritten(places.DataHome + QStringLiteral("/applications")))
         return true;
-    for (const QString &dir : QStringList(places.configHome) + places.configDirs) {
+    for (const QString &dir : QStringList(places.ConfigHome) + places.ConfigDirs) {
         if (!QDir(dir + QStringLiteral("/menus")).entryList({QStringLiteral("*applications.menu")}, QDir::Files).isEmpty())
             return true;
     }
@@ -188,22 +201,22 @@ bool GroupItemsOf(const QList<ProfileFile::Entry> &groupFiles, const QString &ta
 {
     items.clear();
     for (const ProfileFile::Entry &entry : groupFiles) {
-        if (!IsPlainRelativeName(entry.key)) {
-            messages.Show(MsgForbiddenEntry, {entry.key});
+        if (!IsPlainRelativeName(entry.Key)) {
+            messages.Show(MsgForbiddenEntry, {entry.Key});
             return false;
         }
-        const QStringList fields = entry.value.split(u',');
+        const QStringList fields = entry.Value.split(u',');
         const auto field = [&](qsizetype i) { return i < fields.size() ? fields[i].trimmed() : QString(); };
         GroupItem item;
-        item.key = entry.key;
-        item.path = targetDir + entry.key;
-        item.workingDir = QDir::cleanPath(targetDir);
-        item.title = field(0);
+        item.Key = entry.Key;
+        item.Path = targetDir + entry.Key;
+        item.WorkingDir = QDir::cleanPath(targetDir);
+        item.Title = field(0);
         const QString iconFile = field(1);
         if (!iconFile.isEmpty())
-            item.icon = iconFile.contains(u'/') ? iconFile : targetDir + iconFile;
+            item.Icon = iconFile.contains(u'/') ? iconFile : targetDir + iconFile;
         else if (!field(2).isEmpty())
-            item.icon = item.path;
+            item.Icon = item.Path;
         items.append(item);
     }
     return true;
@@ -217,24 +230,24 @@ QString GroupFileId(const QString &groupName)
 QString ItemFileId(const QString &groupName, const GroupItem &item)
 {
     const QString prefix = groupName.isEmpty() ? Vendor : GroupFileId(groupName) + u'-';
-    return prefix + Slug(item.key) + QStringLiteral(".desktop");
+    return prefix + Slug(item.Key) + QStringLiteral(".desktop");
 }
 
 QByteArray DesktopEntryText(const GroupItem &item)
 {
     QString text = QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.0\n");
-    text += QStringLiteral("Name=%1\n").arg(EscapedValue(item.title.isEmpty() ? LastComponent(item.key) : item.title));
-    text += QStringLiteral("Exec=%1\n").arg(EscapedValue(QuotedExec(item.path)));
-    text += QStringLiteral("Path=%1\n").arg(EscapedValue(item.workingDir));
-    if (!item.icon.isEmpty())
-        text += QStringLiteral("Icon=%1\n").arg(EscapedValue(item.icon));
+    text += QStringLiteral("Name=%1\n").arg(EscapedValue(item.Title.isEmpty() ? LastComponent(item.Key) : item.Title));
+    text += QStringLiteral("Exec=%1\n").arg(EscapedValue(QuotedExec(item.Path)));
+    text += QStringLiteral("Path=%1\n").arg(EscapedValue(item.WorkingDir));
+    if (!item.Icon.isEmpty())
+        text += QStringLiteral("Icon=%1\n").arg(EscapedValue(item.Icon));
     text += QStringLiteral("Terminal=false\n");
     return text.toUtf8();
 }
 
 void CreateGroup(const XdgPlaces &places, const QString &groupName, const QList<GroupItem> &items)
 {
-    const QString applications = places.dataHome + QStringLiteral("/applications/");
+    const QString applications = places.DataHome + QStringLiteral("/applications/");
     // Without a group name the items stand in the menu on their own, where
     // the desktop puts programs of no group.
     if (groupName.isEmpty()) {
@@ -246,9 +259,9 @@ void CreateGroup(const XdgPlaces &places, const QString &groupName, const QList<
     const QString directoryFile = DirectoryFileFor(places, groupName, groupExists);
     if (!groupExists) {
         const QString text = QStringLiteral("[Desktop Entry]\nType=Directory\nName=%1\n").arg(EscapedValue(groupName));
-        WriteFile(places.dataHome + QStringLiteral("/desktop-directories/") + directoryFile, text.toUtf8());
+        WriteFile(places.DataHome + QStringLiteral("/desktop-directories/") + directoryFile, text.toUtf8());
     }
-    const QString mergeFile = places.configHome + QStringLiteral("/menus/applications-merged/")
+    const QString mergeFile = places.ConfigHome + QStringLiteral("/menus/applications-merged/")
                               + GroupFileId(groupName) + QStringLiteral(".menu");
     QStringList entries = IncludedFiles(mergeFile);
     for (const GroupItem &item : items) {

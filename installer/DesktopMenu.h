@@ -1,7 +1,7 @@
 #pragma once
 
-#include "InstallMessages.h"
-#include "ProfileFile.h"
+#include "installer/InstallMessages.h"
+#include "profile/ProfileFile.h"
 
 #include <QList>
 #include <QString>
@@ -13,11 +13,11 @@
 // one ".desktop" entry per item starts the program.
 struct XdgPlaces
 {
-    QString dataHome;       // $XDG_DATA_HOME, default ~/.local/share
-    QStringList dataDirs;   // $XDG_DATA_DIRS, default /usr/local/share:/usr/share
-    QString configHome;     // $XDG_CONFIG_HOME, default ~/.config
-    QStringList configDirs; // $XDG_CONFIG_DIRS, default /etc/xdg
-    QString currentDesktop; // $XDG_CURRENT_DESKTOP
+    QString DataHome;       // $XDG_DATA_HOME, default ~/.local/share
+    QStringList DataDirs;   // $XDG_DATA_DIRS, default /usr/local/share:/usr/share
+    QString ConfigHome;     // $XDG_CONFIG_HOME, default ~/.config
+    QStringList ConfigDirs; // $XDG_CONFIG_DIRS, default /etc/xdg
+    QString CurrentDesktop; // $XDG_CURRENT_DESKTOP
 
     static XdgPlaces FromEnvironment();
 };
@@ -25,15 +25,18 @@ struct XdgPlaces
 // One item of the group: a program in the target directory.
 struct GroupItem
 {
-    QString key;   // the program's name in the target directory, as in the script
-    QString path;  // its full path
-    QString workingDir; // the target directory, where it starts
-    QString title;
-    QString icon;  // empty: no icon
+    QString Key;   // the program's name in the target directory, as in the script
+    QString Path;  // its full path
+    QString WorkingDir; // the target directory, where it starts
+    QString Title;
+    QString Icon;  // empty: no icon
 };
 
-// The desktop has a menu for this user: an applications menu in one of the
-// configuration directories, or a desktop named by XDG_CURRENT_DESKTOP.
+// The desktop has a menu for this user: a desktop named by
+// XDG_CURRENT_DESKTOP, an applications menu in one of the configuration
+// directories, or an applications folder in the data home that can be
+// written (every freedesktop launcher reads it, even under a bare window
+// manager).
 bool DesktopMenuExists(const XdgPlaces &places);
 
 // The names of the groups the menu has already, sorted.

@@ -1,13 +1,14 @@
-#include "Directories.h"
+#include "installer/Directories.h"
 
-#include "EntryNames.h"
+#include "installer/EntryNames.h"
+#include "installer/TargetFolder.h"
 
 #include <QDir>
 
 bool CreateDirectories(const QStringList &directories, InstallState &state, MessageSink &messages)
 {
-    state.subdirectories.clear();
-    QDir().mkdir(QDir::cleanPath(state.targetDir));
+    state.Subdirectories.clear();
+    QDir().mkdir(QDir::cleanPath(state.TargetDir));
     for (QString name : directories) {
         if (name.endsWith(u'/'))
             name.chop(1);
@@ -15,9 +16,14 @@ bool CreateDirectories(const QStringList &directories, InstallState &state, Mess
             messages.Show(MsgForbiddenEntry, {name});
             return false;
         }
-        const QString subdirectory = state.targetDir + name;
-        QDir().mkdir(subdirectory);
-        state.subdirectories.append(WithSlash(subdirectory));
+        // Only the last level is made, and never through a link: a level
+        // that is one is refused, wherever it points.
+        TargetFolder folder;
+        if (folder.Create(state.TargetDir, name) == TargetFolder::Status::Linked) {
+            messages.Show(MsgLinkedFolder, {folder.LinkedLevel()});
+            return false;
+        }
+        state.Subdirectories.append(WithSlash(state.TargetDir + name));
     }
     return true;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "InstallMessages.h"
-#include "InstallState.h"
+#include "installer/InstallMessages.h"
+#include "installer/InstallState.h"
 
 #include <QStringList>
 
-// Creates state.targetDir and each subdirectory of `directories` inside it
+// Creates state.TargetDir and each subdirectory of `directories` inside it
 // (only the last level of each path; an existing directory is fine) and
-// keeps the subdirectory paths in state.subdirectories. Fails only on a
-// name that would lie outside the target (message 300).
+// keeps the subdirectory paths in state.Subdirectories. Fails only on a
+// name that would lie outside the target (message 300) and on a level of a
+// subdirectory that is a symbolic link (message 320).
 bool CreateDirectories(const QStringList &directories, InstallState &state, MessageSink &messages);

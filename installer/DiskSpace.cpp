@@ -1,4 +1,4 @@
-#include "DiskSpace.h"
+#include "installer/DiskSpace.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,25 +49,25 @@ std::optional<FileSystemSpace> QueryFileSystem(const QString &dir)
     if (!device)
         return std::nullopt;
     FileSystemSpace space;
-    space.available = static_cast<quint64>(info.f_bavail) * static_cast<quint64>(info.f_frsize);
-    space.mountPoint = MountPointOf(existing, *device);
+    space.Available = static_cast<quint64>(info.f_bavail) * static_cast<quint64>(info.f_frsize);
+    space.MountPoint = MountPointOf(existing, *device);
     return space;
 }
 
 bool CheckDiskSpace(const InstallState &state, MessageSink &messages, const SpaceQuery &query)
 {
-    if (state.bytesNeeded == 0) {
+    if (state.BytesNeeded == 0) {
         messages.Show(MsgNoSpaceGiven);
         return false;
     }
-    const std::optional<FileSystemSpace> space = query(state.targetDir);
+    const std::optional<FileSystemSpace> space = query(state.TargetDir);
     if (!space) {
         messages.Show(MsgSpaceUnavailable);
         return false;
     }
-    if (space->available >= state.bytesNeeded)
+    if (space->Available >= state.BytesNeeded)
         return true;
-    messages.Show(MsgNotEnoughSpace, {QString::number(state.bytesNeeded), space->mountPoint,
-                                      QString::number(space->available)});
+    messages.Show(MsgNotEnoughSpace, {QString::number(state.BytesNeeded), space->MountPoint,
+                                      QString::number(space->Available)});
     return false;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "InstallMessages.h"
-#include "InstallState.h"
+#include "installer/InstallMessages.h"
+#include "installer/InstallState.h"
 
 #include <QString>
 
@@ -12,8 +12,8 @@
 // still write there and the directory it is mounted on.
 struct FileSystemSpace
 {
-    quint64 available = 0;
-    QString mountPoint;
+    quint64 Available = 0;
+    QString MountPoint;
 };
 
 using SpaceQuery = std::function<std::optional<FileSystemSpace>(const QString &dir)>;
@@ -22,7 +22,7 @@ using SpaceQuery = std::function<std::optional<FileSystemSpace>(const QString &d
 // computed in 64 bits; nothing when the file system cannot be asked.
 std::optional<FileSystemSpace> QueryFileSystem(const QString &dir);
 
-// state.bytesNeeded against the free space under state.targetDir: message 140
+// state.BytesNeeded against the free space under state.TargetDir: message 140
 // when nothing is needed (the script gave 0), 150 when the file system cannot
 // be asked, 290 when too little is free.
 bool CheckDiskSpace(const InstallState &state, MessageSink &messages, const SpaceQuery &query = QueryFileSystem);

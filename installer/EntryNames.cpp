@@ -1,4 +1,4 @@
-#include "EntryNames.h"
+#include "installer/EntryNames.h"
 
 #include <QStringList>
 

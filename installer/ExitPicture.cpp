@@ -1,26 +1,26 @@
-#include "ExitPicture.h"
+#include "installer/ExitPicture.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
 ExitPicture::ExitPicture(QWidget *parent)
-    : QWidget(parent), picture_(QStringLiteral(":/installer/EXIT1.bmp"))
+    : QWidget(parent), Shown(QStringLiteral(":/installer/EXIT1.bmp"))
 {
     setObjectName(QStringLiteral("KVBitmapWindow"));
-    resize(picture_.size());
+    resize(Shown.size());
 }
 
 void ExitPicture::paintEvent(QPaintEvent *)
 {
-    QPainter(this).drawPixmap(0, 0, picture_);
+    QPainter(this).drawPixmap(0, 0, Shown);
 }
 
 void ExitPicture::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    picture_ = QPixmap(QStringLiteral(":/installer/EXIT2.bmp"));
+    Shown = QPixmap(QStringLiteral(":/installer/EXIT2.bmp"));
     repaint();
     QApplication::beep();
     emit Clicked();

@@ -12,7 +12,7 @@ class ExitPicture : public QWidget
 public:
     explicit ExitPicture(QWidget *parent);
 
-    const QPixmap &Picture() const { return picture_; }
+    const QPixmap &Picture() const { return Shown; }
 
 signals:
     void Clicked();
@@ -22,5 +22,5 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    QPixmap picture_;
+    QPixmap Shown;
 };

@@ -1,7 +1,7 @@
-#include "GzipFile.h"
+#include "installer/GzipFile.h"
 
-#include "CodePage.h"
-#include "EntryNames.h"
+#include "profile/CodePage.h"
+#include "installer/EntryNames.h"
 
 #include <QFile>
 
@@ -17,20 +17,20 @@ constexpr int GzipOnly = 15 + 16; // window bits: a gzip wrapper, nothing else
 class Inflater
 {
 public:
-    Inflater() { ok_ = inflateInit2(&stream, GzipOnly) == Z_OK; }
+    Inflater() { Started = inflateInit2(&Stream, GzipOnly) == Z_OK; }
     ~Inflater()
     {
-        if (ok_)
-            inflateEnd(&stream);
+        if (Started)
+            inflateEnd(&Stream);
     }
     Inflater(const Inflater &) = delete;
     Inflater &operator=(const Inflater &) = delete;
 
-    bool Ok() const { return ok_; }
-    z_stream stream {};
+    bool Ok() const { return Started; }
+    z_stream Stream {};
 
 private:
-    bool ok_ = false;
+    bool Started = false;
 };
 
 std::optional<QByteArray> StoredName(QIODevice &source)
@@ -38,7 +38,7 @@ std::optional<QByteArray> StoredName(QIODevice &source)
     Inflater inflater;
     if (!inflater.Ok())
         return std::nullopt;
-    z_stream &zs = inflater.stream;
+    z_stream &zs = inflater.Stream;
     std::vector<Bytef> name(1024, 0);
     gz_header header {};
     header.name = name.data();
@@ -93,12 +93,12 @@ std::optional<QString> ExpandedName(const QString &path)
     return name;
 }
 
-ExpandResult ExpandGzip(QIODevice &source, QIODevice &target)
+ExpandResult ExpandGzip(QIODevice &source, QIODevice &target, quint64 limit)
 {
     Inflater inflater;
     if (!inflater.Ok())
         return {ExpandStatus::Damaged, 0};
-    z_stream &zs = inflater.stream;
+    z_stream &zs = inflater.Stream;
     std::vector<char> in(Chunk);
     std::vector<char> out(Chunk);
     quint64 written = 0;
@@ -127,6 +127,8 @@ ExpandResult ExpandGzip(QIODevice &source, QIODevice &target)
             else if (rc != Z_OK && rc != Z_BUF_ERROR)
                 return {ExpandStatus::Damaged, written};
             const qint64 produced = static_cast<qint64>(out.size()) - zs.avail_out;
+            if (static_cast<quint64>(produced) > limit - written)
+                return {ExpandStatus::TooLarge, written};
             if (produced > 0 && target.write(out.data(), produced) != produced)
                 return {ExpandStatus::WriteFailed, written};
             written += static_cast<quint64>(produced);

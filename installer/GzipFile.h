@@ -3,6 +3,7 @@
 #include <QIODevice>
 #include <QString>
 
+#include <limits>
 #include <optional>
 
 // Compressed files of a distribution are gzip files that carry the name of
@@ -14,13 +15,15 @@
 // when the file cannot be read or is not a gzip file.
 std::optional<QString> ExpandedName(const QString &path);
 
-enum class ExpandStatus { Done, Damaged, WriteFailed };
+enum class ExpandStatus { Done, Damaged, WriteFailed, TooLarge };
 
 struct ExpandResult
 {
-    ExpandStatus status;
-    quint64 bytesWritten;
+    ExpandStatus Status;
+    quint64 BytesWritten;
 };
 
-// Expands the whole gzip stream of source (one or more members) into target.
-ExpandResult ExpandGzip(QIODevice &source, QIODevice &target);
+// Expands the whole gzip stream of source (one or more members) into
+// target; stops with TooLarge before more than limit bytes would be written.
+ExpandResult ExpandGzip(QIODevice &source, QIODevice &target,
+                        quint64 limit = std::numeric_limits<quint64>::max());

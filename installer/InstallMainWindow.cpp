@@ -1,12 +1,12 @@
-#include "InstallMainWindow.h"
+#include "installer/InstallMainWindow.h"
 
-#include "CopyFiles.h"
-#include "Directories.h"
-#include "DiskSpace.h"
-#include "ExitPicture.h"
-#include "InstallOptionsDialog.h"
-#include "ProgressPanel.h"
-#include "TargetPath.h"
+#include "installer/CopyFiles.h"
+#include "installer/Directories.h"
+#include "installer/DiskSpace.h"
+#include "installer/ExitPicture.h"
+#include "installer/InstallOptionsDialog.h"
+#include "installer/ProgressPanel.h"
+#include "installer/TargetPath.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -40,18 +40,18 @@ QFont BackgroundFont(const QString &face, int height)
 
 InstallMainWindow::InstallMainWindow(const InstallScript &script, const InstallState &state, const XdgPlaces &places,
                                      MessageSink &messages)
-    : script_(script), state_(state), places_(places), messages_(messages), exit_(new ExitPicture(this)),
-      panel_(new ProgressPanel(this))
+    : Script(script), RunState(state), Places(places), Messages(messages), ExitButton(new ExitPicture(this)),
+      ProgressWindow(new ProgressPanel(this))
 {
     setObjectName(QStringLiteral("KVInstallMain"));
-    setWindowTitle(QStringLiteral("Install - %1").arg(script_.name));
+    setWindowTitle(QStringLiteral("Install - %1").arg(Script.Name));
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(grey);
     setAutoFillBackground(true);
-    state_.bytesNeeded = script_.bytesNeeded;
-    panel_->hide();
-    connect(exit_, &ExitPicture::Clicked, this, &InstallMainWindow::End);
+    RunState.BytesNeeded = Script.BytesNeeded;
+    ProgressWindow->hide();
+    connect(ExitButton, &ExitPicture::Clicked, this, &InstallMainWindow::End);
 }
 
 void InstallMainWindow::Start()
@@ -73,51 +73,55 @@ void InstallMainWindow::paintEvent(QPaintEvent *)
     for (int i = 0; i < Bands; ++i)
         painter.fillRect(0, height() * (Bands - 1 - i) / Bands, width(), bandHeight, QColor(0, 0, 4 * i));
 
-    painter.setFont(BackgroundFont(script_.font, script_.fontSize));
+    painter.setFont(BackgroundFont(Script.Font, Script.FontSize));
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     painter.setPen(Qt::black);
-    painter.drawText(rect().adjusted(15, 15, 0, 0), flags, script_.name);
+    painter.drawText(rect().adjusted(15, 15, 0, 0), flags, Script.Name);
     painter.setPen(Qt::white);
-    painter.drawText(rect().adjusted(10, 10, 0, 0), flags, script_.name);
+    painter.drawText(rect().adjusted(10, 10, 0, 0), flags, Script.Name);
 }
 
 void InstallMainWindow::resizeEvent(QResizeEvent *)
 {
-    exit_->move(width() - exit_->width() - 48, height() - exit_->height() - 16);
-    panel_->move(width() / 2 - 180, height() / 2 - 50);
+    ExitButton->move(width() - ExitButton->width() - 48, height() - ExitButton->height() - 16);
+    ProgressWindow->move(width() / 2 - 180, height() / 2 - 50);
 }
 
 void InstallMainWindow::RunDialogStep()
 {
-    panel_->hide();
-    const bool menuExists = DesktopMenuExists(places_);
-    state_.createGroup = menuExists;
-    InstallOptionsDialog dialog(windowTitle(), script_.path, script_.groupName, menuExists,
-                                menuExists ? ExistingGroups(places_) : QStringList(),
+    ProgressWindow->hide();
+    const bool menuExists = DesktopMenuExists(Places);
+    RunState.CreateGroup = menuExists;
+    InstallOptionsDialog dialog(windowTitle(), Script.Path, Script.GroupName, menuExists,
+                                menuExists ? ExistingGroups(Places) : QStringList(),
                                 [this](const QString &typed) { return RunChecks(typed); }, this);
     const bool accepted = dialog.exec() == QDialog::Accepted;
-    state_.groupName = dialog.GroupName();
+    RunState.GroupName = dialog.GroupName();
     InstallMessage outcome = MsgNotInstalled;
     if (accepted) {
-        panel_->show();
-        panel_->raise();
-        panel_->repaint();
+        ProgressWindow->show();
+        ProgressWindow->raise();
+        ProgressWindow->repaint();
         outcome = RunInstallation();
     }
-    messages_.Show(outcome, {script_.name});
-    panel_->hide();
+    Messages.Show(outcome, {Script.Name});
+    ProgressWindow->hide();
     emit Finished(outcome);
 }
 
 // The path check first: without a valid target neither the space nor the
-// directories can be checked. Then both of these, whatever the other says.
-bool InstallMainWindow::RunChecks(const QString &typedTarget)
+// directories can be checked. A target whose folder is missing is said at
+// once, and another can be typed. Then the space and the directories,
+// whatever the other says.
+CheckOutcome InstallMainWindow::RunChecks(const QString &typedTarget)
 {
-    if (!ValidateTargetPath(typedTarget, state_, messages_))
-        return false;
-    const bool spaceOk = CheckDiskSpace(state_, messages_);
-    const bool directoriesOk = CreateDirectories(script_.directories, state_, messages_);
-    return spaceOk && directoriesOk;
+    if (!ValidateTargetPath(typedTarget, RunState, Messages))
+        return CheckOutcome::Failed;
+    if (!CheckTargetParent(RunState, Messages))
+        return CheckOutcome::TypeAgain;
+    const bool spaceOk = CheckDiskSpace(RunState, Messages);
+    const bool directoriesOk = CreateDirectories(Script.Directories, RunState, Messages);
+    return spaceOk && directoriesOk ? CheckOutcome::Passed : CheckOutcome::Failed;
 }
 
 // The menu items are checked before the copy, so that a script with a
@@ -125,20 +129,20 @@ bool InstallMainWindow::RunChecks(const QString &typedTarget)
 InstallMessage InstallMainWindow::RunInstallation()
 {
     QList<GroupItem> items;
-    if (state_.createGroup && !GroupItemsOf(script_.groupFiles, state_.targetDir, items, messages_))
+    if (RunState.CreateGroup && !GroupItemsOf(Script.GroupFiles, RunState.TargetDir, items, Messages))
         return MsgNotInstalled;
-    if (!CopyFiles(script_.files, state_, messages_, *panel_))
+    if (!CopyFiles(Script.Files, RunState, Messages, *ProgressWindow))
         return MsgNotInstalled;
-    if (!state_.createGroup)
+    if (!RunState.CreateGroup)
         return MsgInstalled;
-    CreateGroup(places_, state_.groupName, items);
+    CreateGroup(Places, RunState.GroupName, items);
     activateWindow();
     return MsgInstalledWithGroup;
 }
 
 void InstallMainWindow::End()
 {
-    panel_->close();
-    exit_->close();
+    ProgressWindow->close();
+    ExitButton->close();
     close();
 }

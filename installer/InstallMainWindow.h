@@ -1,9 +1,10 @@
 #pragma once
 
-#include "DesktopMenu.h"
-#include "InstallMessages.h"
-#include "InstallScript.h"
-#include "InstallState.h"
+#include "installer/DesktopMenu.h"
+#include "installer/InstallMessages.h"
+#include "installer/InstallOptionsDialog.h"
+#include "installer/InstallScript.h"
+#include "installer/InstallState.h"
 
 #include <QFont>
 #include <QWidget>
@@ -30,9 +31,9 @@ public:
     // Shows the window maximised; the dialog step follows from the event loop.
     void Start();
 
-    ProgressPanel &Panel() const { return *panel_; }
-    ExitPicture &Exit() const { return *exit_; }
-    const InstallState &State() const { return state_; }
+    ProgressPanel &Panel() const { return *ProgressWindow; }
+    ExitPicture &Exit() const { return *ExitButton; }
+    const InstallState &State() const { return RunState; }
 
 signals:
     void Finished(InstallMessage outcome);
@@ -43,14 +44,14 @@ protected:
 
 private:
     void RunDialogStep();
-    bool RunChecks(const QString &typedTarget);
+    CheckOutcome RunChecks(const QString &typedTarget);
     InstallMessage RunInstallation();
     void End();
 
-    InstallScript script_;
-    InstallState state_;
-    XdgPlaces places_;
-    MessageSink &messages_;
-    ExitPicture *exit_;
-    ProgressPanel *panel_;
+    InstallScript Script;
+    InstallState RunState;
+    XdgPlaces Places;
+    MessageSink &Messages;
+    ExitPicture *ExitButton;
+    ProgressPanel *ProgressWindow;
 };

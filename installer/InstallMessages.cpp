@@ -1,4 +1,4 @@
-#include "InstallMessages.h"
+#include "installer/InstallMessages.h"
 
 namespace
 {
@@ -24,6 +24,18 @@ QString Template(InstallMessage id)
     case MsgForbiddenEntry:
         return QStringLiteral("Unzulässiger Eintrag in INSTALL.INI:\n%1\nNur Namen innerhalb des Zielverzeichnisses sind erlaubt.");
     case MsgWriteOutput: return QStringLiteral("Fehler beim Schreiben der Ausgabedatei");
+    case MsgLinkedFolder:
+        return QStringLiteral("Das Verzeichnis\n%1\nist ein symbolischer Link. INSTALL schreibt nur in "
+                              "Verzeichnisse, die selbst im Zielverzeichnis liegen.");
+    case MsgExpandsTooFar:
+        return QStringLiteral("%1 wird beim Dekomprimieren weit größer, als INSTALL.INI angibt (%2 Bytes).\n"
+                              "Die Datei ist beschädigt; die Installation wird abgebrochen.");
+    case MsgDiskWouldFill:
+        return QStringLiteral("%1 würde beim Dekomprimieren den Plattenspeicher unter %2 füllen.\n"
+                              "Die Installation wird abgebrochen.");
+    case MsgMissingFolder:
+        return QStringLiteral("Das Verzeichnis\n%1\nist nicht vorhanden. INSTALL legt nur die letzte Ebene "
+                              "des Pfades an. Bitte geben Sie einen Pfad in einem vorhandenen Verzeichnis ein.");
     }
     return {};
 }

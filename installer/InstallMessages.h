@@ -21,13 +21,17 @@ enum InstallMessage {
     MsgNotEnoughSpace = 290,
     MsgForbiddenEntry = 300,
     MsgWriteOutput = 310,
+    MsgLinkedFolder = 320,
+    MsgExpandsTooFar = 330,
+    MsgDiskWouldFill = 340,
+    MsgMissingFolder = 350,
 };
 
 struct MessageStyle
 {
-    QString caption;
-    bool errorIcon;
-    bool beep;
+    QString Caption;
+    bool ErrorIcon;
+    bool Beep;
 };
 
 MessageStyle StyleOf(InstallMessage id);

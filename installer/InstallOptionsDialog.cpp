@@ -1,8 +1,9 @@
-#include "InstallOptionsDialog.h"
+#include "installer/InstallOptionsDialog.h"
 
-#include "DialogTemplate.h"
+#include "platform/DialogTemplate.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -22,52 +23,86 @@ class DialogUnits
 {
 public:
     explicit DialogUnits(const QFontMetrics &metrics)
-        : x_(metrics.averageCharWidth()), y_(metrics.height())
+        : UnitWidth(metrics.averageCharWidth()), UnitHeight(metrics.height())
     {
     }
     QRect Map(const QRect &box) const
     {
-        return QRect(box.x() * x_ / 4, box.y() * y_ / 8, box.width() * x_ / 4, box.height() * y_ / 8);
+        return QRect(box.x() * UnitWidth / 4, box.y() * UnitHeight / 8, box.width() * UnitWidth / 4, box.height() * UnitHeight / 8);
     }
-    QSize Map(const QSize &size) const { return QSize(size.width() * x_ / 4, size.height() * y_ / 8); }
+    QSize Map(const QSize &size) const { return QSize(size.width() * UnitWidth / 4, size.height() * UnitHeight / 8); }
 
 private:
-    int x_;
-    int y_;
+    int UnitWidth;
+    int UnitHeight;
 };
 } // namespace
 
 InstallOptionsDialog::InstallOptionsDialog(const QString &title, const QString &proposedPath,
                                            const QString &newGroupName, bool menuExists, const QStringList &groups,
-                                           std::function<bool(const QString &)> checks, QWidget *parent)
-    : QDialog(parent), newGroupName_(newGroupName), checks_(std::move(checks))
+                                           std::function<CheckOutcome(const QString &)> checks, QWidget *parent)
+    : QDialog(parent), NewGroupName(newGroupName), Checks(std::move(checks))
 {
     setObjectName(QStringLiteral("INSTALLOPTIONS"));
     setWindowTitle(title);
     Build();
-    target_->setText(proposedPath);
+    TargetEdit->setText(proposedPath);
     if (menuExists) {
-        groupList_->addItems(groups);
-        existingGroup_->setChecked(true);
-        groupList_->show();
+        GroupList->addItems(groups);
+        ExistingGroupButton->setChecked(true);
+        GroupList->show();
     } else {
-        existingGroup_->setChecked(true);
-        existingGroup_->setEnabled(false);
-        newGroup_->setEnabled(false);
-        groupList_->hide();
+        ExistingGroupButton->setChecked(true);
+        ExistingGroupButton->setEnabled(false);
+        NewGroupButton->setEnabled(false);
+        GroupList->hide();
     }
-    connect(newGroup_, &QRadioButton::clicked, this, &InstallOptionsDialog::ChooseNewGroup);
-    connect(existingGroup_, &QRadioButton::clicked, this, &InstallOptionsDialog::ChooseExistingGroup);
-    connect(groupList_, &QComboBox::activated, this, [this] { groupName_ = groupList_->currentText(); });
+    connect(NewGroupButton, &QRadioButton::clicked, this, &InstallOptionsDialog::ChooseNewGroup);
+    connect(ExistingGroupButton, &QRadioButton::clicked, this, &InstallOptionsDialog::ChooseExistingGroup);
+    connect(GroupList, &QComboBox::activated, this, [this] { ChosenGroup = GroupList->currentText(); });
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 }
 
+const DialogTemplate &InstallOptionsDialog::Template()
+{
+    using K = ControlKind;
+    namespace S = ControlStyle;
+    static const DialogTemplate dialog {
+        .Name = QStringLiteral("INSTALLOPTIONS"),
+        .Caption = {},
+        .Width = 280,
+        .Height = 124,
+        .FontName = QStringLiteral("System"),
+        .FontPointSize = 10,
+        .Controls = {
+            {.Kind = K::Icon, .Text = QStringLiteral("DISK"), .X = 10, .Y = 10, .Width = 20, .Height = 20},
+            {.Kind = K::Label, .Text = QStringLiteral("INSTALL kopiert diese Anwendung in folgendes Verzeichnis:"),
+             .X = 40, .Y = 10, .Width = 234, .Height = 10},
+            {.Id = IdTarget, .Kind = K::Edit, .Text = {}, .X = 40, .Y = 24, .Width = 230, .Height = 12, .MaxLength = 78},
+            {.Kind = K::Label,
+             .Text = QStringLiteral("Wünschen Sie ein anderes Verzeichnis, geben Sie bitte den vollständigen Pfad ein. "),
+             .X = 40, .Y = 40, .Width = 234, .Height = 20},
+            {.Kind = K::GroupBox, .Text = QStringLiteral("Installieren in"), .X = 10, .Y = 64, .Width = 196, .Height = 52},
+            {.Id = IdNewGroup, .Kind = K::RadioButton, .Text = QStringLiteral("&neue Gruppe"),
+             .X = 16, .Y = 78, .Width = 70, .Height = 10, .Style = S::Automatic | S::Group},
+            {.Id = IdExistingGroup, .Kind = K::RadioButton, .Text = QStringLiteral("&bestehende Gruppe"),
+             .X = 16, .Y = 96, .Width = 94, .Height = 10, .Style = S::Automatic},
+            {.Id = IdGroupList, .Kind = K::ListBox, .Text = {}, .X = 112, .Y = 94, .Width = 88, .Height = 60,
+             .Style = S::DropDown},
+            {.Id = IdOk, .Kind = K::PushButton, .Text = QStringLiteral("&OK"),
+             .X = 214, .Y = 70, .Width = 56, .Height = 14, .Style = S::DefaultButton},
+            {.Id = IdCancel, .Kind = K::PushButton, .Text = QStringLiteral("&Abbrechen"),
+             .X = 214, .Y = 94, .Width = 56, .Height = 14},
+        },
+    };
+    return dialog;
+}
+
 void InstallOptionsDialog::Build()
 {
-    DialogTemplate layout;
-    layout.Load(QStringLiteral(":/installer/INSTALLOPTIONS.dlg"));
-    setFont(QFont(layout.font, layout.pointSize));
+    const DialogTemplate &layout = Template();
+    setFont(QFont(layout.FontName, layout.FontPointSize));
     QPalette grey = palette();
     grey.setColor(QPalette::Window, LightGrey);
     grey.setColor(QPalette::Button, LightGrey);
@@ -77,67 +112,82 @@ void InstallOptionsDialog::Build()
     setPalette(grey);
     setAutoFillBackground(true);
     const DialogUnits units {QFontMetrics(font())};
-    setFixedSize(units.Map(layout.size));
+    setFixedSize(units.Map(QRect(0, 0, layout.Width, layout.Height)).size());
     auto *radios = new QButtonGroup(this);
-    for (const DialogTemplate::Control &control : layout.controls) {
-        QWidget *widget = nullptr;
-        if (control.kind == u"ICON") {
-            auto *icon = new QLabel(this);
-            icon->setPixmap(QPixmap(QStringLiteral(":/installer/%1.png").arg(control.text)));
-            widget = icon;
-        } else if (control.kind == u"LTEXT") {
-            auto *label = new QLabel(control.text, this);
-            label->setWordWrap(true);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            widget = label;
-        } else if (control.kind == u"EDIT") {
-            target_ = new QLineEdit(this);
-            target_->setMaxLength(78);
-            widget = target_;
-        } else if (control.kind == u"GROUPBOX") {
-            widget = new QGroupBox(control.text, this);
-        } else if (control.kind == u"RADIO") {
-            auto *radio = new QRadioButton(control.text, this);
-            radios->addButton(radio, control.id);
-            (control.id == IdNewGroup ? newGroup_ : existingGroup_) = radio;
-            widget = radio;
-        } else if (control.kind == u"COMBO") {
-            groupList_ = new QComboBox(this);
-            widget = groupList_;
-        } else if (control.kind == u"DEFBUTTON" || control.kind == u"BUTTON") {
-            auto *button = new QPushButton(control.text, this);
-            button->setDefault(control.kind == u"DEFBUTTON");
-            connect(button, &QPushButton::clicked, this,
-                    control.id == QDialog::Accepted ? &QDialog::accept : &QDialog::reject);
-            widget = button;
-        }
-        if (widget == nullptr)
-            continue;
-        QRect box = units.Map(control.box);
-        if (control.kind == u"COMBO")
+    for (const DialogControl &control : layout.Controls) {
+        QWidget *widget = CreateControl(control);
+        if (control.Kind == ControlKind::RadioButton)
+            radios->addButton(static_cast<QRadioButton *>(widget), control.Id);
+        QRect box = units.Map(QRect(control.X, control.Y, control.Width, control.Height));
+        if (control.Style & ControlStyle::DropDown)
             box.setHeight(widget->sizeHint().height()); // the template's height includes the drop-down
         widget->setGeometry(box);
-        if (control.id > 0)
-            controls_.insert(control.id, widget);
+        if (control.Id > 0)
+            Controls.insert(control.Id, widget);
     }
+}
+
+QWidget *InstallOptionsDialog::CreateControl(const DialogControl &control)
+{
+    switch (control.Kind) {
+    case ControlKind::Icon: {
+        auto *icon = new QLabel(this);
+        icon->setPixmap(QPixmap(QStringLiteral(":/installer/%1.png").arg(control.Text)));
+        return icon;
+    }
+    case ControlKind::Label: {
+        auto *label = new QLabel(control.Text, this);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::Edit:
+        TargetEdit = new QLineEdit(this);
+        TargetEdit->setMaxLength(control.MaxLength);
+        return TargetEdit;
+    case ControlKind::GroupBox:
+        return new QGroupBox(control.Text, this);
+    case ControlKind::RadioButton:
+        return (control.Id == IdNewGroup ? NewGroupButton : ExistingGroupButton) =
+                   new QRadioButton(control.Text, this);
+    case ControlKind::ListBox:
+        // The groups come sorted already.
+        return GroupList = new QComboBox(this);
+    case ControlKind::CheckBox:
+        return new QCheckBox(control.Text, this);
+    case ControlKind::PushButton:
+        break;
+    }
+    auto *button = new QPushButton(control.Text, this);
+    button->setDefault(control.Style & ControlStyle::DefaultButton);
+    connect(button, &QPushButton::clicked, this, control.Id == IdOk ? &QDialog::accept : &QDialog::reject);
+    return button;
 }
 
 void InstallOptionsDialog::ChooseNewGroup()
 {
-    groupList_->hide();
-    groupName_ = newGroupName_;
+    GroupList->hide();
+    ChosenGroup = NewGroupName;
 }
 
 void InstallOptionsDialog::ChooseExistingGroup()
 {
-    groupList_->show();
-    groupName_ = groupList_->currentText();
+    GroupList->show();
+    ChosenGroup = GroupList->currentText();
 }
 
 void InstallOptionsDialog::accept()
 {
-    if (checks_(target_->text()))
+    switch (Checks(TargetEdit->text())) {
+    case CheckOutcome::Passed:
         QDialog::accept();
-    else
+        break;
+    case CheckOutcome::Failed:
         QDialog::reject();
+        break;
+    case CheckOutcome::TypeAgain:
+        TargetEdit->setFocus();
+        TargetEdit->selectAll();
+        break;
+    }
 }

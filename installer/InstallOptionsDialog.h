@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DialogTemplate.h"
+
 #include <QDialog>
 #include <QHash>
 #include <QString>
@@ -11,36 +13,43 @@ class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
+// What the checks run by "&OK" found: the dialog ends with success, ends
+// as if cancelled, or stays open for another target to be typed.
+enum class CheckOutcome { Passed, Failed, TypeAgain };
+
 // The dialog "INSTALLOPTIONS": the target directory and the menu group.
 class InstallOptionsDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    enum ControlId { IdTarget = 101, IdNewGroup = 102, IdGroupList = 103, IdExistingGroup = 104 };
+    enum ControlId { IdOk = 1, IdCancel = 2, IdTarget = 101, IdNewGroup = 102, IdGroupList = 103, IdExistingGroup = 104 };
 
-    // checks runs when OK is pressed, with the typed target; the dialog
-    // ends with success only when it returns true.
+    // checks runs when OK is pressed, with the typed target.
     InstallOptionsDialog(const QString &title, const QString &proposedPath, const QString &newGroupName,
-                         bool menuExists, const QStringList &groups, std::function<bool(const QString &)> checks,
+                         bool menuExists, const QStringList &groups, std::function<CheckOutcome(const QString &)> checks,
                          QWidget *parent = nullptr);
 
-    QString GroupName() const { return groupName_; }
-    QWidget *Control(int id) const { return controls_.value(id); }
+    QString GroupName() const { return ChosenGroup; }
+    QWidget *Control(int id) const { return Controls.value(id); }
+
+    // The layout in dialog units; the caption is set when the dialog opens.
+    static const DialogTemplate &Template();
 
     void accept() override;
 
 private:
     void Build();
+    QWidget *CreateControl(const DialogControl &control);
     void ChooseNewGroup();
     void ChooseExistingGroup();
 
-    QString newGroupName_;
-    QString groupName_;
-    std::function<bool(const QString &)> checks_;
-    QHash<int, QWidget *> controls_;
-    QLineEdit *target_ = nullptr;
-    QRadioButton *newGroup_ = nullptr;
-    QRadioButton *existingGroup_ = nullptr;
-    QComboBox *groupList_ = nullptr;
+    QString NewGroupName;
+    QString ChosenGroup;
+    std::function<CheckOutcome(const QString &)> Checks;
+    QHash<int, QWidget *> Controls;
+    QLineEdit *TargetEdit = nullptr;
+    QRadioButton *NewGroupButton = nullptr;
+    QRadioButton *ExistingGroupButton = nullptr;
+    QComboBox *GroupList = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "InstallScript.h"
+#include "installer/InstallScript.h"
 
 namespace
 {
@@ -23,24 +23,26 @@ quint64 LeadingNumber(const QString &text)
 InstallScript InstallScript::FromProfile(const ProfileFile &profile)
 {
     InstallScript script;
-    script.name = profile.Value(Anwendung, QStringLiteral("Name")).left(79);
-    script.path = profile.Value(Anwendung, QStringLiteral("Pfad")).left(78);
-    script.groupName = profile.Value(Anwendung, QStringLiteral("GruppenName"));
-    script.bytesNeeded = LeadingNumber(profile.Value(Anwendung, QStringLiteral("PlattenBedarf")));
-    script.font = profile.Value(Anwendung, QStringLiteral("Font"), script.font).left(31);
+    script.Name = profile.Value(Anwendung, QStringLiteral("Name")).left(79);
+    script.Path = profile.Value(Anwendung, QStringLiteral("Pfad")).left(78);
+    script.GroupName = profile.Value(Anwendung, QStringLiteral("GruppenName"));
+    script.BytesNeeded = LeadingNumber(profile.Value(Anwendung, QStringLiteral("PlattenBedarf")));
+    script.Font = profile.Value(Anwendung, QStringLiteral("Font"), script.Font).left(31);
     const quint64 size = LeadingNumber(profile.Value(Anwendung, QStringLiteral("Größe"), QStringLiteral("60")));
-    script.fontSize = size > 0 && size < 1000 ? static_cast<int>(size) : 60;
+    script.FontSize = size > 0 && size < 1000 ? static_cast<int>(size) : 60;
     for (int n = 1; profile.Contains(Verzeichnisse, QString::number(n)); ++n)
-        script.directories.append(profile.Value(Verzeichnisse, QString::number(n)));
-    script.files = profile.Entries(QStringLiteral("Dateien"));
-    script.groupFiles = profile.Entries(QStringLiteral("GruppenDateien"));
+        script.Directories.append(profile.Value(Verzeichnisse, QString::number(n)));
+    script.Files = profile.Entries(QStringLiteral("Dateien"));
+    script.GroupFiles = profile.Entries(QStringLiteral("GruppenDateien"));
     return script;
 }
 
 std::optional<InstallScript> InstallScript::Load(const QString &dir, MessageSink &messages)
 {
+    // A script that cannot be read, or is a pipe, a device or far too large
+    // to be one, is as good as none.
     ProfileFile profile;
-    if (!profile.Load(dir + u'/' + QLatin1String(FileName))) {
+    if (ProfileFile::Load(dir + u'/' + QLatin1String(FileName), profile) != OutsideFileStatus::Read) {
         messages.Show(MsgNoScript);
         return std::nullopt;
     }

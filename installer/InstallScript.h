@@ -1,7 +1,7 @@
 #pragma once
 
-#include "InstallMessages.h"
-#include "ProfileFile.h"
+#include "installer/InstallMessages.h"
+#include "profile/ProfileFile.h"
 
 #include <QList>
 #include <QString>
@@ -12,15 +12,15 @@
 // INSTALL.INI: what to install, where, and which program group to create.
 struct InstallScript
 {
-    QString name;          // [Anwendung] Name, at most 79 characters
-    QString path;          // [Anwendung] Pfad, the proposed target, at most 78 characters
-    QString groupName;     // [Anwendung] GruppenName
-    quint64 bytesNeeded = 0; // [Anwendung] PlattenBedarf, 0 when missing or not a number
-    QString font = QStringLiteral("Arial"); // [Anwendung] Font, at most 31 characters
-    int fontSize = 60;     // [Anwendung] Größe
-    QStringList directories;            // [Verzeichnisse] 1, 2, ... until a key is missing
-    QList<ProfileFile::Entry> files;    // [Dateien] in file order
-    QList<ProfileFile::Entry> groupFiles; // [GruppenDateien] in file order
+    QString Name;          // [Anwendung] Name, at most 79 characters
+    QString Path;          // [Anwendung] Pfad, the proposed target, at most 78 characters
+    QString GroupName;     // [Anwendung] GruppenName
+    quint64 BytesNeeded = 0; // [Anwendung] PlattenBedarf, 0 when missing or not a number
+    QString Font = QStringLiteral("Arial"); // [Anwendung] Font, at most 31 characters
+    int FontSize = 60;     // [Anwendung] Größe
+    QStringList Directories;            // [Verzeichnisse] 1, 2, ... until a key is missing
+    QList<ProfileFile::Entry> Files;    // [Dateien] in file order
+    QList<ProfileFile::Entry> GroupFiles; // [GruppenDateien] in file order
 
     static constexpr const char *FileName = "INSTALL.INI";
 

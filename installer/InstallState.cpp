@@ -1,4 +1,4 @@
-#include "InstallState.h"
+#include "installer/InstallState.h"
 
 #include <QDir>
 
@@ -10,10 +10,10 @@ QString WithSlash(const QString &dir)
 InstallState InstallState::ForUser(const QString &sourceDir)
 {
     InstallState state;
-    state.sourceDir = WithSlash(sourceDir);
-    state.homeDir = WithSlash(QDir::homePath());
+    state.SourceDir = WithSlash(sourceDir);
+    state.HomeDir = WithSlash(QDir::homePath());
     const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-    state.windowsDir = WithSlash(QDir::isAbsolutePath(dataHome) ? dataHome : state.homeDir + ".local/share");
-    state.systemDir = state.homeDir + ".local/lib/";
+    state.WindowsDir = WithSlash(QDir::isAbsolutePath(dataHome) ? dataHome : state.HomeDir + ".local/share");
+    state.SystemDir = state.HomeDir + ".local/lib/";
     return state;
 }

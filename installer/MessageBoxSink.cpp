@@ -1,4 +1,4 @@
-#include "MessageBoxSink.h"
+#include "installer/MessageBoxSink.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -6,9 +6,9 @@
 void MessageBoxSink::Show(InstallMessage id, const QStringList &arguments)
 {
     const MessageStyle style = StyleOf(id);
-    if (style.beep)
+    if (style.Beep)
         QApplication::beep();
-    QMessageBox box(style.errorIcon ? QMessageBox::Critical : QMessageBox::NoIcon, style.caption,
-                    MessageText(id, arguments), QMessageBox::Ok, parent_);
+    QMessageBox box(style.ErrorIcon ? QMessageBox::Critical : QMessageBox::NoIcon, style.Caption,
+                    MessageText(id, arguments), QMessageBox::Ok, Parent);
     box.exec();
 }

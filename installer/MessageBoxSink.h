@@ -1,6 +1,6 @@
 #pragma once
 
-#include "InstallMessages.h"
+#include "installer/InstallMessages.h"
 
 class QWidget;
 
@@ -9,9 +9,9 @@ class QWidget;
 class MessageBoxSink : public MessageSink
 {
 public:
-    void SetParent(QWidget *parent) { parent_ = parent; }
+    void SetParent(QWidget *parent) { Parent = parent; }
     void Show(InstallMessage id, const QStringList &arguments = {}) override;
 
 private:
-    QWidget *parent_ = nullptr;
+    QWidget *Parent = nullptr;
 };

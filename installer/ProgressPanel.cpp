@@ -1,4 +1,4 @@
-#include "ProgressPanel.h"
+#include "installer/ProgressPanel.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -26,22 +26,22 @@ void ProgressPanel::BeginCopy()
 
 void ProgressPanel::ShowEntry(const QString &displayText)
 {
-    displayText_ = displayText;
+    DisplayText = displayText;
     update();
 }
 
 void ProgressPanel::ShowLines(const QString &line1, const QString &line2)
 {
-    line1_ = line1;
-    line2_ = line2;
+    Line1 = line1;
+    Line2 = line2;
     update();
 }
 
 void ProgressPanel::ProgressMessage(int percent)
 {
-    percent_ = percent;
+    ShownPercent = percent;
     repaint();
-    percent_ = 0;
+    ShownPercent = 0;
 }
 
 void ProgressPanel::DispatchMessages()
@@ -53,7 +53,7 @@ void ProgressPanel::EndCopy()
 {
     QApplication::beep();
     QEventLoop pause;
-    QTimer::singleShot(finalPause_, &pause, &QEventLoop::quit);
+    QTimer::singleShot(FinalPause, &pause, &QEventLoop::quit);
     pause.exec();
     QApplication::restoreOverrideCursor();
 }
@@ -61,7 +61,7 @@ void ProgressPanel::EndCopy()
 void ProgressPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    Paint(painter, percent_);
+    Paint(painter, ShownPercent);
 }
 
 void ProgressPanel::Paint(QPainter &painter, int percent) const
@@ -89,7 +89,7 @@ void ProgressPanel::Paint(QPainter &painter, int percent) const
     painter.setPen(Qt::black);
     const int centred = Qt::AlignHCenter | Qt::AlignTop;
     painter.drawText(QRect(0, 5 * line + 8, w, line), centred, QStringLiteral("%1 %").arg(percent));
-    painter.drawText(QRect(0, 6 * line + 8, w, line), centred, displayText_);
-    painter.drawText(QRect(20, 8, w, line), Qt::AlignLeft | Qt::AlignTop, line1_);
-    painter.drawText(QRect(20, line + 8, w, line), Qt::AlignLeft | Qt::AlignTop, line2_);
+    painter.drawText(QRect(0, 6 * line + 8, w, line), centred, DisplayText);
+    painter.drawText(QRect(20, 8, w, line), Qt::AlignLeft | Qt::AlignTop, Line1);
+    painter.drawText(QRect(20, line + 8, w, line), Qt::AlignLeft | Qt::AlignTop, Line2);
 }

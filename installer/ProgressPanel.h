@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CopyProgress.h"
+#include "installer/CopyProgress.h"
 
 #include <QString>
 #include <QWidget>
@@ -18,10 +18,10 @@ public:
 
     int LineHeight() const;
     QSize PanelSize() const { return QSize(360, 8 * LineHeight() + 10); }
-    int Percent() const { return percent_; }
+    int Percent() const { return ShownPercent; }
 
     // How long the panel stays after the last file (1.5 s; tests shorten it).
-    void SetFinalPause(int milliseconds) { finalPause_ = milliseconds; }
+    void SetFinalPause(int milliseconds) { FinalPause = milliseconds; }
 
     void BeginCopy() override;
     void ShowEntry(const QString &displayText) override;
@@ -38,9 +38,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    int percent_ = 0;
-    int finalPause_ = 1500;
-    QString displayText_;
-    QString line1_;
-    QString line2_;
+    int ShownPercent = 0;
+    int FinalPause = 1500;
+    QString DisplayText;
+    QString Line1;
+    QString Line2;
 };

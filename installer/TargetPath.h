@@ -1,10 +1,14 @@
 #pragma once
 
-#include "InstallMessages.h"
-#include "InstallState.h"
+#include "installer/InstallMessages.h"
+#include "installer/InstallState.h"
 
 // The target directory typed in the dialog (at most 78 characters): an
 // absolute path, or one starting with "~/" for the home directory. On
-// success state.targetDir holds it with one trailing '/'; otherwise message
+// success state.TargetDir holds it with one trailing '/'; otherwise message
 // 130 is shown.
 bool ValidateTargetPath(const QString &text, InstallState &state, MessageSink &messages);
+
+// The folder that is to hold state.TargetDir exists (only the last level of
+// the path is created); otherwise message 350 names it.
+bool CheckTargetParent(const InstallState &state, MessageSink &messages);

@@ -1,5 +1,5 @@
-#include "InstallMainWindow.h"
-#include "MessageBoxSink.h"
+#include "installer/InstallMainWindow.h"
+#include "installer/MessageBoxSink.h"
 
 #include <QApplication>
 

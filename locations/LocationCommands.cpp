@@ -5,7 +5,7 @@
 #include "app/Standort.h"
 #include "app/Workspace.h"
 #include "locations/AboutDialog.h"
-#include "locations/OXShowOrtWin.h"
+#include "locations/ShowLocationWindow.h"
 #include "locations/StandortDialog.h"
 
 void RegisterLocationCommands(CommandHandlers &handlers, Workspace &workspace)
@@ -15,7 +15,7 @@ void RegisterLocationCommands(CommandHandlers &handlers, Workspace &workspace)
         workspace.ExecDialog(dialog);
     });
     handlers.Add(Cmd::ShowLocation, [&workspace] {
-        OXShowOrtWin::Open(workspace, QStringLiteral("Ort zeigen"), CurrentStandort);
+        ShowLocationWindow::Open(workspace, QStringLiteral("Ort zeigen"), CurrentStandort);
     });
     handlers.Add(Cmd::About, [&workspace] {
         AboutDialog about(workspace.FrameWindow());

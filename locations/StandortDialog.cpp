@@ -3,11 +3,11 @@
 #include "app/ProgramOptions.h"
 #include "app/StatusWindow.h"
 #include "locations/NumberFields.h"
-#include "locations/OXShowOrtWin.h"
+#include "locations/ShowLocationWindow.h"
 #include "locations/StandortEintrag.h"
 #include "locations/StandortListFile.h"
 #include "locations/TabStopDelegate.h"
-#include "platform/CodePage.h"
+#include "profile/CodePage.h"
 #include "platform/DialogBuilder.h"
 #include "platform/MessageBox.h"
 
@@ -94,7 +94,7 @@ StandortDialog::~StandortDialog()
 
 void StandortDialog::SetupWindow()
 {
-    if (!LoadStandortList(Liste, this)) {
+    if (!LoadStandortList(Standorte, this)) {
         // Ended once the dialog's own loop runs: ending it while it is
         // being shown would leave that loop waiting.
         QMetaObject::invokeMethod(this, [this] { done(IdCancel); }, Qt::QueuedConnection);
@@ -102,7 +102,7 @@ void StandortDialog::SetupWindow()
     }
     ShowList();
     ListBox(IdListe)->setFocus();
-    int row = Liste.FindPrefix(CurrentStandort.Ort);
+    int row = Standorte.FindPrefix(CurrentStandort.Ort);
     if (row < 0)
         row = 0;
     SelectRow(row);
@@ -125,7 +125,7 @@ void StandortDialog::FillEdits(int row)
 {
     if (row < 0)
         return;
-    const StandortEintrag::Felder felder = StandortEintrag::Split(Liste.At(row));
+    const StandortEintrag::Felder felder = StandortEintrag::Split(Standorte.At(row));
     SetEditText(IdOrt, felder.Ort);
     SetEditText(IdBreite, felder.Breite);
     SetEditText(IdLaenge, felder.Laenge);
@@ -171,7 +171,7 @@ bool StandortDialog::CheckField(int id, double min, double max, bool boundsInclu
 void StandortDialog::Insert()
 {
     const QString name = EditText(IdOrt);
-    const int existing = Liste.FindPrefix(name.left(NameMatchLength));
+    const int existing = Standorte.FindPrefix(name.left(NameMatchLength));
     if (existing >= 0) {
         ShowMessage(this, QStringLiteral("Eintrag existiert bereits"), QStringLiteral("Information"),
             MessageButtons::Ok, MessageIcon::Information);
@@ -187,7 +187,7 @@ void StandortDialog::Insert()
     if (!valid)
         return;
 
-    const int row = Liste.Insert(StandortEintrag::Join(felder));
+    const int row = Standorte.Insert(StandortEintrag::Join(felder));
     if (row < 0) {
         ShowMessage(this, QStringLiteral("Eintrag kann nicht eingef\u00FCgt werden"), QStringLiteral("Information"),
             MessageButtons::Ok, MessageIcon::Stop);
@@ -203,14 +203,14 @@ void StandortDialog::Delete()
 {
     const QString name = EditText(IdOrt);
     // An empty name would match whatever entry the search meets first.
-    const int row = name.isEmpty() ? -1 : Liste.FindPrefix(name);
+    const int row = name.isEmpty() ? -1 : Standorte.FindPrefix(name);
     if (row < 0)
         return;
     if (ShowMessage(this, name + QStringLiteral("  l\u00F6schen?"), QStringLiteral("Achtung"), MessageButtons::YesNo,
             MessageIcon::Stop)
         != MessageAnswer::Yes)
         return;
-    Liste.Remove(row);
+    Standorte.Remove(row);
     ShowList();
     for (int id : {IdOrt, IdBreite, IdZeitzone, IdLaenge})
         SetEditText(id, QString());
@@ -223,7 +223,7 @@ void StandortDialog::Choose()
     const int row = ListBox(IdListe)->currentRow();
     if (row < 0)
         return;
-    CurrentStandort = StandortEintrag::ToStandort(Liste.At(row), SommerzeitBox()->isChecked());
+    CurrentStandort = StandortEintrag::ToStandort(Standorte.At(row), SommerzeitBox()->isChecked());
     if (StatusLine != nullptr)
         StatusLine->SetStatusText(QStringLiteral(" Gew\u00E4hlter Ort: ") + CurrentStandort.Ort);
 }
@@ -233,9 +233,9 @@ void StandortDialog::Show()
     const int row = ListBox(IdListe)->currentRow();
     if (row < 0)
         return;
-    const Standort standort = StandortEintrag::ToStandort(Liste.At(row), false);
+    const Standort standort = StandortEintrag::ToStandort(Standorte.At(row), false);
     if (Frame != nullptr)
-        OXShowOrtWin::Open(*Frame, QStringLiteral("Ort zeigen"), standort);
+        ShowLocationWindow::Open(*Frame, QStringLiteral("Ort zeigen"), standort);
     done(IdZeigen);
 }
 
@@ -244,7 +244,7 @@ void StandortDialog::ShowList()
     QListWidget *list = ListBox(IdListe);
     const QSignalBlocker quiet(list);
     list->clear();
-    list->addItems(Liste.Entries());
+    list->addItems(Standorte.Entries());
 }
 
 void StandortDialog::SelectRow(int row)
@@ -264,7 +264,7 @@ void StandortDialog::ScrollToTop(int row)
 void StandortDialog::SaveIfWanted()
 {
     if (ProgramOptions.StandortlisteSichern != 0)
-        SaveStandortList(Liste, this);
+        SaveStandortList(Standorte, this);
 }
 
 void StandortDialog::SetEditText(int id, const QString &text)

@@ -39,7 +39,7 @@ public:
 
     void HandleCommand(int id) override;
 
-    const StandortList &List() const { return Liste; }
+    const StandortList &Liste() const { return Standorte; }
 
 protected:
     void SetupWindow() override;
@@ -73,5 +73,5 @@ private:
 
     Workspace *Frame;
     StatusWindow *StatusLine;
-    StandortList Liste;
+    StandortList Standorte;
 };

@@ -3,7 +3,7 @@
 #include "locations/StandortEintrag.h"
 
 #include "platform/AtomicFile.h"
-#include "platform/CodePage.h"
+#include "profile/CodePage.h"
 
 #include <QFile>
 
@@ -44,17 +44,17 @@ int StandortList::Insert(const QString &entry)
 {
     if (Count() >= MaxEntries)
         return -1;
-    const auto position = std::upper_bound(entries.begin(), entries.end(), entry,
+    const auto position = std::upper_bound(Items.begin(), Items.end(), entry,
         [](const QString &a, const QString &b) { return Compare(a, b) < 0; });
-    const auto index = position - entries.begin();
-    entries.insert(index, entry);
+    const auto index = position - Items.begin();
+    Items.insert(index, entry);
     return static_cast<int>(index);
 }
 
 void StandortList::Remove(int index)
 {
-    if (index >= 0 && index < entries.size())
-        entries.removeAt(index);
+    if (index >= 0 && index < Items.size())
+        Items.removeAt(index);
 }
 
 int StandortList::FindPrefix(const QString &prefix) const
@@ -62,7 +62,7 @@ int StandortList::FindPrefix(const QString &prefix) const
     const int count = Count();
     for (int step = 1; step <= count; ++step) {
         const int index = step % count;
-        if (entries.at(index).startsWith(prefix, Qt::CaseInsensitive))
+        if (Items.at(index).startsWith(prefix, Qt::CaseInsensitive))
             return index;
     }
     return -1;
@@ -84,7 +84,7 @@ void StandortList::AddLine(QString line)
 
 bool StandortList::ReadFile(const QString &path)
 {
-    entries.clear();
+    Items.clear();
     ReadFrom = path;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -101,7 +101,7 @@ bool StandortList::ReadFile(const QString &path)
 bool StandortList::WriteFile(const QString &path) const
 {
     QByteArray bytes;
-    for (const QString &entry : entries)
+    for (const QString &entry : Items)
         bytes += CodePage::Encode(entry + QStringLiteral("\r\n"));
     return WriteFileAtomically(path, bytes);
 }

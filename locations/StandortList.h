@@ -14,9 +14,9 @@ public:
     // The most entries a list box holds (its item index is 16-bit).
     static constexpr int MaxEntries = 32767;
 
-    const QStringList &Entries() const { return entries; }
-    int Count() const { return static_cast<int>(entries.size()); }
-    QString At(int index) const { return entries.value(index); }
+    const QStringList &Entries() const { return Items; }
+    int Count() const { return static_cast<int>(Items.size()); }
+    QString At(int index) const { return Items.value(index); }
 
     // Sorts the entry in and returns its index; -1 when the list is full.
     int Insert(const QString &entry);
@@ -47,6 +47,6 @@ private:
 
     void AddLine(QString line);
 
-    QStringList entries;
+    QStringList Items;
     QString ReadFrom;
 };

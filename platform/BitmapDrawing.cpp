@@ -1,6 +1,6 @@
-#include "BitmapDrawing.h"
+#include "platform/BitmapDrawing.h"
 
-#include "DeviceContext.h"
+#include "platform/DeviceContext.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "DeviceContext.h"
+#include "platform/DeviceContext.h"
 
-#include "FontFaces.h"
+#include "platform/FontFaces.h"
 
 #include <QFontMetrics>
 #include <QPaintDevice>
@@ -317,6 +317,17 @@ void DeviceContext::Arc(int left, int top, int right, int bottom, int xStart, in
         span += 360.0;
     ApplyPen();
     Paint.drawArc(box, int(std::lround(start * 16)), int(std::lround(span * 16)));
+}
+
+void DeviceContext::Polygon(const QPolygon &points)
+{
+    QPolygon device;
+    device.reserve(points.size());
+    for (const QPoint &point : points)
+        device.append(LPtoDP(point));
+    ApplyPen();
+    ApplyBrush();
+    Paint.drawPolygon(device, Qt::OddEvenFill);
 }
 
 void DeviceContext::SetPixel(int x, int y, const QColor &color)

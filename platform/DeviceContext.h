@@ -1,9 +1,10 @@
 #pragma once
 
-#include "DrawingObjects.h"
+#include "platform/DrawingObjects.h"
 
 #include <QFont>
 #include <QPoint>
+#include <QPolygon>
 #include <QRect>
 #include <QSize>
 
@@ -112,6 +113,7 @@ public:
     // from its centre to (xStart, yStart) meets it to the ray's end at
     // (xEnd, yEnd).
     void Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
+    void Polygon(const QPolygon &points);
     void SetPixel(int x, int y, const QColor &color);
     void TextOut(int x, int y, const QString &text);
     void DrawText(const QString &text, const QRect &rect, unsigned format);

@@ -1,8 +1,8 @@
-#include "DialogBuilder.h"
+#include "platform/DialogBuilder.h"
 
-#include "DialogGroupBox.h"
-#include "FontFaces.h"
-#include "ManualCheckBox.h"
+#include "platform/DialogGroupBox.h"
+#include "platform/FontFaces.h"
+#include "platform/ManualCheckBox.h"
 
 #include <QButtonGroup>
 #include <QDialog>

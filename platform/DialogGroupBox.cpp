@@ -1,4 +1,4 @@
-#include "DialogGroupBox.h"
+#include "platform/DialogGroupBox.h"
 
 #include <QEvent>
 

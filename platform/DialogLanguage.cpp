@@ -1,4 +1,4 @@
-#include "DialogLanguage.h"
+#include "platform/DialogLanguage.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -31,6 +31,7 @@ constexpr unsigned Sorted = 1 << 5;        // list box keeps its entries sorted
 constexpr unsigned Notify = 1 << 6;        // list box reports selection changes
 constexpr unsigned UseTabStops = 1 << 7;   // list box expands TAB characters
 constexpr unsigned Disabled = 1 << 8;
+constexpr unsigned DropDown = 1 << 9;      // list box shown closed, its list dropping down on demand
 }
 
 struct DialogControl

@@ -1,4 +1,4 @@
-#include "FontFaces.h"
+#include "platform/FontFaces.h"
 
 QStringList FontFamiliesFor(const QString &faceName)
 {

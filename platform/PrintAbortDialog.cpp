@@ -1,4 +1,4 @@
-#include "PrintAbortDialog.h"
+#include "platform/PrintAbortDialog.h"
 
 #include <QLabel>
 #include <QPushButton>

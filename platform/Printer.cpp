@@ -1,9 +1,9 @@
-#include "Printer.h"
+#include "platform/Printer.h"
 
-#include "DeviceContext.h"
-#include "MessageBox.h"
-#include "PrintAbortDialog.h"
-#include "Printout.h"
+#include "platform/DeviceContext.h"
+#include "platform/MessageBox.h"
+#include "platform/PrintAbortDialog.h"
+#include "platform/Printout.h"
 
 #include <QAbstractPrintDialog>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "ScreenContext.h"
+#include "platform/ScreenContext.h"
 
 #include <QGuiApplication>
 #include <QScreen>

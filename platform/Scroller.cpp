@@ -1,4 +1,4 @@
-#include "Scroller.h"
+#include "platform/Scroller.h"
 
 #include <QEvent>
 #include <QScrollBar>

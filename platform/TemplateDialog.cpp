@@ -1,6 +1,6 @@
-#include "TemplateDialog.h"
+#include "platform/TemplateDialog.h"
 
-#include "DialogBuilder.h"
+#include "platform/DialogBuilder.h"
 
 #include <QAbstractButton>
 #include <QLabel>

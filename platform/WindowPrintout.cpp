@@ -1,4 +1,4 @@
-#include "WindowPrintout.h"
+#include "platform/WindowPrintout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Printout.h"
+#include "platform/Printout.h"
 
 #include <functional>
 

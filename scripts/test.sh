@@ -1,10 +1,11 @@
 #!/bin/sh
 # Builds Ortolan and runs every test twice: in the normal build and in a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer. No display is
-# needed; the GUI tests run on Qt's offscreen platform. The normal build's
-# tests include the check of the install (packaging_install: DESTDIR file
-# list, desktop entry and AppStream validation, a program built against the
-# installed engine, the installed programs on a read-only tree).
+# build with AddressSanitizer (leak checking included) and
+# UndefinedBehaviorSanitizer. No display is needed; the GUI tests run on
+# Qt's offscreen platform. The normal build's tests include the check of the
+# install (packaging_install: DESTDIR file list, desktop entry and AppStream
+# validation, a program built against the installed engine, the installed
+# programs on a read-only tree).
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -14,5 +15,5 @@ scripts/build.sh build
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 
 scripts/build.sh build-sanitize -DORTOLAN_SANITIZE=ON -DORTOLAN_BENCHMARKS=OFF
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"

@@ -12,25 +12,25 @@ class MessageRecorder
 public:
     explicit MessageRecorder(MessageAnswer answer = MessageAnswer::Ok)
     {
-        previous = SetMessageHandler([this, answer](const MessageRequest &request) {
-            seen.append(request);
+        Previous = SetMessageHandler([this, answer](const MessageRequest &request) {
+            Requests.append(request);
             return answer;
         });
     }
-    ~MessageRecorder() { SetMessageHandler(previous); }
+    ~MessageRecorder() { SetMessageHandler(Previous); }
     MessageRecorder(const MessageRecorder &) = delete;
     MessageRecorder &operator=(const MessageRecorder &) = delete;
 
-    const QVector<MessageRequest> &Seen() const { return seen; }
+    const QVector<MessageRequest> &Seen() const { return Requests; }
     QStringList Texts() const
     {
         QStringList texts;
-        for (const MessageRequest &request : seen)
+        for (const MessageRequest &request : Requests)
             texts << request.Text;
         return texts;
     }
 
 private:
-    QVector<MessageRequest> seen;
-    MessageHandler previous;
+    QVector<MessageRequest> Requests;
+    MessageHandler Previous;
 };

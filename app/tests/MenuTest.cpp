@@ -1,4 +1,4 @@
-#include "ShellFixture.h"
+#include "app/tests/ShellFixture.h"
 
 #include "app/CommandTarget.h"
 #include "app/Commands.h"
@@ -184,13 +184,13 @@ TEST_F(Menus, F1OnAHighlightedItemShowsItsHelpInsteadOfRunningIt)
     QTest::keyClick(menu, Qt::Key_F1);
     RunEventLoop();
     EXPECT_EQ(HelpPage(), QStringLiteral("befehle.html#speedbar"));
-    EXPECT_EQ(Frame->Speedbar()->GetPosition(), Toolbar::Top);
+    EXPECT_EQ(Frame->Toolbar()->GetPosition(), Toolbar::Top);
     EXPECT_FALSE(Frame->InHelpMode());
     EXPECT_TRUE(Messages.empty());
 
     // The next command runs normally.
     Frame->Command(Cmd::SpeedbarRight);
-    EXPECT_EQ(Frame->Speedbar()->GetPosition(), Toolbar::Right);
+    EXPECT_EQ(Frame->Toolbar()->GetPosition(), Toolbar::Right);
 }
 
 TEST_F(Menus, F1OnAGrayedItemShowsItsHelpAndClosesTheMenu)
@@ -333,7 +333,7 @@ TEST_F(Menus, CommandsGoToTheActiveWindowFirst)
     EXPECT_TRUE(first->Received.isEmpty());
     // A command the window does not take reaches the frame.
     Frame->Command(Cmd::SpeedbarLeft);
-    EXPECT_EQ(Frame->Speedbar()->GetPosition(), Toolbar::Left);
+    EXPECT_EQ(Frame->Toolbar()->GetPosition(), Toolbar::Left);
 }
 
 // Check marks change only when the program sets them, never by the choice
@@ -354,7 +354,7 @@ TEST_F(Menus, ChoosingACheckedItemKeepsTheCheckMarksOfTheState)
     menu->setActiveAction(Item(menu, Cmd::SpeedbarLeft));
     QTest::keyClick(menu, Qt::Key_F1);
     RunEventLoop();
-    EXPECT_EQ(Frame->Speedbar()->GetPosition(), Toolbar::Top);
+    EXPECT_EQ(Frame->Toolbar()->GetPosition(), Toolbar::Top);
     EXPECT_EQ(checks(), (QList<bool>{true, false, false, false}));
 
     Frame->CommandAction(Cmd::SpeedbarLeft)->trigger();
@@ -465,7 +465,7 @@ TEST_F(Menus, TheOptionsDialogSavesAndAppliesOnOk)
         dialog.HandleCommand(TemplateDialog::IdOk);
     });
     Frame->Command(Cmd::Options);
-    EXPECT_EQ(Frame->Speedbar()->GetPosition(), Toolbar::Right);
+    EXPECT_EQ(Frame->Toolbar()->GetPosition(), Toolbar::Right);
     EXPECT_TRUE(Frame->IsCommandChecked(Cmd::SpeedbarRight));
     EXPECT_TRUE(Frame->IsCommandChecked(Cmd::Graticule));
     EXPECT_EQ(ReadSettings(), QByteArray("[Einstellungen]\r\nStandort sichern=1\r\nStandortliste sichern=0\r\n"
@@ -480,7 +480,7 @@ TEST_F(Menus, TheOptionsDialogChangesNothingOnCancel)
         dialog.HandleCommand(TemplateDialog::IdCancel);
     });
     Frame->Command(Cmd::Options);
-    EXPECT_EQ(Frame->Speedbar()->GetPosition(), Toolbar::Top);
+    EXPECT_EQ(Frame->Toolbar()->GetPosition(), Toolbar::Top);
     EXPECT_EQ(ProgramOptions.SpeedbarLinks, 0);
     EXPECT_EQ(ProgramOptions.Gradnetz, 0);
     EXPECT_FALSE(QFile::exists(SettingsFile));

@@ -17,6 +17,7 @@
 
 #include "testsupport/MessageRecorder.h"
 #include "testsupport/PageCheck.h"
+#include "testsupport/PrintoutPage.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -128,14 +129,6 @@ struct PdfPrinter
     QString Path;
     Printer Device;
 };
-
-DeviceInfo PrinterPage(QSize size)
-{
-    DeviceInfo info;
-    info.Kind = DeviceInfo::Technology::RasterPrinter;
-    info.Pixels = size;
-    return info;
-}
 
 // Height of a row of the printer's own font on a 96-dpi page.
 int PrinterRowHeight()
@@ -323,14 +316,7 @@ TEST(TextPrintout, BodyStartsInTheFourthRowAndTinyPagesStillMoveOn)
     const int rowHeight = PrinterRowHeight();
     ASSERT_GT(rowHeight, 0);
     TextPrintout printout("Liste", window.Pane()->Lines(), window.Header()->LinesInUse());
-    QImage page(600, 12 * rowHeight, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    {
-        QPainter painter(&page);
-        DeviceContext dc(painter, PrinterPage(page.size()));
-        printout.SetPrintParams(dc, page.size());
-        printout.PrintPage(dc, 1, page.rect());
-    }
+    QImage page = RenderPage(printout, 1, QSize(600, 12 * rowHeight));
     EXPECT_EQ(printout.LinesPerPage(), 12 - 5);
     int pages = 0;
     EXPECT_TRUE(printout.GetDialogInfo(pages));
@@ -339,11 +325,7 @@ TEST(TextPrintout, BodyStartsInTheFourthRowAndTinyPagesStillMoveOn)
     for (int row = 0; row < 12; ++row)
         EXPECT_EQ(RowHasInk(page, row, rowHeight), expectedInk[row]) << "row " << row;
     EXPECT_TRUE(printout.HasNextPage(1));
-    {
-        QPainter painter(&page);
-        DeviceContext dc(painter, PrinterPage(page.size()));
-        printout.PrintPage(dc, 3, page.rect());
-    }
+    page = RenderPage(printout, 3, page.size(), false);
     EXPECT_EQ(printout.FirstLine(), 14);
     EXPECT_EQ(printout.LastLine(), 19);
     EXPECT_FALSE(printout.HasNextPage(3));
@@ -378,14 +360,7 @@ TEST(TextPrintout, BodyFollowsALongerHeaderWithoutOverlapping)
         for (int k = 0; k < c.HeaderLines; ++k)
             header << QString("Kopf %1").arg(k + 1);
         TextPrintout printout("Liste", lines, header);
-        QImage page(600, 16 * rowHeight, QImage::Format_RGB32);
-        page.fill(Qt::white);
-        {
-            QPainter painter(&page);
-            DeviceContext dc(painter, PrinterPage(page.size()));
-            printout.SetPrintParams(dc, page.size());
-            printout.PrintPage(dc, 1, page.rect());
-        }
+        const QImage page = RenderPage(printout, 1, QSize(600, 16 * rowHeight));
         for (int row = 0; row < 16; ++row) {
             const bool header = row < c.HeaderLines;
             const bool body = row == c.FirstBodyRow || row == c.FirstBodyRow + 1;

@@ -1,4 +1,4 @@
-#include "ShellFixture.h"
+#include "app/tests/ShellFixture.h"
 
 #include "app/Help.h"
 #include "app/ProgramOptions.h"

@@ -1,4 +1,4 @@
-#include "ShellFixture.h"
+#include "app/tests/ShellFixture.h"
 
 #include "app/Commands.h"
 #include "app/MainClient.h"
@@ -23,7 +23,7 @@ protected:
         Frame = std::make_unique<MainFrame>(QStringLiteral("Ortolan"));
         Frame->resize(800, 600);
         Frame->show();
-        Bar = Frame->Speedbar();
+        Bar = Frame->Toolbar();
     }
 
     QRect Area() const { return Frame->centralWidget()->rect(); }

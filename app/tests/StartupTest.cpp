@@ -1,4 +1,4 @@
-#include "ShellFixture.h"
+#include "app/tests/ShellFixture.h"
 
 #include "app/Commands.h"
 #include "app/FatalError.h"
@@ -50,7 +50,7 @@ TEST_F(Startup, WithoutSettingsTheFrameStartsMaximisedWithTheDefaults)
     EXPECT_EQ(titles, (QStringList{"&Datei", "&Bearbeiten", "S&tandort", "H&immel", "&Satelliten",
                                    "&Optionen", "&Fenster", "&Hilfe"}));
 
-    EXPECT_EQ(frame->Speedbar()->GetPosition(), Toolbar::Top);
+    EXPECT_EQ(frame->Toolbar()->GetPosition(), Toolbar::Top);
     EXPECT_TRUE(frame->IsCommandChecked(Cmd::SpeedbarTop));
     EXPECT_FALSE(frame->IsCommandChecked(Cmd::SpeedbarLeft));
     EXPECT_FALSE(frame->IsCommandChecked(Cmd::Graticule));
@@ -59,11 +59,11 @@ TEST_F(Startup, WithoutSettingsTheFrameStartsMaximisedWithTheDefaults)
     for (int id : ChildCommands)
         EXPECT_FALSE(frame->IsCommandEnabled(id)) << id;
     for (int id : ChildButtons)
-        EXPECT_FALSE(frame->Speedbar()->IsButtonEnabled(id)) << id;
+        EXPECT_FALSE(frame->Toolbar()->IsButtonEnabled(id)) << id;
     EXPECT_FALSE(frame->IsCommandEnabled(Cmd::Graticule));
-    EXPECT_FALSE(frame->Speedbar()->IsButtonEnabled(Cmd::Graticule));
+    EXPECT_FALSE(frame->Toolbar()->IsButtonEnabled(Cmd::Graticule));
     EXPECT_TRUE(frame->IsCommandEnabled(Cmd::LocationDialog));
-    EXPECT_TRUE(frame->Speedbar()->IsButtonEnabled(Cmd::HelpIndex));
+    EXPECT_TRUE(frame->Toolbar()->IsButtonEnabled(Cmd::HelpIndex));
 
     EXPECT_EQ(CurrentStandort.Ort, QStringLiteral("Standartvorgabe"));
     EXPECT_EQ(CurrentStandort.Laenge, -10.0);
@@ -80,7 +80,7 @@ TEST_F(Startup, OptionsAreReadBeforeTheFrameIsBuilt)
                   "[Standort]\r\nOrt=Bonn\r\nL\xe4nge=-7.10\r\n");
     ASSERT_TRUE(MainApplication::PrepareProgram(Folder.filePath(QStringLiteral("ortolanx")), Folder.path()));
     MainApplication program(QStringLiteral("Ortolan"));
-    EXPECT_EQ(program.Frame()->Speedbar()->GetPosition(), Toolbar::Left);
+    EXPECT_EQ(program.Frame()->Toolbar()->GetPosition(), Toolbar::Left);
     EXPECT_TRUE(program.Frame()->IsCommandChecked(Cmd::SpeedbarLeft));
     EXPECT_FALSE(program.Frame()->IsCommandChecked(Cmd::SpeedbarTop));
     EXPECT_TRUE(program.Frame()->IsCommandChecked(Cmd::Graticule));
@@ -98,7 +98,7 @@ TEST_F(Startup, ChildCommandsFollowTheOpenWindowsAtTheNextIdleMoment)
     for (int id : ChildCommands)
         EXPECT_TRUE(frame->IsCommandEnabled(id)) << id;
     for (int id : ChildButtons)
-        EXPECT_TRUE(frame->Speedbar()->IsButtonEnabled(id)) << id;
+        EXPECT_TRUE(frame->Toolbar()->IsButtonEnabled(id)) << id;
     // A result window is no world map.
     EXPECT_FALSE(frame->IsCommandEnabled(Cmd::Graticule));
 
@@ -108,7 +108,7 @@ TEST_F(Startup, ChildCommandsFollowTheOpenWindowsAtTheNextIdleMoment)
     for (int id : ChildCommands)
         EXPECT_FALSE(frame->IsCommandEnabled(id)) << id;
     for (int id : ChildButtons)
-        EXPECT_FALSE(frame->Speedbar()->IsButtonEnabled(id)) << id;
+        EXPECT_FALSE(frame->Toolbar()->IsButtonEnabled(id)) << id;
 }
 
 TEST_F(Startup, TheLocationIsSavedAtTheEndOnlyWhenTheOptionSaysSo)

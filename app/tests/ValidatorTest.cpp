@@ -16,17 +16,17 @@ struct Field
 {
     Field(int maxLength, FieldValidator *validator)
     {
-        edit.setMaxLength(maxLength);
-        validator->setParent(&edit);
-        edit.setValidator(validator);
+        Edit.setMaxLength(maxLength);
+        validator->setParent(&Edit);
+        Edit.setValidator(validator);
     }
     QString Typed(const QString &keys)
     {
-        edit.clear();
-        QTest::keyClicks(&edit, keys);
-        return edit.text();
+        Edit.clear();
+        QTest::keyClicks(&Edit, keys);
+        return Edit.text();
     }
-    QLineEdit edit;
+    QLineEdit Edit;
 };
 
 TEST(RangeValidator, KeystrokesOutsideTheSetNeverReachTheField)
@@ -44,15 +44,15 @@ TEST(RangeValidator, YearFieldBoundsAndLength)
     Field year(4, new RangeValidator(-999, 9999));
     EXPECT_EQ(year.Typed(QStringLiteral("10000")), QStringLiteral("1000"));
     EXPECT_EQ(year.Typed(QStringLiteral("-1000")), QStringLiteral("-100"));
-    const auto *validator = static_cast<const FieldValidator *>(year.edit.validator());
+    const auto *validator = static_cast<const FieldValidator *>(year.Edit.validator());
     struct Case
     {
-        const char *text;
-        bool valid;
+        const char *Text;
+        bool Valid;
     } cases[] = {{"-999", true}, {"9999", true}, {"0", true}, {"+12", true}, {"-1000", false}, {"10000", false},
         {"", false}, {"-", false}, {"5-", false}, {"1 2", false}, {"99999999999", false}};
     for (const Case &c : cases)
-        EXPECT_EQ(validator->IsValid(QString::fromLatin1(c.text)), c.valid) << c.text;
+        EXPECT_EQ(validator->IsValid(QString::fromLatin1(c.Text)), c.Valid) << c.Text;
 }
 
 TEST(RangeValidator, MessageNamesTheBounds)
@@ -76,10 +76,10 @@ TEST(TimeValidator, BackspaceCanRemoveTheColon)
 {
     Field time(5, new TimeValidator);
     time.Typed(QStringLiteral("12"));
-    QTest::keyClick(&time.edit, Qt::Key_Backspace);
-    EXPECT_EQ(time.edit.text(), QStringLiteral("12"));
-    QTest::keyClick(&time.edit, Qt::Key_Backspace);
-    EXPECT_EQ(time.edit.text(), QStringLiteral("1"));
+    QTest::keyClick(&time.Edit, Qt::Key_Backspace);
+    EXPECT_EQ(time.Edit.text(), QStringLiteral("12"));
+    QTest::keyClick(&time.Edit, Qt::Key_Backspace);
+    EXPECT_EQ(time.Edit.text(), QStringLiteral("1"));
 }
 
 TEST(TimeValidator, ChecksHoursAndMinutes)
@@ -87,12 +87,12 @@ TEST(TimeValidator, ChecksHoursAndMinutes)
     const TimeValidator validator;
     struct Case
     {
-        const char *text;
-        bool valid;
+        const char *Text;
+        bool Valid;
     } cases[] = {{"23:59", true}, {"00:00", true}, {"07:05", true}, {"24:00", false}, {"12:60", false},
         {"", false}, {"12:", false}, {"1:30", false}, {"12:3", false}, {"1230", false}, {"ab:cd", false}};
     for (const Case &c : cases)
-        EXPECT_EQ(validator.IsValid(QString::fromLatin1(c.text)), c.valid) << c.text;
+        EXPECT_EQ(validator.IsValid(QString::fromLatin1(c.Text)), c.Valid) << c.Text;
     EXPECT_EQ(validator.ErrorText(), QStringLiteral("G\u00FCltige Zeitangaben:  00:00 bis 23:59"));
 }
 

@@ -1,4 +1,4 @@
-#include "calendar/tests/QStringPrinter.h"
+#include "testsupport/QStringPrinter.h"
 #include "app/Commands.h"
 #include "app/StatusWindow.h"
 #include "testsupport/MessageRecorder.h"
@@ -66,21 +66,21 @@ CalendarRequest Month(int month, int year)
 struct Framed
 {
     explicit Framed(const CalendarRequest &request, QSize frameSize = QSize(700, 500))
-        : status(nullptr, QStringLiteral("Ortolan")),
-          window(new CalendarWindow(&frame, QStringLiteral("Kalender"), &printer, &status, request))
+        : Status(nullptr, QStringLiteral("Ortolan")),
+          Window(new CalendarWindow(&Frame, QStringLiteral("Kalender"), &PrinterDevice, &Status, request))
     {
-        frame.resize(frameSize);
-        window->setGeometry(0, 0, frameSize.width(), frameSize.height());
-        frame.show();
-        picture = window->grab().toImage();
+        Frame.resize(frameSize);
+        Window->setGeometry(0, 0, frameSize.width(), frameSize.height());
+        Frame.show();
+        Picture = Window->grab().toImage();
     }
-    QPoint CellCentre(int day) const { return window->DayCell(day).center(); }
+    QPoint CellCentre(int day) const { return Window->DayCell(day).center(); }
 
-    QWidget frame;
-    Printer printer;
-    StatusWindow status;
-    CalendarWindow *window;
-    QImage picture;
+    QWidget Frame;
+    Printer PrinterDevice;
+    StatusWindow Status;
+    CalendarWindow *Window;
+    QImage Picture;
 };
 
 }
@@ -88,7 +88,7 @@ struct Framed
 TEST(CalendarWindow, TitleClassHelpAndTheFontMeasuredOnTheScreen)
 {
     Framed shown(Month(9, 2024));
-    CalendarWindow &window = *shown.window;
+    CalendarWindow &window = *shown.Window;
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Kalender für September 2024"));
     EXPECT_EQ(window.objectName(), "OXKALENDERWIN");
     EXPECT_EQ(window.HelpContext, 2505);
@@ -107,35 +107,35 @@ TEST(CalendarWindow, MonthsStartingOnSundayAndOnMondayInTheirColours)
 {
     {
         Framed september(Month(9, 2024));
-        const CalendarWindow &window = *september.window;
+        const CalendarWindow &window = *september.Window;
         const int u = window.CharWidth() + 5;
         const int h = window.LineHeight();
         EXPECT_EQ(window.DayCell(1), MonthGrid::CellRect(7, 1, u, h));
         EXPECT_EQ(window.DayCell(2), MonthGrid::CellRect(1, 2, u, h));
         EXPECT_EQ(window.DayCell(30), MonthGrid::CellRect(1, 6, u, h));
-        EXPECT_TRUE(HasInk(september.picture, window.DayCell(1), Ink::Red));
-        EXPECT_TRUE(HasInk(september.picture, window.DayCell(8), Ink::Red));
-        EXPECT_FALSE(HasInk(september.picture, window.DayCell(2), Ink::Red));
-        EXPECT_TRUE(HasInk(september.picture, window.DayCell(2), Ink::Black));
+        EXPECT_TRUE(HasInk(september.Picture, window.DayCell(1), Ink::Red));
+        EXPECT_TRUE(HasInk(september.Picture, window.DayCell(8), Ink::Red));
+        EXPECT_FALSE(HasInk(september.Picture, window.DayCell(2), Ink::Red));
+        EXPECT_TRUE(HasInk(september.Picture, window.DayCell(2), Ink::Black));
         for (int day = 1; day <= 30; ++day)
-            EXPECT_FALSE(HasInk(september.picture, window.DayCell(day), Ink::Blue)) << day;
+            EXPECT_FALSE(HasInk(september.Picture, window.DayCell(day), Ink::Blue)) << day;
         const QRect first = window.DayCell(1);
-        EXPECT_EQ(september.picture.pixelColor(first.topLeft()), QColor(0, 0, 0));
-        EXPECT_EQ(september.picture.pixelColor(first.right() - 1, first.bottom() - 1), QColor(0, 0, 0));
-        EXPECT_NE(september.picture.pixelColor(first.bottomRight()), QColor(0, 0, 0));
+        EXPECT_EQ(september.Picture.pixelColor(first.topLeft()), QColor(0, 0, 0));
+        EXPECT_EQ(september.Picture.pixelColor(first.right() - 1, first.bottom() - 1), QColor(0, 0, 0));
+        EXPECT_NE(september.Picture.pixelColor(first.bottomRight()), QColor(0, 0, 0));
         const QRect soHead = MonthGrid::CellRect(7, 0, u, h);
-        EXPECT_TRUE(HasInk(september.picture, soHead.adjusted(0, 0, 0, 2), Ink::Black));
+        EXPECT_TRUE(HasInk(september.Picture, soHead.adjusted(0, 0, 0, 2), Ink::Black));
     }
     {
         Framed jaenner(Month(1, 1996));
-        const CalendarWindow &window = *jaenner.window;
+        const CalendarWindow &window = *jaenner.Window;
         const int u = window.CharWidth() + 5;
         const int h = window.LineHeight();
         EXPECT_EQ(window.CellCount(), 32);
         EXPECT_EQ(window.DayCell(1), MonthGrid::CellRect(1, 1, u, h));
         EXPECT_EQ(window.DayCell(31), MonthGrid::CellRect(3, 5, u, h));
-        EXPECT_TRUE(HasInk(jaenner.picture, window.DayCell(7), Ink::Red));
-        EXPECT_TRUE(HasInk(jaenner.picture, window.DayCell(1), Ink::Black));
+        EXPECT_TRUE(HasInk(jaenner.Picture, window.DayCell(7), Ink::Red));
+        EXPECT_TRUE(HasInk(jaenner.Picture, window.DayCell(1), Ink::Black));
     }
 }
 
@@ -153,21 +153,21 @@ public:
 
 TEST(CalendarWindow, ScrollRangeIsTheColumnAndRowAfterTheLastDayInCharacterUnits)
 {
-    const struct { const char *name; int month, year, xRange, yRange; } cases[] = {
+    const struct { const char *Name; int Month, Year, XRange, YRange; } cases[] = {
         {"Jänner 1996", 1, 1996, 4, 6},
         {"September 2024", 9, 2024, 2, 7},
         {"Februar 2021", 2, 2021, 8, 5},
     };
     for (const auto &c : cases) {
-        ScrollingCalendar window(nullptr, QStringLiteral("Kalender"), nullptr, nullptr, Month(c.month, c.year));
+        ScrollingCalendar window(nullptr, QStringLiteral("Kalender"), nullptr, nullptr, Month(c.Month, c.Year));
         window.resize(200, 150);
         window.show();
         const Scroller &scroller = *window.KeyScroller();
-        EXPECT_EQ(scroller.XUnit(), window.CharWidth()) << c.name;
-        EXPECT_EQ(scroller.YUnit(), window.LineHeight()) << c.name;
+        EXPECT_EQ(scroller.XUnit(), window.CharWidth()) << c.Name;
+        EXPECT_EQ(scroller.YUnit(), window.LineHeight()) << c.Name;
         window.grab();
-        EXPECT_EQ(scroller.XRange(), c.xRange) << c.name;
-        EXPECT_EQ(scroller.YRange(), c.yRange) << c.name;
+        EXPECT_EQ(scroller.XRange(), c.XRange) << c.Name;
+        EXPECT_EQ(scroller.YRange(), c.YRange) << c.Name;
     }
 }
 
@@ -191,15 +191,15 @@ TEST(CalendarWindow, TodayIsBlueOnlyInTheCurrentMonth)
 {
     const QDate today = QDate::currentDate();
     Framed current(Month(today.month(), today.year()));
-    const CalendarWindow &window = *current.window;
+    const CalendarWindow &window = *current.Window;
     for (int day = 1; day < window.CellCount(); ++day)
-        EXPECT_EQ(HasInk(current.picture, window.DayCell(day), Ink::Blue), day == today.day()) << day;
-    EXPECT_FALSE(HasInk(current.picture, window.DayCell(today.day()), Ink::Red));
+        EXPECT_EQ(HasInk(current.Picture, window.DayCell(day), Ink::Blue), day == today.day()) << day;
+    EXPECT_FALSE(HasInk(current.Picture, window.DayCell(today.day()), Ink::Red));
 
     const QDate lastYear = today.addYears(-1);
     Framed earlier(Month(lastYear.month(), lastYear.year()));
-    for (int day = 1; day < earlier.window->CellCount(); ++day)
-        EXPECT_FALSE(HasInk(earlier.picture, earlier.window->DayCell(day), Ink::Blue)) << day;
+    for (int day = 1; day < earlier.Window->CellCount(); ++day)
+        EXPECT_FALSE(HasInk(earlier.Picture, earlier.Window->DayCell(day), Ink::Blue)) << day;
 }
 
 TEST(CalendarWindow, HoldingTheButtonOnADayShowsItsPanelAndStatus)
@@ -210,62 +210,62 @@ TEST(CalendarWindow, HoldingTheButtonOnADayShowsItsPanelAndStatus)
     CurrentStandort.Zeitzone = 1.0;
     CurrentStandort.Ort = QStringLiteral("Wien");
     Framed jaenner(Month(1, 1996));
-    CalendarWindow &window = *jaenner.window;
+    CalendarWindow &window = *jaenner.Window;
 
     QTest::mousePress(&window, Qt::LeftButton, {}, jaenner.CellCentre(13));
     ASSERT_NE(window.Panel(), nullptr);
     EXPECT_EQ(window.SelectedDay(), 13);
-    EXPECT_EQ(window.Panel()->parentWidget(), &jaenner.frame);
+    EXPECT_EQ(window.Panel()->parentWidget(), &jaenner.Frame);
     EXPECT_TRUE(window.Panel()->isVisible());
     EXPECT_EQ(window.Panel()->Text(), DayPanelText(13, 1, 1996, CurrentStandort));
     EXPECT_TRUE(window.Panel()->Text().startsWith("Sonnenaufgang  : 07:42\r\n"));
     EXPECT_EQ(window.Panel()->size(), PanelSizeOfFourteenPoints());
-    EXPECT_EQ(jaenner.status.Text(), QStringLiteral("Auf-/Untergangszeiten gelten für Wien"));
+    EXPECT_EQ(jaenner.Status.Text(), QStringLiteral("Auf-/Untergangszeiten gelten für Wien"));
     const QImage panel = window.Panel()->grab().toImage();
     EXPECT_EQ(panel.pixelColor(panel.width() / 2, panel.height() - 3), QColor(0, 0, 255));
     EXPECT_GT(CountPixels(panel, qRgb(255, 255, 255)), 20);
 
     QTest::mouseRelease(&window, Qt::LeftButton, {}, jaenner.CellCentre(13));
     EXPECT_EQ(window.Panel(), nullptr);
-    EXPECT_TRUE(jaenner.frame.findChildren<DayPanel *>().isEmpty());
-    EXPECT_EQ(jaenner.status.Text(), QString());
+    EXPECT_TRUE(jaenner.Frame.findChildren<DayPanel *>().isEmpty());
+    EXPECT_EQ(jaenner.Status.Text(), QString());
     CurrentStandort = previous;
 }
 
 TEST(CalendarWindow, APressAfterTheDaysLeftOutInOctober1582ShowsTheDayInTheCell)
 {
     Framed reform(Month(10, 1582));
-    CalendarWindow &window = *reform.window;
+    CalendarWindow &window = *reform.Window;
     ASSERT_EQ(window.CellCount(), 22);
-    const struct { int cell, day; } cases[] = {{4, 4}, {5, 15}, {21, 31}};
+    const struct { int Cell, Day; } cases[] = {{4, 4}, {5, 15}, {21, 31}};
     for (const auto &c : cases) {
-        QTest::mousePress(&window, Qt::LeftButton, {}, reform.CellCentre(c.cell));
-        ASSERT_NE(window.Panel(), nullptr) << c.cell;
-        EXPECT_EQ(window.SelectedDay(), c.day) << c.cell;
-        EXPECT_EQ(window.Panel()->Text(), DayPanelText(c.day, 10, 1582, CurrentStandort)) << c.cell;
-        QTest::mouseRelease(&window, Qt::LeftButton, {}, reform.CellCentre(c.cell));
+        QTest::mousePress(&window, Qt::LeftButton, {}, reform.CellCentre(c.Cell));
+        ASSERT_NE(window.Panel(), nullptr) << c.Cell;
+        EXPECT_EQ(window.SelectedDay(), c.Day) << c.Cell;
+        EXPECT_EQ(window.Panel()->Text(), DayPanelText(c.Day, 10, 1582, CurrentStandort)) << c.Cell;
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, reform.CellCentre(c.Cell));
     }
 }
 
 TEST(CalendarWindow, APressBesideTheDaysShowsNothing)
 {
     Framed jaenner(Month(1, 1996));
-    CalendarWindow &window = *jaenner.window;
-    jaenner.status.SetStatusText("vorher");
+    CalendarWindow &window = *jaenner.Window;
+    jaenner.Status.SetStatusText("vorher");
     const QRect first = window.DayCell(1);
     for (const QPoint &beside : {QPoint(first.left() - 3, first.center().y()), first.center() - QPoint(0, first.height()),
                                  window.DayCell(31).center() + QPoint(first.width(), 0)}) {
         QTest::mousePress(&window, Qt::LeftButton, {}, beside);
         EXPECT_EQ(window.Panel(), nullptr);
         QTest::mouseRelease(&window, Qt::LeftButton, {}, beside);
-        EXPECT_EQ(jaenner.status.Text(), "vorher");
+        EXPECT_EQ(jaenner.Status.Text(), "vorher");
     }
 }
 
 TEST(CalendarWindow, APanelNearTheFrameEdgesIsKeptEightPixelsInside)
 {
     Framed small(Month(9, 2024), QSize(420, 330));
-    CalendarWindow &window = *small.window;
+    CalendarWindow &window = *small.Window;
     const QRect last = window.DayCell(29);
     ASSERT_LT(last.bottom(), 330);
     const QPoint near(last.right() - 1, last.bottom() - 1);
@@ -286,11 +286,11 @@ TEST(CalendarWindow, LandscapePrinterIsRefusedWithTheOrientationMessage)
 {
     QTemporaryDir folder;
     Framed september(Month(9, 2024));
-    september.printer.SetOutputFile(folder.filePath("kalender.pdf"));
-    september.printer.SetPrompting(false);
-    september.printer.SetOrientation(QPageLayout::Landscape);
+    september.PrinterDevice.SetOutputFile(folder.filePath("kalender.pdf"));
+    september.PrinterDevice.SetPrompting(false);
+    september.PrinterDevice.SetOrientation(QPageLayout::Landscape);
     MessageRecorder messages;
-    ASSERT_TRUE(september.window->HandleCommand(Cmd::Print));
+    ASSERT_TRUE(september.Window->HandleCommand(Cmd::Print));
     ASSERT_EQ(messages.Seen().size(), 1);
     EXPECT_EQ(messages.Seen()[0].Text,
               QStringLiteral("Wählen Sie Druckerinstallation und stellen Sie Ihren Drucker auf Hochformat um."));
@@ -304,11 +304,11 @@ TEST(CalendarWindow, PrintsTheMonthOnOnePortraitPage)
     QTemporaryDir folder;
     const QString pdf = folder.filePath("kalender.pdf");
     Framed jaenner(Month(1, 1996));
-    jaenner.printer.SetOutputFile(pdf);
-    jaenner.printer.SetPrompting(false);
-    jaenner.printer.SetOrientation(QPageLayout::Portrait);
+    jaenner.PrinterDevice.SetOutputFile(pdf);
+    jaenner.PrinterDevice.SetPrompting(false);
+    jaenner.PrinterDevice.SetOrientation(QPageLayout::Portrait);
     MessageRecorder messages;
-    ASSERT_TRUE(jaenner.window->HandleCommand(Cmd::Print));
+    ASSERT_TRUE(jaenner.Window->HandleCommand(Cmd::Print));
     EXPECT_TRUE(messages.Seen().empty());
     EXPECT_EQ(PdfPageCount(pdf), 1);
     const QString info = RunTool("pdfinfo", {pdf});
@@ -329,10 +329,10 @@ TEST(CalendarWindow, PrintsTheMonthOnOnePortraitPage)
 TEST(CalendarWindow, CopyPutsThePictureOfTheWindowOnTheClipboard)
 {
     Framed jaenner(Month(1, 1996));
-    ASSERT_TRUE(jaenner.window->HandleCommand(Cmd::Copy));
+    ASSERT_TRUE(jaenner.Window->HandleCommand(Cmd::Copy));
     const QImage copied = QGuiApplication::clipboard()->image();
     ASSERT_FALSE(copied.isNull());
-    const QImage shown = jaenner.window->ClientPicture();
+    const QImage shown = jaenner.Window->ClientPicture();
     EXPECT_EQ(copied.size(), shown.size());
     EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32));
 }
@@ -344,15 +344,15 @@ class SavingCalendar : public CalendarWindow
 {
 public:
     explicit SavingCalendar(const QString &path)
-        : CalendarWindow(nullptr, "Kalender", nullptr, nullptr, CalendarRequest{"1", "1996"}), path(path)
+        : CalendarWindow(nullptr, "Kalender", nullptr, nullptr, CalendarRequest{"1", "1996"}), Path(path)
     {
     }
 
 protected:
-    QString AskSaveFileName(const QString &) override { return path; }
+    QString AskSaveFileName(const QString &) override { return Path; }
 
 private:
-    QString path;
+    QString Path;
 };
 
 }

@@ -1,4 +1,4 @@
-#include "calendar/tests/QStringPrinter.h"
+#include "testsupport/QStringPrinter.h"
 #include "app/Commands.h"
 #include "app/MainClient.h"
 #include "app/MainFrame.h"
@@ -61,15 +61,15 @@ protected:
     void SetUp() override
     {
         CurrentStandort = Standort();
-        RegisterCalendarCommands(frame.Handlers(), frame);
-        frame.show();
+        RegisterCalendarCommands(Frame.Handlers(), Frame);
+        Frame.show();
     }
     void TearDown() override { CurrentStandort = Standort(); }
 
-    QList<QMdiSubWindow *> Children() const { return frame.Client()->subWindowList(); }
+    QList<QMdiSubWindow *> Children() const { return Frame.Client()->subWindowList(); }
 
-    MessageRecorder boxes;
-    MainFrame frame{QStringLiteral("Ortolan")};
+    MessageRecorder Boxes;
+    MainFrame Frame{QStringLiteral("Ortolan")};
 };
 
 const QDate Today = QDate::currentDate();
@@ -80,9 +80,9 @@ TEST_F(CalendarCommandTest, RiseListOpensTheDialogOnTodayAndTheListOnOk)
 {
     CurrentStandort.Zeitzone = 2.0;
     Seen seen;
-    AnswerNextDialog(frame, seen, TemplateDialog::IdOk,
+    AnswerNextDialog(Frame, seen, TemplateDialog::IdOk,
                      [](TemplateDialog &d) { d.Edit(RiseListDialog::IdCount)->setText("3"); });
-    frame.Command(Cmd::RiseList);
+    Frame.Command(Cmd::RiseList);
 
     EXPECT_EQ(seen.Texts.value(RiseListDialog::IdYear), QString::number(Today.year()));
     EXPECT_EQ(seen.Texts.value(RiseListDialog::IdMonth), QString::number(Today.month()));
@@ -91,7 +91,7 @@ TEST_F(CalendarCommandTest, RiseListOpensTheDialogOnTodayAndTheListOnOk)
     EXPECT_EQ(seen.Texts.value(RiseListDialog::IdZone), "2");
     EXPECT_TRUE(seen.Civil);
     EXPECT_EQ(seen.Status, QStringLiteral("Liste wird für Standartvorgabe berechnet"));
-    EXPECT_EQ(frame.StatusLine()->Text(), QString());
+    EXPECT_EQ(Frame.StatusLine()->Text(), QString());
 
     ASSERT_EQ(Children().size(), 1);
     auto *list = qobject_cast<RiseListWindow *>(Children()[0]->widget());
@@ -100,40 +100,40 @@ TEST_F(CalendarCommandTest, RiseListOpensTheDialogOnTodayAndTheListOnOk)
     ASSERT_EQ(list->Pane()->Lines().size(), 3 + 6);
     EXPECT_EQ(list->Pane()->Lines()[0].mid(2, 10), Today.toString("dd.MM.yyyy"));
     EXPECT_EQ(list->Pane()->Lines()[4], "  Zeitzone = UTC plus 2.0 Stunden");
-    EXPECT_TRUE(boxes.Texts().filter("Wert").isEmpty());
+    EXPECT_TRUE(Boxes.Texts().filter("Wert").isEmpty());
 }
 
 TEST_F(CalendarCommandTest, RiseListStartsCivilEveryTimeAndCancelOpensNothing)
 {
     CurrentStandort.Zeitzone = -3.4;
     Seen first;
-    AnswerNextDialog(frame, first, TemplateDialog::IdOk, [](TemplateDialog &d) {
+    AnswerNextDialog(Frame, first, TemplateDialog::IdOk, [](TemplateDialog &d) {
         d.Edit(RiseListDialog::IdCount)->setText("1");
         d.Button(RiseListDialog::IdAstronomical)->setChecked(true);
     });
-    frame.Command(Cmd::RiseList);
+    Frame.Command(Cmd::RiseList);
     ASSERT_EQ(Children().size(), 1);
     EXPECT_EQ(CurrentRiseListRequest.TwilightKind(), 2);
 
     Seen second;
-    AnswerNextDialog(frame, second, TemplateDialog::IdCancel);
-    frame.Command(Cmd::RiseList);
+    AnswerNextDialog(Frame, second, TemplateDialog::IdCancel);
+    Frame.Command(Cmd::RiseList);
     EXPECT_TRUE(second.Civil);
     EXPECT_EQ(second.Texts.value(RiseListDialog::IdZone), "-3");
     EXPECT_EQ(second.Texts.value(RiseListDialog::IdCount), "10");
     EXPECT_FALSE(second.Status.isEmpty());
     EXPECT_EQ(Children().size(), 1);
-    EXPECT_EQ(frame.StatusLine()->Text(), QString());
+    EXPECT_EQ(Frame.StatusLine()->Text(), QString());
 }
 
 TEST_F(CalendarCommandTest, CalendarOpensTheDialogOnThisMonthAndTheChosenMonthOnOk)
 {
     Seen seen;
-    AnswerNextDialog(frame, seen, TemplateDialog::IdOk, [](TemplateDialog &d) {
+    AnswerNextDialog(Frame, seen, TemplateDialog::IdOk, [](TemplateDialog &d) {
         d.Edit(CalendarDialog::IdMonth)->setText("1");
         d.Edit(CalendarDialog::IdYear)->setText("1996");
     });
-    frame.Command(Cmd::Calendar);
+    Frame.Command(Cmd::Calendar);
     EXPECT_EQ(seen.Texts.value(CalendarDialog::IdMonth), QString::number(Today.month()));
     EXPECT_EQ(seen.Texts.value(CalendarDialog::IdYear), QString::number(Today.year()));
     ASSERT_EQ(Children().size(), 1);
@@ -144,8 +144,8 @@ TEST_F(CalendarCommandTest, CalendarOpensTheDialogOnThisMonthAndTheChosenMonthOn
     EXPECT_EQ(Children()[0]->windowTitle(), QStringLiteral("Kalender für Jänner 1996"));
 
     Seen cancelled;
-    AnswerNextDialog(frame, cancelled, TemplateDialog::IdCancel);
-    frame.Command(Cmd::Calendar);
+    AnswerNextDialog(Frame, cancelled, TemplateDialog::IdCancel);
+    Frame.Command(Cmd::Calendar);
     EXPECT_EQ(cancelled.Texts.value(CalendarDialog::IdMonth), QString::number(Today.month()));
     EXPECT_EQ(Children().size(), 1);
 }
@@ -154,26 +154,26 @@ TEST_F(CalendarCommandTest, ListAndCalendarPrintOnTheFramesPrinter)
 {
     MessageRecorder printing;
     QTemporaryDir folder;
-    frame.PrinterObject()->SetOutputFile(folder.filePath("liste.pdf"));
-    frame.PrinterObject()->SetPrompting(false);
+    Frame.PrinterObject()->SetOutputFile(folder.filePath("liste.pdf"));
+    Frame.PrinterObject()->SetPrompting(false);
     Seen list;
-    AnswerNextDialog(frame, list, TemplateDialog::IdOk);
-    frame.Command(Cmd::RiseList);
+    AnswerNextDialog(Frame, list, TemplateDialog::IdOk);
+    Frame.Command(Cmd::RiseList);
     ASSERT_EQ(Children().size(), 1);
-    frame.Client()->setActiveSubWindow(Children()[0]);
+    Frame.Client()->setActiveSubWindow(Children()[0]);
     Children()[0]->widget()->setFocus();
-    frame.Command(Cmd::Print);
+    Frame.Command(Cmd::Print);
     EXPECT_TRUE(QFileInfo(folder.filePath("liste.pdf")).size() > 0);
 
-    frame.PrinterObject()->SetOutputFile(folder.filePath("kalender.pdf"));
+    Frame.PrinterObject()->SetOutputFile(folder.filePath("kalender.pdf"));
     Seen calendar;
-    AnswerNextDialog(frame, calendar, TemplateDialog::IdOk);
-    frame.Command(Cmd::Calendar);
+    AnswerNextDialog(Frame, calendar, TemplateDialog::IdOk);
+    Frame.Command(Cmd::Calendar);
     ASSERT_EQ(Children().size(), 2);
-    auto *window = qobject_cast<CalendarWindow *>(frame.Client()->activeSubWindow()->widget());
+    auto *window = qobject_cast<CalendarWindow *>(Frame.Client()->activeSubWindow()->widget());
     ASSERT_NE(window, nullptr);
     window->setFocus();
-    frame.Command(Cmd::Print);
+    Frame.Command(Cmd::Print);
     EXPECT_TRUE(QFileInfo(folder.filePath("kalender.pdf")).size() > 0);
     EXPECT_TRUE(printing.Seen().isEmpty()) << printing.Texts().join(" | ").toStdString();
 }

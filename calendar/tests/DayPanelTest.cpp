@@ -1,4 +1,4 @@
-#include "calendar/tests/QStringPrinter.h"
+#include "testsupport/QStringPrinter.h"
 #include "calendar/DayPanelPlacement.h"
 #include "calendar/DayPanelText.h"
 
@@ -52,7 +52,7 @@ TEST(DayPanelPosition, BelowTheMouseAndKeptEightPixelsInsideTheFrame)
     const QRect frame(10, 50, 800, 600);
     const QSize panel(100, 60);
     const QPoint origin(10, 50);
-    const struct { const char *name; QPoint client, expected; } cases[] = {
+    const struct { const char *Name; QPoint Client, Expected; } cases[] = {
         {"passt", {290, 150}, {290, 166}},
         {"rechter Rand", {740, 150}, {692, 166}},
         {"unterer Rand", {100, 580}, {100, 532}},
@@ -60,7 +60,7 @@ TEST(DayPanelPosition, BelowTheMouseAndKeptEightPixelsInsideTheFrame)
         {"genau am Rand", {700, 524}, {700, 540}},
     };
     for (const auto &c : cases) {
-        const QPoint at = DayPanelPosition(c.client + origin, c.client, panel, frame, 32);
-        EXPECT_EQ(at, c.expected) << c.name;
+        const QPoint at = DayPanelPosition(c.Client + origin, c.Client, panel, frame, 32);
+        EXPECT_EQ(at, c.Expected) << c.Name;
     }
 }

@@ -1,4 +1,4 @@
-#include "calendar/tests/QStringPrinter.h"
+#include "testsupport/QStringPrinter.h"
 #include "app/Help.h"
 #include "app/HelpViewer.h"
 #include "app/ProgramPaths.h"
@@ -30,9 +30,9 @@ namespace {
 
 struct FieldCase
 {
-    int id;
-    const char *text;
-    const char *message;
+    int Id;
+    const char *Text;
+    const char *Message;
 };
 
 // Sets one field of an otherwise valid dialog to `text` and presses OK.
@@ -40,16 +40,16 @@ template <typename Dialog>
 void ExpectRefused(Dialog &dialog, const FieldCase &c, int expectedResult = -1)
 {
     MessageRecorder messages;
-    const QString before = dialog.Edit(c.id)->text();
-    dialog.Edit(c.id)->setText(QString::fromLatin1(c.text));
+    const QString before = dialog.Edit(c.Id)->text();
+    dialog.Edit(c.Id)->setText(QString::fromLatin1(c.Text));
     dialog.HandleCommand(TemplateDialog::IdOk);
-    ASSERT_EQ(messages.Seen().size(), 1) << c.id << " " << c.text;
-    EXPECT_EQ(messages.Seen()[0].Text, QString::fromUtf8(c.message)) << c.id << " " << c.text;
+    ASSERT_EQ(messages.Seen().size(), 1) << c.Id << " " << c.Text;
+    EXPECT_EQ(messages.Seen()[0].Text, QString::fromUtf8(c.Message)) << c.Id << " " << c.Text;
     EXPECT_EQ(messages.Seen()[0].Caption, "Validator");
     EXPECT_EQ(messages.Seen()[0].Icon, MessageIcon::Exclamation);
-    EXPECT_EQ(dialog.focusWidget(), dialog.Edit(c.id)) << c.id;
+    EXPECT_EQ(dialog.focusWidget(), dialog.Edit(c.Id)) << c.Id;
     EXPECT_EQ(dialog.result(), expectedResult == -1 ? 0 : expectedResult);
-    dialog.Edit(c.id)->setText(before);
+    dialog.Edit(c.Id)->setText(before);
 }
 
 
@@ -67,9 +67,9 @@ int AnchorTop(QTextDocument &document, const QString &anchor)
 
 TEST(RiseListDialog, OpensWithTheFreshRequestAndCivilTwilight)
 {
-    const struct { double zeitzone; const char *zone; } cases[] = {{2.0, "2"}, {-3.4, "-3"}};
+    const struct { double Zeitzone; const char *Zone; } cases[] = {{2.0, "2"}, {-3.4, "-3"}};
     for (const auto &c : cases) {
-        RiseListRequest request = FreshRiseListRequest(QDate(1996, 1, 13), c.zeitzone);
+        RiseListRequest request = FreshRiseListRequest(QDate(1996, 1, 13), c.Zeitzone);
         RiseListDialog dialog(nullptr, nullptr, request);
         dialog.show();
         EXPECT_EQ(dialog.windowTitle(), "Auf-/Untergangszeiten");
@@ -79,7 +79,7 @@ TEST(RiseListDialog, OpensWithTheFreshRequestAndCivilTwilight)
         EXPECT_EQ(dialog.Edit(RiseListDialog::IdMonth)->text(), "1");
         EXPECT_EQ(dialog.Edit(RiseListDialog::IdDay)->text(), "13");
         EXPECT_EQ(dialog.Edit(RiseListDialog::IdCount)->text(), "10");
-        EXPECT_EQ(dialog.Edit(RiseListDialog::IdZone)->text(), c.zone);
+        EXPECT_EQ(dialog.Edit(RiseListDialog::IdZone)->text(), c.Zone);
         EXPECT_TRUE(dialog.Button(RiseListDialog::IdCivil)->isChecked());
         EXPECT_FALSE(dialog.Button(RiseListDialog::IdNautical)->isChecked());
         EXPECT_FALSE(dialog.Button(RiseListDialog::IdAstronomical)->isChecked());
@@ -219,7 +219,7 @@ TEST(FieldLabels, EachLabelLetterLeadsToTheFieldUnderIt)
     RiseListDialog rise(nullptr, nullptr, riseRequest);
     CalendarRequest calendarRequest = FreshCalendarRequest(QDate(1996, 1, 13));
     CalendarDialog calendar(nullptr, calendarRequest);
-    const struct { const TemplateDialog *dialog; const char *label; int edit; } cases[] = {
+    const struct { const TemplateDialog *Dialog; const char *Label; int Edit; } cases[] = {
         {&rise, "&Jahr", RiseListDialog::IdYear},
         {&rise, "&Monat", RiseListDialog::IdMonth},
         {&rise, "&Tag", RiseListDialog::IdDay},
@@ -229,8 +229,8 @@ TEST(FieldLabels, EachLabelLetterLeadsToTheFieldUnderIt)
         {&calendar, "&Jahr", CalendarDialog::IdYear},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(BuddyOf(*c.dialog, c.label), c.dialog->Edit(c.edit))
-            << c.dialog->objectName().toStdString() << " " << c.label;
+        EXPECT_EQ(BuddyOf(*c.Dialog, c.Label), c.Dialog->Edit(c.Edit))
+            << c.Dialog->objectName().toStdString() << " " << c.Label;
 }
 
 TEST(CalendarHelp, HelpButtonsAndF1OpenTheirTopics)
@@ -242,7 +242,7 @@ TEST(CalendarHelp, HelpButtonsAndF1OpenTheirTopics)
     CalendarDialog calendarDialog(nullptr, calendarRequest);
     RiseListWindow list(nullptr, QStringLiteral("Liste"), nullptr, riseRequest);
     CalendarWindow calendar(nullptr, QStringLiteral("Kalender"), nullptr, nullptr, calendarRequest);
-    const struct { const char *name; std::function<void()> ask; const char *anchor; } cases[] = {
+    const struct { const char *Name; std::function<void()> Ask; const char *Anchor; } cases[] = {
         {"CALCRISE1", [&] { riseDialog.HandleCommand(BaseDialog::IdHelp); }, "liste-dialog"},
         {"KALENDERDLG", [&] { calendarDialog.HandleCommand(BaseDialog::IdHelp); }, "kalender-dialog"},
         {"OXRISEWINDOW", [&] { QTest::keyClick(&list, Qt::Key_F1); }, "liste-fenster"},
@@ -251,16 +251,16 @@ TEST(CalendarHelp, HelpButtonsAndF1OpenTheirTopics)
     for (const auto &c : cases) {
         if (HelpViewer *viewer = HelpViewer::Existing())
             viewer->Open(QStringLiteral("index.html"));
-        c.ask();
-        ASSERT_NE(HelpViewer::Existing(), nullptr) << c.name;
+        c.Ask();
+        ASSERT_NE(HelpViewer::Existing(), nullptr) << c.Name;
         const QUrl page = HelpViewer::Existing()->CurrentPage();
-        EXPECT_EQ(page.fileName(), "kalender.html") << c.name;
-        EXPECT_EQ(page.fragment(), c.anchor) << c.name;
+        EXPECT_EQ(page.fileName(), "kalender.html") << c.Name;
+        EXPECT_EQ(page.fragment(), c.Anchor) << c.Name;
         // The topic starts at the top of the window, even near the end of its page.
         QTextBrowser *browser = HelpViewer::Existing()->Browser();
-        const int top = AnchorTop(*browser->document(), QString::fromLatin1(c.anchor));
-        ASSERT_GT(top, 0) << c.name;
-        EXPECT_NEAR(browser->verticalScrollBar()->value(), top, 4) << c.name;
+        const int top = AnchorTop(*browser->document(), QString::fromLatin1(c.Anchor));
+        ASSERT_GT(top, 0) << c.Name;
+        EXPECT_NEAR(browser->verticalScrollBar()->value(), top, 4) << c.Name;
     }
     ShowHelp(HelpCommand::Quit);
 }

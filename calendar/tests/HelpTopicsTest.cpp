@@ -1,4 +1,4 @@
-#include "calendar/tests/QStringPrinter.h"
+#include "testsupport/QStringPrinter.h"
 #include "app/HelpContextTable.h"
 #include "calendar/CalendarDialog.h"
 #include "calendar/CalendarWindow.h"

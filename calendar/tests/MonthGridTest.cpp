@@ -1,4 +1,4 @@
-#include "calendar/tests/QStringPrinter.h"
+#include "testsupport/QStringPrinter.h"
 #include "calendar/MonthGrid.h"
 
 #include <gtest/gtest.h>

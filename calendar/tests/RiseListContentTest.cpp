@@ -1,4 +1,4 @@
-#include "calendar/tests/QStringPrinter.h"
+#include "testsupport/QStringPrinter.h"
 #include "calendar/RiseListContent.h"
 #include "kosmolib.h"
 
@@ -109,10 +109,10 @@ TEST(RiseListContent, FromRequestReadsTheDialogTexts)
 TEST(RiseListContent, FooterNamesZoneCoordinatesPlaceAndTwilight)
 {
     const struct {
-        const char *name;
-        double zone, laenge, breite;
-        int kind;
-        const char *zoneLine, *laengeLine, *breiteLine, *twilightLine;
+        const char *Name;
+        double Zone, Laenge, Breite;
+        int Kind;
+        const char *ZoneLine, *LaengeLine, *BreiteLine, *TwilightLine;
     } cases[] = {
         {"Standartvorgabe", 1, -10, 50, 0, "  Zeitzone = UTC plus 1.0 Stunde", "  Länge    = 10.00 Ost",
          "  Breite   = 50.00 Nord", "  Angaben für bürgerliche Dämmerung"},
@@ -127,13 +127,13 @@ TEST(RiseListContent, FooterNamesZoneCoordinatesPlaceAndTwilight)
     };
     for (const auto &c : cases) {
         Standort place;
-        place.Laenge = c.laenge;
-        place.Breite = c.breite;
-        place.Ort = QString::fromUtf8(c.name);
-        const QStringList footer = RiseListContent(1, 1, 2000, 1, c.zone, c.kind, place).FooterLines();
-        EXPECT_EQ(footer, QStringList({" ", QString::fromUtf8(c.zoneLine), QString::fromUtf8(c.laengeLine),
-                                       QString::fromUtf8(c.breiteLine), "  Ort      = " + place.Ort,
-                                       QString::fromUtf8(c.twilightLine)}))
-            << c.name;
+        place.Laenge = c.Laenge;
+        place.Breite = c.Breite;
+        place.Ort = QString::fromUtf8(c.Name);
+        const QStringList footer = RiseListContent(1, 1, 2000, 1, c.Zone, c.Kind, place).FooterLines();
+        EXPECT_EQ(footer, QStringList({" ", QString::fromUtf8(c.ZoneLine), QString::fromUtf8(c.LaengeLine),
+                                       QString::fromUtf8(c.BreiteLine), "  Ort      = " + place.Ort,
+                                       QString::fromUtf8(c.TwilightLine)}))
+            << c.Name;
     }
 }

@@ -1,4 +1,4 @@
-#include "calendar/tests/QStringPrinter.h"
+#include "testsupport/QStringPrinter.h"
 #include "calendar/CalendarRequest.h"
 #include "calendar/RiseListRequest.h"
 
@@ -19,26 +19,26 @@ TEST(RiseListRequest, FreshDefaultsWriteTodayWithoutLeadingZerosAndTenDaysCivil)
 
 TEST(RiseListRequest, ZoneIsRoundedToTheNearestWholeHour)
 {
-    const struct { double zeitzone; const char *text; } cases[] = {
+    const struct { double Zeitzone; const char *Text; } cases[] = {
         {2.0, "2"}, {-3.4, "-3"}, {5.5, "6"}, {-3.5, "-4"}, {-0.4, "0"}, {12.75, "13"}, {0.0, "0"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(FreshRiseListRequest(QDate(2026, 1, 1), c.zeitzone).Zone, c.text) << c.zeitzone;
+        EXPECT_EQ(FreshRiseListRequest(QDate(2026, 1, 1), c.Zeitzone).Zone, c.Text) << c.Zeitzone;
 }
 
 TEST(RiseListRequest, TwilightKindIsTheLastButtonThatIsOn)
 {
-    const struct { quint16 civil, nautical, astronomical; int kind; const char *word; } cases[] = {
+    const struct { quint16 Civil, Nautical, Astronomical; int Kind; const char *Word; } cases[] = {
         {1, 0, 0, 0, "bürgerliche"}, {0, 1, 0, 1, "nautische"}, {0, 0, 1, 2, "astronomische"},
         {1, 1, 0, 1, "nautische"},   {1, 0, 1, 2, "astronomische"}, {0, 0, 0, 0, "bürgerliche"},
     };
     for (const auto &c : cases) {
         RiseListRequest request;
-        request.Civil = c.civil;
-        request.Nautical = c.nautical;
-        request.Astronomical = c.astronomical;
-        EXPECT_EQ(request.TwilightKind(), c.kind) << c.civil << c.nautical << c.astronomical;
-        EXPECT_EQ(TwilightWord(request.TwilightKind()), QString::fromUtf8(c.word));
+        request.Civil = c.Civil;
+        request.Nautical = c.Nautical;
+        request.Astronomical = c.Astronomical;
+        EXPECT_EQ(request.TwilightKind(), c.Kind) << c.Civil << c.Nautical << c.Astronomical;
+        EXPECT_EQ(TwilightWord(request.TwilightKind()), QString::fromUtf8(c.Word));
     }
 }
 

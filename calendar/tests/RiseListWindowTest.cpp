@@ -1,4 +1,4 @@
-#include "calendar/tests/QStringPrinter.h"
+#include "testsupport/QStringPrinter.h"
 #include "app/Commands.h"
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
@@ -37,10 +37,10 @@ public:
         CurrentStandort.Zeitzone = 1.0;
         CurrentStandort.Ort = QStringLiteral("Wien");
     }
-    ~InWien() { CurrentStandort = previous; }
+    ~InWien() { CurrentStandort = Previous; }
 
 private:
-    Standort previous = CurrentStandort;
+    Standort Previous = CurrentStandort;
 };
 
 RiseListRequest Request(int day, int month, int year, int count, const char *zone = "1")
@@ -56,15 +56,15 @@ class SavingWindow : public RiseListWindow
 {
 public:
     SavingWindow(const RiseListRequest &request, Printer *printer, const QString &path)
-        : RiseListWindow(nullptr, Title, printer, request), path(path)
+        : RiseListWindow(nullptr, Title, printer, request), Path(path)
     {
     }
 
 protected:
-    QString AskSaveFileName(const QString &) override { return path; }
+    QString AskSaveFileName(const QString &) override { return Path; }
 
 private:
-    QString path;
+    QString Path;
 };
 
 const QStringList WienFooter = {" ", "  Zeitzone = UTC plus 1.0 Stunde", "  Länge    = 16.37 Ost",

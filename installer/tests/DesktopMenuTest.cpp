@@ -1,11 +1,13 @@
-#include "DesktopMenu.h"
-#include "GzipFixture.h"
-#include "RecordingSink.h"
+#include "installer/DesktopMenu.h"
+#include "installer/tests/GzipFixture.h"
+#include "installer/tests/RecordingSink.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace
 {
@@ -14,16 +16,16 @@ class DesktopMenuTest : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(temp.isValid());
-        places.dataHome = temp.path() + "/data";
-        places.dataDirs = {temp.path() + "/sysdata"};
-        places.configHome = temp.path() + "/config";
-        places.configDirs = {temp.path() + "/sysconfig"};
+        ASSERT_TRUE(Temp.isValid());
+        Places.DataHome = Temp.path() + "/data";
+        Places.DataDirs = {Temp.path() + "/sysdata"};
+        Places.ConfigHome = Temp.path() + "/config";
+        Places.ConfigDirs = {Temp.path() + "/sysconfig"};
     }
     ProfileFile Read(const QString &path) const
     {
         ProfileFile profile;
-        EXPECT_TRUE(profile.Load(path)) << path.toStdString();
+        EXPECT_EQ(ProfileFile::Load(path, profile), OutsideFileStatus::Read) << path.toStdString();
         return profile;
     }
     QString Entry(const ProfileFile &profile, const char *key) const { return profile.Value("Desktop Entry", key); }
@@ -34,34 +36,67 @@ protected:
     }
     QByteArray MergeFile(const QString &group) const
     {
-        QFile file(places.configHome + "/menus/applications-merged/" + GroupFileId(group) + ".menu");
+        QFile file(Places.ConfigHome + "/menus/applications-merged/" + GroupFileId(group) + ".menu");
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    QTemporaryDir temp;
-    XdgPlaces places;
+    QTemporaryDir Temp;
+    XdgPlaces Places;
 };
 } // namespace
 
 TEST_F(DesktopMenuTest, MenuExistsWithAnApplicationsMenuOrADesktop)
 {
-    EXPECT_FALSE(DesktopMenuExists(places));
-    QDir().mkpath(places.configDirs[0] + "/menus");
-    ASSERT_TRUE(WriteBytes(places.configDirs[0] + "/menus/xfce-applications.menu", "<Menu/>"));
-    EXPECT_TRUE(DesktopMenuExists(places));
-    places.configDirs = {};
-    places.currentDesktop = "XFCE";
-    EXPECT_TRUE(DesktopMenuExists(places));
+    // A file where the data home should be: no applications folder can be made.
+    ASSERT_TRUE(WriteBytes(Places.DataHome, "kein Verzeichnis"));
+    EXPECT_FALSE(DesktopMenuExists(Places));
+    QDir().mkpath(Places.ConfigDirs[0] + "/menus");
+    ASSERT_TRUE(WriteBytes(Places.ConfigDirs[0] + "/menus/xfce-applications.menu", "<Menu/>"));
+    EXPECT_TRUE(DesktopMenuExists(Places));
+    Places.ConfigDirs = {};
+    Places.CurrentDesktop = "XFCE";
+    EXPECT_TRUE(DesktopMenuExists(Places));
+}
+
+// Under a bare window manager every launcher still reads the applications
+// folder of the data home: where it can be written, there is a menu.
+TEST_F(DesktopMenuTest, AWritableApplicationsFolderIsAMenu)
+{
+    struct Case
+    {
+        const char *Name;
+        std::function<void(const QString &dataHome)> Prepare;
+        bool Expected;
+    };
+    const Case cases[] = {
+        {"data home still to be made", [](const QString &) {}, true},
+        {"applications folder there", [](const QString &home) { QDir().mkpath(home + "/applications"); }, true},
+        {"a file in the data home's place", [](const QString &home) { WriteBytes(home, "x"); }, false},
+        {"a file in the applications folder's place", [](const QString &home) {
+             QDir().mkpath(home);
+             WriteBytes(home + "/applications", "x");
+         }, false},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        Places.DataHome = Temp.path() + "/data" + QString::number(++n);
+        c.Prepare(Places.DataHome);
+        EXPECT_EQ(DesktopMenuExists(Places), c.Expected) << c.Name;
+    }
+    Places.DataHome = Temp.path() + "/data1";
+    CreateGroup(Places, "Ortolan", {{"ortolanx", "/t/ortolanx", "/t", "Ortolan", ""}});
+    EXPECT_TRUE(QFile::exists(Places.DataHome + "/applications/install-Ortolan-ortolanx.desktop"));
+    EXPECT_TRUE(MergeFile("Ortolan").contains("<Filename>install-Ortolan-ortolanx.desktop</Filename>"));
 }
 
 TEST_F(DesktopMenuTest, ExistingGroupsComeSortedFromDirectoryFiles)
 {
-    QDir().mkpath(places.dataHome + "/desktop-directories");
-    QDir().mkpath(places.dataDirs[0] + "/desktop-directories");
-    WriteBytes(places.dataHome + "/desktop-directories/a.directory", "[Desktop Entry]\nType=Directory\nName=Zubehör\n");
-    WriteBytes(places.dataDirs[0] + "/desktop-directories/b.directory", "[Desktop Entry]\nName=Astronomie\n");
-    WriteBytes(places.dataDirs[0] + "/desktop-directories/c.directory", "[Desktop Entry]\nName=Zubehör\n");
-    EXPECT_EQ(ExistingGroups(places), QStringList({"Astronomie", QString::fromUtf8("Zubehör")}));
+    QDir().mkpath(Places.DataHome + "/desktop-directories");
+    QDir().mkpath(Places.DataDirs[0] + "/desktop-directories");
+    WriteBytes(Places.DataHome + "/desktop-directories/a.directory", "[Desktop Entry]\nType=Directory\nName=Zubehör\n");
+    WriteBytes(Places.DataDirs[0] + "/desktop-directories/b.directory", "[Desktop Entry]\nName=Astronomie\n");
+    WriteBytes(Places.DataDirs[0] + "/desktop-directories/c.directory", "[Desktop Entry]\nName=Zubehör\n");
+    EXPECT_EQ(ExistingGroups(Places), QStringList({"Astronomie", QString::fromUtf8("Zubehör")}));
 }
 
 TEST_F(DesktopMenuTest, GroupWithTheThreeItemVariants)
@@ -72,9 +107,9 @@ TEST_F(DesktopMenuTest, GroupWithTheThreeItemVariants)
     ASSERT_TRUE(GroupItemsOf({{"ortolanx", "Ortolan"}, {"liesmich", "Lies mich,ortolan.png"},
                               {"werkzeug", "Werkzeug,,2"}, {"extra", "Extra,/usr/share/icons/x.png,1"}},
                              target, items, sink));
-    CreateGroup(places, "Ortolan", items);
+    CreateGroup(Places, "Ortolan", items);
 
-    const QString apps = places.dataHome + "/applications/";
+    const QString apps = Places.DataHome + "/applications/";
     const ProfileFile program = Read(apps + "install-Ortolan-ortolanx.desktop");
     EXPECT_EQ(Entry(program, "Type"), "Application");
     EXPECT_EQ(Entry(program, "Name"), "Ortolan");
@@ -86,7 +121,7 @@ TEST_F(DesktopMenuTest, GroupWithTheThreeItemVariants)
     EXPECT_EQ(Entry(Read(apps + "install-Ortolan-werkzeug.desktop"), "Icon"), target + "werkzeug");
     EXPECT_EQ(Entry(Read(apps + "install-Ortolan-extra.desktop"), "Icon"), "/usr/share/icons/x.png");
 
-    const ProfileFile directory = Read(places.dataHome + "/desktop-directories/install-Ortolan.directory");
+    const ProfileFile directory = Read(Places.DataHome + "/desktop-directories/install-Ortolan.directory");
     EXPECT_EQ(Entry(directory, "Name"), "Ortolan");
     const QByteArray merge = MergeFile("Ortolan");
     EXPECT_TRUE(merge.contains("<Name>Ortolan</Name>"));
@@ -95,7 +130,7 @@ TEST_F(DesktopMenuTest, GroupWithTheThreeItemVariants)
     const qsizetype last = merge.indexOf("<Filename>install-Ortolan-extra.desktop</Filename>");
     EXPECT_GE(first, 0);
     EXPECT_GT(last, first);
-    EXPECT_TRUE(sink.ids.isEmpty());
+    EXPECT_TRUE(sink.Ids.isEmpty());
 }
 
 TEST_F(DesktopMenuTest, ExecQuotesWhatTheShellAndFieldCodesWouldTake)
@@ -107,16 +142,16 @@ TEST_F(DesktopMenuTest, ExecQuotesWhatTheShellAndFieldCodesWouldTake)
 
 TEST_F(DesktopMenuTest, ExistingGroupKeepsItsFileAndEarlierItems)
 {
-    QDir().mkpath(places.dataDirs[0] + "/desktop-directories");
-    WriteBytes(places.dataDirs[0] + "/desktop-directories/astro.directory", "[Desktop Entry]\nName=Astro & Co\n");
-    CreateGroup(places, "Astro & Co", {{"eins", "/t/eins", "/t", "Eins", ""}});
-    CreateGroup(places, "Astro & Co", {{"zwei", "/t/zwei", "/t", "Zwei", ""}});
+    QDir().mkpath(Places.DataDirs[0] + "/desktop-directories");
+    WriteBytes(Places.DataDirs[0] + "/desktop-directories/astro.directory", "[Desktop Entry]\nName=Astro & Co\n");
+    CreateGroup(Places, "Astro & Co", {{"eins", "/t/eins", "/t", "Eins", ""}});
+    CreateGroup(Places, "Astro & Co", {{"zwei", "/t/zwei", "/t", "Zwei", ""}});
     const QByteArray merge = MergeFile("Astro & Co");
     EXPECT_TRUE(merge.contains("<Name>Astro &amp; Co</Name>")) << merge.constData();
     EXPECT_TRUE(merge.contains("<Directory>astro.directory</Directory>"));
     EXPECT_TRUE(merge.contains("install-Astro___Co-eins.desktop"));
     EXPECT_TRUE(merge.contains("install-Astro___Co-zwei.desktop"));
-    EXPECT_FALSE(QFile::exists(places.dataHome + "/desktop-directories/install-Astro___Co.directory"));
+    EXPECT_FALSE(QFile::exists(Places.DataHome + "/desktop-directories/install-Astro___Co.directory"));
 }
 
 TEST_F(DesktopMenuTest, ItemNamesOutsideTheTargetAreRefused)
@@ -124,13 +159,13 @@ TEST_F(DesktopMenuTest, ItemNamesOutsideTheTargetAreRefused)
     RecordingSink sink;
     QList<GroupItem> items;
     EXPECT_FALSE(GroupItemsOf({{"ortolanx", "Ortolan"}, {"../../bin/sh", "Shell"}}, "/t/", items, sink));
-    EXPECT_EQ(sink.ids, QList<int>({MsgForbiddenEntry}));
+    EXPECT_EQ(sink.Ids, QList<int>({MsgForbiddenEntry}));
 }
 
 TEST_F(DesktopMenuTest, WithoutAGroupNameOnlyTheItemsAreWritten)
 {
-    CreateGroup(places, "", {{"ortolanx", "/t/ortolanx", "/t", "Ortolan", ""}});
-    EXPECT_EQ(Entry(Read(places.dataHome + "/applications/install-ortolanx.desktop"), "Name"), "Ortolan");
-    EXPECT_FALSE(QDir(places.dataHome + "/desktop-directories").exists());
-    EXPECT_FALSE(QDir(places.configHome + "/menus").exists());
+    CreateGroup(Places, "", {{"ortolanx", "/t/ortolanx", "/t", "Ortolan", ""}});
+    EXPECT_EQ(Entry(Read(Places.DataHome + "/applications/install-ortolanx.desktop"), "Name"), "Ortolan");
+    EXPECT_FALSE(QDir(Places.DataHome + "/desktop-directories").exists());
+    EXPECT_FALSE(QDir(Places.ConfigHome + "/menus").exists());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "InstallOptionsDialog.h"
+#include "installer/InstallOptionsDialog.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
-#include "DiskSpace.h"
-#include "RecordingSink.h"
+#include "installer/DiskSpace.h"
+#include "installer/tests/RecordingSink.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -15,24 +15,24 @@ SpaceQuery Free(quint64 bytes)
 TEST(CheckDiskSpace, AnswersEachCaseWithItsMessage)
 {
     InstallState state;
-    state.targetDir = "/home/beobachter/Ortolan/";
+    state.TargetDir = "/home/beobachter/Ortolan/";
     RecordingSink sink;
 
-    state.bytesNeeded = 0;
+    state.BytesNeeded = 0;
     EXPECT_FALSE(CheckDiskSpace(state, sink, Free(1000)));
-    state.bytesNeeded = 5000;
+    state.BytesNeeded = 5000;
     EXPECT_FALSE(CheckDiskSpace(state, sink, [](const QString &) { return std::optional<FileSystemSpace>(); }));
     EXPECT_FALSE(CheckDiskSpace(state, sink, Free(4999)));
-    EXPECT_EQ(sink.ids, QList<int>({MsgNoSpaceGiven, MsgSpaceUnavailable, MsgNotEnoughSpace}));
-    EXPECT_EQ(sink.texts.last(), QString::fromUtf8("\"5000 Bytes werden benötigt. Auf Laufwerk /home sind jedoch nur "
+    EXPECT_EQ(sink.Ids, QList<int>({MsgNoSpaceGiven, MsgSpaceUnavailable, MsgNotEnoughSpace}));
+    EXPECT_EQ(sink.Texts.last(), QString::fromUtf8("\"5000 Bytes werden benötigt. Auf Laufwerk /home sind jedoch nur "
                                                    "4999 Bytes verfügbar.\n\""));
 
-    sink.ids.clear();
+    sink.Ids.clear();
     EXPECT_TRUE(CheckDiskSpace(state, sink, Free(5000)));
     // Sizes beyond 32 bits are neither cut nor wrapped.
-    state.bytesNeeded = 6'000'000'000ULL;
+    state.BytesNeeded = 6'000'000'000ULL;
     EXPECT_TRUE(CheckDiskSpace(state, sink, Free(8'000'000'000ULL)));
-    EXPECT_TRUE(sink.ids.isEmpty());
+    EXPECT_TRUE(sink.Ids.isEmpty());
 }
 
 TEST(QueryFileSystem, AsksTheNearestExistingDirectory)
@@ -40,6 +40,6 @@ TEST(QueryFileSystem, AsksTheNearestExistingDirectory)
     QTemporaryDir temp;
     const std::optional<FileSystemSpace> space = QueryFileSystem(temp.path() + "/noch/nicht/da/");
     ASSERT_TRUE(space.has_value());
-    EXPECT_GT(space->available, 0u);
-    EXPECT_TRUE(temp.path().startsWith(space->mountPoint)) << space->mountPoint.toStdString();
+    EXPECT_GT(space->Available, 0u);
+    EXPECT_TRUE(temp.path().startsWith(space->MountPoint)) << space->MountPoint.toStdString();
 }

@@ -1,7 +1,7 @@
-#include "DialogDriver.h"
-#include "InstallMainWindow.h"
-#include "ProgressPanel.h"
-#include "RecordingSink.h"
+#include "installer/tests/DialogDriver.h"
+#include "installer/InstallMainWindow.h"
+#include "installer/ProgressPanel.h"
+#include "installer/tests/RecordingSink.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -45,18 +45,18 @@ TEST(Distribution, InstallsAWorkingOrtolan)
 {
     const QString dist = QStringLiteral(ORTOLAN_DIST_DIR);
     ProfileFile profile;
-    ASSERT_TRUE(profile.Load(dist + "/INSTALL.INI"));
+    ASSERT_EQ(ProfileFile::Load(dist + "/INSTALL.INI", profile), OutsideFileStatus::Read);
     const InstallScript script = InstallScript::FromProfile(profile);
-    EXPECT_EQ(script.name, "Ortolan");
-    EXPECT_EQ(script.groupName, "Ortolan");
+    EXPECT_EQ(script.Name, "Ortolan");
+    EXPECT_EQ(script.GroupName, "Ortolan");
     EXPECT_TRUE(QFile::exists(dist + "/install"));
     EXPECT_TRUE(QFile::exists(dist + "/ortolanx.gz"));
 
     QTemporaryDir temp;
     XdgPlaces places;
-    places.dataHome = temp.path() + "/data";
-    places.configHome = temp.path() + "/config";
-    places.currentDesktop = "Test";
+    places.DataHome = temp.path() + "/data";
+    places.ConfigHome = temp.path() + "/config";
+    places.CurrentDesktop = "Test";
     const QString target = temp.path() + "/Ortolan";
     RecordingSink sink;
     InstallMainWindow window(script, InstallState::ForUser(dist), places, sink);
@@ -70,14 +70,14 @@ TEST(Distribution, InstallsAWorkingOrtolan)
         1);
     window.Start();
     ASSERT_TRUE(finished.wait(60000));
-    ASSERT_EQ(sink.ids, QList<int>({MsgInstalledWithGroup})) << sink.texts.join(" | ").toStdString();
+    ASSERT_EQ(sink.Ids, QList<int>({MsgInstalledWithGroup})) << sink.Texts.join(" | ").toStdString();
 
-    EXPECT_EQ(SizeOfTree(target), script.bytesNeeded);
+    EXPECT_EQ(SizeOfTree(target), script.BytesNeeded);
     EXPECT_EQ(ReadAll(target + "/WORLD.BMP"), ReadAll(QStringLiteral(ORTOLAN_SOURCE_DATA "/WORLD.BMP")));
     EXPECT_TRUE(QFileInfo(target + "/ortolanx").isExecutable());
 
     ProfileFile item;
-    ASSERT_TRUE(item.Load(places.dataHome + "/applications/install-Ortolan-ortolanx.desktop"));
+    ASSERT_EQ(ProfileFile::Load(places.DataHome + "/applications/install-Ortolan-ortolanx.desktop", item), OutsideFileStatus::Read);
     const QString program = ExecProgram(item.Value("Desktop Entry", "Exec"));
     const QString workingDir = item.Value("Desktop Entry", "Path");
     EXPECT_EQ(program, target + "/ortolanx");

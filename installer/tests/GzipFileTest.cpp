@@ -1,20 +1,22 @@
-#include "GzipFile.h"
-#include "GzipFixture.h"
+#include "installer/GzipFile.h"
+#include "installer/tests/GzipFixture.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
-ExpandResult Expand(const QByteArray &gzip, QByteArray &out)
+ExpandResult Expand(const QByteArray &gzip, QByteArray &out, quint64 limit = std::numeric_limits<quint64>::max())
 {
     QBuffer source;
     source.setData(gzip);
     source.open(QIODevice::ReadOnly);
     QBuffer target(&out);
     target.open(QIODevice::WriteOnly);
-    return ExpandGzip(source, target);
+    return ExpandGzip(source, target, limit);
 }
 } // namespace
 
@@ -23,14 +25,14 @@ TEST(ExpandGzip, TakesEveryMemberAndRefusesEveryCut)
     const QByteArray content = QByteArray("Sonne, Mond und Sterne ").repeated(40);
     const QByteArray whole = GzipOf(content, "STERNE.DAT");
     QByteArray out;
-    EXPECT_EQ(Expand(whole + GzipOf("!", ""), out).status, ExpandStatus::Done);
+    EXPECT_EQ(Expand(whole + GzipOf("!", ""), out).Status, ExpandStatus::Done);
     EXPECT_EQ(out, content + "!");
     for (qsizetype size = 0; size < whole.size(); ++size) {
         out.clear();
-        EXPECT_EQ(Expand(whole.left(size), out).status, ExpandStatus::Damaged) << size;
+        EXPECT_EQ(Expand(whole.left(size), out).Status, ExpandStatus::Damaged) << size;
     }
     out.clear();
-    EXPECT_EQ(Expand(whole + "Rest", out).status, ExpandStatus::Damaged);
+    EXPECT_EQ(Expand(whole + "Rest", out).Status, ExpandStatus::Damaged);
 }
 
 TEST(ExpandedName, ComesFromTheHeaderOrTheFileNameAndNeverFromACutHeader)
@@ -38,9 +40,9 @@ TEST(ExpandedName, ComesFromTheHeaderOrTheFileNameAndNeverFromACutHeader)
     QTemporaryDir temp;
     struct Case
     {
-        const char *file;
-        QByteArray bytes;
-        const char *expanded; // nullptr: no name, the file cannot be expanded
+        const char *File;
+        QByteArray Bytes;
+        const char *Expanded; // nullptr: no name, the file cannot be expanded
     };
     const QByteArray named = GzipOf("x", "WORLD.BMP");
     const Case cases[] = {
@@ -53,15 +55,29 @@ TEST(ExpandedName, ComesFromTheHeaderOrTheFileNameAndNeverFromACutHeader)
         {"fehlt.gz", {}, nullptr},
     };
     for (const Case &c : cases) {
-        const QString path = temp.path() + '/' + c.file;
-        if (!c.bytes.isNull()) {
-            ASSERT_TRUE(WriteBytes(path, c.bytes));
+        const QString path = temp.path() + '/' + c.File;
+        if (!c.Bytes.isNull()) {
+            ASSERT_TRUE(WriteBytes(path, c.Bytes));
         }
         const std::optional<QString> name = ExpandedName(path);
-        if (c.expanded == nullptr) {
-            EXPECT_FALSE(name.has_value()) << c.file;
+        if (c.Expanded == nullptr) {
+            EXPECT_FALSE(name.has_value()) << c.File;
         } else {
-            EXPECT_EQ(name.value_or("-"), c.expanded) << c.file;
+            EXPECT_EQ(name.value_or("-"), c.Expanded) << c.File;
         }
     }
+}
+
+TEST(ExpandGzip, StopsBeforeTheLimit)
+{
+    const QByteArray content(200000, 'x');
+    const QByteArray gzip = GzipOf(content, "X");
+    QByteArray out;
+    EXPECT_EQ(Expand(gzip, out, content.size()).Status, ExpandStatus::Done);
+    EXPECT_EQ(out, content);
+    out.clear();
+    const ExpandResult cut = Expand(gzip, out, content.size() - 1);
+    EXPECT_EQ(cut.Status, ExpandStatus::TooLarge);
+    EXPECT_LT(cut.BytesWritten, quint64(content.size()));
+    EXPECT_EQ(quint64(out.size()), cut.BytesWritten);
 }

@@ -1,4 +1,4 @@
-#include "GzipFixture.h"
+#include "installer/tests/GzipFixture.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CopyProgress.h"
-#include "InstallMessages.h"
+#include "installer/CopyProgress.h"
+#include "installer/InstallMessages.h"
 
 #include <QList>
 #include <QPair>
@@ -20,26 +20,26 @@ class RecordingSink : public MessageSink
 public:
     void Show(InstallMessage id, const QStringList &arguments = {}) override
     {
-        ids.append(id);
-        texts.append(MessageText(id, arguments));
+        Ids.append(id);
+        Texts.append(MessageText(id, arguments));
     }
-    QList<int> ids;
-    QStringList texts;
+    QList<int> Ids;
+    QStringList Texts;
 };
 
 // Keeps what the copy step shows on the progress panel.
 class RecordingObserver : public CopyObserver
 {
 public:
-    void BeginCopy() override { ++begun; }
-    void ShowEntry(const QString &displayText) override { entries.append(displayText); }
-    void ShowLines(const QString &line1, const QString &line2) override { lines.append({line1, line2}); }
-    void ProgressMessage(int percent) override { percents.append(percent); }
-    void EndCopy() override { ++ended; }
+    void BeginCopy() override { ++Begun; }
+    void ShowEntry(const QString &displayText) override { Entries.append(displayText); }
+    void ShowLines(const QString &line1, const QString &line2) override { Lines.append({line1, line2}); }
+    void ProgressMessage(int percent) override { Percents.append(percent); }
+    void EndCopy() override { ++Ended; }
 
-    int begun = 0;
-    int ended = 0;
-    QStringList entries;
-    QList<QPair<QString, QString>> lines;
-    QList<int> percents;
+    int Begun = 0;
+    int Ended = 0;
+    QStringList Entries;
+    QList<QPair<QString, QString>> Lines;
+    QList<int> Percents;
 };

@@ -1,6 +1,6 @@
-#include "Directories.h"
-#include "RecordingSink.h"
-#include "TargetPath.h"
+#include "installer/Directories.h"
+#include "installer/tests/RecordingSink.h"
+#include "installer/TargetPath.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -10,8 +10,8 @@ TEST(ValidateTargetPath, AcceptsAbsoluteAndHomePathsOnly)
 {
     struct Case
     {
-        const char *typed;
-        const char *target; // nullptr: refused
+        const char *Typed;
+        const char *Target; // nullptr: refused
     };
     const Case cases[] = {
         {"/opt/Ortolan", "/opt/Ortolan/"},
@@ -27,16 +27,16 @@ TEST(ValidateTargetPath, AcceptsAbsoluteAndHomePathsOnly)
     };
     for (const Case &c : cases) {
         InstallState state;
-        state.homeDir = "/home/beobachter/";
+        state.HomeDir = "/home/beobachter/";
         RecordingSink sink;
-        const bool ok = ValidateTargetPath(c.typed, state, sink);
-        if (c.target != nullptr) {
-            EXPECT_TRUE(ok) << c.typed;
-            EXPECT_EQ(state.targetDir, c.target) << c.typed;
-            EXPECT_TRUE(sink.ids.isEmpty()) << c.typed;
+        const bool ok = ValidateTargetPath(c.Typed, state, sink);
+        if (c.Target != nullptr) {
+            EXPECT_TRUE(ok) << c.Typed;
+            EXPECT_EQ(state.TargetDir, c.Target) << c.Typed;
+            EXPECT_TRUE(sink.Ids.isEmpty()) << c.Typed;
         } else {
-            EXPECT_FALSE(ok) << c.typed;
-            EXPECT_EQ(sink.ids, QList<int>({MsgInvalidPath})) << c.typed;
+            EXPECT_FALSE(ok) << c.Typed;
+            EXPECT_EQ(sink.Ids, QList<int>({MsgInvalidPath})) << c.Typed;
         }
     }
 }
@@ -45,17 +45,17 @@ TEST(CreateDirectories, CreatesTargetAndLastLevelOfEachSubdirectory)
 {
     QTemporaryDir temp;
     InstallState state;
-    state.targetDir = temp.path() + "/Ortolan/";
+    state.TargetDir = temp.path() + "/Ortolan/";
     RecordingSink sink;
     ASSERT_TRUE(CreateDirectories({"hilfe/", "daten", "fehlt/tief"}, state, sink));
-    EXPECT_TRUE(QDir(state.targetDir + "hilfe").exists());
-    EXPECT_TRUE(QDir(state.targetDir + "daten").exists());
-    EXPECT_FALSE(QDir(state.targetDir + "fehlt").exists());
-    EXPECT_EQ(state.subdirectories,
-              QStringList({state.targetDir + "hilfe/", state.targetDir + "daten/", state.targetDir + "fehlt/tief/"}));
+    EXPECT_TRUE(QDir(state.TargetDir + "hilfe").exists());
+    EXPECT_TRUE(QDir(state.TargetDir + "daten").exists());
+    EXPECT_FALSE(QDir(state.TargetDir + "fehlt").exists());
+    EXPECT_EQ(state.Subdirectories,
+              QStringList({state.TargetDir + "hilfe/", state.TargetDir + "daten/", state.TargetDir + "fehlt/tief/"}));
     // A second run over existing directories succeeds as well.
     EXPECT_TRUE(CreateDirectories({"hilfe"}, state, sink));
-    EXPECT_TRUE(sink.ids.isEmpty());
+    EXPECT_TRUE(sink.Ids.isEmpty());
 }
 
 TEST(CreateDirectories, RefusesNamesOutsideTheTarget)
@@ -63,10 +63,42 @@ TEST(CreateDirectories, RefusesNamesOutsideTheTarget)
     QTemporaryDir temp;
     for (const char *name : {"../draussen", "/tmp/x", "a/../../b", ""}) {
         InstallState state;
-        state.targetDir = temp.path() + "/Ortolan/";
+        state.TargetDir = temp.path() + "/Ortolan/";
         RecordingSink sink;
         EXPECT_FALSE(CreateDirectories({name}, state, sink)) << name;
-        EXPECT_EQ(sink.ids, QList<int>({MsgForbiddenEntry})) << name;
+        EXPECT_EQ(sink.Ids, QList<int>({MsgForbiddenEntry})) << name;
     }
     EXPECT_FALSE(QDir(temp.path() + "/draussen").exists());
+}
+
+// Only the last level of the target is made: a missing folder above it is
+// named at once, before anything is made or copied.
+TEST(CheckTargetParent, NamesTheMissingFolder)
+{
+    QTemporaryDir temp;
+    struct Case
+    {
+        const char *Name;
+        QString Target;
+        const char *Missing; // nullptr: the folder is there
+    };
+    const Case cases[] = {
+        {"last level new", temp.path() + "/Ortolan/", nullptr},
+        {"target there already", temp.path() + "/", nullptr},
+        {"root", "/", nullptr},
+        {"folder above missing", temp.path() + "/fehlt/Ortolan/", "/fehlt"},
+        {"two levels missing", temp.path() + "/a/b/Ortolan/", "/a/b"},
+    };
+    for (const Case &c : cases) {
+        InstallState state;
+        state.TargetDir = c.Target;
+        RecordingSink sink;
+        EXPECT_EQ(CheckTargetParent(state, sink), c.Missing == nullptr) << c.Name;
+        if (c.Missing != nullptr) {
+            EXPECT_EQ(sink.Ids, QList<int>({MsgMissingFolder})) << c.Name;
+            EXPECT_TRUE(sink.Texts.last().contains("\n" + temp.path() + c.Missing + "\n")) << c.Name;
+        } else {
+            EXPECT_TRUE(sink.Ids.isEmpty()) << c.Name;
+        }
+    }
 }

@@ -1,9 +1,9 @@
-#include "DialogDriver.h"
-#include "ExitPicture.h"
-#include "GzipFixture.h"
-#include "InstallMainWindow.h"
-#include "ProgressPanel.h"
-#include "RecordingSink.h"
+#include "installer/tests/DialogDriver.h"
+#include "installer/ExitPicture.h"
+#include "installer/tests/GzipFixture.h"
+#include "installer/InstallMainWindow.h"
+#include "installer/ProgressPanel.h"
+#include "installer/tests/RecordingSink.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -20,10 +20,10 @@
 
 namespace
 {
-InstallOptionsDialog *MakeDialog(bool menuExists, std::function<bool(const QString &)> checks = nullptr)
+InstallOptionsDialog *MakeDialog(bool menuExists, std::function<CheckOutcome(const QString &)> checks = nullptr)
 {
     if (!checks)
-        checks = [](const QString &) { return true; };
+        checks = [](const QString &) { return CheckOutcome::Passed; };
     return new InstallOptionsDialog("Install - Ortolan", "~/Ortolan", "Ortolan", menuExists,
                                     {"Astronomie", "Zubehör"}, checks);
 }
@@ -33,45 +33,45 @@ class InstallRunTest : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(temp.isValid());
-        source = temp.path() + "/quelle/";
-        QDir().mkpath(source);
-        WriteBytes(source + "prog", "#!/bin/sh\n");
-        QFile::setPermissions(source + "prog", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        WriteBytes(source + "daten.gz", GzipOf(QByteArray(5000, 'd'), "DATEN.DAT"));
-        script.name = "Ortolan";
-        script.path = "~/Ortolan";
-        script.groupName = "Ortolan";
-        script.bytesNeeded = 5010;
-        script.directories = {"hilfe"};
-        script.files = {{"prog", "0,Programm,N,J"}, {"daten.gz", "1,Daten,J,J"}};
-        script.groupFiles = {{"prog", "Ortolan"}};
-        places.dataHome = temp.path() + "/data";
-        places.configHome = temp.path() + "/config";
-        places.currentDesktop = "Test";
-        target = temp.path() + "/ziel";
+        ASSERT_TRUE(Temp.isValid());
+        Source = Temp.path() + "/quelle/";
+        QDir().mkpath(Source);
+        WriteBytes(Source + "prog", "#!/bin/sh\n");
+        QFile::setPermissions(Source + "prog", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        WriteBytes(Source + "daten.gz", GzipOf(QByteArray(5000, 'd'), "DATEN.DAT"));
+        Script.Name = "Ortolan";
+        Script.Path = "~/Ortolan";
+        Script.GroupName = "Ortolan";
+        Script.BytesNeeded = 5010;
+        Script.Directories = {"hilfe"};
+        Script.Files = {{"prog", "0,Programm,N,J"}, {"daten.gz", "1,Daten,J,J"}};
+        Script.GroupFiles = {{"prog", "Ortolan"}};
+        Places.DataHome = Temp.path() + "/data";
+        Places.ConfigHome = Temp.path() + "/config";
+        Places.CurrentDesktop = "Test";
+        Target = Temp.path() + "/ziel";
     }
 
     // Runs the whole installer flow with the dialog answered by act/button.
     InstallMessage Run(std::function<void(InstallOptionsDialog &)> act, int button)
     {
-        InstallState state = InstallState::ForUser(source);
-        window = std::make_unique<InstallMainWindow>(script, state, places, sink);
-        window->Panel().SetFinalPause(0);
-        QSignalSpy finished(window.get(), &InstallMainWindow::Finished);
+        InstallState state = InstallState::ForUser(Source);
+        Window = std::make_unique<InstallMainWindow>(Script, state, Places, Sink);
+        Window->Panel().SetFinalPause(0);
+        QSignalSpy finished(Window.get(), &InstallMainWindow::Finished);
         AnswerDialog(act, button);
-        window->Start();
+        Window->Start();
         EXPECT_TRUE(finished.wait(10000));
         return finished.isEmpty() ? MsgNoScript : finished.first().first().value<InstallMessage>();
     }
 
-    QTemporaryDir temp;
-    QString source;
-    QString target;
-    InstallScript script;
-    XdgPlaces places;
-    RecordingSink sink;
-    std::unique_ptr<InstallMainWindow> window;
+    QTemporaryDir Temp;
+    QString Source;
+    QString Target;
+    InstallScript Script;
+    XdgPlaces Places;
+    RecordingSink Sink;
+    std::unique_ptr<InstallMainWindow> Window;
 };
 } // namespace
 
@@ -124,7 +124,7 @@ TEST(InstallOptionsDialog, OkEndsWithSuccessOnlyWhenTheChecksPass)
         QString typed;
         std::unique_ptr<InstallOptionsDialog> dialog(MakeDialog(true, [&](const QString &t) {
             typed = t;
-            return pass;
+            return pass ? CheckOutcome::Passed : CheckOutcome::Failed;
         }));
         AnswerDialog([](InstallOptionsDialog &d) { TypeTarget(d, "/opt/x"); }, 1);
         EXPECT_EQ(dialog->exec(), pass ? QDialog::Accepted : QDialog::Rejected);
@@ -176,76 +176,99 @@ TEST_F(InstallRunTest, InstallsFilesAndGroupThenEndsOnTheExitPicture)
 {
     const InstallMessage outcome = Run(
         [&](InstallOptionsDialog &d) {
-            TypeTarget(d, target);
+            TypeTarget(d, Target);
             Click(d, InstallOptionsDialog::IdNewGroup);
         },
         1);
     EXPECT_EQ(outcome, MsgInstalledWithGroup);
-    EXPECT_EQ(sink.ids, QList<int>({MsgInstalledWithGroup}));
-    EXPECT_EQ(sink.texts.last(), "'Ortolan' wurde erfolgreich installiert und eine Programmgruppe angelegt.");
-    EXPECT_TRUE(QFile::permissions(target + "/prog") & QFile::ExeOwner);
-    EXPECT_EQ(QFileInfo(target + "/hilfe/DATEN.DAT").size(), 5000);
-    EXPECT_TRUE(QFile::exists(places.dataHome + "/applications/install-Ortolan-prog.desktop"));
-    EXPECT_EQ(window->windowTitle(), "Install - Ortolan");
-    EXPECT_FALSE(window->Panel().isVisible());
+    EXPECT_EQ(Sink.Ids, QList<int>({MsgInstalledWithGroup}));
+    EXPECT_EQ(Sink.Texts.last(), "'Ortolan' wurde erfolgreich installiert und eine Programmgruppe angelegt.");
+    EXPECT_TRUE(QFile::permissions(Target + "/prog") & QFile::ExeOwner);
+    EXPECT_EQ(QFileInfo(Target + "/hilfe/DATEN.DAT").size(), 5000);
+    EXPECT_TRUE(QFile::exists(Places.DataHome + "/applications/install-Ortolan-prog.desktop"));
+    EXPECT_EQ(Window->windowTitle(), "Install - Ortolan");
+    EXPECT_FALSE(Window->Panel().isVisible());
 
     // The background: black at the bottom, blue 252 at the top.
-    const QImage background = window->grab().toImage();
+    const QImage background = Window->grab().toImage();
     EXPECT_EQ(background.pixelColor(background.width() / 2, background.height() - 1), QColor(0, 0, 0));
     EXPECT_EQ(background.pixelColor(background.width() - 1, 0), QColor(0, 0, 252));
-    const QPoint exitAt = window->Exit().pos();
-    EXPECT_EQ(exitAt, QPoint(window->width() - window->Exit().width() - 48,
-                             window->height() - window->Exit().height() - 16));
+    const QPoint exitAt = Window->Exit().pos();
+    EXPECT_EQ(exitAt, QPoint(Window->width() - Window->Exit().width() - 48,
+                             Window->height() - Window->Exit().height() - 16));
 
-    QTest::mouseClick(&window->Exit(), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_FALSE(window->isVisible());
+    QTest::mouseClick(&Window->Exit(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(Window->isVisible());
 }
 
 TEST_F(InstallRunTest, EveryFailedOrCancelledRunEndsWithMessage250)
 {
     struct Case
     {
-        const char *name;
-        QString typed;
-        int button;
-        QList<int> messages;
+        const char *Name;
+        QString Typed;
+        int Button;
+        QList<int> Messages;
     };
     const QList<Case> cases = {
-        {"cancelled", target, 2, {MsgNotInstalled}},
+        {"cancelled", Target, 2, {MsgNotInstalled}},
         {"relative path", "ziel", 1, {MsgInvalidPath, MsgNotInstalled}},
-        {"menu item outside the target", target, 1, {MsgForbiddenEntry, MsgNotInstalled}},
-        {"missing source", target, 1, {MsgOpenInput, MsgNotInstalled}},
+        {"menu item outside the Target", Target, 1, {MsgForbiddenEntry, MsgNotInstalled}},
+        {"missing Source", Target, 1, {MsgOpenInput, MsgNotInstalled}},
     };
     for (const Case &c : cases) {
-        sink.ids.clear();
-        const bool hostileItem = QString(c.name) == "menu item outside the target";
-        script.groupFiles = {{hostileItem ? "../prog" : "prog", "Ortolan"}};
-        if (QString(c.name) == "missing source")
-            QFile::remove(source + "prog");
-        const QString typed = c.typed;
-        EXPECT_EQ(Run([typed](InstallOptionsDialog &d) { TypeTarget(d, typed); }, c.button), MsgNotInstalled)
-            << c.name;
-        EXPECT_EQ(sink.ids, c.messages) << c.name;
-        EXPECT_EQ(sink.texts.last(), "'Ortolan' konnte nicht installiert werden.") << c.name;
-        EXPECT_FALSE(QFile::exists(target + "/prog")) << c.name;
+        Sink.Ids.clear();
+        const bool hostileItem = QString(c.Name) == "menu item outside the Target";
+        Script.GroupFiles = {{hostileItem ? "../prog" : "prog", "Ortolan"}};
+        if (QString(c.Name) == "missing Source")
+            QFile::remove(Source + "prog");
+        const QString typed = c.Typed;
+        EXPECT_EQ(Run([typed](InstallOptionsDialog &d) { TypeTarget(d, typed); }, c.Button), MsgNotInstalled)
+            << c.Name;
+        EXPECT_EQ(Sink.Ids, c.Messages) << c.Name;
+        EXPECT_EQ(Sink.Texts.last(), "'Ortolan' konnte nicht installiert werden.") << c.Name;
+        EXPECT_FALSE(QFile::exists(Target + "/prog")) << c.Name;
     }
+}
+
+// A target in a folder that does not exist is named at once; the dialog
+// stays for another path, and nothing was made at the first one.
+TEST_F(InstallRunTest, AMissingFolderIsNamedAndAnotherPathCanBeTyped)
+{
+    const QString missing = Temp.path() + "/fehlt/Ortolan";
+    const InstallMessage outcome = Run(
+        [&](InstallOptionsDialog &d) {
+            TypeTarget(d, missing);
+            d.accept();
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(Sink.Ids, QList<int>({MsgMissingFolder}));
+            TypeTarget(d, Target);
+        },
+        1);
+    EXPECT_EQ(outcome, MsgInstalledWithGroup);
+    EXPECT_EQ(Sink.Ids, QList<int>({MsgMissingFolder, MsgInstalledWithGroup}));
+    EXPECT_TRUE(Sink.Texts.first().contains(Temp.path() + "/fehlt")) << Sink.Texts.first().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Temp.path() + "/fehlt"));
+    EXPECT_TRUE(QFile::exists(Target + "/prog"));
 }
 
 TEST_F(InstallRunTest, WithoutADesktopMenuNoGroupIsMade)
 {
-    places.currentDesktop.clear();
-    EXPECT_EQ(Run([&](InstallOptionsDialog &d) { TypeTarget(d, target); }, 1), MsgInstalled);
-    EXPECT_EQ(sink.texts.last(), "'Ortolan' wurde erfolgreich installiert.");
-    EXPECT_TRUE(QFile::exists(target + "/prog"));
-    EXPECT_FALSE(QDir(places.dataHome + "/applications").exists());
+    Places.CurrentDesktop.clear();
+    // Nothing that reads a menu: no desktop, no applications folder possible.
+    ASSERT_TRUE(WriteBytes(Places.DataHome, "kein Verzeichnis"));
+    EXPECT_EQ(Run([&](InstallOptionsDialog &d) { TypeTarget(d, Target); }, 1), MsgInstalled);
+    EXPECT_EQ(Sink.Texts.last(), "'Ortolan' wurde erfolgreich installiert.");
+    EXPECT_TRUE(QFile::exists(Target + "/prog"));
+    EXPECT_FALSE(QDir(Places.DataHome + "/applications").exists());
 }
 
 TEST(InstallProgram, WithoutADisplayItSaysSoAndFails)
 {
     struct Case
     {
-        const char *name;
-        const char *display; // nullptr: no display variable at all
+        const char *Name;
+        const char *Display; // nullptr: no display variable at all
     };
     const Case cases[] = {{"no display named", nullptr}, {"display that cannot be opened", ":4711"}};
     for (const Case &c : cases) {
@@ -253,14 +276,38 @@ TEST(InstallProgram, WithoutADisplayItSaysSoAndFails)
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(name);
-        if (c.display != nullptr)
-            environment.insert("DISPLAY", c.display);
+        if (c.Display != nullptr)
+            environment.insert("DISPLAY", c.Display);
         install.setProcessEnvironment(environment);
         install.start(QCoreApplication::applicationDirPath() + "/install");
-        ASSERT_TRUE(install.waitForFinished(10000)) << c.name;
-        EXPECT_EQ(install.exitStatus(), QProcess::NormalExit) << c.name;
-        EXPECT_NE(install.exitCode(), 0) << c.name;
+        ASSERT_TRUE(install.waitForFinished(10000)) << c.Name;
+        EXPECT_EQ(install.exitStatus(), QProcess::NormalExit) << c.Name;
+        EXPECT_NE(install.exitCode(), 0) << c.Name;
         const QString error = QString::fromUtf8(install.readAllStandardError());
-        EXPECT_TRUE(error.contains("FEHLER: Keine grafische")) << c.name << error.toStdString();
+        EXPECT_TRUE(error.contains("FEHLER: Keine grafische")) << c.Name << error.toStdString();
+    }
+}
+
+// Return presses the default button "&OK" wherever the focus is, as in the
+// program's dialogs, a radio button included.
+TEST(InstallOptionsDialog, ReturnPressesOkFromEveryControl)
+{
+    for (const int id : {int(InstallOptionsDialog::IdTarget), int(InstallOptionsDialog::IdNewGroup),
+                         int(InstallOptionsDialog::IdExistingGroup)}) {
+        int checked = 0;
+        std::unique_ptr<InstallOptionsDialog> dialog(MakeDialog(true, [&](const QString &) {
+            ++checked;
+            return CheckOutcome::Passed;
+        }));
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        QWidget *control = dialog->Control(id);
+        control->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), control) << id;
+        // Through the window, as a key typed by the user travels.
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+        EXPECT_EQ(checked, 1) << id;
+        EXPECT_EQ(dialog->result(), QDialog::Accepted) << id;
     }
 }

@@ -6,11 +6,11 @@ namespace
 {
 struct RealCase
 {
-    const char *name;
-    const char *text;
-    double value;
-    bool error;
-    const char *cleaned;
+    const char *Name;
+    const char *Text;
+    double Value;
+    bool Error;
+    const char *Cleaned;
 };
 
 const RealCase realCases[] = {
@@ -40,20 +40,20 @@ const RealCase realCases[] = {
 TEST(ParseRealField, TableOfTexts)
 {
     for (const RealCase &c : realCases) {
-        QString text = QString::fromUtf8(c.text);
+        QString text = QString::fromUtf8(c.Text);
         const RealField field = ParseRealField(text);
-        EXPECT_EQ(field.Error, c.error) << c.name;
-        EXPECT_DOUBLE_EQ(field.Value, c.value) << c.name;
-        EXPECT_EQ(text, QString::fromUtf8(c.cleaned)) << c.name;
+        EXPECT_EQ(field.Error, c.Error) << c.Name;
+        EXPECT_DOUBLE_EQ(field.Value, c.Value) << c.Name;
+        EXPECT_EQ(text, QString::fromUtf8(c.Cleaned)) << c.Name;
     }
 }
 
 struct IntCase
 {
-    const char *name;
-    const char *text;
-    short value;
-    bool error;
+    const char *Name;
+    const char *Text;
+    short Value;
+    bool Error;
 };
 
 const IntCase intCases[] = {
@@ -74,10 +74,10 @@ const IntCase intCases[] = {
 TEST(ParseIntField, TableOfTexts)
 {
     for (const IntCase &c : intCases) {
-        QString text = QString::fromUtf8(c.text);
+        QString text = QString::fromUtf8(c.Text);
         const IntField field = ParseIntField(text);
-        EXPECT_EQ(field.Error, c.error) << c.name;
-        EXPECT_EQ(field.Value, c.value) << c.name;
+        EXPECT_EQ(field.Error, c.Error) << c.Name;
+        EXPECT_EQ(field.Value, c.Value) << c.Name;
     }
 }
 

@@ -1,13 +1,12 @@
-#include "ListDirectory.h"
+#include "locations/tests/ListDirectory.h"
 #include "testsupport/MessageRecorder.h"
 
 #include "app/MainClient.h"
 #include "app/MainFrame.h"
-#include "app/ProgramPaths.h"
 #include "app/ProgramOptions.h"
 #include "app/StatusWindow.h"
 #include "locations/LocationCommands.h"
-#include "locations/OXShowOrtWin.h"
+#include "locations/ShowLocationWindow.h"
 #include "app/Standort.h"
 #include "locations/StandortDialog.h"
 #include "platform/DialogBuilder.h"
@@ -34,70 +33,65 @@ const QByteArray ListFile = "# Testliste\r\n"
                             "Aachen\t50.78\t-6.08\t1\r\n"
                             "New York\t40.71\t74.01\t-5\r\n";
 
-// The dialog on a list file of its own in a fresh current directory, with
+// The Dialog on a list file of its own in a fresh current Directory, with
 // the program's location, options and message boxes set aside.
 class StandortDialogTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(directory.Entered());
-        savedStandort = CurrentStandort;
-        savedOptions = ProgramOptions;
+        ASSERT_TRUE(Directory.Entered());
+        SavedStandort = CurrentStandort;
+        SavedOptions = ProgramOptions;
         CurrentStandort = Standort();
         ProgramOptions.StandortlisteSichern = 0;
         WriteList(ListFile);
     }
     void TearDown() override
     {
-        dialog.reset();
-        CurrentStandort = savedStandort;
-        ProgramOptions = savedOptions;
-        DataFiles = DataPlaces();
+        Dialog.reset();
+        CurrentStandort = SavedStandort;
+        ProgramOptions = SavedOptions;
     }
-
-    // The frame finds the world picture beside the test program, as the
-    // program finds it beside itself.
-    static void WorldPictureBesideTheProgram() { DataFiles.Folders = {QCoreApplication::applicationDirPath()}; }
 
     void WriteList(const QByteArray &bytes) { ASSERT_TRUE(WriteAll(QStringLiteral("STAEDTE.DAT"), bytes)); }
 
     StandortDialog &Open(Workspace *workspace = nullptr)
     {
-        dialog = std::make_unique<StandortDialog>(nullptr, workspace, &status);
-        dialog->show();
+        Dialog = std::make_unique<StandortDialog>(nullptr, workspace, &status);
+        Dialog->show();
         QApplication::processEvents();
-        return *dialog;
+        return *Dialog;
     }
 
     QStringList Rows() const
     {
         QStringList rows;
-        QListWidget *list = dialog->ListBox(StandortDialog::IdListe);
+        QListWidget *list = Dialog->ListBox(StandortDialog::IdListe);
         for (int row = 0; row < list->count(); ++row)
             rows << list->item(row)->text();
         return rows;
     }
     QString SelectedRow() const
     {
-        const QListWidgetItem *item = dialog->ListBox(StandortDialog::IdListe)->currentItem();
+        const QListWidgetItem *item = Dialog->ListBox(StandortDialog::IdListe)->currentItem();
         return item ? item->text() : QString();
     }
     void Type(const QString &ort, const QString &breite, const QString &laenge, const QString &zone)
     {
-        dialog->Edit(StandortDialog::IdOrt)->setText(ort);
-        dialog->Edit(StandortDialog::IdBreite)->setText(breite);
-        dialog->Edit(StandortDialog::IdLaenge)->setText(laenge);
-        dialog->Edit(StandortDialog::IdZeitzone)->setText(zone);
+        Dialog->Edit(StandortDialog::IdOrt)->setText(ort);
+        Dialog->Edit(StandortDialog::IdBreite)->setText(breite);
+        Dialog->Edit(StandortDialog::IdLaenge)->setText(laenge);
+        Dialog->Edit(StandortDialog::IdZeitzone)->setText(zone);
     }
-    void Click(int id) { dialog->Button(id)->click(); }
-    QString EditText(int id) const { return dialog->Edit(id)->text(); }
+    void Click(int id) { Dialog->Button(id)->click(); }
+    QString EditText(int id) const { return Dialog->Edit(id)->text(); }
 
-    ListDirectory directory;
-    Standort savedStandort;
-    ProgramOptionsRecord savedOptions;
+    ListDirectory Directory;
+    Standort SavedStandort;
+    ProgramOptionsRecord SavedOptions;
     StatusWindow status{nullptr, QStringLiteral("Bereit")};
-    std::unique_ptr<StandortDialog> dialog;
+    std::unique_ptr<StandortDialog> Dialog;
 };
 
 TEST_F(StandortDialogTest, TemplateAndSetup)
@@ -126,7 +120,7 @@ TEST_F(StandortDialogTest, UnknownCurrentPlaceSelectsTheFirstEntry)
     CurrentStandort.Ort = QStringLiteral("Standartvorgabe");
     Open();
     EXPECT_EQ(SelectedRow(), QStringLiteral("Aachen\t50.78\t-6.08\t1"));
-    EXPECT_FALSE(qobject_cast<QCheckBox *>(dialog->Control(StandortDialog::IdSommerzeit))->isChecked());
+    EXPECT_FALSE(qobject_cast<QCheckBox *>(Dialog->Control(StandortDialog::IdSommerzeit))->isChecked());
 }
 
 TEST_F(StandortDialogTest, MissingListEndsTheDialogAsCancelled)
@@ -147,7 +141,7 @@ TEST_F(StandortDialogTest, MissingListEndsTheDialogAsCancelled)
 TEST_F(StandortDialogTest, SelectingAnEntryFillsTheEdits)
 {
     Open();
-    dialog->ListBox(StandortDialog::IdListe)->setCurrentRow(2);
+    Dialog->ListBox(StandortDialog::IdListe)->setCurrentRow(2);
     EXPECT_EQ(EditText(StandortDialog::IdOrt), QStringLiteral("New York"));
     EXPECT_EQ(EditText(StandortDialog::IdBreite), QStringLiteral("40.71"));
     EXPECT_EQ(EditText(StandortDialog::IdLaenge), QStringLiteral("74.01"));
@@ -158,7 +152,7 @@ TEST_F(StandortDialogTest, ClickOnTheSelectedEntryFillsTheEdits)
 {
     CurrentStandort.Ort = QStringLiteral("Wien");
     Open();
-    QListWidget *list = dialog->ListBox(StandortDialog::IdListe);
+    QListWidget *list = Dialog->ListBox(StandortDialog::IdListe);
     ASSERT_EQ(SelectedRow(), QStringLiteral("Wien\t48.21\t-16.37\t1"));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->currentItem()).center());
     EXPECT_EQ(EditText(StandortDialog::IdOrt), QStringLiteral("Wien"));
@@ -169,11 +163,11 @@ TEST_F(StandortDialogTest, EditsShowLongFieldsWholeButTakeTheTypedLength)
 {
     WriteList("Aachen\t50.78\t-6.08\t1\r\nTokio\t35.68\t-139.69\t9\r\n");
     Open();
-    dialog->ListBox(StandortDialog::IdListe)->setCurrentRow(1);
-    QLineEdit *laenge = dialog->Edit(StandortDialog::IdLaenge);
+    Dialog->ListBox(StandortDialog::IdListe)->setCurrentRow(1);
+    QLineEdit *laenge = Dialog->Edit(StandortDialog::IdLaenge);
     EXPECT_EQ(laenge->text(), QStringLiteral("-139.69")) << "the entry's text, unchanged";
 
-    dialog->Edit(StandortDialog::IdOrt)->setText(QStringLiteral("Yokohama"));
+    Dialog->Edit(StandortDialog::IdOrt)->setText(QStringLiteral("Yokohama"));
     Click(StandortDialog::IdEinfuegen);
     EXPECT_EQ(SelectedRow(), QStringLiteral("Yokohama\t35.68\t-139.6\t9")) << "six characters are read";
 
@@ -188,8 +182,8 @@ TEST_F(StandortDialogTest, InsertChecksEachBound)
 {
     struct Case
     {
-        const char *breite, *laenge, *zone;
-        const char *refused; // the field text named in the message, or null
+        const char *Breite, *Laenge, *Zone;
+        const char *Refused; // the field text named in the message, or null
     } cases[] = {
         {"89.99", "0", "0", "89.99"},
         {"-89.99", "0", "0", "-89.99"},
@@ -209,16 +203,16 @@ TEST_F(StandortDialogTest, InsertChecksEachBound)
         const QString name = QStringLiteral("Testort %1").arg(number++, 2, 10, QLatin1Char('0'));
         const int before = Rows().size();
         MessageRecorder boxes;
-        Type(name, QString::fromLatin1(c.breite), QString::fromLatin1(c.laenge), QString::fromLatin1(c.zone));
+        Type(name, QString::fromLatin1(c.Breite), QString::fromLatin1(c.Laenge), QString::fromLatin1(c.Zone));
         Click(StandortDialog::IdEinfuegen);
-        if (c.refused) {
-            EXPECT_EQ(boxes.Texts(), QStringList({QStringLiteral("Fehlerhafte Eingabe: ") + QString::fromLatin1(c.refused)}))
+        if (c.Refused) {
+            EXPECT_EQ(boxes.Texts(), QStringList({QStringLiteral("Fehlerhafte Eingabe: ") + QString::fromLatin1(c.Refused)}))
                 << name.toStdString();
             EXPECT_EQ(Rows().size(), before) << name.toStdString();
         } else {
             EXPECT_TRUE(boxes.Seen().isEmpty()) << name.toStdString();
-            const QString entry = name + QStringLiteral("\t%1\t%2\t%3").arg(QString::fromLatin1(c.breite),
-                                             QString::fromLatin1(c.laenge), QString::fromLatin1(c.zone));
+            const QString entry = name + QStringLiteral("\t%1\t%2\t%3").arg(QString::fromLatin1(c.Breite),
+                                             QString::fromLatin1(c.Laenge), QString::fromLatin1(c.Zone));
             EXPECT_EQ(SelectedRow(), entry) << name.toStdString();
         }
     }
@@ -270,7 +264,7 @@ TEST_F(StandortDialogTest, ExistingNameIsScrolledToTheTopWithoutSelectingIt)
         many += QStringLiteral("Ort %1\t1\t2\t3\r\n").arg(number, 2, 10, QLatin1Char('0')).toLatin1();
     WriteList(many);
     Open();
-    QListWidget *list = dialog->ListBox(StandortDialog::IdListe);
+    QListWidget *list = Dialog->ListBox(StandortDialog::IdListe);
     ASSERT_EQ(list->currentRow(), 0);
     MessageRecorder boxes;
     Type(QStringLiteral("Ort 15"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"));
@@ -383,8 +377,8 @@ TEST_F(StandortDialogTest, ChooseTakesTheSelectedEntryAndTheSummerTimeBox)
     EXPECT_DOUBLE_EQ(CurrentStandort.Zeitzone, 1.0);
     EXPECT_EQ(CurrentStandort.Sommerzeit, 0);
 
-    dialog.reset();
-    EXPECT_TRUE(status.Text().isEmpty()) << "the chosen-place text goes with the dialog";
+    Dialog.reset();
+    EXPECT_TRUE(status.Text().isEmpty()) << "the chosen-place text goes with the Dialog";
 }
 
 TEST_F(StandortDialogTest, OkClosesWithoutSaving)
@@ -398,7 +392,6 @@ TEST_F(StandortDialogTest, OkClosesWithoutSaving)
 
 TEST_F(StandortDialogTest, ShowOpensTheMapAndClosesTheDialog)
 {
-    WorldPictureBesideTheProgram();
     MessageRecorder boxes;
     MainFrame frame(QStringLiteral("Ortolan"));
     frame.show();
@@ -412,7 +405,7 @@ TEST_F(StandortDialogTest, ShowOpensTheMapAndClosesTheDialog)
     EXPECT_EQ(d.result(), StandortDialog::IdZeigen);
     const QList<QMdiSubWindow *> children = frame.Client()->subWindowList();
     ASSERT_EQ(children.size(), 1);
-    auto *window = qobject_cast<OXShowOrtWin *>(children[0]->widget());
+    auto *window = qobject_cast<ShowLocationWindow *>(children[0]->widget());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->MarkPosition(), QPoint(1060, 490));
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Ort:  New York "))) << window->windowTitle().toStdString();
@@ -466,7 +459,6 @@ TEST_F(StandortDialogTest, ListNeedsNoSidewaysScrolling)
 
 TEST_F(StandortDialogTest, CommandRunsTheDialogOnTheListFile)
 {
-    WorldPictureBesideTheProgram();
     MessageRecorder boxes;
     MainFrame frame(QStringLiteral("Ortolan"));
     RegisterLocationCommands(frame.Handlers(), frame);
@@ -476,7 +468,7 @@ TEST_F(StandortDialogTest, CommandRunsTheDialogOnTheListFile)
         auto *running = qobject_cast<StandortDialog *>(QApplication::activeModalWidget());
         if (running == nullptr)
             return;
-        shown = running->List().Entries();
+        shown = running->Liste().Entries();
         running->Button(StandortDialog::IdOk)->click();
     });
     frame.Command(204);

@@ -1,4 +1,4 @@
-#include "ListDirectory.h"
+#include "locations/tests/ListDirectory.h"
 #include "testsupport/MessageRecorder.h"
 
 #include "locations/NumberFields.h"
@@ -23,9 +23,9 @@ namespace
 class ListFileTest : public testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(directory.Entered()); }
+    void SetUp() override { ASSERT_TRUE(Directory.Entered()); }
 
-    ListDirectory directory;
+    ListDirectory Directory;
 };
 
 TEST_F(ListFileTest, ReadsEntriesSkipsCommentsAndSorts)
@@ -210,20 +210,20 @@ class FileSizeLimit
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
-        getrlimit(RLIMIT_FSIZE, &saved);
+        getrlimit(RLIMIT_FSIZE, &Saved);
         previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved;
+        rlimit limit = Saved;
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
     }
     ~FileSizeLimit()
     {
-        setrlimit(RLIMIT_FSIZE, &saved);
+        setrlimit(RLIMIT_FSIZE, &Saved);
         std::signal(SIGXFSZ, previousHandler);
     }
 
 private:
-    rlimit saved{};
+    rlimit Saved{};
     void (*previousHandler)(int) = nullptr;
 };
 

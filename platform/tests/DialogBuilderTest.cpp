@@ -1,5 +1,5 @@
-#include "DialogBuilder.h"
-#include "TemplateDialog.h"
+#include "platform/DialogBuilder.h"
+#include "platform/TemplateDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "IniFile.h"
+#include "platform/IniFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,72 +23,14 @@ void WriteAll(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-QString Value(const IniFile &ini, const char *section, const char *key)
+// A file of that size without writing its bytes.
+void Sparse(const QString &path, qint64 size)
 {
-    QString value;
-    return ini.Find(QString::fromUtf8(section), QString::fromUtf8(key), value)
-               ? value
-               : QStringLiteral("<missing>");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(size));
 }
 } // namespace
-
-TEST(IniFile, FindsSectionsAndKeysWithoutRegardToCaseAndTakesTheFirstMatch)
-{
-    const IniFile ini = IniFile::FromBytes(
-        "; comment\r\n"
-        "[Other]\r\n"
-        "Speedbar=9\r\n"
-        "  [ einstellungen ]  \r\n"
-        "  SPEEDBAR =  2 \r\n"
-        "speedbar=1\r\n"
-        "Leer=\r\n"
-        "Ort=\"Bad Ems \"\r\n"
-        "Name='Jena'\r\n"
-        "Halb=\"Jena\r\n"
-        "[Einstellungen]\r\n"
-        "Gradnetz=1\r\n");
-    EXPECT_EQ(Value(ini, "Einstellungen", "Speedbar"), QStringLiteral("2"));
-    EXPECT_EQ(Value(ini, "Other", "speedbar"), QStringLiteral("9"));
-    EXPECT_EQ(Value(ini, "Einstellungen", "Leer"), QString());
-    // A value in a pair of quotes is read without them.
-    EXPECT_EQ(Value(ini, "Einstellungen", "Ort"), QStringLiteral("Bad Ems "));
-    EXPECT_EQ(Value(ini, "Einstellungen", "Name"), QStringLiteral("Jena"));
-    EXPECT_EQ(Value(ini, "Einstellungen", "Halb"), QStringLiteral("\"Jena"));
-    // Only the first section of a name is searched.
-    EXPECT_EQ(Value(ini, "Einstellungen", "Gradnetz"), QStringLiteral("<missing>"));
-    EXPECT_EQ(Value(ini, "Fehlt", "Speedbar"), QStringLiteral("<missing>"));
-}
-
-TEST(IniFile, SettingReplacesTheFirstEntryAndKeepsEveryOtherLine)
-{
-    IniFile ini = IniFile::FromBytes("; Kopf\n[A]\nx = 1\nx=2\n\n[B]\ny=3\n");
-    ini.Set(QStringLiteral("a"), QStringLiteral("X"), QStringLiteral("5"));
-    ini.Set(QStringLiteral("A"), QStringLiteral("neu"), QStringLiteral("6"));
-    ini.Set(QStringLiteral("C"), QStringLiteral("z"), QStringLiteral("7"));
-    EXPECT_EQ(ini.ToBytes(), QByteArray("; Kopf\n[A]\nx=5\nx=2\nneu=6\n\n[B]\ny=3\n\n[C]\nz=7\n"));
-}
-
-TEST(IniFile, ValuesWithLineBreaksStayOnTheirLine)
-{
-    IniFile ini;
-    ini.Set(QStringLiteral("S"), QStringLiteral("Ort"), QStringLiteral("Bonn\r\n[Boese]\nk=v"));
-    const IniFile again = IniFile::FromBytes(ini.ToBytes());
-    EXPECT_EQ(Value(again, "S", "Ort"), QStringLiteral("Bonn  [Boese] k=v"));
-    EXPECT_EQ(Value(again, "Boese", "k"), QStringLiteral("<missing>"));
-}
-
-TEST(IniFile, ReadsAnyBytesWithoutFailing)
-{
-    const QByteArray inputs[] = {QByteArray("["), QByteArray("[[]]]\n=\n=="),
-                                 QByteArray("\0\xff\xfe[\0]\r\r\n", 10), QByteArray(4000, '[')};
-    for (const QByteArray &bytes : inputs) {
-        IniFile ini = IniFile::FromBytes(bytes);
-        QString value;
-        ini.Find(QStringLiteral("a"), QStringLiteral("b"), value);
-        ini.Set(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"));
-        EXPECT_EQ(Value(IniFile::FromBytes(ini.ToBytes()), "a", "b"), QStringLiteral("c"));
-    }
-}
 
 TEST(ProfileCalls, WriteCreatesFileSectionAndKeyInWindows1252WithCrLf)
 {
@@ -115,14 +57,6 @@ TEST(ProfileCalls, AUtf8FileIsReadAsUtf8AndStaysUtf8)
     ASSERT_TRUE(WriteProfileString(path, QStringLiteral("Standort"), QStringLiteral("Länge"),
                                    QStringLiteral("1.00")));
     EXPECT_EQ(ReadAll(path), QByteArray("[Standort]\nOrt=M\xc3\xbcnchen\nL\xc3\xa4nge=1.00\n"));
-}
-
-TEST(IniFile, AUtf8ByteOrderMarkIsKept)
-{
-    IniFile ini = IniFile::FromBytes("\xef\xbb\xbf[S]\nOrt=K\xc3\xb6ln\n");
-    EXPECT_EQ(Value(ini, "S", "Ort"), QStringLiteral("Köln"));
-    ini.Set(QStringLiteral("S"), QStringLiteral("Ort"), QStringLiteral("Jülich"));
-    EXPECT_EQ(ini.ToBytes(), QByteArray("\xef\xbb\xbf[S]\nOrt=J\xc3\xbclich\n"));
 }
 
 TEST(ProfileCalls, IntegerReadingTakesTheLeadingDigits)
@@ -179,4 +113,71 @@ TEST(ProfileCalls, AFailedWriteReportsFalseAndKeepsTheOldFile)
     ASSERT_TRUE(QDir().mkdir(blocked));
     EXPECT_FALSE(WriteProfileString(blocked, QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("1")));
     EXPECT_TRUE(QFileInfo(blocked).isDir());
+}
+
+// A settings file that is a pipe, a device or far too large gives the
+// defaults at once and is left as it is.
+TEST(ProfileCalls, NoRegularFileGivesTheDefaultsAndIsNeverWrittenOver)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = dir.filePath(QStringLiteral("zero.ini"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const QString huge = dir.filePath(QStringLiteral("huge.ini"));
+    Sparse(huge, 200 * 1024 * 1024);
+    for (const QString &path : {fifo, zero, huge}) {
+        EXPECT_EQ(ReadProfileInt(path, QStringLiteral("Einstellungen"), QStringLiteral("Speedbar"), 7), 7)
+            << path.toStdString();
+        EXPECT_EQ(ReadProfileString(path, QStringLiteral("Standort"), QStringLiteral("Ort"),
+                                    QStringLiteral("Standartvorgabe"), 35),
+                  QStringLiteral("Standartvorgabe"));
+        EXPECT_FALSE(WriteProfileString(path, QStringLiteral("Standort"), QStringLiteral("Ort"),
+                                        QStringLiteral("Jena")));
+    }
+    EXPECT_EQ(QFileInfo(fifo).isFile(), false);
+    EXPECT_TRUE(QFileInfo::exists(fifo));
+    EXPECT_EQ(QFileInfo(zero).symLinkTarget(), QStringLiteral("/dev/zero"));
+    EXPECT_EQ(QFileInfo(huge).size(), 200 * 1024 * 1024);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System), QStringList({QStringLiteral("fifo.ini"),
+              QStringLiteral("huge.ini"), QStringLiteral("zero.ini")}));
+}
+
+// The start-up reads ten values; a large settings file is read once for
+// all of them, and again only after it changed.
+TEST(ProfileCalls, AFileIsReadAgainOnlyWhenItChanged)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ortolanx.ini"));
+    QByteArray bytes = "[Einstellungen]\r\nSpeedbar=1\r\n[Standort]\r\nOrt=Jena\r\n";
+    bytes += QByteArray("; Kommentar\r\n").repeated(60000);
+    WriteAll(path, bytes);
+
+    const quint64 before = ProfileFileReads();
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(ReadProfileInt(path, QStringLiteral("Einstellungen"), QStringLiteral("Speedbar"), 0), 1);
+        EXPECT_EQ(ReadProfileString(path, QStringLiteral("Standort"), QStringLiteral("Ort"), QString(), 35),
+                  QStringLiteral("Jena"));
+    }
+    EXPECT_EQ(ProfileFileReads() - before, 1u);
+
+    // Our own write keeps what it wrote; nothing needs reading again.
+    ASSERT_TRUE(WriteProfileString(path, QStringLiteral("Standort"), QStringLiteral("Ort"), QStringLiteral("Gera")));
+    EXPECT_EQ(ReadProfileString(path, QStringLiteral("Standort"), QStringLiteral("Ort"), QString(), 35),
+              QStringLiteral("Gera"));
+    EXPECT_EQ(ProfileFileReads() - before, 1u);
+
+    // Someone else's change is seen at the next call.
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("[Neu]\r\nx=5\r\n");
+    }
+    EXPECT_EQ(ReadProfileInt(path, QStringLiteral("Neu"), QStringLiteral("x"), 0), 5);
+    EXPECT_EQ(ReadProfileInt(path, QStringLiteral("Neu"), QStringLiteral("x"), 0), 5);
+    EXPECT_EQ(ProfileFileReads() - before, 2u);
+    // Another file is never answered from the one kept.
+    const QString other = dir.filePath(QStringLiteral("anders.ini"));
+    WriteAll(other, "[Neu]\nx=6\n");
+    EXPECT_EQ(ReadProfileInt(other, QStringLiteral("Neu"), QStringLiteral("x"), 0), 6);
 }

@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""Writes the pictures of the sky views, 16 colours each: the compass rose
+"KOMPASSROSE" (35 x 35), the moon phase pictures 1000-1014 (waxing, n days
+before full moon, lit on the right) and 2000-2014 (waning, n days before new
+moon, lit on the left), 64 x 64 on black, and the real-time sky window's
+icon "HIMMELICON" (32 x 32). Run from any folder; the files are written
+beside this script. Drawing and the BMP writer are the shell's."""
+
+import math
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..', 'shell'))
+
+from make_shell_resources import (  # noqa: E402
+    BLACK, DARKGREEN, GRAY, GREEN, LIGHTGRAY, NAVY, OLIVE, RED, WHITE, YELLOW, Picture, write_bmp)
+
+# 5 x 7 letters of the compass rose; "O" is east (Ost).
+LETTERS = {
+    'N': ['X...X', 'XX..X', 'X.X.X', 'X.X.X', 'X..XX', 'X...X', 'X...X'],
+    'S': ['.XXX.', 'X...X', 'X....', '.XXX.', '....X', 'X...X', '.XXX.'],
+    'O': ['.XXX.', 'X...X', 'X...X', 'X...X', 'X...X', 'X...X', '.XXX.'],
+    'W': ['X...X', 'X...X', 'X...X', 'X.X.X', 'X.X.X', 'XX.XX', 'X...X'],
+}
+
+
+def letter(p, left, top, name):
+    p.pattern(left, top, LETTERS[name], {'X': BLACK})
+
+
+def inside_triangle(x, y, a, b, c):
+    def side(p, q):
+        return (q[0] - p[0]) * (y - p[1]) - (q[1] - p[1]) * (x - p[0])
+    d1, d2, d3 = side(a, b), side(b, c), side(c, a)
+    return (d1 >= 0 and d2 >= 0 and d3 >= 0) or (d1 <= 0 and d2 <= 0 and d3 <= 0)
+
+
+def compass_rose():
+    p = Picture(35, 35, LIGHTGRAY)
+    c = 17
+    tip, waist = 10, 4
+    # Each point is two triangles from the centre, one light and one dark
+    # green, so that the star reads as a raised shape.
+    for dx, dy in ((0, -1), (1, 0), (0, 1), (-1, 0)):
+        end = (c + dx * tip, c + dy * tip)
+        left = (c + dy * waist, c - dx * waist)
+        right = (c - dy * waist, c + dx * waist)
+        for y in range(35):
+            for x in range(35):
+                if inside_triangle(x, y, (c, c), end, left):
+                    p.set(x, y, GREEN)
+                elif inside_triangle(x, y, (c, c), end, right):
+                    p.set(x, y, DARKGREEN)
+    p.set(c, c, BLACK)
+    letter(p, 15, 0, 'N')
+    letter(p, 15, 28, 'S')
+    letter(p, 0, 14, 'O')
+    letter(p, 30, 14, 'W')
+    return p
+
+
+# Maria as ellipses in disc coordinates (-1 .. 1, x to the right, y down):
+# centre x, centre y, half width, half height.
+MARIA = [
+    (-0.30, -0.35, 0.28, 0.20),  # Imbrium
+    (0.12, -0.30, 0.16, 0.14),   # Serenitatis
+    (0.30, 0.00, 0.20, 0.16),    # Tranquillitatis
+    (0.62, -0.18, 0.11, 0.10),   # Crisium
+    (-0.55, 0.05, 0.22, 0.32),   # Procellarum
+    (0.40, 0.30, 0.12, 0.10),    # Fecunditatis
+    (-0.10, 0.35, 0.13, 0.10),   # Nubium
+]
+
+CENTRE = 31.5
+RADIUS = 28.0
+# The lit crescent and the dark limb never get narrower than this at the
+# equator (pixels), so that picture 1014 still shows a moon.
+THINNEST = 3.0
+
+
+def in_mare(u, v):
+    return any(((u - x) / a) ** 2 + ((v - y) / b) ** 2 <= 1.0 for x, y, a, b in MARIA)
+
+
+def moon_phase(lit_share, lit_on_right, dark_limb, new_moon=False):
+    """lit_share: the terminator's semi-axis in units of the half width,
+    1 lights the whole disc, 0 half of it, -1 nothing (the terminator as a
+    half ellipse). A crescent stays at least THINNEST wide; dark_limb keeps
+    a thin unlit edge on a nearly full moon; the new moon has no lit part."""
+    p = Picture(64, 64, BLACK)
+    for y in range(64):
+        for x in range(64):
+            u = (x - CENTRE) / RADIUS
+            v = (y - CENTRE) / RADIUS
+            if u * u + v * v > 1.0:
+                continue
+            half = math.sqrt(1.0 - v * v)
+            edge = -lit_share * half
+            edge = min(edge, half - THINNEST / RADIUS * half)
+            if dark_limb:
+                edge = max(edge, -half + THINNEST / RADIUS * half)
+            side = u if lit_on_right else -u
+            if side > edge and not new_moon:
+                p.set(x, y, OLIVE if in_mare(u, v) else YELLOW)
+            else:
+                p.set(x, y, GRAY)
+    return p
+
+
+def waxing(n):
+    return moon_phase(math.cos(n * math.pi / 14), True, False)
+
+
+def waning(n):
+    return moon_phase(-math.cos(n * math.pi / 14), False, n == 14, n == 0)
+
+
+def sky_icon():
+    p = Picture(32, 32, BLACK)
+    p.fill(0, 0, 31, 31, LIGHTGRAY)
+    p.disc(15.5, 15.5, 14, NAVY)
+    p.circle(15.5, 15.5, 14.5, BLACK)
+    for x, y in ((9, 7), (14, 4), (7, 14), (24, 16), (13, 24), (16, 13)):
+        p.set(x, y, WHITE)
+        p.set(x + 1, y, WHITE)
+        p.set(x, y + 1, WHITE)
+    p.disc(21, 9, 3.5, WHITE)
+    p.circle(21, 9, 3.5, BLACK)
+    p.disc(9, 20, 3.5, YELLOW)
+    p.circle(9, 20, 3.5, BLACK)
+    # The clock hand of a view that keeps itself current.
+    p.disc(25.5, 25.5, 5, WHITE)
+    p.circle(25.5, 25.5, 5.5, BLACK)
+    p.line(25, 25, 25, 21, BLACK)
+    p.line(25, 25, 28, 25, RED)
+    return p
+
+
+def main():
+    write_bmp(os.path.join(HERE, 'KOMPASSROSE.bmp'), compass_rose())
+    for n in range(15):
+        write_bmp(os.path.join(HERE, '%d.bmp' % (1000 + n)), waxing(n))
+        write_bmp(os.path.join(HERE, '%d.bmp' % (2000 + n)), waning(n))
+    write_bmp(os.path.join(HERE, 'HIMMELICON.bmp'), sky_icon())
+
+
+if __name__ == '__main__':
+    main()

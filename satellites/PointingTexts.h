@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// The direction and elevation of a satellite as its windows write them.
+// `azimuth` is from north through east (the chart's), so azimuth - 180 is
+// the engine's direction from south, west positive: "3.79° Ost " east of
+// south, "0.00° West" due south.
+QString DirectionText(double azimuth);
+// "34.60°"; below the horizon with its sign.
+QString ElevationText(double elevation);

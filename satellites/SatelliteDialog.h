@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/BaseDialog.h"
+#include "satellites/SatelliteSelection.h"
+
+class StatusWindow;
+struct SkyDialogFields;
+
+// The dialog "CALCSATHIMMEL" ("Satellit am Himmel zeigen"): a satellite
+// from the satellite file and the moment to show it at. The list takes no
+// part in the transfer: choosing a line sets `selection` at once, and OK
+// without a choice keeps the satellite chosen last. While the dialog
+// exists the status line names the place the sky is shown for.
+class SatelliteDialog : public BaseDialog
+{
+    Q_OBJECT
+
+public:
+    enum {
+        IdSatellite = 2060,
+        IdYear = 2061,
+        IdMonth = 2062,
+        IdDay = 2063,
+        IdTime = 2064,
+        IdZone = 2065,
+    };
+    static constexpr int HelpContextNumber = 2002;
+    static constexpr int TabStop = 95; // dialog units
+
+    // `statusLine` may be null; `fields` is the transfer record.
+    SatelliteDialog(QWidget *parent, StatusWindow *statusLine, SkyDialogFields &fields,
+                    SatelliteSelection &selection = CurrentSatelliteSelection);
+    ~SatelliteDialog() override;
+
+    static DialogTemplate Template();
+
+protected:
+    void SetupWindow() override;
+
+private:
+    bool FillList();
+    void Choose();
+    void ConnectLabels();
+
+    StatusWindow *StatusLine;
+    SatelliteSelection &Selection;
+};

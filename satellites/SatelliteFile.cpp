@@ -1,0 +1,67 @@
+#include "satellites/SatelliteFile.h"
+
+#include "app/ProgramPaths.h"
+#include "profile/CodePage.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QStringList SplitLines(const QByteArray &bytes)
+{
+    QStringList lines = CodePage::Decode(bytes).split(QLatin1Char('\n'));
+    // A line end after the last line starts no line of its own.
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    for (QString &line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        line.truncate(SatelliteFile::MaxLineLength);
+    }
+    return lines;
+}
+
+// What was read up to the last complete line before reading stopped.
+QStringList CompleteLines(const QByteArray &bytes)
+{
+    const qsizetype end = bytes.lastIndexOf('\n');
+    return end < 0 ? QStringList() : SplitLines(bytes.left(end + 1));
+}
+
+}
+
+namespace SatelliteFile
+{
+
+QString FileName()
+{
+    const QString name = QStringLiteral("SATELLIT.DAT");
+    const QString found = FindDataFile(name);
+    return found.isEmpty() ? name : found;
+}
+
+Contents Read(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    // Only plain files: a device or pipe under the name has no length to
+    // check and might never end (opening a pipe would even wait for a writer).
+    if (!info.isFile() || info.size() > MaxFileSize)
+        return {Status::Unreadable, {}};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.read(MaxFileSize + 1);
+    if (bytes.size() != file.size() || file.error() != QFileDevice::NoError)
+        return {Status::Unreadable, CompleteLines(bytes)};
+    return {Status::Read, SplitLines(bytes)};
+}
+
+bool IsSatelliteLine(const QString &line)
+{
+    return !line.isEmpty() && line[0] != QLatin1Char('#') && line[0] != QLatin1Char(' ');
+}
+
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The satellite list file "SATELLIT.DAT", looked for in the program's
+// current directory, then in its data folders (FindDataFile): one satellite
+// a line, its name, a TAB and its orbital longitude in degrees, west
+// positive. The program only reads it, from start to end each time it is
+// needed.
+namespace SatelliteFile
+{
+// Lines longer than this are cut; the rest of such a line is skipped.
+constexpr int MaxLineLength = 255;
+// A list of satellites is a few kilobytes; anything far larger is no list.
+constexpr qint64 MaxFileSize = 1024 * 1024;
+
+enum class Status {
+    Read,       // every line was read
+    Unopened,   // no such file, or it could not be opened
+    Unreadable, // not a plain file of sane size, or reading stopped early
+};
+
+struct Contents
+{
+    Status State = Status::Unopened;
+    // The lines read (all of them, or those before the failure), without
+    // their line ends, each of at most MaxLineLength characters.
+    QStringList Lines;
+};
+
+// The file found, or the bare name when there is none.
+QString FileName();
+
+Contents Read(const QString &path = FileName());
+
+// Whether a line names a satellite: not empty and starting with neither
+// "#" nor a blank (those are comment lines).
+bool IsSatelliteLine(const QString &line);
+}

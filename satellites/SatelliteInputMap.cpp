@@ -1,0 +1,24 @@
+#include "satellites/SatelliteInputMap.h"
+
+#include "app/Workspace.h"
+#include "satellites/SatelliteSkyRequestFlow.h"
+
+#include <QIcon>
+#include <QMouseEvent>
+
+SatelliteInputMap::SatelliteInputMap(Workspace &workspace, const QString &title)
+    : WorldMapWindow(nullptr, title, workspace.PrinterObject(), workspace.StatusLine()), Host(workspace)
+{
+    setObjectName(QStringLiteral("OXSATINPUTMAPWIN"));
+    setWindowIcon(QIcon(QStringLiteral(":/locations/WORLDMAPICON.xpm")));
+    HelpContext = HelpContextNumber;
+}
+
+void SatelliteInputMap::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && Dragging()) {
+        const SatelliteSkyPlace place{PickedLongitude(), PickedLatitude(), QString(), SuggestedZeitzone()};
+        RunSatelliteSkyRequest(Host, place, {QStringLiteral("Satelittenposition"), PrinterObject, StatusLine, true});
+    }
+    WorldMapWindow::mouseReleaseEvent(event);
+}

@@ -1,0 +1,40 @@
+#include "satellites/SatelliteListContent.h"
+
+#include "app/Standort.h"
+#include "satellites/SatelliteLine.h"
+
+#include <cmath>
+
+namespace {
+
+QString Magnitude(double value)
+{
+    return QStringLiteral("%1").arg(std::abs(value), 4, 'f', 2);
+}
+
+}
+
+namespace SatelliteListContent
+{
+
+QStringList SatelliteLines(const QStringList &fileLines, const Standort &place)
+{
+    QStringList lines;
+    for (const QString &line : fileLines)
+        lines << FormatSatelliteLine(line, place);
+    return lines;
+}
+
+QStringList PlaceLines(const Standort &place)
+{
+    return {
+        QStringLiteral(" "),
+        QStringLiteral("  Länge    = ") + Magnitude(place.Laenge)
+            + (place.Laenge > 0 ? QStringLiteral(" West") : QStringLiteral(" Ost")),
+        QStringLiteral("  Breite   = ") + Magnitude(place.Breite)
+            + (place.Breite > 0 ? QStringLiteral(" Nord") : QStringLiteral(" Süd")),
+        QStringLiteral("  Ort      = ") + place.Ort,
+    };
+}
+
+}

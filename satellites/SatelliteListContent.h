@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+struct Standort;
+
+// The lines of the satellite list window below its header: one list line
+// for every line of the file, then an empty line and the place's
+// longitude, latitude and name.
+namespace SatelliteListContent
+{
+QStringList SatelliteLines(const QStringList &fileLines, const Standort &place);
+QStringList PlaceLines(const Standort &place);
+}

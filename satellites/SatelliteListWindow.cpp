@@ -1,0 +1,39 @@
+#include "satellites/SatelliteListWindow.h"
+
+#include "app/TextPane.h"
+#include "app/TitelWindow.h"
+#include "app/Standort.h"
+#include "platform/MessageBox.h"
+#include "satellites/SatelliteFile.h"
+#include "satellites/SatelliteLine.h"
+#include "satellites/SatelliteListContent.h"
+
+#include <QDir>
+#include <QIcon>
+
+SatelliteListWindow::SatelliteListWindow(QWidget *parent, const QString &title, Printer *printer)
+    : TextResultWindow(parent, title, printer)
+{
+    setObjectName(QStringLiteral("OXSATWINDOW"));
+    setWindowIcon(QIcon(QStringLiteral(":/satellites/SATLISTICON.xpm")));
+    HelpContext = HelpContextNumber;
+    Header()->SetLineCount(1);
+    Header()->SetLine(0, SatelliteListHeader());
+}
+
+void SatelliteListWindow::FillContent()
+{
+    // A file that breaks off while it is read keeps the lines read so far
+    // and is reported as a missing one: either way the list is incomplete.
+    const QString path = SatelliteFile::FileName();
+    const SatelliteFile::Contents file = SatelliteFile::Read(path);
+    if (file.State != SatelliteFile::Status::Read)
+        ShowMessage(Frame(),
+                    QStringLiteral("Keine Daten zur Satellitenberechnung gefunden!\n") + QDir::toNativeSeparators(path),
+                    QStringLiteral("Fehler"), MessageButtons::Ok, MessageIcon::Stop);
+    const QStringList lines = SatelliteListContent::SatelliteLines(file.Lines, CurrentStandort)
+        + SatelliteListContent::PlaceLines(CurrentStandort);
+    for (const QString &line : lines)
+        Pane()->AddLine(line);
+    UpdateScrollRange();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The satellite last chosen in the satellite dialog's list; kept from one
+// dialog to the next. Empty name and longitude 0 until the first choice.
+struct SatelliteSelection
+{
+    static constexpr int NameLength = 40;
+    // Of a list line only this much is looked at.
+    static constexpr int LineLength = 99;
+
+    QString SatelliteName;
+    double SatelliteLongitude = 0.0; // degrees, west positive
+
+    // Takes the name before the line's first TAB (none without a TAB) and
+    // the longitude after it, read like a dialog field: blanks removed, a
+    // decimal comma accepted, 0 when it is no number. A line without a TAB
+    // is read from its second character on.
+    void Choose(const QString &listLine);
+};
+
+// The one selection of the program.
+extern SatelliteSelection CurrentSatelliteSelection;

@@ -1,0 +1,82 @@
+#include "satellites/SatelliteSkyPrintout.h"
+
+#include "satellites/DirectionDial.h"
+#include "satellites/ElevationDial.h"
+#include "satellites/PointingTexts.h"
+#include "sky/SatelliteSkyChart.h"
+#include "sky/SkyTexts.h"
+
+namespace {
+
+constexpr int TenthsPerMillimetre = 10;
+constexpr int TextX = 200;   // 20 mm
+constexpr int TextTop = 100; // 10 mm
+constexpr int ValueColumn = 10; // characters
+constexpr int DateLine = 1;
+constexpr int PlaceLine = 3;
+constexpr int PositionLine = 4;
+constexpr int SatelliteLine = 8; // then direction and elevation
+
+}
+
+SatelliteSkyPrintout::SatelliteSkyPrintout(const QString &title, SatelliteSkyChart &chart)
+    : Printout(title), Chart(chart)
+{
+}
+
+// One page: the print dialog offers no page range.
+bool SatelliteSkyPrintout::GetDialogInfo(int &pages)
+{
+    pages = 0;
+    return true;
+}
+
+void SatelliteSkyPrintout::PrintPage(DeviceContext &dc, int, const QRect &)
+{
+    dc.SelectObject(Font::DeviceDefault());
+    const int W = dc.GetDeviceCaps(DeviceCap::HorzSize) * TenthsPerMillimetre;
+    const int H = dc.GetDeviceCaps(DeviceCap::VertSize) * TenthsPerMillimetre;
+    dc.SetMapMode(MapMode::Anisotropic);
+    dc.SetWindowExt(W, H);
+    dc.SetViewportExt(dc.GetDeviceCaps(DeviceCap::HorzRes), dc.GetDeviceCaps(DeviceCap::VertRes));
+    dc.SetWindowOrg(0, 0);
+    const TextMetrics metrics = dc.GetTextMetrics();
+    const int h = metrics.tmHeight;
+    const int w = metrics.tmAveCharWidth;
+
+    const Brush old = dc.SelectObject(Brush::Hollow());
+    dc.Rectangle(1, 1, W, H);
+    dc.Rectangle(5, 5, W - 5, H - 5);
+    dc.SelectObject(old);
+
+    PrintTexts(dc, w, h);
+    const int hw = W / 2;
+    const int hh = H / 2;
+    const int dialRadius = hw / 3;
+    Chart.Draw(dc, hw, hh - hh / 6, hw / 2);
+    DirectionDial(dc, hw / 2, hh / 2 + hh, dialRadius, Chart.SatelliteAzimuth() + 180.0);
+    ElevationDial(dc, hw / 2 + hw, dialRadius / 2 + hh / 2 + hh, dialRadius, Chart.SatelliteElevation());
+}
+
+void SatelliteSkyPrintout::PrintTexts(DeviceContext &dc, int w, int h)
+{
+    const auto line = [h](int k) { return TextTop + k * h; };
+    const int valueX = TextX + ValueColumn * w;
+    dc.TextOut(TextX, line(DateLine), DateTimeLine(Chart));
+    dc.TextOut(TextX, line(PlaceLine), Chart.PlaceName());
+    int k = PositionLine;
+    for (const LabelledValue &position : PositionLines(Chart)) {
+        dc.TextOut(TextX, line(k), position.Label);
+        dc.TextOut(valueX, line(k++), position.Value);
+    }
+    const LabelledValue satellite[] = {
+        {QStringLiteral("Satellit: "), Chart.SatelliteName()},
+        {QStringLiteral("Richtung: "), DirectionText(Chart.SatelliteAzimuth())},
+        {QStringLiteral("Höhe:     "), ElevationText(Chart.SatelliteElevation())},
+    };
+    k = SatelliteLine;
+    for (const LabelledValue &value : satellite) {
+        dc.TextOut(TextX, line(k), value.Label);
+        dc.TextOut(valueX, line(k++), value.Value);
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class Printer;
+class StatusWindow;
+class Workspace;
+
+// The place a satellite sky window is asked for: the current location
+// from the menu, a picked point (with an empty name) from the map.
+struct SatelliteSkyPlace
+{
+    double Longitude = 0.0; // degrees, west positive
+    double Latitude = 0.0;  // degrees, north positive
+    QString PlaceName;
+    double Zeitzone = 0.0;  // the zone the dialog proposes, hours east positive
+};
+
+// How the window is opened: its title ("Himmel" from the menu,
+// "Satelittenposition" from the map), the printer it prints on and the
+// status line of the dialog, which the map's dialog leaves empty.
+struct SatelliteSkyOpening
+{
+    QString Title;
+    Printer *PrinterObject = nullptr;
+    StatusWindow *StatusLine = nullptr;
+    bool QuietStatusLine = false;
+};
+
+// Presets the moment texts for today and the place's zone, runs the
+// satellite dialog and on OK opens in `workspace` a satellite sky window
+// for the place, the moment of the texts and the satellite chosen.
+void RunSatelliteSkyRequest(Workspace &workspace, const SatelliteSkyPlace &place,
+                            const SatelliteSkyOpening &opening);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/GraphicResultWindow.h"
+#include "satellites/SatelliteRequest.h"
+#include "sky/SatelliteSkyChart.h"
+
+// The satellite sky window "OXSATHIMMELWIN": where one geostationary
+// satellite stands in the sky of a place at a moment. The sky chart with
+// the satellite's flag, beside it the place, moment, direction and
+// elevation, below it the direction and elevation dials to point an
+// antenna by. Computed once, when it is made; prints on one portrait page.
+class SatelliteSkyWindow : public GraphicResultWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContextNumber = 2535;
+
+    // Where the chart, the text panel and the dials stand (pixels,
+    // scrolled with the window).
+    static constexpr int ChartCentre = 170;
+    static constexpr int ChartRadius = 150;
+    static constexpr int TextX = 350;
+    static constexpr int TextY = 25;
+    static constexpr int ValueColumn = 10; // characters
+    static constexpr int DirectionDialY = 500;
+    static constexpr int ElevationDialX = 385;
+    static constexpr int ElevationDialY = 575;
+    static constexpr int DialRadius = 150;
+
+    SatelliteSkyWindow(QWidget *parent, const QString &title, Printer *printer, const SatelliteRequest &request);
+
+    void Print(const QString &title) override;
+    // Room for the chart, the text panel and both dials.
+    QSize sizeHint() const override;
+
+    const SatelliteSkyChart &Chart() const { return SkyState; }
+    int CharWidth() const { return FontCharWidth; }
+    int LineHeight() const { return FontLineHeight; }
+
+protected:
+    void SetupWindow() override;
+    void Paint(DeviceContext &dc) override;
+
+private:
+    void PaintTexts(DeviceContext &dc);
+
+    SatelliteSkyChart SkyState;
+    int FontCharWidth = 0;
+    int FontLineHeight = 0;
+};

@@ -1,0 +1,137 @@
+#include "sky/RealTimeSkyWindow.h"
+
+#include "app/Standort.h"
+#include "platform/BitmapDrawing.h"
+#include "platform/DeviceContext.h"
+#include "platform/ScreenContext.h"
+#include "sky/MoonPhasePicture.h"
+#include "sky/SkyInfoPanels.h"
+
+#include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+constexpr int ScrollUnit = 10;
+constexpr int ScrollRangeX = 40;
+constexpr int ScrollRangeY = 30;
+constexpr int ChartCentre = 170;
+constexpr int ChartRadius = 150;
+constexpr int RingInset = 17; // the outer ring, 3 pixels outside the horizon
+constexpr int RingOuter = 323;
+const QPoint CompassCorner(285, 25);
+const QPoint HeaderAt(385, 25);
+const QPoint SunBarAt(385, 80);
+const QPoint MoonBarAt(385, 135);
+const QPoint DayLengthAt(385, 190);
+const QPoint TimesAt(455, 245);
+const QPoint MoonPhaseAt(370, 245);
+
+}
+
+RealTimeSkyWindow::RealTimeSkyWindow(QWidget *parent, const QString &title, Printer *printer,
+                                     const Standort &location)
+    : GraphicResultWindow(parent, title, printer), Location(location),
+      CompassRose(QStringLiteral(":/sky/KOMPASSROSE.bmp"))
+{
+    setObjectName(QStringLiteral("OXREALHIMMELWIN"));
+    setWindowIcon(QIcon(QStringLiteral(":/sky/HIMMELICON.bmp")));
+    CreateScroller(ScrollUnit, ScrollUnit, ScrollRangeX, ScrollRangeY);
+    HelpContext = HelpContextNumber;
+    ScreenContext screen;
+    screen.DC().SelectObject(WindowFont);
+    const TextMetrics metrics = screen.DC().GetTextMetrics();
+    FontCharWidth = metrics.tmAveCharWidth;
+    FontLineHeight = metrics.tmHeight;
+    SkyState.SetLatitude(Location.Breite);
+    SkyState.SetLongitude(Location.Laenge);
+    SkyState.SetZone(Location.Zeitzone);
+    SkyState.SetPlaceName(Location.Ort);
+    SkyState.SetSystemTime();
+    SkyState.SetSystemDate();
+    SkyState.Calculate();
+}
+
+QColor RealTimeSkyWindow::BackgroundColour() const
+{
+    for (const QWidget *ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget())
+        if (const auto *area = qobject_cast<const QMdiArea *>(ancestor))
+            return area->background().color();
+    return QMdiArea().background().color();
+}
+
+void RealTimeSkyWindow::SetupWindow()
+{
+    GraphicResultWindow::SetupWindow();
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, BackgroundColour());
+    setPalette(colours);
+    if (auto *child = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        child->setGeometry(QRect(QPoint(0, 0), InitialSize));
+    ShowTitle();
+}
+
+void RealTimeSkyWindow::Refresh()
+{
+    Compute();
+    update();
+    ShowTitle();
+}
+
+void RealTimeSkyWindow::Compute()
+{
+    SkyState.SetLatitude(Location.Breite);
+    SkyState.SetLongitude(Location.Laenge);
+    SkyState.SetPlaceName(Location.Ort);
+    SkyState.SetZone(Location.Zeitzone);
+    SkyState.SetSystemTime();
+    SkyState.SetSystemDate();
+    SkyState.Calculate();
+}
+
+void RealTimeSkyWindow::ShowTitle()
+{
+    setWindowTitle(QStringLiteral("Momentaner Himmel über ") + Location.Ort);
+}
+
+void RealTimeSkyWindow::Paint(DeviceContext &dc)
+{
+    const Font oldFont = dc.SelectObject(WindowFont);
+    PaintFrames(dc);
+    DrawBitmapAt(dc, CompassCorner.x(), CompassCorner.y(), CompassRose);
+    const Brush old = dc.SelectObject(Brush::Hollow());
+    dc.Ellipse(RingInset, RingInset, RingOuter, RingOuter);
+    dc.SelectObject(old);
+    SkyState.Draw(dc, ChartCentre, ChartCentre, ChartRadius);
+    const BackgroundMode mode = dc.SetBkMode(BackgroundMode::Transparent);
+    PaintPanels(dc);
+    dc.SetBkMode(mode);
+    dc.SelectObject(oldFont);
+}
+
+// The chart panel, light grey in a double frame, and the information
+// panel in a triple frame.
+void RealTimeSkyWindow::PaintFrames(DeviceContext &dc)
+{
+    const Brush old = dc.SelectObject(LightGrayBrush);
+    dc.Rectangle(10, 10, 330, 330);
+    dc.SelectObject(Brush::Hollow());
+    dc.Rectangle(13, 13, 327, 327);
+    dc.Rectangle(15, 15, 325, 325);
+    dc.Rectangle(350, 10, 600, 330);
+    dc.Rectangle(353, 13, 597, 327);
+    dc.Rectangle(355, 15, 595, 325);
+    dc.SelectObject(old);
+}
+
+void RealTimeSkyWindow::PaintPanels(DeviceContext &dc)
+{
+    const PanelStyle style{FontCharWidth, FontLineHeight, LightGrayBrush, RedBrush, GrayBrush, BlueBrush};
+    SkyInfoPanel(dc, HeaderAt.x(), HeaderAt.y(), style, SkyState);
+    SunTimeBar(dc, SunBarAt.x(), SunBarAt.y(), style, SkyState.Sun());
+    MoonTimeBar(dc, MoonBarAt.x(), MoonBarAt.y(), style, SkyState.Moon());
+    DayLengthBar(dc, DayLengthAt.x(), DayLengthAt.y(), style, SkyState.Sun());
+    TimesPanel(dc, TimesAt.x(), TimesAt.y(), style, SkyState.Sun(), SkyState.Moon());
+    DrawMoonPhase(dc, MoonPhaseAt.x(), MoonPhaseAt.y(), SkyState.Moon().Waxing, SkyState.Moon().DaysToEvent);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/GraphicResultWindow.h"
+#include "sky/SkyChart.h"
+
+#include <QImage>
+
+struct Standort;
+
+// The real-time sky window "OXREALHIMMELWIN": the sky over a location at
+// the present moment of the PC clock, with a compass rose and panels of
+// the times to the next rising and setting, the day length and the moon
+// phase. Refresh computes it again for the location as it is then; the
+// frame's timer calls it every 30 seconds.
+class RealTimeSkyWindow : public GraphicResultWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContextNumber = 2525;
+    static constexpr QSize InitialSize{620, 380};
+
+    // `location` is read now and at every Refresh; it outlives the window.
+    RealTimeSkyWindow(QWidget *parent, const QString &title, Printer *printer, const Standort &location);
+
+    void Refresh() override;
+    QSize sizeHint() const override { return InitialSize; }
+
+    const SkyChart &Chart() const { return SkyState; }
+    int CharWidth() const { return FontCharWidth; }
+    int LineHeight() const { return FontLineHeight; }
+    // The colour around and between the panels: the workspace's.
+    QColor BackgroundColour() const;
+
+protected:
+    void SetupWindow() override;
+    void Paint(DeviceContext &dc) override;
+
+private:
+    void Compute();
+    void ShowTitle();
+    void PaintFrames(DeviceContext &dc);
+    void PaintPanels(DeviceContext &dc);
+
+    const Standort &Location;
+    SkyChart SkyState;
+    const Font WindowFont = Font::AnsiVariable();
+    int FontCharWidth = 0;
+    int FontLineHeight = 0;
+    QImage CompassRose;
+};

@@ -1,0 +1,47 @@
+#include "sky/SatelliteSkyChart.h"
+
+#include "platform/DeviceContext.h"
+
+#include "kosmolib.h"
+
+#include <QPolygon>
+
+void SatelliteSkyChart::SetLongitude(double longitude)
+{
+    SkyChart::SetLongitude(longitude);
+    SAT_SET_LAENGE(longitude);
+}
+
+void SatelliteSkyChart::SetLatitude(double latitude)
+{
+    SkyChart::SetLatitude(latitude);
+    SAT_SET_BREITE(latitude);
+}
+
+void SatelliteSkyChart::Calculate()
+{
+    SkyChart::Calculate();
+    SAT_SET_SAT(OrbitLongitude);
+    SAT_CALCULATE();
+    // The engine counts the direction from south; the chart from north.
+    Azimuth = SAT_GET_AZ() + 180.0;
+    Elevation = SAT_GET_EL();
+    Visible = CountsAsVisible(SAT_GET_EL());
+}
+
+void SatelliteSkyChart::Draw(DeviceContext &dc, int x, int y, int r)
+{
+    SkyChart::Draw(dc, x, y, r);
+    const QColor colour = dc.IsPrinter() ? QColor(0, 0, 0) : QColor(255, 255, 0);
+    Project(Azimuth, Elevation);
+    if (!Visible)
+        return;
+    const int px = ProjX();
+    const int py = ProjY();
+    const Brush old = dc.SelectObject(Brush::Solid(QColor(255, 0, 0)));
+    dc.Polygon(QPolygon({QPoint(px - 3, py), QPoint(px - 18, py + 2), QPoint(px - 15, py - 7)}));
+    dc.SetPixel(px, py, colour);
+    dc.SetPixel(px + 1, py, colour);
+    dc.SetPixel(px, py + 1, colour);
+    dc.SelectObject(old);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "sky/SkyChart.h"
+
+// A sky chart with one geostationary satellite, drawn as a yellow point
+// with a small red flag to its left while it stands more than one degree
+// above the horizon.
+class SatelliteSkyChart : public SkyChart
+{
+public:
+    static constexpr int SatelliteNameLength = 30;
+    // A satellite counts as visible only above this elevation (degrees).
+    static constexpr double VisibleElevation = 1.0;
+
+    void SetLongitude(double longitude) override;
+    void SetLatitude(double latitude) override;
+    // Orbital longitude in degrees, west positive; only stored.
+    void SetSatelliteLongitude(double longitude) { OrbitLongitude = longitude; }
+    void SetSatelliteName(const QString &name) { Name = name.left(SatelliteNameLength); }
+
+    static bool CountsAsVisible(double elevation) { return elevation > VisibleElevation; }
+
+    void Calculate() override;
+    void Draw(DeviceContext &dc, int x, int y, int r) override;
+
+    double SatelliteLongitude() const { return OrbitLongitude; }
+    // Degrees from north through east, not reduced to 0 .. 360.
+    double SatelliteAzimuth() const { return Azimuth; }
+    double SatelliteElevation() const { return Elevation; }
+    bool SatelliteVisible() const { return Visible; }
+    const QString &SatelliteName() const { return Name; }
+
+private:
+    double OrbitLongitude = 0.0;
+    double Azimuth = 0.0;
+    double Elevation = 0.0;
+    bool Visible = false;
+    QString Name;
+};

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+class DeviceContext;
+
+// What the chart keeps of the sun after Calculate.
+struct ChartSun
+{
+    double RightAscension = 0.0; // hours
+    double Declination = 0.0;    // degrees
+    double Azimuth = 0.0;        // degrees from north through east
+    double Elevation = 0.0;      // degrees
+    double RisingTime = 0.0;     // local decimal hours
+    double SettingTime = 0.0;
+    double SinAltitudeMargin = 0.0; // sin(altitude) minus the sine of the rising threshold
+    double TwilightDayLength = 0.0; // hours, with astronomical twilight
+    double DayLength = 0.0;
+    double NightLength = 0.0;
+    bool Visible = false;
+    QString RisingText;  // "hh:mm", at most 6 characters
+    QString SettingText;
+    double TimeToEvent = 0.0; // hours to (or since) the event of EventCode
+    int EventCode = 0;        // 0 .. 6
+};
+
+// What the chart keeps of the moon after Calculate.
+struct ChartMoon
+{
+    double RightAscension = 0.0;
+    double Declination = 0.0;
+    double Azimuth = 0.0;
+    double Elevation = 0.0;
+    double RisingTime = 0.0;
+    double SettingTime = 0.0;
+    bool Visible = false;
+    bool Waxing = false;
+    int DaysToEvent = 0; // whole days to the next full moon (waxing) or new moon (waning)
+    QString RisingText;
+    QString SettingText;
+    double TimeToEvent = 0.0;
+    int EventCode = 0;
+};
+
+// One row of the star catalogue as the chart keeps it.
+struct ChartStar
+{
+    double RightAscension = 0.0;
+    double Declination = 0.0;
+    double Azimuth = 0.0;
+    double Elevation = 0.0;
+    bool Visible = false;
+};
+
+// One sky over one place at one moment, and its drawing as a circular
+// all-sky chart: zenith in the centre, the horizon on the circle, north up
+// and east on the left, as seen looking up. The setters hand their value to
+// the engine at once (stars, moon, sun, calendar, in that order); Calculate
+// reads back copies of everything the chart shows, so that drawing never
+// calls the engine. The engine's instances are shared by every window: a
+// window runs its setters and Calculate as one sequence.
+class SkyChart
+{
+public:
+    static constexpr int StarCount = 125;
+    static constexpr int PlaceNameLength = 50;
+
+    SkyChart() = default;
+    virtual ~SkyChart() = default;
+    SkyChart(const SkyChart &) = delete;
+    SkyChart &operator=(const SkyChart &) = delete;
+
+    // Degrees west positive, degrees north positive, hours east positive.
+    virtual void SetLongitude(double longitude);
+    virtual void SetLatitude(double latitude);
+    void SetZone(double zone);
+    void SetTime(double hours);
+    void SetSystemTime();
+    void SetDate(int day, int month, int year);
+    void SetSystemDate();
+    void SetPlaceName(const QString &name);
+
+    // Reads sun, moon and every catalogue star for the place and moment set.
+    virtual void Calculate();
+    // Draws the chart centred at (x, y) with horizon radius r, in logical
+    // units of `dc`; on a printer in black outlines.
+    virtual void Draw(DeviceContext &dc, int x, int y, int r);
+
+    // Projects an azimuth and elevation (degrees) with the centre and
+    // radius of the last Draw.
+    void Project(double azimuth, double elevation);
+    int ProjX() const { return ProjectedX; }
+    int ProjY() const { return ProjectedY; }
+
+    const ChartSun &Sun() const { return SunRecord; }
+    const ChartMoon &Moon() const { return MoonRecord; }
+    const ChartStar &Star(int row) const { return Stars.at(row); }
+    const QString &DateText() const { return Date; }
+    const QString &TimeText() const { return Time; }
+    double Longitude() const { return ObserverLongitude; }
+    double Latitude() const { return ObserverLatitude; }
+    double Zone() const { return ObserverZone; }
+    const QString &PlaceName() const { return Place; }
+
+private:
+    void CalculateSun();
+    void CalculateMoon();
+    void CalculateStars();
+    void DrawDisc(DeviceContext &dc, bool printer);
+    void DrawStars(DeviceContext &dc, bool printer);
+    void DrawMoon(DeviceContext &dc, bool printer);
+    void DrawSun(DeviceContext &dc);
+    void DrawBodyCircle(DeviceContext &dc);
+
+    int CentreX = 0;
+    int CentreY = 0;
+    int Diameter = 0;
+    int Radius = 0;
+    int ProjectedX = 0;
+    int ProjectedY = 0;
+
+    ChartSun SunRecord;
+    ChartMoon MoonRecord;
+    std::array<ChartStar, StarCount> Stars{};
+
+    QString Date;
+    QString Time;
+    double ObserverLongitude = 0.0;
+    double ObserverLatitude = 0.0;
+    double ObserverZone = 0.0;
+    QString Place;
+};

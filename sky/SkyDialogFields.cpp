@@ -1,0 +1,47 @@
+#include "sky/SkyDialogFields.h"
+
+#include "locations/NumberFields.h"
+#include "profile/CodePage.h"
+
+#include "kosmolib.h"
+
+#include <cmath>
+
+SkyDialogFields CurrentSkyDialogFields;
+
+namespace {
+
+int IntValue(const QString &text)
+{
+    QString field = text;
+    return ParseIntField(field).Value;
+}
+
+}
+
+void PresetSkyDialogFields(SkyDialogFields &fields, const QDate &today, double zone)
+{
+    fields.YearField = QString::number(today.year());
+    fields.MonthField = QString::number(today.month());
+    fields.DayField = QString::number(today.day());
+    CAL_SET_SYS_TIME();
+    fields.TimeField = CodePage::FromWindows1252(QByteArray(CAL_GET_TIME_STR()));
+    // lround keeps "-0" out of the field for zones just west of Greenwich.
+    fields.ZoneField = QString::number(std::lround(zone));
+}
+
+SkyRequest SkyRequestFromFields(const SkyDialogFields &fields, double longitude, double latitude,
+                                const QString &placeName)
+{
+    SkyRequest request;
+    request.Longitude = longitude;
+    request.Latitude = latitude;
+    QString zone = fields.ZoneField;
+    request.Zone = ParseRealField(zone).Value;
+    request.PlaceName = placeName;
+    request.Time = ATOTIME(CodePage::ToWindows1252(fields.TimeField).constData());
+    request.Day = IntValue(fields.DayField);
+    request.Month = IntValue(fields.MonthField);
+    request.Year = IntValue(fields.YearField);
+    return request;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "sky/SkyRequest.h"
+
+#include <QDate>
+#include <QString>
+
+// The texts of the moment dialogs of the sky and satellite views, kept
+// from one dialog to the next until the next preset.
+struct SkyDialogFields
+{
+    QString YearField;  // at most 4 characters
+    QString MonthField; // at most 2
+    QString DayField;   // at most 2
+    QString TimeField;  // "hh:mm"
+    QString ZoneField;  // at most 3, whole hours east positive
+};
+
+// The one set of texts both dialogs share; empty at program start.
+extern SkyDialogFields CurrentSkyDialogFields;
+
+// The preset before each dialog: the date `today`, the present time of the
+// PC clock as the engine reads it, and `zone` rounded to whole hours.
+void PresetSkyDialogFields(SkyDialogFields &fields, const QDate &today, double zone);
+
+// The request for the place given, at the moment and zone of the texts;
+// a text that does not convert gives 0 for its value.
+SkyRequest SkyRequestFromFields(const SkyDialogFields &fields, double longitude, double latitude,
+                                const QString &placeName);

@@ -1,0 +1,44 @@
+#include "sky/SkyInputMap.h"
+
+#include "app/StatusWindow.h"
+#include "app/Workspace.h"
+#include "sky/SkyDialog.h"
+#include "sky/SkyDialogFields.h"
+#include "sky/SkyWindow.h"
+
+#include <QDate>
+#include <QIcon>
+#include <QMouseEvent>
+
+SkyInputMap::SkyInputMap(Workspace &workspace, const QString &title)
+    : WorldMapWindow(nullptr, title, workspace.PrinterObject(), workspace.StatusLine()), Host(workspace)
+{
+    setObjectName(QStringLiteral("OXHIMMELINPUTMAPWIN"));
+    setWindowIcon(QIcon(QStringLiteral(":/locations/WORLDMAPICON.xpm")));
+    HelpContext = HelpContextNumber;
+}
+
+void SkyInputMap::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && Dragging())
+        OpenSkyOfThePick();
+    WorldMapWindow::mouseReleaseEvent(event);
+}
+
+void SkyInputMap::OpenSkyOfThePick()
+{
+    PresetSkyDialogFields(CurrentSkyDialogFields, QDate::currentDate(), SuggestedZeitzone());
+    int answer = TemplateDialog::IdCancel;
+    {
+        SkyDialog dialog(Host.FrameWindow(), StatusLine, QString(), CurrentSkyDialogFields);
+        // A picked point has no place name to show while the dialog is open.
+        if (StatusLine)
+            StatusLine->SetStatusText(QString());
+        answer = Host.ExecDialog(dialog);
+    }
+    if (answer != TemplateDialog::IdOk)
+        return;
+    const SkyRequest request =
+        SkyRequestFromFields(CurrentSkyDialogFields, PickedLongitude(), PickedLatitude(), QString());
+    Host.OpenChild(new SkyWindow(nullptr, QStringLiteral("Himmelsanzeige"), PrinterObject, request));
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/WorldMapWindow.h"
+
+class Workspace;
+
+// The map "OXHIMMELINPUTMAPWIN" ("Karte für Himmelberechnung"): a world
+// map on which a drag picks the place of a sky window. When the button is
+// released it asks for the moment through "CALCHIMMEL" and opens the sky
+// over the picked place.
+class SkyInputMap : public WorldMapWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContextNumber = 2520;
+
+    SkyInputMap(Workspace &workspace, const QString &title);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void OpenSkyOfThePick();
+
+    Workspace &Host;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Printout.h"
+
+class SkyChart;
+
+// A sky window on one portrait page in tenths of a millimetre: a double
+// frame, the text lines of the window at the top and the chart below them,
+// its horizon about five sixths of half the page wide.
+class SkyPrintout : public Printout
+{
+public:
+    SkyPrintout(const QString &title, SkyChart &chart);
+
+    bool GetDialogInfo(int &pages) override;
+    void PrintPage(DeviceContext &dc, int page, const QRect &pageRect) override;
+
+private:
+    void PrintTexts(DeviceContext &dc, int w, int h);
+
+    SkyChart &Chart;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The place and moment a sky window shows, handed to its constructor.
+struct SkyRequest
+{
+    double Longitude = 0.0; // degrees, west positive
+    double Latitude = 0.0;  // degrees, north positive
+    double Zone = 0.0;      // hours, east positive
+    QString PlaceName;      // at most 50 characters; empty for a place picked on a map
+    double Time = 0.0;      // local decimal hours
+    int Day = 0;
+    int Month = 0;
+    int Year = 0;
+};

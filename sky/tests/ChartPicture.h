@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/DeviceContext.h"
+#include "sky/SkyChart.h"
+
+#include <QColor>
+#include <QImage>
+#include <QMap>
+#include <QPainter>
+
+// A chart drawn on a square picture of `size` pixels, centred, with the
+// given horizon radius, as a window (display) or a printer page draws it.
+inline QImage DrawnChart(SkyChart &chart, DeviceInfo::Technology kind, const QColor &background, int size = 400,
+                         int radius = 160)
+{
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    DeviceInfo device = DeviceInfo::ForDisplay(image);
+    device.Kind = kind;
+    {
+        DeviceContext dc(painter, device);
+        chart.Draw(dc, size / 2, size / 2, radius);
+    }
+    painter.end();
+    return image;
+}
+
+// The colour most pixels within `radius` of `centre` have.
+inline QColor DominantColour(const QImage &image, QPoint centre, int radius)
+{
+    QMap<QRgb, int> counts;
+    for (int y = centre.y() - radius; y <= centre.y() + radius; ++y)
+        for (int x = centre.x() - radius; x <= centre.x() + radius; ++x)
+            if ((x - centre.x()) * (x - centre.x()) + (y - centre.y()) * (y - centre.y()) <= radius * radius)
+                ++counts[image.pixel(x, y)];
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    return QColor(best);
+}

@@ -1,0 +1,25 @@
+#include "testsupport/QStringPrinter.h"
+#include "app/HelpContextTable.h"
+#include "sky/RealTimeSkyWindow.h"
+#include "sky/SkyDialog.h"
+#include "sky/SkyInputMap.h"
+#include "sky/SkyWindow.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+TEST(HelpTopics, EverySkyContextHasItsPageAndAnchor)
+{
+    const QString help = QStringLiteral(ORTOLAN_HELP_DIR "/");
+    const HelpContextTable table = HelpContextTable::Load(help + QStringLiteral("kontexte.txt"));
+    for (int context : {int(SkyDialog::HelpContextNumber), int(SkyWindow::HelpContextNumber), int(SkyInputMap::HelpContextNumber),
+                        int(RealTimeSkyWindow::HelpContextNumber)}) {
+        const QString target = table.Target(context);
+        ASSERT_TRUE(target.startsWith(QStringLiteral("himmel.html#"))) << context << " " << target.toStdString();
+        QFile page(help + target.section('#', 0, 0));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << context;
+        const QString anchor = QStringLiteral("id=\"%1\"").arg(target.section('#', 1));
+        EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(anchor)) << context << " " << anchor.toStdString();
+    }
+}

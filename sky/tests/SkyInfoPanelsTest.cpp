@@ -1,0 +1,245 @@
+#include "testsupport/QStringPrinter.h"
+#include "platform/DeviceContext.h"
+#include "platform/ScreenContext.h"
+#include "sky/MoonPhasePicture.h"
+#include "sky/SkyChart.h"
+#include "sky/SkyInfoPanels.h"
+#include "sky/tests/TextProbe.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QColor White(255, 255, 255);
+const QColor Black(0, 0, 0);
+const QColor Red(255, 0, 0);
+const QColor Grey(128, 128, 128);
+const QColor LightGrey(192, 192, 192);
+const QColor Blue(0, 0, 255);
+constexpr int X = 20;
+constexpr int Y = 20;
+
+PanelStyle Style()
+{
+    ScreenContext screen;
+    screen.DC().SelectObject(Font::AnsiVariable());
+    const TextMetrics metrics = screen.DC().GetTextMetrics();
+    return PanelStyle{metrics.tmAveCharWidth, metrics.tmHeight, Brush::LightGray(), Brush::Solid(Red),
+                      Brush::Gray(), Brush::Solid(Blue)};
+}
+
+// A panel drawn as the real-time window draws it: its font, transparent
+// texts, a white brush selected.
+QImage Panel(const std::function<void(DeviceContext &, const PanelStyle &)> &draw)
+{
+    QImage image(520, 200, QImage::Format_RGB32);
+    image.fill(QColor(255, 0, 255));
+    QPainter painter(&image);
+    {
+        DeviceContext dc(painter, DeviceInfo::ForDisplay(image));
+        dc.SelectObject(Font::AnsiVariable());
+        dc.SetBkMode(BackgroundMode::Transparent);
+        draw(dc, Style());
+        EXPECT_EQ(dc.CurrentBrush().Fill.color(), White); // each panel leaves the brush as it found it
+    }
+    painter.end();
+    return image;
+}
+
+ChartSun Sun(int code, double hours)
+{
+    ChartSun sun;
+    sun.EventCode = code;
+    sun.TimeToEvent = hours;
+    return sun;
+}
+
+ChartMoon Moon(int code, double hours)
+{
+    ChartMoon moon;
+    moon.EventCode = code;
+    moon.TimeToEvent = hours;
+    return moon;
+}
+
+// The colour along the middle of the bar, x pixels from its left edge.
+QColor BarAt(const QImage &image, const PanelStyle &style, int x)
+{
+    return image.pixelColor(X + x, Y + 2 * style.LineHeight + style.LineHeight / 2);
+}
+
+const Font Variable = Font::AnsiVariable();
+
+}
+
+TEST(TimeBar, EventLabelsForEveryCodeAndNoneForZero)
+{
+    const struct { int code; const char *sun; const char *moon; } cases[] = {
+        {0, "", ""},
+        {1, "Zeit bis Sonnenuntergang", "Zeit bis Monduntergang"},
+        {2, "Zeit seit Sonnenaufgang", "Zeit seit Mondaufgang"},
+        {3, "Zeit bis Sonnenaufgang", "Zeit bis Mondaufgang"},
+        {4, "Zeit seit Sonnenuntergang", "Zeit seit Monduntergang"},
+        {5, "Polartag - es ist immer hell", "Mond immer zu sehen"},
+        {6, "Polarnacht - es ist immer dunkel", "Mond geht nicht auf"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(SunEventLabel(c.code), c.sun) << c.code;
+        EXPECT_EQ(MoonEventLabel(c.code), c.moon) << c.code;
+    }
+    EXPECT_EQ(HourScaleText(), "0 02 04 06 08 10 12 14 16 18 20 22 24");
+    EXPECT_EQ(HourScaleText().size(), 37);
+}
+
+TEST(TimeBar, SunsBarGrowsInWholeHours)
+{
+    const PanelStyle style = Style();
+    const int w = style.CharWidth;
+    const int h = style.LineHeight;
+    const QImage image = Panel([](DeviceContext &dc, const PanelStyle &s) { SunTimeBar(dc, X, Y, s, Sun(1, 5.75)); });
+    EXPECT_TRUE(ShowsTextAt(image, {X, Y}, QStringLiteral("Zeit bis Sonnenuntergang"), LightGrey, Variable));
+    EXPECT_TRUE(ShowsTextAt(image, {X + 27 * w, Y}, QStringLiteral("05:45"), LightGrey, Variable));
+    EXPECT_TRUE(ShowsTextAt(image, {X, Y + h}, HourScaleText(), LightGrey, Variable));
+    const int red = 5 * 38 * w / 24; // the quarter hours do not count
+    EXPECT_EQ(BarAt(image, style, 1), Red);
+    EXPECT_EQ(BarAt(image, style, red - 2), Red);
+    EXPECT_EQ(BarAt(image, style, red - 1), Black);
+    EXPECT_EQ(BarAt(image, style, red + 1), White);
+    EXPECT_EQ(BarAt(image, style, 38 * w - 2), White);
+    EXPECT_EQ(BarAt(image, style, 38 * w - 1), Black);
+    // The light grey frame around it.
+    EXPECT_EQ(image.pixelColor(X - 3, Y - 3), LightGrey);
+    EXPECT_EQ(image.pixelColor(X + 38 * w + 3, Y + 3 * h + 3), LightGrey);
+    EXPECT_EQ(image.pixelColor(X + 38 * w + 4, Y), Black);
+    EXPECT_EQ(image.pixelColor(X + 38 * w + 5, Y), QColor(255, 0, 255));
+}
+
+TEST(TimeBar, WithoutAnEventTimeTheBarIsLightGrey)
+{
+    const PanelStyle style = Style();
+    const int w = style.CharWidth;
+    const struct { const char *name; int code; const char *label; } cases[] = {
+        {"Polartag", 5, "Polartag - es ist immer hell"},
+        {"Polarnacht", 6, "Polarnacht - es ist immer dunkel"},
+        {"nichts gefunden", 0, ""},
+    };
+    for (const auto &c : cases) {
+        const QImage image =
+            Panel([&c](DeviceContext &dc, const PanelStyle &s) { SunTimeBar(dc, X, Y, s, Sun(c.code, 3.0)); });
+        EXPECT_TRUE(ShowsTextAt(image, {X, Y}, QString::fromLatin1(c.label), LightGrey, Variable)) << c.name;
+        EXPECT_TRUE(ShowsTextAt(image, {X + 27 * w, Y}, QString(), LightGrey, Variable)) << c.name;
+        for (int x : {1, 19 * w, 38 * w - 2})
+            EXPECT_EQ(BarAt(image, style, x), LightGrey) << c.name << " " << x;
+    }
+}
+
+TEST(TimeBar, MoonsBarIsGreyWithAWhiteRest)
+{
+    const PanelStyle style = Style();
+    const int w = style.CharWidth;
+    const QImage image =
+        Panel([](DeviceContext &dc, const PanelStyle &s) { MoonTimeBar(dc, X, Y, s, Moon(3, 2.99)); });
+    EXPECT_TRUE(ShowsTextAt(image, {X, Y}, QStringLiteral("Zeit bis Mondaufgang"), LightGrey, Variable));
+    EXPECT_TRUE(ShowsTextAt(image, {X + 27 * w, Y}, QStringLiteral("02:59"), LightGrey, Variable));
+    const int grey = 2 * 38 * w / 24;
+    EXPECT_EQ(BarAt(image, style, grey - 2), Grey);
+    EXPECT_EQ(BarAt(image, style, grey + 1), White);
+    EXPECT_EQ(BarAt(image, style, 30 * w), White);
+}
+
+TEST(DayLengthBar, NightBlackTwilightGreyDayBlueFromTheLeftEdge)
+{
+    const PanelStyle style = Style();
+    const int w = style.CharWidth;
+    const int h = style.LineHeight;
+    ChartSun sun;
+    sun.DayLength = 8.2;
+    sun.NightLength = 15.8;
+    sun.TwilightDayLength = 10.9;
+    const QImage image = Panel([&sun](DeviceContext &dc, const PanelStyle &s) { DayLengthBar(dc, X, Y, s, sun); });
+    EXPECT_TRUE(ShowsTextAt(image, {X, Y}, QStringLiteral("Taglänge: "), LightGrey, Variable));
+    EXPECT_TRUE(ShowsTextAt(image, {X + 10 * w, Y}, QStringLiteral("08:12"), LightGrey, Variable));
+    EXPECT_TRUE(ShowsTextAt(image, {X + 18 * w, Y}, QStringLiteral("Nachtlänge: "), LightGrey, Variable));
+    EXPECT_TRUE(ShowsTextAt(image, {X + 30 * w, Y}, QStringLiteral("15:48"), LightGrey, Variable));
+    EXPECT_TRUE(ShowsTextAt(image, {X, Y + h}, HourScaleText(), LightGrey, Variable));
+    const int blue = 8 * 38 * w / 24;
+    const int grey = 10 * 38 * w / 24;
+    EXPECT_EQ(BarAt(image, style, 1), Blue);
+    EXPECT_EQ(BarAt(image, style, blue - 2), Blue);
+    EXPECT_EQ(BarAt(image, style, blue + 1), Grey);
+    EXPECT_EQ(BarAt(image, style, grey - 2), Grey);
+    EXPECT_EQ(BarAt(image, style, grey + 1), Black);
+    EXPECT_EQ(BarAt(image, style, 38 * w - 2), Black);
+
+    ChartSun polarNight;
+    polarNight.NightLength = 24.0;
+    const QImage night =
+        Panel([&polarNight](DeviceContext &dc, const PanelStyle &s) { DayLengthBar(dc, X, Y, s, polarNight); });
+    for (int x = 0; x < 38 * w; ++x)
+        ASSERT_EQ(BarAt(night, style, x), Black) << x;
+}
+
+TEST(TimesPanel, RisingAndSettingTimesAndThePhaseSentence)
+{
+    const PanelStyle style = Style();
+    const int w = style.CharWidth;
+    const int h = style.LineHeight;
+    ChartSun sun;
+    sun.RisingText = QStringLiteral("05:54");
+    sun.SettingText = QStringLiteral("18:09");
+    ChartMoon moon;
+    moon.RisingText = QStringLiteral("14:07");
+    moon.SettingText = QStringLiteral("04:55");
+    moon.Waxing = true;
+    moon.DaysToEvent = 0;
+    const QImage image =
+        Panel([&](DeviceContext &dc, const PanelStyle &s) { TimesPanel(dc, X, Y, s, sun, moon); });
+    const struct { QPoint at; const char *text; } texts[] = {
+        {{X, Y}, "Sonnenaufgang: "},       {{X + 18 * w, Y}, "05:54"},
+        {{X, Y + h}, "Sonnenuntergang: "}, {{X + 18 * w, Y + h}, "18:09"},
+        {{X, Y + 2 * h}, "Mondaufgang: "}, {{X + 18 * w, Y + 2 * h}, "14:07"},
+        {{X, Y + 3 * h}, "Monduntergang: "}, {{X + 18 * w, Y + 3 * h}, "04:55"},
+        {{X, Y + 4 * h}, "Es ist Vollmond."},
+    };
+    for (const auto &t : texts)
+        EXPECT_TRUE(ShowsTextAt(image, t.at, QString::fromUtf8(t.text), LightGrey, Variable)) << t.text;
+    EXPECT_EQ(image.pixelColor(X + 24 * w + 3, Y + 5 * h + 3), LightGrey);
+    EXPECT_EQ(image.pixelColor(X + 24 * w + 4, Y), Black);
+    EXPECT_EQ(image.pixelColor(X + 24 * w + 5, Y), QColor(255, 0, 255));
+}
+
+TEST(MoonPhasePicture, WaxingFromFullMoonWaningToNewMoonCappedAtFourteen)
+{
+    const struct { bool waxing; int days; int picture; } cases[] = {
+        {true, 0, 1000}, {true, 7, 1007}, {true, 14, 1014}, {true, 15, 1014}, {true, 29, 1014},
+        {false, 0, 2000}, {false, 3, 2003}, {false, 14, 2014}, {false, 20, 2014},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MoonPhasePicture(c.waxing, c.days), c.picture) << c.waxing << " " << c.days;
+}
+
+TEST(MoonPhasePicture, EveryPictureIsThereAndDrawnUnscaledAtItsCorner)
+{
+    for (int base : {1000, 2000})
+        for (int n = 0; n <= 14; ++n) {
+            const QImage picture(QStringLiteral(":/sky/%1.bmp").arg(base + n));
+            ASSERT_EQ(picture.size(), QSize(64, 64)) << base + n;
+            EXPECT_EQ(picture.pixelColor(0, 0), Black) << base + n;
+        }
+    const QImage full(QStringLiteral(":/sky/1000.bmp"));
+    const QImage image = Panel([](DeviceContext &dc, const PanelStyle &) { DrawMoonPhase(dc, X, Y, true, 0); });
+    EXPECT_EQ(image.copy(X, Y, 64, 64), full.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(full.pixelColor(50, 32), QColor(255, 255, 0)); // lit on both sides
+    EXPECT_EQ(full.pixelColor(13, 32).red(), full.pixelColor(13, 32).green());
+    const QImage crescent(QStringLiteral(":/sky/1014.bmp"));
+    EXPECT_EQ(crescent.pixelColor(58, 32), QColor(255, 255, 0)); // a thin crescent on the right
+    EXPECT_EQ(crescent.pixelColor(32, 32), Grey);
+    const QImage waning(QStringLiteral(":/sky/2007.bmp"));
+    EXPECT_EQ(waning.pixelColor(45, 32), Grey); // lit on the left
+    EXPECT_EQ(QImage(QStringLiteral(":/sky/2000.bmp")).pixelColor(32, 32), Grey);
+}
