@@ -69,6 +69,7 @@ TEST_F(InstalledProgram, ReadsTheShippedDataAndHelpBook)
     EXPECT_EQ(FindDataFile("WORLD.BMP"), Shipped("WORLD.BMP"));
     EXPECT_FALSE(LoadBitmapFile(FindDataFile("WORLD.BMP")).isNull());
     EXPECT_EQ(FindDataFile("STAEDTE.DAT"), Shipped("STAEDTE.DAT"));
+    EXPECT_EQ(FindDataFile("SATELLIT.DAT"), Shipped("SATELLIT.DAT"));
     EXPECT_EQ(HelpFile, Shipped("help/index.html"));
     EXPECT_TRUE(QFileInfo(HelpFile).isFile());
     EXPECT_TRUE(QFileInfo(Shipped("help/kontexte.txt")).isFile());
