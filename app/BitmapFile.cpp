@@ -1,8 +1,7 @@
 #include "app/BitmapFile.h"
 
 #include "platform/AtomicFile.h"
-
-#include <QFile>
+#include "profile/OutsideFile.h"
 
 #include <bit>
 #include <cstdint>
@@ -352,15 +351,8 @@ QImage DecodeBitmap(const QByteArray &data)
 
 QImage LoadBitmapFile(const QString &path)
 {
-    // Only plain files: a device or pipe under the name has no length to
-    // check and might never end.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.isSequential() || file.size() > MaxFileSize)
-        return QImage();
-    const QByteArray data = file.readAll();
-    if (data.size() != file.size())
-        return QImage();
-    return DecodeBitmap(data);
+    const std::optional<QByteArray> data = ReadOutsideFile(path, MaxFileSize);
+    return data ? DecodeBitmap(*data) : QImage();
 }
 
 int BitmapFileDepth(const QImage &bitmap)

@@ -1,14 +1,13 @@
 #include "app/HelpContextTable.h"
 
-#include <QFile>
+#include "profile/OutsideFile.h"
+
 #include <QRegularExpression>
 
 HelpContextTable HelpContextTable::Load(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return HelpContextTable();
-    return Parse(QString::fromUtf8(file.readAll()));
+    const std::optional<QByteArray> bytes = ReadOutsideFile(path, MaxFileSize);
+    return bytes ? Parse(QString::fromUtf8(*bytes)) : HelpContextTable();
 }
 
 HelpContextTable HelpContextTable::Parse(const QString &text)

@@ -5,9 +5,11 @@
 
 #include "platform/IniFile.h"
 
+#include <QList>
 #include <QRegularExpression>
 
 #include <cmath>
+#include <utility>
 
 ProgramOptionsRecord ProgramOptions;
 
@@ -24,6 +26,24 @@ quint16 Flag(int value)
 int ReadSettingInt(const QString &key, int defaultValue)
 {
     return ReadProfileInt(SettingsFile, SettingsKeys::Einstellungen, key, defaultValue);
+}
+
+QString IntSettingText(int value)
+{
+    return QString::number(static_cast<quint16>(value));
+}
+
+QString RealSettingText(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+// Sets the entries of one section with a single rewrite of the settings
+// file: a rewrite per entry made quitting slow, and one rewrite keeps the
+// entries together, all written or none.
+bool WriteSettings(const QString &section, const QList<std::pair<QString, QString>> &entries)
+{
+    return WriteProfileStrings(SettingsFile, section, entries);
 }
 } // namespace
 
@@ -65,15 +85,12 @@ void LoadOptions()
 
 bool SaveOptions()
 {
-    const QString &section = SettingsKeys::Einstellungen;
-    bool written = WriteIntSetting(section, SettingsKeys::StandortSichern,
-                                   ProgramOptions.StandortSichern);
-    written &= WriteIntSetting(section, SettingsKeys::StandortlisteSichern,
-                               ProgramOptions.StandortlisteSichern);
-    written &= WriteIntSetting(section, SettingsKeys::Speedbar, SpeedbarValue(ProgramOptions));
-    written &= WriteIntSetting(section, SettingsKeys::FensterTeilen, TileValue(ProgramOptions));
-    written &= WriteIntSetting(section, SettingsKeys::Gradnetz, ProgramOptions.Gradnetz);
-    return written;
+    return WriteSettings(SettingsKeys::Einstellungen,
+        {{SettingsKeys::StandortSichern, IntSettingText(ProgramOptions.StandortSichern)},
+         {SettingsKeys::StandortlisteSichern, IntSettingText(ProgramOptions.StandortlisteSichern)},
+         {SettingsKeys::Speedbar, IntSettingText(SpeedbarValue(ProgramOptions))},
+         {SettingsKeys::FensterTeilen, IntSettingText(TileValue(ProgramOptions))},
+         {SettingsKeys::Gradnetz, IntSettingText(ProgramOptions.Gradnetz)}});
 }
 
 void LoadCurrentStandort()
@@ -90,13 +107,12 @@ void LoadCurrentStandort()
 
 bool SaveCurrentStandort()
 {
-    const QString &section = SettingsKeys::Standort;
-    bool written = WriteRealSetting(section, SettingsKeys::Laenge, CurrentStandort.Laenge, 2);
-    written &= WriteRealSetting(section, SettingsKeys::Breite, CurrentStandort.Breite, 2);
-    written &= WriteRealSetting(section, SettingsKeys::Zeitzone, CurrentStandort.Zeitzone, 1);
-    written &= WriteProfileString(SettingsFile, section, SettingsKeys::Ort, CurrentStandort.Ort);
-    written &= WriteIntSetting(section, SettingsKeys::Sommerzeit, CurrentStandort.Sommerzeit);
-    return written;
+    return WriteSettings(SettingsKeys::Standort,
+        {{SettingsKeys::Laenge, RealSettingText(CurrentStandort.Laenge, 2)},
+         {SettingsKeys::Breite, RealSettingText(CurrentStandort.Breite, 2)},
+         {SettingsKeys::Zeitzone, RealSettingText(CurrentStandort.Zeitzone, 1)},
+         {SettingsKeys::Ort, CurrentStandort.Ort},
+         {SettingsKeys::Sommerzeit, IntSettingText(CurrentStandort.Sommerzeit)}});
 }
 
 bool ParseSettingReal(const QString &text, double &value)
@@ -123,11 +139,10 @@ double ReadRealSetting(const QString &section, const QString &key, double defaul
 
 bool WriteRealSetting(const QString &section, const QString &key, double value, int decimals)
 {
-    return WriteProfileString(SettingsFile, section, key, QString::number(value, 'f', decimals));
+    return WriteProfileString(SettingsFile, section, key, RealSettingText(value, decimals));
 }
 
 bool WriteIntSetting(const QString &section, const QString &key, int value)
 {
-    return WriteProfileString(SettingsFile, section, key,
-                              QString::number(static_cast<quint16>(value)));
+    return WriteProfileString(SettingsFile, section, key, IntSettingText(value));
 }

@@ -5,6 +5,7 @@
 #include "platform/Scroller.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -48,8 +49,20 @@ void ResultWindow::Paint(DeviceContext &dc)
 QString ResultWindow::AskSaveFileName(const QString &proposal)
 {
     const bool pattern = proposal.contains('*');
-    return QFileDialog::getSaveFileName(this, "Datei speichern unter", pattern ? QString() : proposal,
-                                        pattern ? proposal + ";;Alle Dateien (*)" : QString());
+    const QString suffix = QFileInfo(proposal).suffix();
+    const QString filter = suffix.isEmpty() ? QString() : QStringLiteral("*.") + suffix;
+    QFileDialog dialog(this, "Datei speichern unter", pattern ? QString() : proposal,
+                       filter.isEmpty() ? QString() : filter + ";;Alle Dateien (*)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without a suffix gets the chosen type's; the dialog adds
+    // it before it asks whether an existing file is to be replaced.
+    dialog.setDefaultSuffix(suffix);
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filter, suffix](const QString &chosen) {
+        dialog.setDefaultSuffix(chosen == filter ? suffix : QString());
+    });
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 void ResultWindow::showEvent(QShowEvent *event)

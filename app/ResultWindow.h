@@ -42,7 +42,10 @@ protected:
     // The scroller the scrolling keys act on (none: the keys do nothing).
     virtual Scroller *KeyScroller() const { return WindowScroller; }
     virtual void KeyScrolled() {}
-    // The save dialog ("Datei speichern unter"); an empty result is a cancel.
+    // The save dialog ("Datei speichern unter") for a proposed name or a
+    // pattern such as "*.txt"; a name typed without a suffix gets the one of
+    // the chosen type, and replacing a file is confirmed first. An empty
+    // result is a cancel.
     virtual QString AskSaveFileName(const QString &proposal);
     // Owner of this window's message boxes: the main frame.
     QWidget *Frame() const { return window(); }

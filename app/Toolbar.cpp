@@ -6,8 +6,10 @@
 #include "app/ToolGap.h"
 
 #include <QFile>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -168,22 +170,46 @@ void Toolbar::paintEvent(QPaintEvent *)
     painter.drawImage(1, 1, client);
 }
 
+Tool *Toolbar::ToolAt(QPoint point) const
+{
+    const auto hit = std::find_if(Tools.begin(), Tools.end(),
+                                  [&](const auto &tool) { return tool->HitTest(point); });
+    return hit == Tools.end() ? nullptr : hit->get();
+}
+
+QString Toolbar::Hint(const Tool &button)
+{
+    return LoadString(static_cast<const ToolButton &>(button).CommandId()).left(MaxHintLength);
+}
+
+bool Toolbar::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const Tool *button = ToolAt(help->pos() - QPoint(1, 1));
+    const QString hint = button != nullptr ? Hint(*button).trimmed() : QString();
+    if (hint.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(help->globalPos(), hint, this, button->Area().translated(1, 1));
+    return true;
+}
+
 void Toolbar::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || CapturedTool)
         return;
     const QPoint point = ClientPoint(event);
-    const auto hit = std::find_if(Tools.begin(), Tools.end(),
-                                  [&](const auto &tool) { return tool->HitTest(point); });
-    if (hit == Tools.end())
+    CapturedTool = ToolAt(point);
+    if (!CapturedTool)
         return;
-    CapturedTool = hit->get();
     if (CapturedTool->LeftDown(point))
         RepaintTool(*CapturedTool);
-    if (StatusLine) {
-        const auto *button = static_cast<const ToolButton *>(CapturedTool);
-        StatusLine->SetStatusText(LoadString(button->CommandId()).left(MaxHintLength));
-    }
+    if (StatusLine)
+        StatusLine->SetStatusText(Hint(*CapturedTool));
 }
 
 void Toolbar::mouseMoveEvent(QMouseEvent *event)

@@ -53,6 +53,8 @@ signals:
     void CommandChosen(int command);
 
 protected:
+    // A button's hint shows as its tooltip, too.
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -62,6 +64,9 @@ private:
     void LoadTools(const QString &resourceName);
     void Advance(const Tool &tool, int &x, int &y);
     QPoint ClientPoint(const QMouseEvent *event) const;
+    // The button at a client point, or null (gaps and the empty end).
+    Tool *ToolAt(QPoint point) const;
+    static QString Hint(const Tool &button);
     void RepaintTool(const Tool &tool);
 
     StatusWindow *StatusLine;

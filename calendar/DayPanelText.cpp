@@ -18,7 +18,7 @@ QString SunLines(int day, int month, int year, const Standort &place, QString &d
     SUN_SET_TIME(0.0);
     SUN_SET_TMJ(day, month, year);
     SUN_CALCULATE(0);
-    char buffer[16];
+    char buffer[TIME_TOA_SIZE];
     dayLength = EngineText(TIME_TOA(SUN_GET_DAYLEN(), buffer, 0));
     return QStringLiteral("Sonnenaufgang  : ") + EngineText(SUN_GET_AUFGANG_STR())
         + QStringLiteral("\r\nSonnenuntergang: ") + EngineText(SUN_GET_UNTERGANG_STR())

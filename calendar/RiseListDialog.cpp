@@ -24,7 +24,7 @@ const DialogTemplate &RiseListDialog::Template()
             {IdDay, K::Edit, QString(), 76, 18, 22, 12, None, 2},
             {-1, K::Label, QStringLiteral("&Zeitzone"), 106, 8, 40, 8},
             {IdZone, K::Edit, QString(), 106, 18, 24, 12, None, 3},
-            {-1, K::GroupBox, QStringLiteral("&Dämmerung"), 7, 36, 62, 50},
+            {-1, K::GroupBox, QStringLiteral("&Dämmerung"), 7, 36, 69, 50},
             {IdCivil, K::RadioButton, QStringLiteral("Bür&gerlich"), 11, 46, 62, 12, Automatic | Group},
             {IdNautical, K::RadioButton, QStringLiteral("&Nautisch"), 11, 58, 62, 12, Automatic},
             {IdAstronomical, K::RadioButton, QStringLiteral("A&stronomisch"), 11, 70, 62, 12, Automatic},

@@ -32,10 +32,6 @@ char timeText[10];
 char riseText[6];
 char setText[6];
 
-// TIME_TOA writes into a caller's buffer of unknown size; within a day
-// the text is at most "hh:mm:ss" and even absurd hours fit here.
-constexpr std::size_t kLongestTimeText = 64;
-
 }
 
 extern "C" {
@@ -539,10 +535,7 @@ double CAL_GET_JD(void)
 
 char *TIME_TOA(double hours, char *buffer, int16_t withSeconds)
 {
-    char text[kLongestTimeText];
-    FormatTime(hours, text, sizeof text, withSeconds != 0);
-    std::memcpy(buffer, text, std::strlen(text) + 1);
-    return buffer;
+    return FormatTime(hours, buffer, TIME_TOA_SIZE, withSeconds != 0);
 }
 
 double ATOTIME(const char *text)

@@ -157,9 +157,14 @@ char *FormatTime(double hours, char *buffer, std::size_t capacity, bool withSeco
 {
     if (capacity == 0)
         return buffer;
-    const Sexagesimal parts = SplitSexagesimal(hours);
     char *out = buffer;
     char *end = buffer + capacity;
+    if (!std::isfinite(hours)) {
+        AppendText(withSeconds ? "--:--:--" : "--:--", out, end);
+        *out = '\0';
+        return buffer;
+    }
+    const Sexagesimal parts = SplitSexagesimal(hours);
     AppendDigits(parts.whole, out, end, 2);
     AppendText(":", out, end);
     AppendDigits(parts.minutes, out, end, 2);

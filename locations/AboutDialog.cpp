@@ -18,7 +18,7 @@ const DialogTemplate &AboutDialog::Template()
             {-1, ControlKind::Label, QStringLiteral("Ortolan"), 0, 8, 143, 8, AlignCenter},
             {-1, ControlKind::Label, QStringLiteral("Version 1.0"), 52, 28, 80, 8},
             {IdSystem, ControlKind::Label, QString(), 19, 61, 120, 8},
-            {-1, ControlKind::Label, QStringLiteral("System-Ressourcen"), 19, 72, 64, 8},
+            {-1, ControlKind::Label, QStringLiteral("System-Ressourcen"), 19, 72, 66, 8},
             {IdResources, ControlKind::Label, QString(), 86, 72, 30, 8, AlignRight},
             {-1, ControlKind::Label, QStringLiteral("Freier Speicher"), 19, 82, 62, 8},
             {IdMemory, ControlKind::Label, QString(), 84, 82, 56, 8},

@@ -4,8 +4,7 @@
 
 #include "platform/AtomicFile.h"
 #include "profile/CodePage.h"
-
-#include <QFile>
+#include "profile/OutsideFile.h"
 
 #include <algorithm>
 
@@ -28,6 +27,13 @@ QString SortKey(const QString &text)
         key += base.toCaseFolded();
     }
     return key;
+}
+
+// How much of text to keep when it is cut to `length` code units: one less
+// when the cut would part the two halves of a character beyond 16 bits.
+qsizetype WholeCharacters(const QString &text, qsizetype length)
+{
+    return length < text.size() && length > 0 && text.at(length - 1).isHighSurrogate() ? length - 1 : length;
 }
 }
 
@@ -72,36 +78,59 @@ void StandortList::AddLine(QString line)
 {
     if (line.endsWith(QLatin1Char('\r')))
         line.chop(1);
-    line.truncate(MaxLineLength);
+    line.truncate(WholeCharacters(line, MaxLineLength));
     if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char(' ')))
         return;
     const int nameLength = line.contains(QLatin1Char('\t')) ? TabFieldLength(line) : static_cast<int>(line.size());
-    if (nameLength > StandortEintrag::MaxOrtLength)
-        line.remove(StandortEintrag::MaxOrtLength, nameLength - StandortEintrag::MaxOrtLength);
-    line.truncate(StandortEintrag::MaxEintragLength);
-    Insert(line);
+    if (nameLength > StandortEintrag::MaxOrtLength) {
+        const qsizetype kept = WholeCharacters(line, StandortEintrag::MaxOrtLength);
+        line.remove(kept, nameLength - kept);
+    }
+    line.truncate(WholeCharacters(line, StandortEintrag::MaxEintragLength));
+    if (Insert(line) < 0)
+        Cut = true;
 }
 
 bool StandortList::ReadFile(const QString &path)
 {
     Items.clear();
     ReadFrom = path;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    Cut = false;
+    const std::optional<QByteArray> bytes = ReadOutsideFile(path, MaxFileSize);
+    if (!bytes)
         return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
+    Parse(*bytes);
+    return true;
+}
+
+void StandortList::Parse(const QByteArray &bytes)
+{
+    Items.clear();
+    Cut = false;
     const QString text = CodePage::Decode(bytes);
     for (const QString &line : text.split(QLatin1Char('\n')))
         AddLine(line);
-    return true;
 }
 
 bool StandortList::WriteFile(const QString &path) const
 {
-    QByteArray bytes;
+    return !Cut && WriteFileAtomically(path, ToBytes());
+}
+
+QByteArray StandortList::ToBytes() const
+{
+    QString text;
     for (const QString &entry : Items)
-        bytes += CodePage::Encode(entry + QStringLiteral("\r\n"));
-    return WriteFileAtomically(path, bytes);
+        text += entry + QStringLiteral("\r\n");
+    // Code-page bytes can fail to give the names back: a name from a UTF-8
+    // file can hold characters the code page lacks, and one read from a
+    // code-page file can hold characters whose code-page bytes form UTF-8
+    // ("KÃ¶ln" is the UTF-8 of "Köln"), which would be read back as UTF-8.
+    // UTF-8 reads back as written, with a byte-order mark in front when the
+    // text itself begins with that character (a file that had two).
+    const QByteArray codePage = CodePage::Encode(text);
+    if (CodePage::Decode(codePage) == text)
+        return codePage;
+    const QByteArray utf8 = CodePage::Encode(text, CodePage::Encoding::Utf8);
+    return text.startsWith(QChar(0xFEFF)) ? QByteArrayLiteral("\xEF\xBB\xBF") + utf8 : utf8;
 }

@@ -11,8 +11,11 @@ class StandortList
 {
 public:
     static constexpr int MaxLineLength = 255;
-    // The most entries a list box holds (its item index is 16-bit).
+    // The most Items a list box holds (its item index is 16-bit).
     static constexpr int MaxEntries = 32767;
+    // Twice what a full list of the longest lines takes: anything larger is
+    // not a location list and is not read.
+    static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
 
     const QStringList &Entries() const { return Items; }
     int Count() const { return static_cast<int>(Items.size()); }
@@ -26,20 +29,31 @@ public:
     // the second entry to the last and then the first; -1 when none does.
     int FindPrefix(const QString &prefix) const;
 
-    // Replaces the list with the entries of a list file: code page 1252, or
+    // Replaces the list with the Items of a list file: code page 1252, or
     // UTF-8 when the file is valid UTF-8; CR LF or LF; the first 255
     // characters of each line; lines that are empty or begin with "#" or a
-    // blank are comments; names are cut to 50 characters and entries to 151.
-    // Entries beyond MaxEntries are left out. False when the file cannot be
-    // read (the list is then empty).
+    // blank are comments; names are cut to 50 characters and Items to 151.
+    // Entries beyond MaxEntries are left out (WasCut() tells). False when
+    // the file cannot be read, is not a regular file or is larger than
+    // MaxFileSize (the list is then empty).
     bool ReadFile(const QString &path);
+    // The same for the bytes of a list file.
+    void Parse(const QByteArray &bytes);
     // The file the list was last read from; empty before any read.
     const QString &FileName() const { return ReadFrom; }
 
-    // Writes every entry in list order in code page 1252 with CR LF and
-    // nothing else. The file is replaced as a whole, so a failed write
-    // leaves the previous file as it was.
+    // True when the last ReadFile left Items out: the list then does not
+    // hold the whole file and must not be written over it.
+    bool WasCut() const { return Cut; }
+
+    // Writes ToBytes(). The file is replaced as a whole, so a failed write
+    // leaves the previous file as it was. False without writing when the
+    // list was cut at reading.
     bool WriteFile(const QString &path) const;
+    // Every entry in list order with CR LF and nothing else, in code page
+    // 1252; in UTF-8 when the code-page bytes would not read back as the
+    // same Items.
+    QByteArray ToBytes() const;
 
 private:
     // Order of the list: negative, 0 or positive.
@@ -49,4 +63,5 @@ private:
 
     QStringList Items;
     QString ReadFrom;
+    bool Cut = false;
 };

@@ -11,6 +11,13 @@ namespace
 {
 const QString StandortFileName = QStringLiteral("STAEDTE.DAT");
 
+QString CutListText()
+{
+    return QStringLiteral("STAEDTE.DAT enthält mehr als %1 Orte. Nur die ersten %1 werden gezeigt; "
+                          "Änderungen werden nicht gespeichert, damit die Datei vollständig bleibt.")
+        .arg(StandortList::MaxEntries);
+}
+
 // The box's text with the file it is about on a line of its own.
 void ShowFileError(QWidget *parent, const QString &text, const QString &path)
 {
@@ -22,14 +29,21 @@ void ShowFileError(QWidget *parent, const QString &text, const QString &path)
 bool LoadStandortList(StandortList &list, QWidget *parent)
 {
     const QString path = FindDataFile(StandortFileName);
-    if (!path.isEmpty() && list.ReadFile(path))
+    if (!path.isEmpty() && list.ReadFile(path)) {
+        if (list.WasCut())
+            ShowMessage(parent, CutListText(), QStringLiteral("Information"), MessageButtons::Ok,
+                MessageIcon::Information);
         return true;
+    }
     ShowFileError(parent, QStringLiteral("Fehler beim Lesen der Daten"), path.isEmpty() ? StandortFileName : path);
     return false;
 }
 
 bool SaveStandortList(const StandortList &list, QWidget *parent)
 {
+    // The user was told at loading that a cut list is not saved.
+    if (list.WasCut())
+        return false;
     const QString path = DataFileToWrite(list.FileName(), StandortFileName);
     if (list.WriteFile(path))
         return true;

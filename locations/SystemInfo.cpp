@@ -3,13 +3,19 @@
 #include <QFile>
 #include <QList>
 
+#include <algorithm>
+#include <limits>
+
 #include <sys/utsname.h>
 
 namespace SystemInfo
 {
 namespace
 {
-// The value of "<key>: <number> kB", or 0.
+// No machine holds more; in bytes and times 100 it still fits 64 bits.
+constexpr qint64 MaxKilobytes = std::numeric_limits<qint64>::max() / 1024;
+
+// The value of "<key>: <number> kB" up to MaxKilobytes, or 0.
 qint64 Field(const QList<QByteArray> &lines, const QByteArray &key)
 {
     for (const QByteArray &line : lines) {
@@ -18,7 +24,7 @@ qint64 Field(const QList<QByteArray> &lines, const QByteArray &key)
         const QList<QByteArray> words = line.mid(key.size() + 1).simplified().split(' ');
         bool ok = false;
         const qint64 value = words.value(0).toLongLong(&ok);
-        return ok && value >= 0 ? value : 0;
+        return ok && value >= 0 ? std::min(value, MaxKilobytes) : 0;
     }
     return 0;
 }
@@ -53,7 +59,10 @@ QString FreeMemoryText(qint64 bytes)
 
 QString AvailablePercentText(const Memory &memory)
 {
-    const qint64 percent = memory.TotalKb > 0 ? memory.AvailableKb * 100 / memory.TotalKb : 0;
+    if (memory.TotalKb <= 0)
+        return QStringLiteral("0 %");
+    const qint64 available = std::clamp(memory.AvailableKb, qint64(0), memory.TotalKb);
+    const qint64 percent = available * 100 / memory.TotalKb;
     return QString::number(percent) + QStringLiteral(" %");
 }
 }

@@ -13,7 +13,8 @@ struct Memory
     qint64 AvailableKb = 0; // "MemAvailable"
 };
 
-// Reads the two lines of a /proc/meminfo text; missing lines give 0.
+// Reads the two lines of a /proc/meminfo text; missing lines give 0, and
+// values are clamped so that they still fit 64 bits counted in bytes.
 Memory ParseMeminfo(const QByteArray &meminfo);
 Memory ReadMemory(); // from /proc/meminfo
 
@@ -23,6 +24,7 @@ QString OperatingSystemText();
 // Bytes divided by 1024, then "K": 2500000 bytes give "2441K".
 QString FreeMemoryText(qint64 bytes);
 
-// Available memory in per cent of the total, then " %"; "0 %" without a total.
+// Available memory in per cent of the total (at most 100), then " %"; "0 %"
+// without a total.
 QString AvailablePercentText(const Memory &memory);
 }

@@ -79,14 +79,15 @@ QString ReadProfileString(const QString &file, const QString &section, const QSt
     return value.left(qMax(0, bufferSize - 1));
 }
 
-bool WriteProfileString(const QString &file, const QString &section, const QString &key,
-                        const QString &value)
+bool WriteProfileStrings(const QString &file, const QString &section,
+                         const QList<std::pair<QString, QString>> &entries)
 {
     ProfileFile profile;
     const OutsideFileStatus status = Current(file, profile);
     if (status != OutsideFileStatus::Read && status != OutsideFileStatus::Missing)
         return false;
-    profile.Set(section, key, value);
+    for (const auto &[key, value] : entries)
+        profile.Set(section, key, value);
     Cached.reset();
     if (!WriteFileAtomically(file, profile.ToBytes()))
         return false;
@@ -94,6 +95,12 @@ bool WriteProfileString(const QString &file, const QString &section, const QStri
     if (const std::optional<FileStamp> stamp = StampOf(file, regular); stamp && regular)
         Cached = CachedProfile {file, *stamp, profile};
     return true;
+}
+
+bool WriteProfileString(const QString &file, const QString &section, const QString &key,
+                        const QString &value)
+{
+    return WriteProfileStrings(file, section, {{key, value}});
 }
 
 quint64 ProfileFileReads()

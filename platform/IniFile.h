@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 // The platform's private-profile calls on a named file (the settings file).
 // A file that is not a regular file, or larger than a profile file can be,
@@ -23,6 +26,11 @@ QString ReadProfileString(const QString &file, const QString &section, const QSt
 // content replaces the file as a whole (temporary file and rename).
 bool WriteProfileString(const QString &file, const QString &section, const QString &key,
                         const QString &value);
+
+// Sets the keys of one section with a single rewrite of the file: all of
+// them are written or none (each rewrite waits until the disk holds it).
+bool WriteProfileStrings(const QString &file, const QString &section,
+                         const QList<std::pair<QString, QString>> &entries);
 
 // How many times the profile calls have read a file from the disk so far
 // (a file found unchanged since the last call is not read again).

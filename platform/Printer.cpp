@@ -198,8 +198,12 @@ bool Printer::Print(QWidget *parent, Printout &printout)
     int from = 1;
     int to = pages > 0 ? pages : INT_MAX;
     // Without a printer the dialog is the only way to choose where to print
-    // (a PDF file), so it is shown even to printouts that ask for none.
-    if (Prompting && (wantsDialog || !HasDeviceSettings())) {
+    // (a PDF file), so it is shown even to printouts that ask for none; and
+    // a print into a file always shows where it goes (and asks before an
+    // existing file is replaced), so that no print silently writes over the
+    // last one.
+    const bool toFile = !Device->outputFileName().isEmpty();
+    if (Prompting && (wantsDialog || toFile || !HasDeviceSettings())) {
         if (!RunDialog(parent, pages, from, to))
             return false;
     }

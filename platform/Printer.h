@@ -24,8 +24,10 @@ public:
     Printer(const Printer &) = delete;
     Printer &operator=(const Printer &) = delete;
 
-    // True when every page was produced. A cancelled print dialog prints
-    // nothing and reports nothing; a failed job is reported to the user.
+    // True when every page was produced. The print dialog comes first when
+    // the printout asks for it, when there is no printer, and whenever the
+    // output is a file. A cancelled print dialog prints nothing and reports
+    // nothing; a failed job is reported to the user.
     bool Print(QWidget *parent, Printout &printout);
     // The printer setup ("Drucker auswählen"): printer, paper, orientation.
     void Setup(QWidget *parent);

@@ -111,3 +111,11 @@ OutsideFileStatus ReadOutsideFile(const QString &path, qint64 maxBytes, QByteArr
         *stamp = StampFrom(info);
     return OutsideFileStatus::Read;
 }
+
+std::optional<QByteArray> ReadOutsideFile(const QString &path, qint64 maxBytes)
+{
+    QByteArray bytes;
+    if (ReadOutsideFile(path, maxBytes, bytes) != OutsideFileStatus::Read)
+        return std::nullopt;
+    return bytes;
+}

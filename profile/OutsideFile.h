@@ -37,3 +37,7 @@ std::optional<FileStamp> StampOf(const QString &path, bool &regular);
 // when given, receives the state that was read.
 OutsideFileStatus ReadOutsideFile(const QString &path, qint64 maxBytes, QByteArray &bytes,
                                   FileStamp *stamp = nullptr);
+
+// The same for a reader that only needs the bytes: nothing when the file is
+// missing, refused or could not be read completely.
+std::optional<QByteArray> ReadOutsideFile(const QString &path, qint64 maxBytes);

@@ -1,10 +1,14 @@
 #include "app/BitmapFile.h"
 
+#include "testsupport/PipeWriter.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -165,6 +169,16 @@ TEST(BitmapFile, SavedFileLoadsBackAndUnwritablePathFails)
     EXPECT_TRUE(LoadBitmapFile(dir.filePath("keine.bmp")).isNull());
     EXPECT_TRUE(LoadBitmapFile(dir.path()).isNull());
     EXPECT_TRUE(LoadBitmapFile("/dev/zero").isNull()); // endless, must not be read
+}
+
+TEST(BitmapFile, APipeIsNotWaitedFor)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("WORLD.BMP");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    PipeWriter writer(path, EncodeBitmap(ColourPicture(3, 2)));
+    EXPECT_TRUE(LoadBitmapFile(path).isNull());
+    EXPECT_FALSE(writer.Finish()) << "waited for a writer";
 }
 
 TEST(BitmapFile, ReadsFormatsOfOtherWriters)

@@ -14,6 +14,8 @@
 #include "app/StatusWindow.h"
 #include "app/StringTable.h"
 
+#include "testsupport/PipeWriter.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -23,10 +25,13 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -280,6 +285,28 @@ TEST(HelpContextTable, MapsNumbersToPagesAndSkipsWhatDoesNotParse)
     EXPECT_EQ(table.Target(2004), QStringLiteral("einstellungen.html"));
     EXPECT_EQ(table.Target(77), QString());
     EXPECT_EQ(table.Target(0), QString());
+}
+
+TEST(HelpContextTable, OnlyARegularFileOfSaneSizeIsLoaded)
+{
+    QTemporaryDir dir;
+    const QByteArray line = "204 befehle.html#standort\n";
+    const QString plain = dir.filePath(QStringLiteral("kontexte.txt"));
+    const QString pipe = dir.filePath(QStringLiteral("pipe.txt"));
+    const QString huge = dir.filePath(QStringLiteral("huge.txt"));
+    {
+        QFile file(plain);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(line) == line.size());
+    }
+    ASSERT_TRUE(QFile::copy(plain, huge));
+    ASSERT_TRUE(QFile(huge).resize(HelpContextTable::MaxFileSize + 1));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    EXPECT_EQ(HelpContextTable::Load(plain).Target(204), QStringLiteral("befehle.html#standort"));
+    EXPECT_EQ(HelpContextTable::Load(huge).Target(204), QString());
+    PipeWriter writer(pipe, line);
+    EXPECT_EQ(HelpContextTable::Load(pipe).Target(204), QString());
+    EXPECT_FALSE(writer.Finish()) << "waited for a writer";
 }
 
 // Every command of the menu and every dialog of the shell has its own topic,

@@ -2,6 +2,8 @@
 #include "app/ProgramPaths.h"
 #include "app/Standort.h"
 
+#include "testsupport/FileSizeLimit.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -131,6 +133,26 @@ TEST_F(Settings, LocationRoundTripWithItsNumberFormats)
     EXPECT_DOUBLE_EQ(CurrentStandort.Zeitzone, 5.8);
     EXPECT_EQ(CurrentStandort.Ort, QStringLiteral("Wien Süd"));
     EXPECT_EQ(CurrentStandort.Sommerzeit, 1);
+}
+
+// The location is one record: a write that fails part-way must not leave
+// the longitude of the new place with the name of the old one.
+TEST_F(Settings, TheLocationIsWrittenWholeOrNotAtAll)
+{
+    const QByteArray old = "[Standort]\r\nL\xe4nge=1.00\r\nBreite=2.00\r\nZeitzone=3.0\r\nOrt=Alt\r\nSommerzeit=0\r\n";
+    Write(old);
+    CurrentStandort = Standort{11.0, 22.0, 13.0, QStringLiteral("Ein viel l\u00e4ngerer Ortsname"), 0};
+    {
+        // Room for the new numbers, not for the new name.
+        FileSizeLimit limit(old.size() + 3);
+        EXPECT_FALSE(SaveCurrentStandort());
+    }
+    EXPECT_EQ(Read(), old);
+    ASSERT_TRUE(SaveCurrentStandort());
+    CurrentStandort = Standort();
+    LoadCurrentStandort();
+    EXPECT_EQ(CurrentStandort.Ort, QStringLiteral("Ein viel l\u00e4ngerer Ortsname"));
+    EXPECT_DOUBLE_EQ(CurrentStandort.Zeitzone, 13.0);
 }
 
 TEST_F(Settings, RealSettingsTakeOnlyAWholeNumberText)

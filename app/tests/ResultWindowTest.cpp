@@ -21,11 +21,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -595,6 +600,74 @@ TEST(Printer, FailureMessagesNameTheDocumentAndTheReason)
         EXPECT_EQ(Printer::FailureMessage("Liste", c.Reason), QString(c.Text));
 }
 
+// A window that asks through the real save dialog.
+class SaveDialogWindow : public TextResultWindow
+{
+public:
+    SaveDialogWindow() : TextResultWindow(nullptr, "Liste", nullptr) {}
+    QString Ask(const QString &proposal) { return ResultWindow::AskSaveFileName(proposal); }
+};
+
+// Answers the save dialog once it is up: the typed name, optionally "Alle
+// Dateien (*)" chosen first; answers a question to replace a file with No
+// and then cancels the dialog.
+void AnswerSaveDialog(const QString &folder, const QString &typed, bool allFiles, QString &question)
+{
+    QTimer::singleShot(100, [=, &question] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->setDirectory(folder);
+        auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        if (allFiles && types != nullptr) {
+            // What choosing the entry with the mouse sends.
+            types->setCurrentIndex(1);
+            emit types->activated(1);
+            emit types->textActivated(types->itemText(1));
+        }
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(typed);
+        QTimer::singleShot(100, [dialog, &question] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                question = box->text();
+                box->button(QMessageBox::No)->click();
+                dialog->reject();
+            }
+        });
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+TEST(ResultWindow, TheSaveDialogAddsTheChosenTypesSuffixAndAsksBeforeReplacing)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        const char *Proposal;
+        const char *Typed;
+        bool AllFiles;
+        const char *Saved;
+    } cases[] = {
+        {"*.txt", "liste", false, "liste.txt"},
+        {"*.bmp", "himmel", false, "himmel.bmp"},
+        {"*.txt", "liste.dat", false, "liste.dat"},
+        {"*.txt", "liste", true, "liste"},
+    };
+    SaveDialogWindow window;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Typed);
+        QString question;
+        AnswerSaveDialog(dir.path(), c.Typed, c.AllFiles, question);
+        EXPECT_EQ(window.Ask(c.Proposal), dir.filePath(c.Saved));
+        EXPECT_TRUE(question.isEmpty());
+    }
+
+    ASSERT_TRUE(QFile(dir.filePath("liste.txt")).open(QIODevice::WriteOnly));
+    QString question;
+    AnswerSaveDialog(dir.path(), "liste", false, question);
+    EXPECT_EQ(window.Ask("*.txt"), QString()) << "not replaced without a yes";
+    EXPECT_TRUE(question.contains("liste.txt")) << question.toStdString();
+}
+
 TEST(ResultWindow, F1OpensTheWindowsHelpTopicOrTheIndex)
 {
     const QString helpFile = HelpFile;
@@ -630,6 +703,40 @@ TEST(Printer, ACancelledPrintDialogPrintsNothingAndSaysNothing)
     window.HandleCommand(Cmd::Print);
     EXPECT_EQ(dialogTitle, "Drucken");
     EXPECT_FALSE(QFile::exists(printer.Path));
+    EXPECT_TRUE(messages.Seen().empty());
+}
+
+// Once a PDF file was chosen, each later print shows the dialog with that
+// file again, also for printouts that ask for no dialog: cancelled, the
+// file that is there stays.
+TEST(Printer, EveryPrintIntoAFileShowsWhereItGoes)
+{
+    MessageRecorder messages;
+    PdfPrinter printer;
+    printer.Device.SetPrompting(true);
+    {
+        QFile earlier(printer.Path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly) && earlier.write("alt") == 3);
+    }
+    for (int print = 0; print < 2; ++print) {
+        QString dialogTitle;
+        QString shownFile;
+        QTimer::singleShot(200, [&] {
+            auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialogTitle = dialog->windowTitle();
+            for (const QLineEdit *edit : dialog->findChildren<QLineEdit *>())
+                if (edit->text().endsWith("druck.pdf"))
+                    shownFile = edit->text();
+            dialog->reject();
+        });
+        BoxPrintout box;
+        EXPECT_FALSE(printer.Device.Print(nullptr, box));
+        EXPECT_EQ(dialogTitle, "Drucken") << print;
+        EXPECT_EQ(QFileInfo(shownFile).absoluteFilePath(), QFileInfo(printer.Path).absoluteFilePath()) << print;
+        EXPECT_EQ(FileBytes(printer.Path), QByteArray("alt")) << print;
+    }
     EXPECT_TRUE(messages.Seen().empty());
 }
 

@@ -8,7 +8,10 @@
 #include "app/StringTable.h"
 #include "app/Toolbar.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
+#include <QToolTip>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -111,6 +114,33 @@ TEST_F(Speedbar, ADisabledButtonSendsNothingButShowsItsHint)
     QTest::mouseRelease(Bar, Qt::LeftButton, {}, on);
     EXPECT_EQ(sent.count(), 0);
     EXPECT_EQ(Frame->StatusLine()->ShownText(), Frame->StatusLine()->IdleText());
+}
+
+// Resting on a button shows its hint as a tooltip, enabled or not; the
+// status line keeps its text, and a gap or the empty end shows none.
+TEST_F(Speedbar, RestingOnAButtonShowsItsHintAsTooltip)
+{
+    const struct {
+        int Command;
+        const char *Hint;
+    } cases[] = {
+        {Cmd::Save, "Daten in Datei sichern"},
+        {Cmd::HelpIndex, nullptr},
+    };
+    for (const auto &c : cases) {
+        const QPoint on = Bar->ButtonRect(c.Command).center();
+        QHelpEvent help(QEvent::ToolTip, on, Bar->mapToGlobal(on));
+        QApplication::sendEvent(Bar, &help);
+        const QString expected = c.Hint != nullptr ? QString::fromUtf8(c.Hint) : LoadString(c.Command).trimmed();
+        EXPECT_FALSE(expected.isEmpty());
+        EXPECT_TRUE(QToolTip::isVisible()) << c.Command;
+        EXPECT_EQ(QToolTip::text(), expected);
+        EXPECT_EQ(Frame->StatusLine()->ShownText(), Frame->StatusLine()->IdleText());
+    }
+    const QPoint off(Bar->width() - 3, 10);
+    QHelpEvent help(QEvent::ToolTip, off, Bar->mapToGlobal(off));
+    QApplication::sendEvent(Bar, &help);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000)); // it fades out
 }
 
 TEST_F(Speedbar, DisabledPicturesAreGrayedThroughTheCheckerboard)

@@ -11,6 +11,7 @@
 #include "testsupport/MessageRecorder.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QAbstractTextDocumentLayout>
@@ -93,6 +94,20 @@ TEST(RiseListDialog, EveryTwilightChoiceShowsItsWholeText)
     dialog.show();
     for (const QRadioButton *button : dialog.findChildren<QRadioButton *>())
         EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
+}
+
+// The text of each choice ends clear of the box's right border line.
+TEST(RiseListDialog, EveryTwilightChoiceEndsInsideItsGroupBox)
+{
+    RiseListRequest request = FreshRiseListRequest(QDate(1996, 1, 13), 1.0);
+    RiseListDialog dialog(nullptr, nullptr, request);
+    dialog.show();
+    const QGroupBox *box = dialog.findChild<QGroupBox *>();
+    ASSERT_NE(box, nullptr);
+    for (const QRadioButton *button : dialog.findChildren<QRadioButton *>()) {
+        const int textEnd = button->x() + button->sizeHint().width();
+        EXPECT_LT(textEnd, box->geometry().right() - 1) << button->text().toStdString();
+    }
 }
 
 TEST(RiseListDialog, ValidatorsRefuseEachBadFieldAndKeepTheDialogOpen)

@@ -232,10 +232,17 @@ KOSMOLIB_API double CAL_GET_JD(void);
 
 /* ---- Free functions ---------------------------------------------------- */
 
+/* Bytes of the longest text TIME_TOA writes, its terminating zero included:
+ * a time within a day (-24 < hours < 24) takes at most 7 bytes, 10 with
+ * seconds ("00:-15", "00:00:-36"); more hours take more digits, up to a
+ * sign and 16 digits, which every larger amount of hours is shown as. */
+#define TIME_TOA_SIZE 24
+
 /* Writes hours as "hh:mm" (withSeconds 0) or "hh:mm:ss" into buffer and
  * returns it; truncates, never rounds (23.99999 gives 23:59:59); a negative
  * value carries its sign on the first non-zero part (-0.25 gives 00:-15).
- * buffer holds at least 6 (9 with seconds) characters for times in a day. */
+ * Hours that are not finite give "--:--" ("--:--:--" with seconds). buffer
+ * holds TIME_TOA_SIZE bytes. */
 KOSMOLIB_API char *TIME_TOA(double hours, char *buffer, int16_t withSeconds);
 /* Hours from "digits, one separator, digits" (at most 3 digits each):
  * "12:30" and "12.30" give 12.5, ":45" 0.75; signs are not recognised. */

@@ -112,7 +112,7 @@ TEST_F(EngineAbi, CallsThroughResolvedAddresses)
     auto timeText = Resolve<decltype(CAL_GET_TIME_STR)>("CAL_GET_TIME_STR");
     auto range = Resolve<decltype(RANGE)>("RANGE");
     ASSERT_TRUE(timeToText && textToTime && exitHook && setTime && timeText && range);
-    char buffer[16];
+    char buffer[TIME_TOA_SIZE];
     EXPECT_STREQ(timeToText(14.2583, buffer, 0), "14:15");
     EXPECT_DOUBLE_EQ(textToTime("12.30"), 12.5);
     EXPECT_EQ(exitHook(0), 1);

@@ -51,7 +51,7 @@ namespace {
 
 void CallEveryExport()
 {
-    char buffer[16];
+    char buffer[TIME_TOA_SIZE];
     int16_t code = 0;
     RISE_INIT(1);
     RISE_SET_LAENGE(-16.37);

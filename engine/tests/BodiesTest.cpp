@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 extern "C" int KosmolibFromC(void);
@@ -236,9 +238,38 @@ TEST(EngineSatellite, DirectionElevationDistance)
     }
 }
 
+// Every hours value fits the size the header gives, with room to spare
+// guarded: the bytes after the text stay as they were.
+TEST(EngineFreeFunctions, TimeTextFitsTheHeadersSizeForAnyHours)
+{
+    const struct {
+        double hours;
+        const char *text;
+        const char *withSeconds;
+    } cases[] = {
+        {-23.99999, "-23:59", "-23:59:59"},
+        {-0.01, "00:00", "00:00:-36"},
+        {-0.99, "00:-59", "00:-59:24"},
+        {-1e300, "-1000000000000000:00", "-1000000000000000:00:00"},
+        {-DBL_MAX, "-1000000000000000:00", "-1000000000000000:00:00"},
+        {HUGE_VAL, "--:--", "--:--:--"},
+        {-HUGE_VAL, "--:--", "--:--:--"},
+        {NAN, "--:--", "--:--:--"},
+    };
+    for (const auto &c : cases) {
+        for (const int16_t seconds : {0, 1}) {
+            char buffer[TIME_TOA_SIZE + 8];
+            std::memset(buffer, '#', sizeof buffer);
+            const char *expected = seconds != 0 ? c.withSeconds : c.text;
+            EXPECT_STREQ(TIME_TOA(c.hours, buffer, seconds), expected) << c.hours;
+            EXPECT_EQ(std::string(buffer + TIME_TOA_SIZE, 8), std::string(8, '#')) << c.hours;
+        }
+    }
+}
+
 TEST(EngineFreeFunctions, TimeTextsAndRange)
 {
-    char buffer[16];
+    char buffer[TIME_TOA_SIZE];
     EXPECT_EQ(TIME_TOA(6.5, buffer, 0), buffer);
     EXPECT_STREQ(buffer, "06:30");
     EXPECT_STREQ(TIME_TOA(23.99999, buffer, 1), "23:59:59");

@@ -6,7 +6,7 @@
 
 int KosmolibFromC(void)
 {
-    char buffer[16];
+    char buffer[TIME_TOA_SIZE];
     int16_t code = -1;
     CAL_SET_ZEITZONE(1);
     CAL_SET_TIME(ATOTIME("7:05"));

@@ -151,7 +151,7 @@ TEST(EngineState, EveryClockMinuteSurvivesTheRoundTrip)
         for (int minute = 0; minute < 1440; ++minute) {
             char text[8];
             std::snprintf(text, sizeof text, "%02d:%02d", minute / 60, minute % 60);
-            char back[16];
+            char back[TIME_TOA_SIZE];
             ASSERT_STREQ(TIME_TOA(ATOTIME(text), back, 0), text);
             CAL_SET_TIME(ATOTIME(text));
             ASSERT_STREQ(CAL_GET_TIME_STR(), text) << date.day << "." << date.month << "." << date.year;

@@ -30,6 +30,43 @@ TEST(SystemInfo, ReadsMeminfoLines)
     EXPECT_EQ(SystemInfo::AvailablePercentText(broken), QStringLiteral("0 %"));
 }
 
+// Figures no machine has, as a damaged or faked meminfo can give them: the
+// texts stay figures of at most 100 per cent and no product overflows.
+TEST(SystemInfo, ExtremeMeminfoFiguresAreClamped)
+{
+    const struct {
+        const char *meminfo;
+        const char *percent;
+        const char *free;
+    } cases[] = {
+        {"MemTotal: 9223372036854775807 kB\nMemAvailable: 9223372036854775807 kB\n", "100 %", "9007199254740991K"},
+        {"MemTotal: 1000 kB\nMemAvailable: 5000 kB\n", "100 %", "5000K"},
+        {"MemTotal: 99999999999999999999 kB\nMemAvailable: 10 kB\n", "0 %", "10K"},
+        {"MemTotal: 4000 kB\nMemAvailable: -5 kB\n", "0 %", "0K"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.meminfo);
+        const SystemInfo::Memory memory = SystemInfo::ParseMeminfo(c.meminfo);
+        EXPECT_EQ(SystemInfo::AvailablePercentText(memory), QString::fromLatin1(c.percent));
+        EXPECT_EQ(SystemInfo::FreeMemoryText(memory.AvailableKb * 1024), QString::fromLatin1(c.free));
+    }
+}
+
+// "System-Ressourcen" shows whole and ends before the figure after it.
+TEST(AboutDialog, TheLabelsHaveTheRoomTheirTextNeeds)
+{
+    AboutDialog about(nullptr);
+    about.show();
+    const QLabel *figure = static_cast<QLabel *>(about.Control(AboutDialog::IdResources));
+    for (const QLabel *label : about.findChildren<QLabel *>()) {
+        if (label->text() != QStringLiteral("System-Ressourcen") && label->text() != QStringLiteral("Freier Speicher"))
+            continue;
+        EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+        EXPECT_LT(label->x() + label->sizeHint().width(), figure->x() + figure->width() - figure->sizeHint().width())
+            << label->text().toStdString();
+    }
+}
+
 TEST(AboutDialog, ShowsSystemAndMemory)
 {
     AboutDialog about(nullptr);

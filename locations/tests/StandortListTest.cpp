@@ -7,15 +7,18 @@
 #include "locations/StandortListFile.h"
 
 #include "app/ProgramPaths.h"
+#include "testsupport/FileSizeLimit.h"
+#include "testsupport/PipeWriter.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdlib>
-#include <sys/resource.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -203,29 +206,104 @@ TEST_F(PlacedListTest, AFailedSaveNamesTheFileItWasWriting)
         QStringLiteral("Liste kann nicht gespeichert werden!\n") + Tree.filePath("data/ortolan/STAEDTE.DAT"));
 }
 
-// A file size limit makes every write beyond it fail, as a full disk does,
-// even for a user that may write everywhere.
-class FileSizeLimit
+TEST_F(ListFileTest, OnlyARegularFileOfSaneSizeIsRead)
 {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
+    ASSERT_EQ(::mkfifo("pipe.dat", 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", "zero.dat"), 0);
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("folder.dat")));
     {
-        getrlimit(RLIMIT_FSIZE, &Saved);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = Saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
+        QFile huge(QStringLiteral("huge.dat"));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.write("Wien\t48.21\t-16.37\t1\r\n") > 0);
+        ASSERT_TRUE(huge.resize(StandortList::MaxFileSize + 1)); // sparse: costs no disk
     }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &Saved);
-        std::signal(SIGXFSZ, previousHandler);
+    for (const char *name : {"pipe.dat", "zero.dat", "folder.dat", "huge.dat"}) {
+        SCOPED_TRACE(name);
+        const QString path = QString::fromLatin1(name);
+        StandortList list;
+        PipeWriter writer(path, "Wien\t48.21\t-16.37\t1\r\n");
+        EXPECT_FALSE(list.ReadFile(path));
+        EXPECT_EQ(list.Count(), 0);
+        EXPECT_FALSE(writer.Finish()) << "waited for a writer";
     }
+}
 
-private:
-    rlimit Saved{};
-    void (*previousHandler)(int) = nullptr;
-};
+TEST_F(ListFileTest, ARefusedFileIsReportedAsUnreadable)
+{
+    ASSERT_EQ(::mkfifo("STAEDTE.DAT", 0600), 0);
+    MessageRecorder boxes;
+    StandortList list;
+    PipeWriter writer(QStringLiteral("STAEDTE.DAT"), "Wien\t48.21\t-16.37\t1\r\n");
+    EXPECT_FALSE(LoadStandortList(list, nullptr));
+    EXPECT_EQ(boxes.Texts(),
+        QStringList{QStringLiteral("Fehler beim Lesen der Daten\n") + QDir::current().absoluteFilePath("STAEDTE.DAT")});
+}
+
+TEST_F(ListFileTest, AListCutAtLoadingIsSaidOnceAndNeverSavedOverTheFile)
+{
+    QByteArray bytes;
+    const int inFile = StandortList::MaxEntries + 5;
+    for (int i = 0; i < inFile; ++i)
+        bytes += QStringLiteral("Ort %1\t1\t2\t3\r\n").arg(i, 6, 10, QLatin1Char('0')).toLatin1();
+    ASSERT_TRUE(WriteAll(QStringLiteral("STAEDTE.DAT"), bytes));
+
+    MessageRecorder boxes;
+    StandortList list;
+    ASSERT_TRUE(LoadStandortList(list, nullptr));
+    EXPECT_TRUE(list.WasCut());
+    EXPECT_EQ(list.Count(), StandortList::MaxEntries);
+    ASSERT_EQ(boxes.Seen().size(), 1);
+    EXPECT_EQ(boxes.Seen()[0].Caption, QStringLiteral("Information"));
+    EXPECT_TRUE(boxes.Seen()[0].Text.contains(QStringLiteral("32767"))) << boxes.Seen()[0].Text.toStdString();
+
+    list.Remove(0);
+    EXPECT_EQ(list.Insert(QStringLiteral("Neu\t1\t2\t3")), 0);
+    EXPECT_FALSE(SaveStandortList(list, nullptr));
+    EXPECT_FALSE(list.WriteFile(QStringLiteral("STAEDTE.DAT")));
+    EXPECT_EQ(boxes.Seen().size(), 1) << "said once, at loading";
+    EXPECT_EQ(ReadAll(QStringLiteral("STAEDTE.DAT")), bytes);
+
+    ASSERT_TRUE(WriteAll(QStringLiteral("STAEDTE.DAT"), "Wien\t48.21\t-16.37\t1\r\n"));
+    ASSERT_TRUE(list.ReadFile(QStringLiteral("STAEDTE.DAT")));
+    EXPECT_FALSE(list.WasCut()) << "a list that fits is saved again";
+    EXPECT_TRUE(list.WriteFile(QStringLiteral("STAEDTE.DAT")));
+}
+
+TEST_F(ListFileTest, SavingAndReadingAgainKeepsEveryName)
+{
+    // A stray code-page byte in a comment makes the file code page 1252, so
+    // its UTF-8 bytes become two characters each; without the comment they
+    // would read back as UTF-8.
+    const struct {
+        const char *name;
+        QByteArray file;
+    } cases[] = {
+        {"code page with UTF-8 bytes", "# caf\xE9\r\nK\xC3\xB6ln\t50.94\t-6.96\t1\r\n"},
+        {"code page with UTF-8 bytes and others", "# caf\xE9\r\nK\xC3\xB6ln\t50.94\t-6.96\t1\r\nZ\xFCrich\t47.38\t-8.54\t1\r\n"},
+        {"code page", "# caf\xE9\r\nK\xF6ln\t50.94\t-6.96\t1\r\n"},
+        {"UTF-8", "K\xC3\xB6ln\t50.94\t-6.96\t1\r\n\xC3\x84gypten\t1\t2\t3\r\n"},
+        {"UTF-8 beyond the code page", "\xC5\x81\xC3\xB3" "d\xC5\xBA\t51.77\t-19.46\t1\r\n"},
+        {"ASCII", "Bonn\t50.73\t-7.10\t1\r\n"},
+        {"a character beyond 16 bits where names and entries are cut",
+            QByteArray(StandortEintrag::MaxOrtLength - 1, 'b') + "\xF0\x9F\x8C\x8D\t1\t2\t3\r\nOrt\t1\t2\t"
+                + QByteArray(StandortEintrag::MaxEintragLength - 9 - 1, '9') + "\xF0\x9F\x8C\x8D\r\n"},
+        {"UTF-8 with two byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBFWien\t48.21\t-16.37\t1\r\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteAll(QStringLiteral("STAEDTE.DAT"), c.file));
+        StandortList first;
+        ASSERT_TRUE(first.ReadFile(QStringLiteral("STAEDTE.DAT")));
+        ASSERT_TRUE(first.WriteFile(QStringLiteral("STAEDTE.DAT")));
+        StandortList second;
+        ASSERT_TRUE(second.ReadFile(QStringLiteral("STAEDTE.DAT")));
+        EXPECT_EQ(second.Entries(), first.Entries());
+        ASSERT_TRUE(second.WriteFile(QStringLiteral("STAEDTE.DAT")));
+        StandortList third;
+        ASSERT_TRUE(third.ReadFile(QStringLiteral("STAEDTE.DAT")));
+        EXPECT_EQ(third.Entries(), first.Entries());
+    }
+}
 
 TEST_F(ListFileTest, FailedSaveKeepsTheOldFileAndIsReported)
 {
@@ -280,6 +358,19 @@ TEST(ShippedList, EveryEntryIsAValidPlace)
         EXPECT_EQ(list.At(row), expected);
     }
     EXPECT_GE(list.FindPrefix(QStringLiteral("M\u00FCnchen\t")), 0);
+}
+
+// The shipped file is already in the form a save writes (sorted, no
+// comment lines), so the user's first change loses nothing of it.
+TEST_F(ListFileTest, SavingTheShippedListChangesNoByte)
+{
+    const QByteArray shipped = ReadAll(QStringLiteral(ORTOLAN_DATA_DIR "/STAEDTE.DAT"));
+    ASSERT_FALSE(shipped.isEmpty());
+    ASSERT_TRUE(WriteAll(QStringLiteral("STAEDTE.DAT"), shipped));
+    StandortList list;
+    ASSERT_TRUE(list.ReadFile(QStringLiteral("STAEDTE.DAT")));
+    ASSERT_TRUE(list.WriteFile(QStringLiteral("STAEDTE.DAT")));
+    EXPECT_EQ(ReadAll(QStringLiteral("STAEDTE.DAT")), shipped);
 }
 }
 
