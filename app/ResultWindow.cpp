@@ -46,22 +46,48 @@ void ResultWindow::Paint(DeviceContext &dc)
     (void)dc;
 }
 
+namespace {
+
+// "txt" of "*.txt" and of "CSV-Datei (*.csv)"; nothing for "Alle Dateien (*)".
+QString SuffixOfType(const QString &type)
+{
+    const qsizetype star = type.indexOf(QStringLiteral("*."));
+    if (star < 0)
+        return QString();
+    qsizetype end = star + 2;
+    while (end < type.size() && type[end].isLetterOrNumber())
+        ++end;
+    return type.mid(star + 2, end - star - 2);
+}
+
+}
+
 QString ResultWindow::AskSaveFileName(const QString &proposal)
 {
     const bool pattern = proposal.contains('*');
     const QString suffix = QFileInfo(proposal).suffix();
-    const QString filter = suffix.isEmpty() ? QString() : QStringLiteral("*.") + suffix;
+    QStringList types = SaveTypes;
+    if (types.isEmpty() && !suffix.isEmpty())
+        types = {QStringLiteral("*.") + suffix};
     QFileDialog dialog(this, "Datei speichern unter", pattern ? QString() : proposal,
-                       filter.isEmpty() ? QString() : filter + ";;Alle Dateien (*)");
+                       types.isEmpty() ? QString() : (types + QStringList{"Alle Dateien (*)"}).join(";;"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The type of the proposal's suffix comes first picked.
+    QString picked = types.value(0);
+    for (const QString &type : types) {
+        if (!suffix.isEmpty() && SuffixOfType(type).compare(suffix, Qt::CaseInsensitive) == 0)
+            picked = type;
+    }
+    if (!picked.isEmpty())
+        dialog.selectNameFilter(picked);
     // A name typed without a suffix gets the chosen type's; the dialog adds
     // it before it asks whether an existing file is to be replaced.
-    dialog.setDefaultSuffix(suffix);
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filter, suffix](const QString &chosen) {
-        dialog.setDefaultSuffix(chosen == filter ? suffix : QString());
-    });
+    dialog.setDefaultSuffix(SuffixOfType(picked));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog](const QString &chosen) { dialog.setDefaultSuffix(SuffixOfType(chosen)); });
     if (dialog.exec() != QDialog::Accepted)
         return QString();
+    PickedSaveType = dialog.selectedNameFilter();
     return dialog.selectedFiles().value(0);
 }
 

@@ -45,8 +45,13 @@ protected:
     // The save dialog ("Datei speichern unter") for a proposed name or a
     // pattern such as "*.txt"; a name typed without a suffix gets the one of
     // the chosen type, and replacing a file is confirmed first. An empty
-    // result is a cancel.
+    // result is a cancel. A window that saves in more than one form lists
+    // them in SaveTypes ("*.txt", "CSV-Datei (*.csv)"); the dialog offers
+    // them, the one of the proposal's suffix first picked, and leaves the
+    // type chosen in PickedSaveType.
     virtual QString AskSaveFileName(const QString &proposal);
+    QStringList SaveTypes;
+    QString PickedSaveType;
     // Owner of this window's message boxes: the main frame.
     QWidget *Frame() const { return window(); }
 

@@ -10,6 +10,7 @@
 #include "platform/Scroller.h"
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStyle>
 
@@ -113,13 +114,34 @@ bool TextResultWindow::WriteTextFile(const QString &path) const
     return WriteFileAtomically(path, FileText().toUtf8());
 }
 
+const QString TextResultWindow::CsvSaveType = QStringLiteral("CSV-Datei (*.csv)");
+
+void TextResultWindow::OfferCsvFile()
+{
+    SaveTypes = {QStringLiteral("*.txt"), CsvSaveType};
+}
+
+// A name ending in ".csv" or ".txt" says which; otherwise the type picked.
+bool TextResultWindow::SavesAsCsv(const QString &path) const
+{
+    if (SaveTypes.isEmpty())
+        return false;
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.compare("csv", Qt::CaseInsensitive) == 0)
+        return true;
+    if (suffix.compare("txt", Qt::CaseInsensitive) == 0)
+        return false;
+    return PickedSaveType == CsvSaveType;
+}
+
 void TextResultWindow::SaveText()
 {
     const QString path = AskSaveFileName(ProposedName);
     if (path.isEmpty())
         return;
     ProposedName = path;
-    if (!WriteTextFile(path))
+    const bool written = SavesAsCsv(path) ? WriteFileAtomically(path, CsvFileText()) : WriteTextFile(path);
+    if (!written)
         ShowMessage(Frame(), "Fehler beim speichern aufgetreten!", "Fehler", MessageButtons::Ok, MessageIcon::Stop);
 }
 

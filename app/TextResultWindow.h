@@ -9,7 +9,8 @@ class TitelWindow;
 // A result window of text lines under a fixed header of up to five lines.
 // The concrete window sets the header lines in its constructor and adds the
 // list lines in FillContent, which runs once when the window is set up.
-// Saved as a text file (header, one empty line, the lines), copied as text
+// Saved as a text file (header, one empty line, the lines) or, where the
+// window offers it, as a CSV file; copied as text
 // (each header line followed by an empty line, then the lines), printed on
 // as many pages as needed with the header on each.
 class TextResultWindow : public ResultWindow
@@ -43,8 +44,16 @@ public:
     // The header's height in pixels, taken when the window is set up.
     int HeaderHeight() const { return HeaderPixels; }
 
+    // The save dialog's choice for CSV, offered by windows that call
+    // OfferCsvFile.
+    static const QString CsvSaveType;
+
 protected:
     virtual void FillContent() {}
+    // The save dialog offers CSV beside the text file; a name ending in
+    // ".csv", or another name with CSV chosen, writes CsvFileText().
+    void OfferCsvFile();
+    virtual QByteArray CsvFileText() const { return {}; }
     void SetupWindow() override;
     Scroller *KeyScroller() const override;
     void KeyScrolled() override { SyncHeader(); }
@@ -57,6 +66,7 @@ private:
     int HeaderPixels = 0;
 
     void SaveText();
+    bool SavesAsCsv(const QString &path) const;
     void CopyText();
     void PrintLines();
     void LayOut();

@@ -4,6 +4,8 @@
 #include "app/TitelWindow.h"
 #include "calendar/RiseListContent.h"
 #include "app/Standort.h"
+#include "dish/CsvWriter.h"
+#include "dish/RiseListCsv.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -27,6 +29,7 @@ RiseListWindow::RiseListWindow(QWidget *parent, const QString &title, Printer *p
     Header()->SetLineCount(int(heads.size()));
     for (int i = 0; i < heads.size(); ++i)
         Header()->SetLine(i, heads[i]);
+    OfferCsvFile();
     for (int step = 0; step < CursorCount; ++step) {
         const QPixmap picture(QStringLiteral(":/calendar/%1.png").arg(FirstCursor + step));
         Cursors[step] = QCursor(picture, CursorHotSpot, CursorHotSpot);
@@ -41,4 +44,15 @@ void RiseListWindow::FillContent()
               [this](int step) { QGuiApplication::changeOverrideCursor(Cursors[step]); });
     UpdateScrollRange();
     QGuiApplication::restoreOverrideCursor();
+}
+
+QByteArray RiseListWindow::CsvFileText() const
+{
+    CsvWriter csv;
+    csv.AddRow(RiseListCsv::Header());
+    for (const QString &line : Pane()->Lines()) {
+        if (const auto row = RiseListCsv::Row(line.toStdString()))
+            csv.AddRow(*row);
+    }
+    return QByteArray::fromStdString(csv.Text());
 }

@@ -11,7 +11,8 @@
 // The rise/set list window "OXRISEWINDOW": one line per day from the
 // engine's rise list for the current location, under two column heads and
 // above a footer naming zone, coordinates, place and twilight. While the
-// list is computed the mouse cursor runs through ten pictures.
+// list is computed the mouse cursor runs through ten pictures. It saves as
+// text or as CSV.
 class RiseListWindow : public TextResultWindow
 {
     Q_OBJECT
@@ -30,6 +31,9 @@ public:
 
 protected:
     void FillContent() override;
+    // The list lines as CSV rows under a header row; the heads and the
+    // footer have no row.
+    QByteArray CsvFileText() const override;
 
 private:
     RiseListRequest Request;

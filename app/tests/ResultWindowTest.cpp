@@ -81,6 +81,36 @@ private:
     int Width;
 };
 
+// A list window that also saves as CSV (the bytes "CSV\r\n"), with the
+// type its save dialog picks given by the test.
+class CsvListWindow : public ListWindow
+{
+public:
+    CsvListWindow() : ListWindow(1) { OfferCsvFile(); }
+
+    QString Picked;
+    QStringList Offered;
+
+protected:
+    QByteArray CsvFileText() const override { return "CSV\r\n"; }
+    QString AskSaveFileName(const QString &proposal) override
+    {
+        Offered = SaveTypes;
+        PickedSaveType = Picked;
+        return ListWindow::AskSaveFileName(proposal);
+    }
+};
+
+// A list window that saves as CSV through the real save dialog.
+class CsvDialogWindow : public TextResultWindow
+{
+public:
+    CsvDialogWindow() : TextResultWindow(nullptr, "Liste", nullptr) { OfferCsvFile(); }
+
+protected:
+    QByteArray CsvFileText() const override { return "CSV\r\n"; }
+};
+
 // A graphic window that paints a red box at (10, 10)-(110, 60).
 class BoxWindow : public GraphicResultWindow
 {
@@ -174,6 +204,87 @@ TEST(TextResultWindow, SaveWritesHeaderOneEmptyLineAndTheLinesWithCrLf)
     window.SavePath.clear(); // cancelled
     window.HandleCommand(Cmd::Save);
     EXPECT_EQ(messages.Seen().size(), 1);
+}
+
+TEST(TextResultWindow, TheNameOrElseThePickedTypeDecidesBetweenTextAndCsv)
+{
+    const QByteArray text("Kopf 1\r\nD\xc3\xa4mmerung\r\n\r\nZeile 1\r\n");
+    const struct
+    {
+        const char *Typed;
+        const char *Picked;
+        const char *Written;
+        bool Csv;
+    } cases[] = {
+        { "liste.csv", "*.txt", "liste.csv", true },
+        { "liste.CSV", "*.txt", "liste.CSV", true },
+        { "liste.txt", "CSV-Datei (*.csv)", "liste.txt", false },
+        { "liste", "CSV-Datei (*.csv)", "liste", true },
+        { "liste", "*.txt", "liste", false },
+        { "liste.dat", "CSV-Datei (*.csv)", "liste.dat", true },
+        { "liste.dat", "Alle Dateien (*)", "liste.dat", false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Typed);
+        QTemporaryDir dir;
+        CsvListWindow window;
+        window.show();
+        window.SavePath = dir.filePath(c.Typed);
+        window.Picked = c.Picked;
+        ASSERT_TRUE(window.HandleCommand(Cmd::Save));
+        EXPECT_EQ(window.Offered, QStringList({ "*.txt", "CSV-Datei (*.csv)" }));
+        EXPECT_EQ(FileBytes(dir.filePath(c.Written)), c.Csv ? QByteArray("CSV\r\n") : text);
+        EXPECT_EQ(window.FileName(), dir.filePath(c.Written));
+    }
+}
+
+TEST(TextResultWindow, AWindowWithoutCsvSavesTextUnderAnyName)
+{
+    QTemporaryDir dir;
+    ListWindow window(1);
+    window.show();
+    window.SavePath = dir.filePath("liste.csv");
+    ASSERT_TRUE(window.HandleCommand(Cmd::Save));
+    EXPECT_EQ(FileBytes(window.SavePath), QByteArray("Kopf 1\r\nD\xc3\xa4mmerung\r\n\r\nZeile 1\r\n"));
+}
+
+TEST(TextResultWindow, TheSaveDialogOffersCsvBesideTheTextFileAndKeepsTheChoice)
+{
+    QTemporaryDir dir;
+    CsvDialogWindow window;
+    window.show();
+    QStringList filters;
+    QString first, second;
+    QTimer::singleShot(200, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        filters = dialog->nameFilters();
+        first = dialog->selectedNameFilter();
+        dialog->setDirectory(dir.path());
+        // What choosing the entry with the mouse and typing the name do.
+        if (auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))) {
+            types->setCurrentIndex(1);
+            emit types->activated(1);
+            emit types->textActivated(types->itemText(1));
+        }
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->setText("liste");
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    window.HandleCommand(Cmd::Save);
+    EXPECT_EQ(filters, QStringList({ "*.txt", "CSV-Datei (*.csv)", "Alle Dateien (*)" }));
+    EXPECT_EQ(first, "*.txt");
+    EXPECT_EQ(FileBytes(dir.filePath("liste.csv")), QByteArray("CSV\r\n"));
+
+    QTimer::singleShot(200, [&] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            second = dialog->selectedNameFilter();
+            dialog->reject();
+        }
+    });
+    window.HandleCommand(Cmd::Save);
+    EXPECT_EQ(second, "CSV-Datei (*.csv)");
 }
 
 TEST(TextResultWindow, CopyFollowsEveryHeaderLineWithAnEmptyLineAndStopsAt641Lines)

@@ -147,6 +147,29 @@ TEST(RiseListWindow, SaveAndCopyGiveTheWholeList)
     EXPECT_TRUE(messages.Seen().empty());
 }
 
+TEST(RiseListWindow, SavesAsCsvWithOneRowPerDayAndNoneForHeadsAndFooter)
+{
+    InWien wien;
+    QTemporaryDir folder;
+    const QString path = folder.filePath("liste.csv");
+    SavingWindow window(Request(13, 1, 1996, 3), nullptr, path);
+    window.show();
+    MessageRecorder messages;
+
+    ASSERT_TRUE(window.HandleCommand(Cmd::Save));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(),
+              QStringLiteral("Datum;Wochentag;Mondaufgang;Monduntergang;Mondphase;Sonnenaufgang;Sonnenuntergang;"
+                             "Dämmerung morgens;Dämmerung abends\r\n"
+                             "1996-01-13;SA;;10:55;-;07:42;16:24;07:06;16:59\r\n"
+                             "1996-01-14;SO;00:37;11:25;-;07:41;16:25;07:06;17:01\r\n"
+                             "1996-01-15;MO;01:46;12:00;-;07:41;16:26;07:05;17:02\r\n")
+                  .toUtf8());
+    EXPECT_EQ(window.FileName(), path);
+    EXPECT_TRUE(messages.Seen().empty());
+}
+
 TEST(RiseListWindow, AFullYearIsListedCopiedAndPrinted)
 {
     InWien wien;

@@ -1,0 +1,21 @@
+#include "dish/DecimalText.h"
+
+#include "kosmolib.h"
+
+#include <charconv>
+#include <cmath>
+
+std::string DecimalText(double value, int decimals)
+{
+    if (std::fabs(value) < 0.5 * std::pow(10.0, -decimals))
+        value = 0;
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string();
+}
+
+std::string HourText(double hours)
+{
+    char buffer[TIME_TOA_SIZE];
+    return TIME_TOA(hours, buffer, 0);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+// A number with a fixed count of decimals and a decimal point, whatever
+// the process's locale says (the program runs in a German one). A value
+// that rounds to zero is written without a minus sign.
+std::string DecimalText(double value, int decimals);
+
+// Local hours of a day as "hh:mm", cut to the minute as TIME_TOA writes it.
+std::string HourText(double hours);

@@ -1,0 +1,21 @@
+#include "dish/OutageCsv.h"
+
+#include "dish/DecimalText.h"
+
+#include <cstdio>
+
+namespace OutageCsv {
+
+CsvWriter::Row Header()
+{
+    return {"Datum", "Beginn", "Größte Annäherung", "Ende", "Kleinster Abstand (°)"};
+}
+
+CsvWriter::Row Row(const SunOutageDay &day)
+{
+    char date[24];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", day.Year, day.Month, day.Day);
+    return {date, HourText(day.Start), HourText(day.Closest), HourText(day.End), DecimalText(day.Separation, 2)};
+}
+
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "dish/CsvWriter.h"
+#include "dish/SunOutage.h"
+
+// The sun outages as CSV, one row per day: date YYYY-MM-DD, the local
+// times of start, closest approach and end as HH:MM, and the smallest
+// separation in degrees.
+namespace OutageCsv {
+
+CsvWriter::Row Header();
+CsvWriter::Row Row(const SunOutageDay &day);
+
+}

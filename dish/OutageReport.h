@@ -1,0 +1,35 @@
+#pragma once
+
+#include "dish/SunOutage.h"
+
+#include <string>
+#include <vector>
+
+// The text of a sun-outage result: a title, up to five header lines (the
+// satellite with its direction and elevation, the place, the feed
+// rotation, the beam, the column heads) and one line per outage day. Texts
+// in UTF-8; angles with a decimal point and "°", directions as magnitudes
+// with "Ost"/"West" as in the satellite list.
+class OutageReport
+{
+public:
+    // Runs the search. Without a `satelliteName` or a `placeName` the title
+    // names the satellite's position or the place's coordinates.
+    OutageReport(const SunOutageRequest &request, const std::string &satelliteName, const std::string &placeName);
+
+    // "Sonnenstörungen für <satellite> in <place> <year>".
+    std::string Title() const;
+    std::vector<std::string> HeaderLines() const;
+    // One line per day; for no day one line that says why.
+    std::vector<std::string> DayLines() const;
+
+    const std::vector<SunOutageDay> &Days() const { return OutageDays; }
+
+private:
+    SunOutageRequest Request;
+    SunOutage Search;
+    std::vector<SunOutageDay> OutageDays;
+    double FeedAngle;
+    std::string SatelliteName;
+    std::string PlaceName;
+};

@@ -1,0 +1,127 @@
+#include "dish/RiseListCsv.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+using Tokens = std::vector<std::string_view>;
+
+Tokens Split(std::string_view line)
+{
+    Tokens tokens;
+    std::size_t start = 0;
+    while ((start = line.find_first_not_of(' ', start)) != std::string_view::npos) {
+        const std::size_t end = std::min(line.find(' ', start), line.size());
+        tokens.push_back(line.substr(start, end - start));
+        start = end;
+    }
+    return tokens;
+}
+
+bool Digits(std::string_view text, std::size_t count)
+{
+    if (text.size() != count)
+        return false;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+// "dd.mm.yyyy" as "yyyy-mm-dd".
+std::optional<std::string> IsoDate(std::string_view text)
+{
+    if (text.size() != 10 || text[2] != '.' || text[5] != '.' || !Digits(text.substr(0, 2), 2)
+        || !Digits(text.substr(3, 2), 2) || !Digits(text.substr(6), 4))
+        return std::nullopt;
+    return std::string(text.substr(6)) + '-' + std::string(text.substr(3, 2)) + '-' + std::string(text.substr(0, 2));
+}
+
+// "hh:mm" as it is, "-----" as an empty cell.
+std::optional<std::string> TimeCell(std::string_view text)
+{
+    if (text == "-----")
+        return std::string();
+    if (text.size() == 5 && text[2] == ':' && Digits(text.substr(0, 2), 2) && Digits(text.substr(3), 2))
+        return std::string(text);
+    return std::nullopt;
+}
+
+// Reads one column pair (rising and setting, or morning and evening) from
+// tokens[at]: two times, or "immer" with one of the words of `always`.
+// Returns false when the tokens are neither; `at` moves past them.
+bool ReadPair(const Tokens &tokens, std::size_t &at, std::initializer_list<std::string_view> always,
+              CsvWriter::Row &row, bool &isAlways)
+{
+    if (at + 1 >= tokens.size())
+        return false;
+    if (tokens[at] == "immer") {
+        for (const std::string_view word : always) {
+            if (tokens[at + 1] == word) {
+                const std::string text = "immer " + std::string(word);
+                row.push_back(text);
+                row.push_back(text);
+                at += 2;
+                isAlways = true;
+                return true;
+            }
+        }
+        return false;
+    }
+    const auto first = TimeCell(tokens[at]);
+    const auto second = TimeCell(tokens[at + 1]);
+    if (!first || !second)
+        return false;
+    row.push_back(*first);
+    row.push_back(*second);
+    at += 2;
+    isAlways = false;
+    return true;
+}
+
+bool IsPhaseMark(std::string_view text)
+{
+    return text == "+" || text == "-" || text == "V" || text == "N";
+}
+
+}
+
+namespace RiseListCsv {
+
+CsvWriter::Row Header()
+{
+    return {"Datum",         "Wochentag",       "Mondaufgang",       "Monduntergang",    "Mondphase",
+            "Sonnenaufgang", "Sonnenuntergang", "Dämmerung morgens", "Dämmerung abends"};
+}
+
+std::optional<CsvWriter::Row> Row(std::string_view line)
+{
+    const Tokens tokens = Split(line);
+    if (tokens.size() < 2 || tokens[1].size() != 2)
+        return std::nullopt;
+    const auto date = IsoDate(tokens[0]);
+    if (!date)
+        return std::nullopt;
+    CsvWriter::Row row{*date, std::string(tokens[1])};
+    std::size_t at = 2;
+    bool always = false;
+    if (!ReadPair(tokens, at, {"sichtbar", "unsichtbar"}, row, always))
+        return std::nullopt;
+    if (always) {
+        row.emplace_back();
+    } else {
+        if (at >= tokens.size() || !IsPhaseMark(tokens[at]))
+            return std::nullopt;
+        row.emplace_back(tokens[at++]);
+    }
+    if (!ReadPair(tokens, at, {"hell", "dunkel"}, row, always) || !ReadPair(tokens, at, {"hell", "dunkel"}, row, always))
+        return std::nullopt;
+    if (at != tokens.size())
+        return std::nullopt;
+    return row;
+}
+
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "dish/CsvWriter.h"
+
+#include <optional>
+#include <string_view>
+
+// The rise/set list as CSV: one row per list line as RISE_GET_LINE builds
+// it. Dates become YYYY-MM-DD, times stay HH:MM, "-----" (no such event
+// that day) an empty cell; an "immer ..." column fills both of its cells
+// with its text ("immer hell"), and the moon's phase cell is then empty.
+namespace RiseListCsv {
+
+CsvWriter::Row Header();
+
+// The row of one list line; none for a line that is not one (the list
+// window's blank and footer lines).
+std::optional<CsvWriter::Row> Row(std::string_view line);
+
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "dish/CsvWriter.h"
+#include "dish/SatelliteView.h"
+
+#include <string>
+
+// The satellite list as CSV, one row per satellite with the values the
+// list line shows: name, position and direction as magnitudes with their
+// "Ost"/"West" word, elevation and distance. A satellite that is not
+// visible has empty direction, elevation and distance cells.
+namespace SatelliteCsv {
+
+CsvWriter::Row Header();
+
+// `name` in UTF-8.
+CsvWriter::Row Row(const std::string &name, const SatelliteView &view);
+
+}

@@ -1,0 +1,176 @@
+#include "dish/CsvWriter.h"
+#include "dish/DecimalText.h"
+#include "dish/OutageCsv.h"
+#include "dish/RiseListCsv.h"
+#include "dish/SatelliteCsv.h"
+#include "kosmolib.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Row = CsvWriter::Row;
+
+std::string EngineLine(double latitude, double longitude, int twilight, int day, int month, int year)
+{
+    RISE_INIT(static_cast<unsigned char>(twilight));
+    RISE_SET_BREITE(latitude);
+    RISE_SET_LAENGE(longitude);
+    RISE_SET_TIME(0);
+    RISE_SET_ZEITZONE(1);
+    RISE_SET_TMJ(static_cast<int16_t>(day), static_cast<int16_t>(month), static_cast<int16_t>(year));
+    RISE_CALCULATE();
+    return RISE_GET_LINE();
+}
+
+}
+
+TEST(CsvWriter, QuotesOnlyWhereACellNeedsIt)
+{
+    const struct
+    {
+        const char *Text;
+        const char *Cell;
+    } cases[] = {
+        {"Astra 1KR", "Astra 1KR"},
+        {"", ""},
+        {"Höhe (°)", "Höhe (°)"},
+        {"A;B", "\"A;B\""},
+        {"sagt \"hallo\"", "\"sagt \"\"hallo\"\"\""},
+        {"zwei\nZeilen", "\"zwei\nZeilen\""},
+        {"Wagen\rRücklauf", "\"Wagen\rRücklauf\""},
+        {" vorne", "\" vorne\""},
+        {"hinten ", "\"hinten \""},
+        {"12.5", "12.5"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(CsvWriter::Cell(c.Text), c.Cell);
+    }
+}
+
+TEST(CsvWriter, RowsEndInCarriageReturnLineFeed)
+{
+    CsvWriter csv;
+    csv.AddRow({"a", "b;c", ""});
+    csv.AddRow({});
+    csv.AddRow({"", ""});
+    EXPECT_EQ(csv.Text(), "a;\"b;c\";\r\n\r\n;\r\n");
+}
+
+TEST(DecimalText, PointAndRoundingWithoutNegativeZero)
+{
+    const struct
+    {
+        double Value;
+        int Decimals;
+        const char *Text;
+    } cases[] = {
+        {19.2, 1, "19.2"},     {3.785, 2, "3.79"},  {-2.5473, 2, "-2.55"}, {-0.004, 2, "0.00"},
+        {-0.0, 1, "0.0"},      {38281.05, 2, "38281.05"}, {0.5, 0, "0"},     {1e6, 2, "1000000.00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(DecimalText(c.Value, c.Decimals), c.Text);
+    }
+}
+
+TEST(RiseListCsv, RowsOfEngineLines)
+{
+    const struct
+    {
+        const char *Name;
+        double Latitude;
+        double Longitude;
+        int Twilight;
+        int Day;
+        int Month;
+        Row Expected;
+    } cases[] = {
+        {"kein Mondaufgang", 48.2, -16.37, 1, 13, 1,
+         {"1996-01-13", "SA", "", "10:55", "-", "07:42", "16:24", "07:06", "16:59"}},
+        {"alle Ereignisse", 48.2, -16.37, 1, 15, 1,
+         {"1996-01-15", "MO", "01:46", "12:00", "-", "07:41", "16:26", "07:05", "17:02"}},
+        {"Neumond", 48.2, -16.37, 1, 20, 1,
+         {"1996-01-20", "SA", "07:00", "16:58", "N", "07:37", "16:33", "07:02", "17:09"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto row = RiseListCsv::Row(EngineLine(c.Latitude, c.Longitude, c.Twilight, c.Day, c.Month, 1996));
+        ASSERT_TRUE(row.has_value());
+        EXPECT_EQ(*row, c.Expected);
+    }
+}
+
+TEST(RiseListCsv, PolarColumnsKeepTheirWords)
+{
+    // " immer dunkel" is one character narrower than the other texts; the
+    // row does not care where its columns start.
+    const auto night = RiseListCsv::Row(EngineLine(70, -20, 1, 21, 12, 1996));
+    ASSERT_TRUE(night.has_value());
+    EXPECT_EQ((*night)[5], "immer dunkel");
+    EXPECT_EQ((*night)[6], "immer dunkel");
+    EXPECT_EQ((*night)[7].size(), 5u);
+    const auto day = RiseListCsv::Row(EngineLine(70, -20, 3, 21, 6, 1996));
+    ASSERT_TRUE(day.has_value());
+    EXPECT_EQ(Row(day->begin() + 5, day->end()), Row(4, "immer hell"));
+    const auto moon = RiseListCsv::Row("  05.03.1996 DI    immer sichtbar      07:00    16:58    07:02    17:09    ");
+    ASSERT_TRUE(moon.has_value());
+    EXPECT_EQ(Row(moon->begin() + 2, moon->begin() + 5), (Row{"immer sichtbar", "immer sichtbar", ""}));
+    EXPECT_EQ(RiseListCsv::Header().size(), night->size());
+}
+
+TEST(RiseListCsv, NoRowForOtherLines)
+{
+    const char *lines[] = {
+        "",
+        " ",
+        "  Zeitzone = UTC plus 1.0 Stunde",
+        "  Länge    = 16.37 Ost",
+        "  Dämmerung: Bürgerlich",
+        "  13.01.1996 SA    -----    10:55",
+        "  13.01.1996 SA    -----    10:55 X   07:42    16:24    07:06    16:59    ",
+        "  13.01.1996 SA    -----    10:55 -   07:42    16:24    07:06    16:59    17:00",
+        "  13.1.1996 SA    -----    10:55 -   07:42    16:24    07:06    16:59    ",
+        "  13.01.1996 SA    immer hell    07:42    16:24    07:06    16:59    ",
+        "  13.01.1996 SA    -----    10:55 -   7:42    16:24    07:06    16:59    ",
+    };
+    for (const char *line : lines) {
+        SCOPED_TRACE(line);
+        EXPECT_FALSE(RiseListCsv::Row(line).has_value());
+    }
+}
+
+TEST(SatelliteCsv, VisibleAndHiddenRows)
+{
+    const SatelliteView east = SatelliteView::Compute(48.2, -16.37, -19.2);
+    EXPECT_EQ(SatelliteCsv::Row("Astra 1KR", east), (Row{"Astra 1KR", "19.2", "Ost", "3.79", "Ost", "34.60", "38281.05"}));
+    const SatelliteView west = SatelliteView::Compute(48.2, -16.37, 18);
+    const Row westRow = SatelliteCsv::Row("Ameri", west);
+    EXPECT_EQ(Row(westRow.begin() + 1, westRow.begin() + 6), (Row{"18.0", "West", "42.54", "West", "25.55"}));
+    const SatelliteView hidden = SatelliteView::Compute(48.2, -16.37, 120);
+    EXPECT_FALSE(hidden.Visible);
+    EXPECT_EQ(SatelliteCsv::Row("Gegenseite", hidden), (Row{"Gegenseite", "120.0", "West", "", "", "", ""}));
+    EXPECT_EQ(SatelliteCsv::Header().size(), 7u);
+}
+
+TEST(SatelliteView, DirectionFromNorthAlsoOnTheEquator)
+{
+    const SatelliteView vienna = SatelliteView::Compute(48.2, -16.37, -19.2);
+    EXPECT_NEAR(vienna.Direction.Azimuth, 176.21, 0.01);
+    const SatelliteView capeTown = SatelliteView::Compute(-33.9, -18.4, -19.2);
+    EXPECT_NEAR(capeTown.Direction.Azimuth, 1.43, 0.01);
+    const SatelliteView equatorEast = SatelliteView::Compute(0, -10, -40);
+    EXPECT_DOUBLE_EQ(equatorEast.AzimuthFromSouth, 90); // as the engine gives it, for the list
+    EXPECT_DOUBLE_EQ(equatorEast.Direction.Azimuth, 90);
+    EXPECT_DOUBLE_EQ(SatelliteView::Compute(0, -10, 20).Direction.Azimuth, 270);
+}
+
+TEST(OutageCsv, DateTimesAndSeparation)
+{
+    const SunOutageDay day{4, 3, 2024, 11.7999, 11.9, 12.05, 0.176};
+    EXPECT_EQ(OutageCsv::Row(day), (Row{"2024-03-04", "11:47", "11:54", "12:03", "0.18"}));
+    EXPECT_EQ(OutageCsv::Header().size(), 5u);
+}

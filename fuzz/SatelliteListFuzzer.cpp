@@ -1,0 +1,47 @@
+// The satellite list file and what the program makes of its lines: any
+// bytes give lines within the line limit, every line gives a list line of
+// at most 100 characters for a place, and choosing it in the dialog gives a
+// name within its room and a finite longitude.
+#include "fuzz/FuzzInput.h"
+
+#include "app/Standort.h"
+#include "satellites/SatelliteFile.h"
+#include "satellites/SatelliteLine.h"
+#include "satellites/SatelliteSelection.h"
+#include "satellites/StrictNumber.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cmath>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static const QString path = QDir::temp().filePath(
+        QStringLiteral("ortolan-fuzz-%1.dat").arg(QCoreApplication::applicationPid()));
+    const QByteArray bytes = FuzzBytes(data, size);
+    QFile file(path);
+    FUZZ_REQUIRE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size());
+    file.close();
+
+    const SatelliteFile::Contents contents = SatelliteFile::Read(path);
+    FUZZ_REQUIRE(contents.State == SatelliteFile::Status::Read);
+    for (const QString &line : contents.Lines)
+        FUZZ_REQUIRE(line.size() <= SatelliteFile::MaxLineLength && !line.contains(QLatin1Char('\n')));
+    Standort place;
+    place.Laenge = -10.0;
+    place.Breite = 50.0;
+    // Every line is looked at alone; past a few dozen, more lines find
+    // nothing new and only slow the run down.
+    for (const QString &line : contents.Lines.mid(0, 32)) {
+        FUZZ_REQUIRE(FormatSatelliteLine(line, place).size() <= 100);
+        if (const std::optional<double> number = StrictNumber(line))
+            FUZZ_REQUIRE(std::isfinite(*number));
+        SatelliteSelection selection;
+        selection.Choose(line);
+        FUZZ_REQUIRE(selection.SatelliteName.size() <= SatelliteSelection::NameLength);
+        FUZZ_REQUIRE(std::isfinite(selection.SatelliteLongitude));
+    }
+    return 0;
+}

@@ -1,0 +1,194 @@
+#include "kosmo/KosmoArguments.h"
+
+#include "dish/DishBeam.h"
+#include "kosmolib.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+bool ReadNumber(const char *text, double &value)
+{
+    char *end = nullptr;
+    value = std::strtod(text, &end);
+    return end != text && *end == '\0' && std::isfinite(value);
+}
+
+bool ReadNumberIn(const char *text, double low, double high, double &value)
+{
+    return ReadNumber(text, value) && value >= low && value <= high;
+}
+
+bool ReadWhole(const char *text, int low, int high, int &value)
+{
+    char *end = nullptr;
+    const long number = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || number < low || number > high)
+        return false;
+    value = static_cast<int>(number);
+    return true;
+}
+
+bool ReadDate(const char *text, KosmoArguments &arguments)
+{
+    int day = 0, month = 0, year = 0;
+    char tail = 0;
+    if (std::sscanf(text, "%d.%d.%d%c", &day, &month, &year, &tail) != 3)
+        return false;
+    if (day < 1 || day > 31 || month < 1 || month > 12 || year < -4000 || year > 9999)
+        return false;
+    arguments.Day = day;
+    arguments.Month = month;
+    arguments.Year = year;
+    return true;
+}
+
+bool IsFlag(const char *option)
+{
+    return std::strcmp(option, "--csv") == 0 || std::strcmp(option, "--help") == 0 || std::strcmp(option, "-h") == 0;
+}
+
+void SetFlag(const char *option, KosmoArguments &arguments)
+{
+    if (std::strcmp(option, "--csv") == 0)
+        arguments.Csv = true;
+    else
+        arguments.Help = true;
+}
+
+// One option with its value; false when the option is unknown or the
+// value out of its range.
+bool ReadOption(const char *option, const char *value, KosmoArguments &arguments)
+{
+    if (std::strcmp(option, "--lat") == 0)
+        return ReadNumberIn(value, -90, 90, arguments.Latitude);
+    if (std::strcmp(option, "--lon") == 0)
+        return ReadNumber(value, arguments.Longitude);
+    if (std::strcmp(option, "--zone") == 0)
+        return ReadNumber(value, arguments.Zone);
+    if (std::strcmp(option, "--date") == 0)
+        return ReadDate(value, arguments);
+    if (std::strcmp(option, "--time") == 0) {
+        arguments.Time = ATOTIME(value);
+        return true;
+    }
+    if (std::strcmp(option, "--days") == 0)
+        return ReadWhole(value, 1, 3660, arguments.Days);
+    if (std::strcmp(option, "--twilight") == 0)
+        return ReadWhole(value, 0, 3, arguments.Twilight);
+    if (std::strcmp(option, "--kind") == 0)
+        return ReadWhole(value, 0, 3, arguments.Kind);
+    if (std::strcmp(option, "--sat") == 0)
+        return ReadNumberIn(value, -180, 180, arguments.Satellite);
+    if (std::strcmp(option, "--name") == 0) {
+        arguments.Name = value;
+        return true;
+    }
+    if (std::strcmp(option, "--year") == 0)
+        return ReadWhole(value, 1, 9999, arguments.Year);
+    if (std::strcmp(option, "--diameter") == 0)
+        return ReadNumberIn(value, DishBeam::MinimumDiameter, DishBeam::MaximumDiameter, arguments.Diameter);
+    if (std::strcmp(option, "--frequency") == 0)
+        return ReadNumberIn(value, DishBeam::MinimumFrequency, DishBeam::MaximumFrequency, arguments.Frequency);
+    return false;
+}
+
+bool HasCsvForm(const std::string &command)
+{
+    return command == "list" || command == "sat" || command == "outage";
+}
+
+void SetToday(KosmoArguments &arguments)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    arguments.Day = local.tm_mday;
+    arguments.Month = local.tm_mon + 1;
+    arguments.Year = local.tm_year + 1900;
+}
+
+}
+
+bool ParseKosmoArguments(int argc, char **argv, KosmoArguments &arguments)
+{
+    SetToday(arguments);
+    int i = 1;
+    if (argc > 1 && !IsFlag(argv[1]))
+        arguments.Command = argv[i++];
+    for (; i < argc; ++i) {
+        const char *option = argv[i];
+        if (IsFlag(option)) {
+            SetFlag(option, arguments);
+            continue;
+        }
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "kosmo: option without a value: %s\n", option);
+            return false;
+        }
+        const char *value = argv[++i];
+        if (!ReadOption(option, value, arguments)) {
+            std::fprintf(stderr, "kosmo: bad option or value: %s %s\n", option, value);
+            return false;
+        }
+    }
+    if (arguments.Help)
+        return true;
+    if (arguments.Command.empty()) {
+        std::fputs("kosmo: no command given\n", stderr);
+        return false;
+    }
+    if (arguments.Csv && !HasCsvForm(arguments.Command)) {
+        std::fprintf(stderr, "kosmo: %s has no CSV output\n", arguments.Command.c_str());
+        return false;
+    }
+    return true;
+}
+
+const char *KosmoUsage()
+{
+    return "usage: kosmo list|sun|moon|sat|skew|outage [--lat DEG] [--lon DEG (west positive)] [--zone H]\n"
+           "             [--date D.M.YYYY] [--time HH:MM] [--days N] [--twilight 0..3] [--kind 0..3]\n"
+           "             [--sat DEG (west positive)] [--name TEXT] [--year YYYY] [--diameter CM]\n"
+           "             [--frequency GHZ] [--csv]\n"
+           "       kosmo --help\n";
+}
+
+const char *KosmoHelp()
+{
+    return "kosmo: the astronomy engine on the command line.\n"
+           "\n"
+           "Commands:\n"
+           "  list    rise/set list from --date for --days days (1..3660, default 10): moon\n"
+           "          rising, setting and phase, sun rising and setting, and the crossings of\n"
+           "          the twilight --twilight (0 sunrise, 1 civil (default), 2 nautical,\n"
+           "          3 astronomical); --csv writes it as CSV\n"
+           "  sun     position, rising and setting and day length of the sun at --date and\n"
+           "          --time for the threshold --kind (0 rising/setting, 1..3 the twilights)\n"
+           "  moon    position, rising and setting and phase of the moon at --date and --time\n"
+           "  sat     direction, elevation and distance of the geostationary satellite at\n"
+           "          --sat; --csv writes the satellite list row (name from --name)\n"
+           "  skew    feed (LNB) rotation for the satellite at --sat in degrees, the first\n"
+           "          number printed: positive clockwise as seen from behind the dish\n"
+           "  outage  days of --year (default this year) on which the sun passes through the\n"
+           "          beam of the dish pointed at --sat, with start, closest approach and end\n"
+           "          in the local time of --zone; the dish is --diameter cm (30..500,\n"
+           "          default 60) at --frequency GHz (1..40, default 11.7); --csv writes CSV\n"
+           "\n"
+           "Options:\n"
+           "  --lat DEG        latitude, north positive, -90..90 (default 0)\n"
+           "  --lon DEG        longitude, WEST positive (16.37 east is -16.37; default 0)\n"
+           "  --zone H         time zone in hours, east positive, summer time included\n"
+           "  --date D.M.YYYY  date (default today)\n"
+           "  --time HH:MM     local time of day (default 0:00)\n"
+           "  --sat DEG        orbital longitude of the satellite, WEST positive (19.2 east is -19.2)\n"
+           "  --name TEXT      satellite name for the CSV row and the outage heading\n"
+           "  --csv            CSV instead of text (list, sat, outage): UTF-8, semicolons\n"
+           "  --help           this text\n"
+           "\n"
+           "Exit status: 0 done, 2 bad command line (the usage goes to standard error).\n";
+}

@@ -1,0 +1,148 @@
+#include "kosmo/KosmoCommands.h"
+
+#include "dish/CsvWriter.h"
+#include "dish/DecimalText.h"
+#include "dish/FeedRotation.h"
+#include "dish/OutageCsv.h"
+#include "dish/OutageReport.h"
+#include "dish/RiseListCsv.h"
+#include "dish/SatelliteCsv.h"
+#include "dish/SatelliteView.h"
+#include "kosmolib.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+int16_t Short(int value)
+{
+    return static_cast<int16_t>(value);
+}
+
+void PrintBody(const char *name, double ra, double de, double az, double el, int16_t visible, const char *rise,
+               const char *set)
+{
+    std::printf("%s  RA %.4f h  Dec %.4f  Az %.4f  El %.4f  %s\n", name, ra, de, az, el,
+                visible ? "sichtbar" : "unsichtbar");
+    std::printf("  Aufgang %s  Untergang %s\n", rise, set);
+}
+
+void PrintCsv(const CsvWriter &csv)
+{
+    std::fputs(csv.Text().c_str(), stdout);
+}
+
+SunOutageRequest OutageRequest(const KosmoArguments &a)
+{
+    SunOutageRequest request;
+    request.Latitude = a.Latitude;
+    request.Longitude = a.Longitude;
+    request.Zone = a.Zone;
+    request.SatelliteLongitude = a.Satellite;
+    request.Year = a.Year;
+    request.Dish.Diameter = a.Diameter;
+    request.Dish.Frequency = a.Frequency;
+    return request;
+}
+
+void PrintLines(const std::vector<std::string> &lines)
+{
+    for (const std::string &line : lines)
+        std::puts(line.c_str());
+}
+
+}
+
+void PrintList(const KosmoArguments &a)
+{
+    RISE_INIT(static_cast<unsigned char>(a.Twilight));
+    RISE_SET_BREITE(a.Latitude);
+    RISE_SET_LAENGE(a.Longitude);
+    RISE_SET_TIME(0);
+    RISE_SET_ZEITZONE(a.Zone);
+    RISE_SET_TMJ(Short(a.Day), Short(a.Month), Short(a.Year));
+    CsvWriter csv;
+    csv.AddRow(RiseListCsv::Header());
+    for (int i = 0; i < a.Days; ++i) {
+        RISE_CALCULATE();
+        if (!a.Csv)
+            std::printf("%s\n", RISE_GET_LINE());
+        else if (const auto row = RiseListCsv::Row(RISE_GET_LINE()))
+            csv.AddRow(*row);
+        RISE_INC();
+    }
+    if (a.Csv)
+        PrintCsv(csv);
+}
+
+void PrintSun(const KosmoArguments &a)
+{
+    SUN_SET_BREITE(a.Latitude);
+    SUN_SET_LAENGE(a.Longitude);
+    SUN_SET_ZEITZONE(a.Zone);
+    SUN_SET_TMJ(Short(a.Day), Short(a.Month), Short(a.Year));
+    SUN_SET_TIME(a.Time);
+    SUN_CALCULATE(Short(a.Kind));
+    char rise[6], set[6];
+    std::snprintf(rise, sizeof rise, "%s", SUN_GET_AUFGANG_STR());
+    std::snprintf(set, sizeof set, "%s", SUN_GET_UNTERGANG_STR());
+    PrintBody("Sonne", SUN_GET_RE(), SUN_GET_DE(), SUN_GET_AZ(), SUN_GET_EL(), SUN_IST_SICHTBAR(), rise, set);
+    std::printf("  Tag %.4f h  Nacht %.4f h\n", SUN_GET_DAYLEN(), SUN_GET_NIGHTLENL());
+}
+
+void PrintMoon(const KosmoArguments &a)
+{
+    MOON_SET_BREITE(a.Latitude);
+    MOON_SET_LAENGE(a.Longitude);
+    MOON_SET_ZEITZONE(a.Zone);
+    MOON_SET_TMJ(Short(a.Day), Short(a.Month), Short(a.Year));
+    MOON_SET_TIME(a.Time);
+    MOON_CALCULATE();
+    char rise[6], set[6];
+    std::snprintf(rise, sizeof rise, "%s", MOON_GET_AUFGANG_STR());
+    std::snprintf(set, sizeof set, "%s", MOON_GET_UNTERGANG_STR());
+    PrintBody("Mond", MOON_GET_RE(), MOON_GET_DE(), MOON_GET_AZ(), MOON_GET_EL(), MOON_IST_SICHTBAR(), rise, set);
+    std::printf("  %s, %d Tage bis %s\n", MOON_ZUNEHMEND() ? "zunehmend" : "abnehmend", MOON_DAYS_TO_FULL(),
+                MOON_ZUNEHMEND() ? "Vollmond" : "Neumond");
+}
+
+void PrintSatellite(const KosmoArguments &a)
+{
+    const SatelliteView view = SatelliteView::Compute(a.Latitude, a.Longitude, a.Satellite);
+    if (a.Csv) {
+        CsvWriter csv;
+        csv.AddRow(SatelliteCsv::Header());
+        csv.AddRow(SatelliteCsv::Row(a.Name, view));
+        PrintCsv(csv);
+        return;
+    }
+    std::printf("Satellit  Azimut %.2f (von Nord)  Elevation %.2f  Entfernung %.0f km\n", view.AzimuthFromSouth + 180,
+                view.Elevation, view.Distance);
+}
+
+void PrintSkew(const KosmoArguments &a)
+{
+    const double angle = FeedRotation(a.Latitude, a.Longitude, a.Satellite);
+    std::printf("%s Grad Feeddrehung (positiv im Uhrzeigersinn, von hinten zum Satelliten gesehen)\n",
+                DecimalText(angle, 2).c_str());
+    if (!SatelliteView::Compute(a.Latitude, a.Longitude, a.Satellite).Visible)
+        std::puts("  Satellit ist nicht sichtbar");
+}
+
+void PrintOutage(const KosmoArguments &a)
+{
+    const OutageReport report(OutageRequest(a), a.Name, "");
+    if (!a.Csv) {
+        std::puts(report.Title().c_str());
+        PrintLines(report.HeaderLines());
+        PrintLines(report.DayLines());
+        return;
+    }
+    CsvWriter csv;
+    csv.AddRow(OutageCsv::Header());
+    for (const SunOutageDay &day : report.Days())
+        csv.AddRow(OutageCsv::Row(day));
+    PrintCsv(csv);
+}

@@ -1,0 +1,60 @@
+// kosmo: the astronomy engine and the dish computations on the command
+// line.
+//
+//   kosmo list   --lat 48.2 --lon -16.37 --zone 1 --date 13.1.1996 --days 10 --twilight 1 [--csv]
+//   kosmo sun    --lat 48.2 --lon -16.37 --zone 2 --date 21.6.1996 --time 12:00 [--kind 0]
+//   kosmo moon   --lat 48.2 --lon -16.37 --zone 1 --date 15.1.1996 --time 0:00
+//   kosmo sat    --lat 48.2 --lon -16.37 --sat -19.2 [--name TEXT] [--csv]
+//   kosmo skew   --lat 48.2 --lon -16.37 --sat -19.2
+//   kosmo outage --lat 48.2 --lon -16.37 --zone 1 --sat -19.2 --year 2024 [--diameter 60] [--frequency 11.7] [--csv]
+//
+// Longitudes are positive west of Greenwich, zones positive east.
+#include "kosmo/KosmoArguments.h"
+#include "kosmo/KosmoCommands.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int UsageError = 2;
+
+using Command = void (*)(const KosmoArguments &);
+
+struct NamedCommand
+{
+    const char *Name;
+    Command Run;
+};
+
+constexpr NamedCommand Commands[] = {
+    {"list", PrintList}, {"sun", PrintSun},   {"moon", PrintMoon},
+    {"sat", PrintSatellite}, {"skew", PrintSkew}, {"outage", PrintOutage},
+};
+
+int Usage()
+{
+    std::fputs(KosmoUsage(), stderr);
+    return UsageError;
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    KosmoArguments arguments;
+    if (!ParseKosmoArguments(argc, argv, arguments))
+        return Usage();
+    if (arguments.Help) {
+        std::fputs(KosmoHelp(), stdout);
+        return 0;
+    }
+    for (const NamedCommand &command : Commands) {
+        if (arguments.Command == command.Name) {
+            command.Run(arguments);
+            return 0;
+        }
+    }
+    std::fprintf(stderr, "kosmo: unknown command: %s\n", arguments.Command.c_str());
+    return Usage();
+}

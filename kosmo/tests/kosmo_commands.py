@@ -1,0 +1,169 @@
+"""kosmo's commands, their CSV read back with the csv module, and the exits
+of bad command lines. Usage: kosmo_commands.py path/to/kosmo"""
+import csv
+import io
+import re
+import subprocess
+import sys
+import unittest
+
+KOSMO = None
+VIENNA = ["--lat", "48.2", "--lon", "-16.37", "--zone", "1"]
+
+
+def run(*arguments):
+    return subprocess.run([KOSMO, *arguments], capture_output=True, check=False)
+
+
+def csv_rows(arguments):
+    result = run(*arguments, "--csv")
+    assert result.returncode == 0, result.stderr
+    text = result.stdout.decode("utf-8")
+    assert "\r\n" in text
+    return list(csv.reader(io.StringIO(text, newline=""), delimiter=";"))
+
+
+class ListTest(unittest.TestCase):
+    def test_rows_by_column(self):
+        rows = csv_rows(["list", *VIENNA, "--date", "13.1.1996", "--days", "8", "--twilight", "1"])
+        self.assertEqual(rows[0], ["Datum", "Wochentag", "Mondaufgang", "Monduntergang", "Mondphase",
+                                   "Sonnenaufgang", "Sonnenuntergang", "Dämmerung morgens", "Dämmerung abends"])
+        by_date = {row[0]: row for row in rows[1:]}
+        self.assertEqual(by_date["1996-01-13"], ["1996-01-13", "SA", "", "10:55", "-", "07:42", "16:24", "07:06", "16:59"])
+        self.assertEqual(by_date["1996-01-15"], ["1996-01-15", "MO", "01:46", "12:00", "-", "07:41", "16:26", "07:05", "17:02"])
+        self.assertEqual(by_date["1996-01-20"], ["1996-01-20", "SA", "07:00", "16:58", "N", "07:37", "16:33", "07:02", "17:09"])
+        self.assertEqual(sorted(by_date), [f"1996-01-{day}" for day in range(13, 21)])
+        for row in rows[1:]:
+            self.assertEqual(len(row), 9)
+
+    def test_polar_columns(self):
+        night = csv_rows(["list", "--lat", "70", "--lon", "-20", "--zone", "1", "--date", "21.12.1996",
+                          "--days", "1", "--twilight", "1"])[1]
+        self.assertEqual(night[5:7], ["immer dunkel", "immer dunkel"])
+        self.assertRegex(night[7], r"^\d\d:\d\d$")
+        day = csv_rows(["list", "--lat", "70", "--lon", "-20", "--zone", "1", "--date", "21.6.1996",
+                        "--days", "1", "--twilight", "3"])[1]
+        self.assertEqual(day[5:9], ["immer hell"] * 4)
+
+
+class SatelliteTest(unittest.TestCase):
+    def test_visible_row_with_a_name_that_needs_quotes(self):
+        name = 'Astra; "1KR" '
+        rows = csv_rows(["sat", "--lat", "48.2", "--lon", "-16.37", "--sat", "-19.2", "--name", name])
+        self.assertEqual(rows[0], ["Name", "Position (°)", "Position Ost/West", "Richtung (°)",
+                                   "Richtung Ost/West", "Höhe (°)", "Entfernung (km)"])
+        row = rows[1]
+        self.assertEqual(row[:3], [name, "19.2", "Ost"])
+        self.assertAlmostEqual(float(row[3]), 3.79, delta=0.01)
+        self.assertEqual(row[4], "Ost")
+        self.assertAlmostEqual(float(row[5]), 34.60, delta=0.01)
+        self.assertAlmostEqual(float(row[6]), 38281, delta=1)
+
+    def test_not_visible_row_has_empty_cells(self):
+        rows = csv_rows(["sat", "--lat", "48.2", "--lon", "-16.37", "--sat", "120", "--name", "Gegenseite"])
+        self.assertEqual(rows[1], ["Gegenseite", "120.0", "West", "", "", "", ""])
+
+    def test_text_line(self):
+        result = run("sat", "--lat", "48.2", "--lon", "-16.37", "--sat", "18")
+        self.assertEqual(result.returncode, 0)
+        self.assertRegex(result.stdout.decode(), r"^Satellit  Azimut 222\.5\d \(von Nord\)  Elevation 25\.5\d  Entfernung 3908\d km\n$")
+
+
+class SkewTest(unittest.TestCase):
+    def first_number(self, *place):
+        result = run("skew", *place)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return float(result.stdout.decode().split()[0])
+
+    def test_signs_and_meridian(self):
+        cases = [
+            ("Wien, Satellit östlich", ["--lat", "48.2", "--lon", "-16.37", "--sat", "-19.2"], -2.55),
+            ("Wien, Satellit westlich", ["--lat", "48.2", "--lon", "-16.37", "--sat", "30"], 33.18),
+            ("eigener Meridian", ["--lat", "50", "--lon", "-10", "--sat", "-10"], 0.0),
+            ("Kapstadt, Satellit östlich", ["--lat", "-33.9", "--lon", "-18.4", "--sat", "-36"], 24.34),
+        ]
+        for name, place, expected in cases:
+            with self.subTest(name):
+                self.assertAlmostEqual(self.first_number(*place), expected, delta=0.01)
+
+    def test_hidden_satellite_is_named(self):
+        result = run("skew", "--lat", "48.2", "--lon", "-16.37", "--sat", "120")
+        self.assertIn("Satellit ist nicht sichtbar", result.stdout.decode())
+
+
+class OutageTest(unittest.TestCase):
+    def test_vienna_spring_and_autumn(self):
+        rows = csv_rows(["outage", *VIENNA, "--sat", "-19.2", "--year", "2024"])
+        self.assertEqual(rows[0], ["Datum", "Beginn", "Größte Annäherung", "Ende", "Kleinster Abstand (°)"])
+        dates = [row[0] for row in rows[1:]]
+        self.assertIn("2024-03-01", dates)
+        self.assertIn("2024-10-11", dates)
+        self.assertTrue(all(date[5:7] in ("02", "03", "10") for date in dates), dates)
+        for row in rows[1:]:
+            self.assertRegex(row[0], r"^2024-\d\d-\d\d$")
+            start, closest, end = row[1:4]
+            for time in (start, closest, end):
+                self.assertRegex(time, r"^1[12]:\d\d$")
+            self.assertTrue(start <= closest <= end, row)
+            self.assertLessEqual(float(row[4]), 1.76)
+
+    def test_bigger_dish_fewer_days(self):
+        small = csv_rows(["outage", *VIENNA, "--sat", "-19.2", "--year", "2024"])
+        big = csv_rows(["outage", *VIENNA, "--sat", "-19.2", "--year", "2024", "--diameter", "120"])
+        self.assertLess(len(big), len(small))
+        self.assertTrue({row[0] for row in big[1:]} < {row[0] for row in small[1:]})
+
+    def test_text(self):
+        result = run("outage", *VIENNA, "--sat", "-19.2", "--year", "2024", "--name", "Astra")
+        text = result.stdout.decode()
+        self.assertEqual(result.returncode, 0)
+        self.assertTrue(text.startswith("Sonnenstörungen für Astra in 16.37 Ost, 48.20 Nord 2024\n"), text)
+        self.assertIn("\n  Feeddrehung  = -2.55° gegen den Uhrzeigersinn (von hinten gesehen)\n", text)
+        self.assertIn("\n  Keulenbreite = 2.99° (60 cm, 11.7 GHz), Sonne näher als 1.76°\n", text)
+        self.assertRegex(text, r"\n  01\.03\.2024    11:\d\d     11:\d\d     1[12]:\d\d     0\.\d\d°\n")
+
+    def test_hidden_satellite_has_none(self):
+        rows = csv_rows(["outage", *VIENNA, "--sat", "120", "--year", "2024"])
+        self.assertEqual(len(rows), 1)
+        text = run("outage", *VIENNA, "--sat", "120", "--year", "2024").stdout.decode()
+        self.assertIn("Satellit ist nicht sichtbar", text)
+
+
+class CommandLineTest(unittest.TestCase):
+    def test_help_describes_every_command(self):
+        result = run("--help")
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stderr, b"")
+        text = result.stdout.decode()
+        for command in ("list", "sun", "moon", "sat", "skew", "outage"):
+            self.assertRegex(text, rf"\n  {command} ")
+        for option in ("--year", "--diameter", "--frequency", "--csv", "--sat", "--lon"):
+            self.assertIn(option, text)
+
+    def test_bad_command_lines(self):
+        cases = [
+            ("no command", []),
+            ("unknown command", ["planet"]),
+            ("latitude out of range", ["skew", "--lat", "91"]),
+            ("unknown option", ["list", "--foo", "1"]),
+            ("option without value", ["outage", "--year"]),
+            ("not a number", ["sat", "--sat", "19,2"]),
+            ("not a finite number", ["outage", "--lon", "nan"]),
+            ("infinite zone", ["outage", "--zone", "inf"]),
+            ("diameter too small", ["outage", "--diameter", "10"]),
+            ("frequency too high", ["outage", "--frequency", "100"]),
+            ("year zero", ["outage", "--year", "0"]),
+            ("csv for sun", ["sun", "--csv"]),
+            ("csv for skew", ["skew", "--csv"]),
+        ]
+        for name, arguments in cases:
+            with self.subTest(name):
+                result = run(*arguments)
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, b"")
+                self.assertIn(b"usage: kosmo", result.stderr)
+
+
+if __name__ == "__main__":
+    KOSMO = sys.argv.pop(1)
+    unittest.main(verbosity=2)
