@@ -114,7 +114,14 @@ find "$root" -exec ls -ld --time-style=+%s.%N {} + >"$work/tree.before"
 # shellcheck disable=SC2086
 env -u LD_LIBRARY_PATH $run_env "$tree/bin/ortolanx" >"$work/ortolanx.log" 2>&1 &
 program=$!
-sleep 2
+# Installed, it makes the user's settings folder at once; it then waits for
+# the user (a busy machine may take a while to get there).
+tries=0
+while [ ! -d "$home/config/ortolan" ] && [ "$tries" -lt 100 ] && kill -0 "$program" 2>/dev/null; do
+    sleep 0.2
+    tries=$((tries + 1))
+done
+sleep 1
 kill -0 "$program" 2>/dev/null || { cat "$work/ortolanx.log"; fail "the installed ortolanx ended at once"; }
 grep -q "$lib/libkosmolib.so.1" "/proc/$program/maps" || fail "ortolanx did not load the installed engine"
 kill "$program"
