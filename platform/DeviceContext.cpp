@@ -17,7 +17,7 @@ namespace
 {
 // Cell heights of the stock fonts on a 96-dpi display, in pixels.
 constexpr int AnsiFixedCell = 15;
-constexpr int AnsiVariableCell = 15;
+constexpr int AnsiVariableCell = 12;
 constexpr int DisplayDefaultCell = 16;
 // The printer's own font: a fixed-pitch face of 12 points.
 constexpr int PrinterDefaultPoints = 12;
@@ -29,6 +29,27 @@ int PixelSizeForCell(QFont font, int cellHeight)
     font.setPixelSize(reference);
     const double cell = QFontMetricsF(font).height();
     return std::max(1, int(std::lround(cellHeight * reference / cell)));
+}
+
+// The average character width as the display driver reports it. The
+// stock device font is a raster face, whose average width is that of the
+// capital X (for a fixed-pitch face simply its pitch). An outline face
+// reports the widths of the lower-case letters and the blank weighted by
+// how often they occur in text. Qt's figure averages every glyph of the
+// face instead, which for the Arial-compatible face is a quarter wider and
+// would make everything laid out in average character widths too wide.
+int AverageCharWidth(const QFont &font, bool rasterFace)
+{
+    const QFontMetricsF metrics(font);
+    if (rasterFace)
+        return std::max(1, int(std::lround(metrics.horizontalAdvance(QLatin1Char('X')))));
+    static constexpr int letterWeights[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20,
+                                              56, 56, 17, 4, 49, 56, 71, 31, 10, 18, 3, 18, 2};
+    constexpr int blankWeight = 166;
+    double sum = blankWeight * metrics.horizontalAdvance(QLatin1Char(' '));
+    for (int letter = 0; letter < 26; ++letter)
+        sum += letterWeights[letter] * metrics.horizontalAdvance(QLatin1Char(char('a' + letter)));
+    return std::max(1, int(std::lround(sum / 1000.0)));
 }
 
 Qt::PenStyle QtPenStyle(PenStyle style)
@@ -382,7 +403,7 @@ QFont DeviceContext::RealiseFont() const
         realised.setPixelSize(PixelSizeForCell(realised, DevicePixelsOf(DisplayDefaultCell)));
     if (font.Width != 0) {
         const double wanted = std::abs(font.Width * ScaleX());
-        const int natural = std::max(1, QFontMetrics(realised).averageCharWidth());
+        const int natural = AverageCharWidth(realised, false);
         realised.setStretch(std::clamp(int(std::lround(100.0 * wanted / natural)), 1, 4000));
     }
     return realised;
@@ -402,7 +423,7 @@ TextMetrics DeviceContext::GetTextMetrics() const
     result.tmDescent = toY(metrics.descent());
     result.tmInternalLeading = toY(std::max(0, metrics.height() - font.pixelSize()));
     result.tmExternalLeading = toY(std::max(0, metrics.leading()));
-    result.tmAveCharWidth = toX(metrics.averageCharWidth());
+    result.tmAveCharWidth = toX(AverageCharWidth(font, SelectedFont.StockKind == Font::Stock::DeviceDefault));
     result.tmMaxCharWidth = toX(metrics.maxWidth());
     return result;
 }

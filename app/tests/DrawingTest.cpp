@@ -137,6 +137,56 @@ TEST(DeviceContext, TextHangsFromItsTopLeftAndKeepsItsSizeUnderStretchedMapping)
     EXPECT_EQ(mappedInk.topLeft() - QPoint(20, 30), plainInk.topLeft() - QPoint(20, 30));
 }
 
+Font CreatedFont(const char *face, int height, int width = 0)
+{
+    Font font;
+    font.FaceName = QString::fromLatin1(face);
+    font.Height = height;
+    font.Width = width;
+    return font;
+}
+
+// Layouts measured in average character widths rely on ordinary text being
+// about that wide per character; the stock device font, a raster face,
+// reports the width of the capital X instead.
+TEST(DeviceContext, AverageCharWidthIsThatOfOrdinaryTextAndOfTheXForTheDeviceFont)
+{
+    const QString sentence = QStringLiteral("the quick brown fox jumps over the lazy dog");
+    const struct { const char *name; Font font; } outline[] = {
+        {"ANSI variable", Font::AnsiVariable()},
+        {"ANSI fixed", Font::AnsiFixed()},
+        {"Arial", CreatedFont("Arial", -40)},
+        {"Times New Roman", CreatedFont("Times New Roman", -40)},
+        {"Courier New", CreatedFont("Courier New", -40)},
+    };
+    for (const auto &c : outline) {
+        Canvas canvas;
+        canvas.DC->SelectObject(c.font);
+        const int w = canvas.DC->GetTextMetrics().tmAveCharWidth;
+        const double perCharacter = double(canvas.DC->GetTextExtent(sentence).width()) / sentence.size();
+        EXPECT_NEAR(w, perCharacter, 0.05 * perCharacter + 0.5) << c.name;
+    }
+    Canvas canvas;
+    EXPECT_EQ(canvas.DC->GetTextMetrics().tmAveCharWidth, canvas.DC->GetTextExtent(QStringLiteral("X")).width());
+}
+
+// A font's width is measured as its average character width is: asking for
+// the natural width changes nothing, asking for twice that doubles the text.
+TEST(DeviceContext, FontWidthAsksForThatAverageCharWidth)
+{
+    Canvas plain;
+    plain.DC->SelectObject(CreatedFont("Arial", -40));
+    const int natural = plain.DC->GetTextMetrics().tmAveCharWidth;
+    const QString text = QStringLiteral("Sonnenuntergang");
+    const int naturalText = plain.DC->GetTextExtent(text).width();
+    for (int factor : {1, 2}) {
+        Canvas canvas;
+        canvas.DC->SelectObject(CreatedFont("Arial", -40, factor * natural));
+        EXPECT_NEAR(canvas.DC->GetTextMetrics().tmAveCharWidth, factor * natural, 1) << factor;
+        EXPECT_NEAR(canvas.DC->GetTextExtent(text).width(), factor * naturalText, 0.02 * naturalText) << factor;
+    }
+}
+
 TEST(DeviceContext, CreatedFontFollowsTheMappingAndBackgroundModeDecidesTheFill)
 {
     Canvas printer(QSize(400, 400), DeviceInfo::Technology::RasterPrinter);

@@ -109,8 +109,53 @@ TEST(RealTimeSkyWindow, CompassRosePanelsAndMoonPhaseAtTheirPlaces)
                             LightGrey, Variable));
     EXPECT_TRUE(ShowsTextAt(picture, {385, 135 + h}, QStringLiteral("0 02 04 06 08 10 12 14 16 18 20 22 24"),
                             LightGrey, Variable));
-    EXPECT_TRUE(ShowsTextAt(picture, {385, 190}, QStringLiteral("Taglänge: "), LightGrey, Variable));
+    EXPECT_TRUE(ShowsTextAt(picture, {385, 190}, QStringLiteral("Taglänge:"), LightGrey, Variable));
     EXPECT_TRUE(ShowsTextAt(picture, {455, 245}, QStringLiteral("Sonnenaufgang: "), LightGrey, Variable));
+}
+
+// The panels are laid out in average character widths w of the window's
+// font: bars of 38 w carry the hour scale, the times stand at 27 w, the
+// times column at 18 w of a panel 24 w wide. All of it has to fit inside
+// the information panel's innermost frame, Rectangle(355, 15, 595, 325).
+TEST(RealTimeSkyWindow, EveryPanelLiesInsideTheInformationPanel)
+{
+    const Standort wien = Wien();
+    InWorkspace shown(wien);
+    const int w = shown.window->CharWidth();
+    const int h = shown.window->LineHeight();
+    ScreenContext screen;
+    screen.DC().SelectObject(Variable);
+    const auto width = [&screen](const QString &text) { return screen.DC().GetTextExtent(text).width(); };
+    const int hourScale = width(QStringLiteral("0 02 04 06 08 10 12 14 16 18 20 22 24"));
+    EXPECT_NEAR(hourScale, 38 * w, w);
+    EXPECT_LE(27 * w + width(QStringLiteral("00:00")), 38 * w); // the time to the event, in its bar
+    EXPECT_LE(18 * w + width(QStringLiteral("00:00")), 24 * w); // the times column, in its panel
+
+    const QRect inside(356, 16, 238, 308);
+    const struct { const char *name; QPoint at; int chars; int lines; } panels[] = {
+        {"Kopf", {385, 25}, 38, 3},     {"Sonne", {385, 80}, 38, 3},  {"Mond", {385, 135}, 38, 3},
+        {"Taglänge", {385, 190}, 38, 3}, {"Zeiten", {455, 245}, 24, 5},
+    };
+    QRect above;
+    for (const auto &panel : panels) {
+        const QRect frame(panel.at - QPoint(5, 5), QSize(panel.chars * w + 10, panel.lines * h + 10));
+        EXPECT_TRUE(inside.contains(frame)) << panel.name << " " << frame.right() << "," << frame.bottom();
+        EXPECT_FALSE(frame.intersects(above)) << panel.name;
+        above = frame;
+    }
+    EXPECT_LE(inside.right(), 620);
+
+    // Nothing is drawn over the frame: its lines stay black and the gaps
+    // between them show the workspace.
+    const QImage picture = shown.Picture();
+    const QColor workspace = shown.area.background().color();
+    ASSERT_GE(picture.width(), 597);
+    for (int y = 16; y < 324; ++y) {
+        ASSERT_EQ(picture.pixelColor(594, y), QColor(0, 0, 0)) << y;
+        ASSERT_EQ(picture.pixel(595, y), workspace.rgb()) << y;
+    }
+    for (int x = 356; x < 594; ++x)
+        ASSERT_EQ(picture.pixelColor(x, 324), QColor(0, 0, 0)) << x;
 }
 
 TEST(RealTimeSkyWindow, ANewLocationShowsFromTheNextTickOn)

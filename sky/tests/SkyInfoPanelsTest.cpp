@@ -75,6 +75,23 @@ QColor BarAt(const QImage &image, const PanelStyle &style, int x)
 
 const Font Variable = Font::AnsiVariable();
 
+int TextWidth(const QString &text)
+{
+    ScreenContext screen;
+    screen.DC().SelectObject(Variable);
+    return screen.DC().GetTextExtent(text).width();
+}
+
+// Whether the line of text at `y` shows nothing but `background` from `left` up to `right`.
+bool BlankLine(const QImage &image, int left, int right, int y, int h, const QColor &background)
+{
+    for (int row = y; row < y + h; ++row)
+        for (int x = left; x < right; ++x)
+            if (image.pixelColor(x, row) != background)
+                return false;
+    return true;
+}
+
 }
 
 TEST(TimeBar, EventLabelsForEveryCodeAndNoneForZero)
@@ -131,8 +148,11 @@ TEST(TimeBar, WithoutAnEventTimeTheBarIsLightGrey)
     for (const auto &c : cases) {
         const QImage image =
             Panel([&c](DeviceContext &dc, const PanelStyle &s) { SunTimeBar(dc, X, Y, s, Sun(c.code, 3.0)); });
-        EXPECT_TRUE(ShowsTextAt(image, {X, Y}, QString::fromLatin1(c.label), LightGrey, Variable)) << c.name;
-        EXPECT_TRUE(ShowsTextAt(image, {X + 27 * w, Y}, QString(), LightGrey, Variable)) << c.name;
+        // No time: after the label, which may reach beyond the time column,
+        // the line stays empty up to the end of the bar.
+        const QString label = QString::fromLatin1(c.label);
+        EXPECT_TRUE(ShowsTextAt(image, {X, Y}, label, LightGrey, Variable)) << c.name;
+        EXPECT_TRUE(BlankLine(image, X + TextWidth(label), X + 38 * w, Y, style.LineHeight, LightGrey)) << c.name;
         for (int x : {1, 19 * w, 38 * w - 2})
             EXPECT_EQ(BarAt(image, style, x), LightGrey) << c.name << " " << x;
     }
@@ -162,9 +182,11 @@ TEST(DayLengthBar, NightBlackTwilightGreyDayBlueFromTheLeftEdge)
     sun.NightLength = 15.8;
     sun.TwilightDayLength = 10.9;
     const QImage image = Panel([&sun](DeviceContext &dc, const PanelStyle &s) { DayLengthBar(dc, X, Y, s, sun); });
-    EXPECT_TRUE(ShowsTextAt(image, {X, Y}, QStringLiteral("Taglänge: "), LightGrey, Variable));
+    // The labels' trailing blanks reach under the lengths beside them; a
+    // blank draws nothing, so the labels are looked for without it.
+    EXPECT_TRUE(ShowsTextAt(image, {X, Y}, QStringLiteral("Taglänge:"), LightGrey, Variable));
     EXPECT_TRUE(ShowsTextAt(image, {X + 10 * w, Y}, QStringLiteral("08:12"), LightGrey, Variable));
-    EXPECT_TRUE(ShowsTextAt(image, {X + 18 * w, Y}, QStringLiteral("Nachtlänge: "), LightGrey, Variable));
+    EXPECT_TRUE(ShowsTextAt(image, {X + 18 * w, Y}, QStringLiteral("Nachtlänge:"), LightGrey, Variable));
     EXPECT_TRUE(ShowsTextAt(image, {X + 30 * w, Y}, QStringLiteral("15:48"), LightGrey, Variable));
     EXPECT_TRUE(ShowsTextAt(image, {X, Y + h}, HourScaleText(), LightGrey, Variable));
     const int blue = 8 * 38 * w / 24;
@@ -199,11 +221,12 @@ TEST(TimesPanel, RisingAndSettingTimesAndThePhaseSentence)
     moon.DaysToEvent = 0;
     const QImage image =
         Panel([&](DeviceContext &dc, const PanelStyle &s) { TimesPanel(dc, X, Y, s, sun, moon); });
+    // The labels without their trailing blanks, which may reach under the times.
     const struct { QPoint at; const char *text; } texts[] = {
-        {{X, Y}, "Sonnenaufgang: "},       {{X + 18 * w, Y}, "05:54"},
-        {{X, Y + h}, "Sonnenuntergang: "}, {{X + 18 * w, Y + h}, "18:09"},
-        {{X, Y + 2 * h}, "Mondaufgang: "}, {{X + 18 * w, Y + 2 * h}, "14:07"},
-        {{X, Y + 3 * h}, "Monduntergang: "}, {{X + 18 * w, Y + 3 * h}, "04:55"},
+        {{X, Y}, "Sonnenaufgang:"},       {{X + 18 * w, Y}, "05:54"},
+        {{X, Y + h}, "Sonnenuntergang:"}, {{X + 18 * w, Y + h}, "18:09"},
+        {{X, Y + 2 * h}, "Mondaufgang:"}, {{X + 18 * w, Y + 2 * h}, "14:07"},
+        {{X, Y + 3 * h}, "Monduntergang:"}, {{X + 18 * w, Y + 3 * h}, "04:55"},
         {{X, Y + 4 * h}, "Es ist Vollmond."},
     };
     for (const auto &t : texts)
