@@ -39,13 +39,18 @@ constexpr int MaxWindowEntries = 9;
 constexpr int MaxIdleText = 79; // string 1 is read into a buffer of 80 characters
 
 // WORLD.BMP from the directory the program was started in, else from the
-// program's own folder, where the build and the installer put it.
+// program's own folder, where the build and the installer put it, else from
+// the user's or the shipped data folder of an install.
 QImage LoadWorldBitmap()
 {
-    const QImage world = LoadBitmapFile(QDir(StartDirectory).filePath(QStringLiteral("WORLD.BMP")));
-    if (!world.isNull())
-        return world;
-    return LoadBitmapFile(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("WORLD.BMP")));
+    const QString name = QStringLiteral("WORLD.BMP");
+    for (const QString &folder : {StartDirectory, QCoreApplication::applicationDirPath()}) {
+        const QImage world = LoadBitmapFile(QDir(folder).filePath(name));
+        if (!world.isNull())
+            return world;
+    }
+    const QString installed = FindDataFile(name);
+    return installed.isEmpty() ? QImage() : LoadBitmapFile(installed);
 }
 
 // Whether F1 in help mode has a topic for command `id`; for any other menu

@@ -1,17 +1,67 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Where the program runs from; set once at start-up, before any window.
 extern QString StartDirectory; // current directory at start; WORLD.BMP is looked for there
-extern QString SettingsFile;   // the settings file beside the program file
-extern QString HelpFile;       // the help book's index page beside the program file
+extern QString SettingsFile;   // the settings file
+extern QString HelpFile;       // the help book's index page
 
-// `programFile` is the program's full path. The settings file takes the
-// program's name with its extension replaced by ".ini" (or ".ini" appended
-// when the name has none); the help book lives in the folder "help" beside
-// the program.
+// Where the data files (WORLD.BMP, STAEDTE.DAT, SATELLIT.DAT) are read and
+// where one the user changed is written.
+struct DataPlaces
+{
+    QStringList Folders; // looked in after the current directory, in this order
+    QString Shipped;     // installed: the shipped data folder, never written to; else empty
+    QString User;        // installed: the user's data folder, which receives changed files; else empty
+};
+extern DataPlaces DataFiles;
+
+// The user's own folders of an installed program: $XDG_CONFIG_HOME and
+// $XDG_DATA_HOME (or their defaults ~/.config and ~/.local/share).
+struct UserFolders
+{
+    QString ConfigHome;
+    QString DataHome;
+};
+
+// Everything the program's location decides.
+struct ProgramLayout
+{
+    bool Installed = false;
+    QString SettingsFile;
+    QString HelpFile;
+    DataPlaces Data;
+};
+
+// The program counts as installed when the folder ORTOLAN_INSTALLED_DATA
+// (the install's data folder seen from its program folder, normally
+// "../share/ortolan") exists beside its own folder. Then the settings are
+// the user's ($XDG_CONFIG_HOME/ortolan/<name>.ini), the data files are
+// looked for in $XDG_DATA_HOME/ortolan and then in the shipped folder, and
+// the help book is the shipped one. Otherwise (the build folder, a folder
+// the installer made) everything sits beside the program: the settings file
+// takes the program's name with ".ini", the data files are looked for there
+// after the current directory, and the help book is the folder "help".
+ProgramLayout LayoutFor(const QString &programFile, const UserFolders &user);
+UserFolders UserFoldersOfThisSession();
+
+// Sets the globals above from LayoutFor; in installed mode it also creates
+// the user's settings folder, so that the first save of the settings works.
 void SetProgramPaths(const QString &programFile, const QString &currentDirectory);
 
 QString SettingsFileFor(const QString &programFile);
 QString HelpFileFor(const QString &programFile);
+
+// The data file `name` from the current directory, else from the first of
+// DataFiles.Folders that holds it (any entry but a folder), as an absolute
+// path; empty when none does.
+QString FindDataFile(const QString &name);
+
+// Where the data file `name`, read from `readFrom`, goes when the program
+// writes it: back where it was read, except from the shipped folder, whose
+// files go to the user's data folder (created when missing). A file that
+// was read from nowhere goes to the user's data folder when installed,
+// else to the current directory.
+QString DataFileToWrite(const QString &readFrom, const QString &name);

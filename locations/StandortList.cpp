@@ -94,6 +94,7 @@ void StandortList::AddLine(QString line)
 bool StandortList::ReadFile(const QString &path)
 {
     Items.clear();
+    ReadFrom = path;
     Cut = false;
     const std::optional<QByteArray> bytes = ReadOutsideFile(path, MaxFileSize);
     if (!bytes)

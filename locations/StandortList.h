@@ -39,6 +39,8 @@ public:
     bool ReadFile(const QString &path);
     // The same for the bytes of a list file.
     void Parse(const QByteArray &bytes);
+    // The file the list was last read from; empty before any read.
+    const QString &FileName() const { return ReadFrom; }
 
     // True when the last ReadFile left Items out: the list then does not
     // hold the whole file and must not be written over it.
@@ -60,5 +62,6 @@ private:
     void AddLine(QString line);
 
     QStringList Items;
+    QString ReadFrom;
     bool Cut = false;
 };

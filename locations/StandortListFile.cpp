@@ -2,15 +2,14 @@
 
 #include "locations/StandortList.h"
 
+#include "app/ProgramPaths.h"
 #include "platform/MessageBox.h"
+
+#include <QDir>
 
 namespace
 {
-// Looked for in the program's current directory.
-QString StandortFileName()
-{
-    return QStringLiteral("STAEDTE.DAT");
-}
+const QString StandortFileName = QStringLiteral("STAEDTE.DAT");
 
 QString CutListText()
 {
@@ -18,18 +17,25 @@ QString CutListText()
                           "Änderungen werden nicht gespeichert, damit die Datei vollständig bleibt.")
         .arg(StandortList::MaxEntries);
 }
+
+// The box's text with the file it is about on a line of its own.
+void ShowFileError(QWidget *parent, const QString &text, const QString &path)
+{
+    ShowMessage(parent, text + QLatin1Char('\n') + QDir::toNativeSeparators(path), QStringLiteral("Fehler"),
+        MessageButtons::Ok, MessageIcon::Stop);
 }
+} // namespace
 
 bool LoadStandortList(StandortList &list, QWidget *parent)
 {
-    if (list.ReadFile(StandortFileName())) {
+    const QString path = FindDataFile(StandortFileName);
+    if (!path.isEmpty() && list.ReadFile(path)) {
         if (list.WasCut())
             ShowMessage(parent, CutListText(), QStringLiteral("Information"), MessageButtons::Ok,
                 MessageIcon::Information);
         return true;
     }
-    ShowMessage(parent, QStringLiteral("Fehler beim Lesen der Daten"), QStringLiteral("Fehler"), MessageButtons::Ok,
-        MessageIcon::Stop);
+    ShowFileError(parent, QStringLiteral("Fehler beim Lesen der Daten"), path.isEmpty() ? StandortFileName : path);
     return false;
 }
 
@@ -38,9 +44,9 @@ bool SaveStandortList(const StandortList &list, QWidget *parent)
     // The user was told at loading that a cut list is not saved.
     if (list.WasCut())
         return false;
-    if (list.WriteFile(StandortFileName()))
+    const QString path = DataFileToWrite(list.FileName(), StandortFileName);
+    if (list.WriteFile(path))
         return true;
-    ShowMessage(parent, QStringLiteral("Liste kann nicht gespeichert werden!"), QStringLiteral("Fehler"),
-        MessageButtons::Ok, MessageIcon::Stop);
+    ShowFileError(parent, QStringLiteral("Liste kann nicht gespeichert werden!"), path);
     return false;
 }

@@ -3,15 +3,19 @@
 class QWidget;
 class StandortList;
 
-// The location list file "STAEDTE.DAT" in the program's current directory,
-// read and written for the location dialog with the program's error boxes.
+// The location list file "STAEDTE.DAT", read and written for the location
+// dialog with the program's error boxes. It is looked for in the current
+// directory first, then in the program's data folders (FindDataFile), and
+// a changed list is written back where it was read (DataFileToWrite).
 
 // Fills the list from the file; on failure shows "Fehler beim Lesen der
-// Daten" and returns false. A file with more entries than the list holds
-// is loaded cut, and the user is told once that changes will not be saved.
+// Daten", followed by the file looked for, and returns false. A file with
+// more entries than the list holds is loaded cut, and the user is told once
+// that changes will not be saved.
 bool LoadStandortList(StandortList &list, QWidget *parent);
 
 // Rewrites the file from the list; on failure shows "Liste kann nicht
-// gespeichert werden!" and returns false, the old file staying intact.
-// A list that was cut at loading is never written (and returns false).
+// gespeichert werden!", followed by the file, and returns false, the old
+// file staying intact. A list that was cut at loading is never written (and
+// returns false).
 bool SaveStandortList(const StandortList &list, QWidget *parent);

@@ -1,5 +1,6 @@
 #include "satellites/SatelliteFile.h"
 
+#include "app/ProgramPaths.h"
 #include "profile/CodePage.h"
 
 #include <QFile>
@@ -35,7 +36,9 @@ namespace SatelliteFile
 
 QString FileName()
 {
-    return QStringLiteral("SATELLIT.DAT");
+    const QString name = QStringLiteral("SATELLIT.DAT");
+    const QString found = FindDataFile(name);
+    return found.isEmpty() ? name : found;
 }
 
 Contents Read(const QString &path)

@@ -5,10 +5,11 @@
 
 class QIODevice;
 
-// The satellite list file "SATELLIT.DAT" in the program's current
-// directory: one satellite a line, its name, a TAB and its orbital
-// longitude in degrees, west positive. The program only reads it, from
-// start to end each time it is needed.
+// The satellite list file "SATELLIT.DAT", looked for in the program's
+// current directory, then in its data folders (FindDataFile): one satellite
+// a line, its name, a TAB and its orbital longitude in degrees, west
+// positive. The program only reads it, from start to end each time it is
+// needed.
 namespace SatelliteFile
 {
 // Lines longer than this are cut; the rest of such a line is skipped.
@@ -30,6 +31,7 @@ struct Contents
     QStringList Lines;
 };
 
+// The file found, or the bare name when there is none.
 QString FileName();
 
 Contents Read(const QString &path = FileName());

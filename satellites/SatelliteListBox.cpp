@@ -6,6 +6,7 @@
 #include "platform/TemplateDialog.h"
 #include "satellites/SatelliteFile.h"
 
+#include <QDir>
 #include <QListWidget>
 
 namespace SatelliteListBox
@@ -29,8 +30,10 @@ bool Fill(QListWidget &list, const DialogTemplate &dialogTemplate)
 
 void RefuseDialog(TemplateDialog &dialog)
 {
-    ShowMessage(&dialog, QStringLiteral("Fehler beim Lesen der Satellitendaten"), QStringLiteral("Fehler"),
-                MessageButtons::Ok, MessageIcon::Stop);
+    ShowMessage(&dialog,
+                QStringLiteral("Fehler beim Lesen der Satellitendaten\n")
+                    + QDir::toNativeSeparators(SatelliteFile::FileName()),
+                QStringLiteral("Fehler"), MessageButtons::Ok, MessageIcon::Stop);
     // Ended once the dialog's own loop runs: ending it while it is being
     // shown would leave that loop waiting.
     QMetaObject::invokeMethod(&dialog, [&dialog] { dialog.done(TemplateDialog::IdCancel); }, Qt::QueuedConnection);

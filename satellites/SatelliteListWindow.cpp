@@ -9,6 +9,7 @@
 #include "satellites/SatelliteListContent.h"
 #include "satellites/SatelliteListCsvText.h"
 
+#include <QDir>
 #include <QIcon>
 
 SatelliteListWindow::SatelliteListWindow(QWidget *parent, const QString &title, Printer *printer)
@@ -26,9 +27,11 @@ void SatelliteListWindow::FillContent()
 {
     // A file that breaks off while it is read keeps the lines read so far
     // and is reported as a missing one: either way the list is incomplete.
-    const SatelliteFile::Contents file = SatelliteFile::Read();
+    const QString path = SatelliteFile::FileName();
+    const SatelliteFile::Contents file = SatelliteFile::Read(path);
     if (file.State != SatelliteFile::Status::Read)
-        ShowMessage(Frame(), QStringLiteral("Keine Daten zur Satellitenberechnung gefunden!"),
+        ShowMessage(Frame(),
+                    QStringLiteral("Keine Daten zur Satellitenberechnung gefunden!\n") + QDir::toNativeSeparators(path),
                     QStringLiteral("Fehler"), MessageButtons::Ok, MessageIcon::Stop);
     FileLines = file.Lines;
     Place = CurrentStandort;

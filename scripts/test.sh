@@ -3,7 +3,10 @@
 # build with AddressSanitizer (leak checking included) and
 # UndefinedBehaviorSanitizer; then builds the fuzz targets with clang and
 # gives each a short run over its corpus. No display is needed; the GUI
-# tests run on Qt's offscreen platform.
+# tests run on Qt's offscreen platform. The normal build's tests include the
+# check of the install (packaging_install: DESTDIR file list, desktop entry
+# and AppStream validation, a program built against the installed engine,
+# the installed programs on a read-only tree).
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QCoreApplication>
 #include <QMenuBar>
 
@@ -187,4 +188,20 @@ TEST(VersionCheck, TheRunTimeMustBeAtLeastTheBuildVersion)
         EXPECT_EQ(RunTimeVersionSufficient(QString::fromLatin1(c.RunTime), QString::fromLatin1(c.BuiltFor)),
                   c.Sufficient)
             << c.RunTime;
+}
+
+// The desktop's icons of an installed program are drawn from the same
+// source as the window icon: at 32 pixels they are the window icon.
+TEST(DesktopIcon, IsTheWindowIconAtEachSize)
+{
+    const QImage window = QImage(QStringLiteral(":/shell/icons/SONNE1ICON.bmp")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(window.isNull());
+    const QString icons = qEnvironmentVariable("ORTOLAN_SOURCE_DIR") + QStringLiteral("/resources/shell/icons/hicolor");
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QImage icon(QStringLiteral("%1/%2x%2/apps/org.ortolan.Ortolan.png").arg(icons).arg(size));
+        ASSERT_EQ(icon.size(), QSize(size, size)) << size;
+        if (size == window.width()) {
+            EXPECT_EQ(icon.convertToFormat(QImage::Format_RGB32), window);
+        }
+    }
 }

@@ -133,7 +133,7 @@ TEST_F(StandortDialogTest, MissingListEndsTheDialogAsCancelled)
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), StandortDialog::IdCancel);
     ASSERT_EQ(boxes.Seen().size(), 1);
-    EXPECT_EQ(boxes.Seen()[0].Text, QStringLiteral("Fehler beim Lesen der Daten"));
+    EXPECT_EQ(boxes.Seen()[0].Text, QStringLiteral("Fehler beim Lesen der Daten\nSTAEDTE.DAT"));
     EXPECT_EQ(boxes.Seen()[0].Caption, QStringLiteral("Fehler"));
     EXPECT_EQ(CurrentStandort.Ort, before.Ort);
 }

@@ -6,10 +6,12 @@
 #include "locations/StandortList.h"
 #include "locations/StandortListFile.h"
 
+#include "app/ProgramPaths.h"
 #include "testsupport/FileSizeLimit.h"
 #include "testsupport/PipeWriter.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -123,9 +125,85 @@ TEST_F(ListFileTest, MissingFileIsReported)
     StandortList list;
     EXPECT_FALSE(LoadStandortList(list, nullptr));
     ASSERT_EQ(boxes.Seen().size(), 1);
-    EXPECT_EQ(boxes.Seen()[0].Text, QStringLiteral("Fehler beim Lesen der Daten"));
+    EXPECT_EQ(boxes.Seen()[0].Text, QStringLiteral("Fehler beim Lesen der Daten\nSTAEDTE.DAT"));
     EXPECT_EQ(boxes.Seen()[0].Caption, QStringLiteral("Fehler"));
     EXPECT_EQ(boxes.Seen()[0].Icon, MessageIcon::Stop);
+}
+
+// The program's data places in a folder of the test: an installed tree
+// (its shipped folder and the user's data folder) and a program folder.
+class PlacedListTest : public ListFileTest
+{
+protected:
+    void SetUp() override
+    {
+        ListFileTest::SetUp();
+        for (const char *folder : {"usr/share/ortolan", "Ortolan", "data"})
+            ASSERT_TRUE(QDir().mkpath(Tree.filePath(folder)));
+    }
+    void TearDown() override { DataFiles = DataPlaces(); }
+
+    void Install()
+    {
+        DataFiles = LayoutFor(Tree.filePath("usr/bin/ortolanx"), {Tree.filePath("config"), Tree.filePath("data")}).Data;
+    }
+    void BesideTheProgram() { DataFiles = LayoutFor(Tree.filePath("Ortolan/ortolanx"), {}).Data; }
+
+    QTemporaryDir Tree;
+};
+
+TEST_F(PlacedListTest, TheShippedListIsNeverWrittenItsChangedCopyGoesToTheUser)
+{
+    Install();
+    const QString shipped = Tree.filePath("usr/share/ortolan/STAEDTE.DAT");
+    const QString user = Tree.filePath("data/ortolan/STAEDTE.DAT");
+    const QByteArray original = "Basel\t47.56\t-7.59\t1\r\n";
+    ASSERT_TRUE(WriteAll(shipped, original));
+
+    StandortList list;
+    ASSERT_TRUE(LoadStandortList(list, nullptr));
+    list.Insert(QStringLiteral("Wien\t48.21\t-16.37\t1"));
+    ASSERT_TRUE(SaveStandortList(list, nullptr));
+    EXPECT_EQ(ReadAll(shipped), original);
+    EXPECT_EQ(ReadAll(user), QByteArray("Basel\t47.56\t-7.59\t1\r\nWien\t48.21\t-16.37\t1\r\n"));
+
+    // The next start reads the user's copy, and saves go there again.
+    StandortList again;
+    ASSERT_TRUE(LoadStandortList(again, nullptr));
+    EXPECT_EQ(again.Count(), 2);
+    again.Remove(0);
+    ASSERT_TRUE(SaveStandortList(again, nullptr));
+    EXPECT_EQ(ReadAll(user), QByteArray("Wien\t48.21\t-16.37\t1\r\n"));
+    EXPECT_EQ(ReadAll(shipped), original);
+    EXPECT_TRUE(QDir().entryList(QDir::Files).isEmpty()) << "nothing written to the current directory";
+}
+
+TEST_F(PlacedListTest, AListBesideTheProgramIsFoundFromAnyFolderAndWrittenBackThere)
+{
+    BesideTheProgram();
+    const QString beside = Tree.filePath("Ortolan/STAEDTE.DAT");
+    ASSERT_TRUE(WriteAll(beside, "Basel\t47.56\t-7.59\t1\r\n"));
+    StandortList list;
+    ASSERT_TRUE(LoadStandortList(list, nullptr));
+    list.Insert(QStringLiteral("Bern\t46.95\t-7.45\t1"));
+    ASSERT_TRUE(SaveStandortList(list, nullptr));
+    EXPECT_EQ(ReadAll(beside), QByteArray("Basel\t47.56\t-7.59\t1\r\nBern\t46.95\t-7.45\t1\r\n"));
+    EXPECT_TRUE(QDir().entryList(QDir::Files).isEmpty()) << "nothing written to the current directory";
+}
+
+TEST_F(PlacedListTest, AFailedSaveNamesTheFileItWasWriting)
+{
+    Install();
+    ASSERT_TRUE(WriteAll(Tree.filePath("usr/share/ortolan/STAEDTE.DAT"), "Basel\t47.56\t-7.59\t1\r\n"));
+    // The user's data folder cannot be made: a file stands in its place.
+    ASSERT_TRUE(WriteAll(Tree.filePath("data/ortolan"), "kein Ordner"));
+    StandortList list;
+    ASSERT_TRUE(LoadStandortList(list, nullptr));
+    MessageRecorder boxes;
+    EXPECT_FALSE(SaveStandortList(list, nullptr));
+    ASSERT_EQ(boxes.Seen().size(), 1);
+    EXPECT_EQ(boxes.Seen()[0].Text,
+        QStringLiteral("Liste kann nicht gespeichert werden!\n") + Tree.filePath("data/ortolan/STAEDTE.DAT"));
 }
 
 TEST_F(ListFileTest, OnlyARegularFileOfSaneSizeIsRead)
@@ -157,7 +235,8 @@ TEST_F(ListFileTest, ARefusedFileIsReportedAsUnreadable)
     StandortList list;
     PipeWriter writer(QStringLiteral("STAEDTE.DAT"), "Wien\t48.21\t-16.37\t1\r\n");
     EXPECT_FALSE(LoadStandortList(list, nullptr));
-    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Fehler beim Lesen der Daten")});
+    EXPECT_EQ(boxes.Texts(),
+        QStringList{QStringLiteral("Fehler beim Lesen der Daten\n") + QDir::current().absoluteFilePath("STAEDTE.DAT")});
 }
 
 TEST_F(ListFileTest, AListCutAtLoadingIsSaidOnceAndNeverSavedOverTheFile)
@@ -241,7 +320,8 @@ TEST_F(ListFileTest, FailedSaveKeepsTheOldFileAndIsReported)
     }
     EXPECT_EQ(ReadAll(QStringLiteral("STAEDTE.DAT")), old);
     ASSERT_EQ(boxes.Seen().size(), 1);
-    EXPECT_EQ(boxes.Seen()[0].Text, QStringLiteral("Liste kann nicht gespeichert werden!"));
+    EXPECT_EQ(boxes.Seen()[0].Text,
+        QStringLiteral("Liste kann nicht gespeichert werden!\n") + QDir::current().absoluteFilePath("STAEDTE.DAT"));
     EXPECT_EQ(boxes.Seen()[0].Caption, QStringLiteral("Fehler"));
     EXPECT_EQ(list.Count(), 200);
 }

@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Writes the shell's binary resources: the speedbar data "Toolbar_1", the
 20 x 20 button pictures (16 colours), the checkerboard "GrayingBitmap" and
-the program icon "SONNE1ICON". Run from any folder; the files are written
-beside this script. The pictures are drawn here from simple shapes."""
+the program icon "SONNE1ICON" with its copies at the desktop's icon sizes
+(hicolor PNG files for the menu entry of an installed program). Run from any
+folder; the files are written beside this script. The pictures are drawn
+here from simple shapes."""
 
 import math
 import os
 import struct
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -83,6 +86,23 @@ def write_bmp(path, picture):
     table = b''.join(struct.pack('<BBBB', b, g, r, 0) for r, g, b in PALETTE)
     with open(path, 'wb') as out:
         out.write(header + info + table + image)
+
+
+def write_png(path, picture):
+    """8-bit RGB, no filter, one IDAT chunk; no time stamp, so the file
+    depends on the picture alone."""
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body))
+    raw = bytearray()
+    for row in picture.pixels:
+        raw.append(0)
+        for value in row:
+            raw += bytes(PALETTE[value])
+    header = struct.pack('>IIBBBBB', picture.width, picture.height, 8, 2, 0, 0, 0)
+    with open(path, 'wb') as out:
+        out.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header)
+                  + chunk(b'IDAT', zlib.compress(bytes(raw), 9)) + chunk(b'IEND', b''))
 
 
 def help_index():
@@ -240,16 +260,31 @@ def graying_bitmap():
     return p
 
 
-def sun_icon():
-    p = Picture(32, 32, BLACK)
-    p.fill(0, 0, 31, 31, NAVY)
+def sun_icon(size=32):
+    """The sun with twelve rays on navy; 32 pixels is the window icon, the
+    other sizes scale its shapes and widen the rays with them."""
+    k = size / 32
+    c = (size - 1) / 2
+    p = Picture(size, size, BLACK)
+    p.fill(0, 0, size - 1, size - 1, NAVY)
     for i in range(12):
         a = math.radians(i * 30)
-        p.line(round(15.5 + 8 * math.cos(a)), round(15.5 + 8 * math.sin(a)),
-               round(15.5 + 14 * math.cos(a)), round(15.5 + 14 * math.sin(a)), YELLOW)
-    p.disc(15.5, 15.5, 8, YELLOW)
-    p.disc(15.5, 15.5, 5, RED)
+        x0, y0 = c + 8 * k * math.cos(a), c + 8 * k * math.sin(a)
+        x1, y1 = c + 14 * k * math.cos(a), c + 14 * k * math.sin(a)
+        if k <= 1:
+            p.line(round(x0), round(y0), round(x1), round(y1), YELLOW)
+            continue
+        steps = round(6 * k * 2)
+        for j in range(steps + 1):
+            p.disc(x0 + (x1 - x0) * j / steps, y0 + (y1 - y0) * j / steps, k / 2, YELLOW)
+    p.disc(c, c, 8 * k, YELLOW)
+    p.disc(c, c, 5 * k, RED)
     return p
+
+
+# The desktop's icon sizes for the menu entry of an installed program.
+DESKTOP_ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+DESKTOP_ICON_NAME = 'org.ortolan.Ortolan.png'
 
 
 # Speedbar entries: bitmap id and command, or 0 and a gap size.
@@ -276,6 +311,10 @@ def main():
         write_bmp(os.path.join(HERE, 'bitmaps', '%d.bmp' % bitmap_id), draw())
     write_bmp(os.path.join(HERE, 'bitmaps', 'GrayingBitmap.bmp'), graying_bitmap())
     write_bmp(os.path.join(HERE, 'icons', 'SONNE1ICON.bmp'), sun_icon())
+    for size in DESKTOP_ICON_SIZES:
+        folder = os.path.join(HERE, 'icons', 'hicolor', '%dx%d' % (size, size), 'apps')
+        os.makedirs(folder, exist_ok=True)
+        write_png(os.path.join(folder, DESKTOP_ICON_NAME), sun_icon(size))
 
 
 if __name__ == '__main__':

@@ -152,7 +152,7 @@ TEST_F(SatelliteCommandTest, SkyWithoutTheFileShowsTheMessageAndOpensNothing)
 {
     ASSERT_TRUE(QFile::remove("SATELLIT.DAT"));
     frame.Command(Cmd::SatelliteSky);
-    EXPECT_EQ(boxes.Texts(), QStringList({"Fehler beim Lesen der Satellitendaten"}));
+    EXPECT_EQ(boxes.Texts(), QStringList({"Fehler beim Lesen der Satellitendaten\nSATELLIT.DAT"}));
     EXPECT_TRUE(Children().isEmpty());
 }
 

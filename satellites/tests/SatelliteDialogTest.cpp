@@ -130,7 +130,7 @@ TEST(SatelliteDialog, MissingFileIsReportedAndEndsTheDialogAsCancelled)
     SatelliteDialog dialog(nullptr, nullptr, fields, CurrentSatelliteSelection);
     EXPECT_EQ(dialog.exec(), TemplateDialog::IdCancel);
     ASSERT_EQ(messages.Seen().size(), 1);
-    EXPECT_EQ(messages.Seen()[0].Text, "Fehler beim Lesen der Satellitendaten");
+    EXPECT_EQ(messages.Seen()[0].Text, "Fehler beim Lesen der Satellitendaten\nSATELLIT.DAT");
     EXPECT_EQ(messages.Seen()[0].Caption, "Fehler");
     EXPECT_EQ(messages.Seen()[0].Icon, MessageIcon::Stop);
     EXPECT_EQ(messages.Seen()[0].Owner, &dialog);

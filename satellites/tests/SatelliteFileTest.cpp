@@ -1,5 +1,6 @@
 #include "testsupport/QStringPrinter.h"
 #include "locations/tests/ListDirectory.h"
+#include "app/ProgramPaths.h"
 #include "app/Standort.h"
 #include "satellites/SatelliteFile.h"
 #include "satellites/SatelliteLine.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <random>
@@ -53,6 +55,20 @@ TEST(SatelliteFile, MissingFileIsUnopened)
     ListDirectory folder;
     ASSERT_TRUE(folder.Entered());
     EXPECT_EQ(SatelliteFile::Read().State, SatelliteFile::Status::Unopened);
+}
+
+TEST(SatelliteFile, WithoutOneInTheCurrentDirectoryTheProgramsDataFolderServes)
+{
+    ListDirectory folder;
+    ASSERT_TRUE(folder.Entered());
+    QTemporaryDir program;
+    ASSERT_TRUE(WriteAll(program.filePath("SATELLIT.DAT"), "Astra\t-19.2\r\n"));
+    DataFiles.Folders = {program.path()};
+    EXPECT_EQ(SatelliteFile::FileName(), program.filePath("SATELLIT.DAT"));
+    EXPECT_EQ(SatelliteFile::Read().Lines, QStringList({"Astra\t-19.2"}));
+    ASSERT_TRUE(WriteAll("SATELLIT.DAT", "Hotbird\t-13.0\r\n"));
+    EXPECT_EQ(SatelliteFile::Read().Lines, QStringList({"Hotbird\t-13.0"}));
+    DataFiles = DataPlaces();
 }
 
 TEST(SatelliteFile, RefusesWhatIsNoPlainFileOfSaneSize)

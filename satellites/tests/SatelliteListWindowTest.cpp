@@ -79,7 +79,7 @@ TEST(SatelliteListWindow, MissingOrUnreadableFileIsReportedAndOnlyThePlaceIsList
         MessageRecorder messages;
         ShownList list;
         ASSERT_EQ(messages.Seen().size(), 1) << directory;
-        EXPECT_EQ(messages.Seen()[0].Text, "Keine Daten zur Satellitenberechnung gefunden!");
+        EXPECT_EQ(messages.Seen()[0].Text, "Keine Daten zur Satellitenberechnung gefunden!\nSATELLIT.DAT");
         EXPECT_EQ(messages.Seen()[0].Caption, "Fehler");
         EXPECT_EQ(messages.Seen()[0].Icon, MessageIcon::Stop);
         EXPECT_EQ(list.window.Pane()->Lines(), DefaultPlaceLines);

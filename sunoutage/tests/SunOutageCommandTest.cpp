@@ -144,7 +144,7 @@ TEST_F(SunOutageCommandTest, WithoutTheFileTheMessageComesAndNoWindowOpens)
 {
     ASSERT_TRUE(QFile::remove("SATELLIT.DAT"));
     frame.Command(Cmd::SunOutage);
-    EXPECT_EQ(boxes.Texts(), QStringList({"Fehler beim Lesen der Satellitendaten"}));
+    EXPECT_EQ(boxes.Texts(), QStringList({"Fehler beim Lesen der Satellitendaten\nSATELLIT.DAT"}));
     EXPECT_TRUE(Windows().isEmpty());
 }
 

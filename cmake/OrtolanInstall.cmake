@@ -1,0 +1,98 @@
+# Installation like any Linux program (`cmake --install`, and the Debian
+# package of cmake/OrtolanPackage.cmake): the programs in bin/, the engine
+# with its header, pkg-config file and CMake package for other programs, the
+# data files and the help book in share/ortolan/, and the desktop entry,
+# AppStream metadata, icons and manual pages where the desktop finds them.
+# The folders are those of GNUInstallDirs.
+
+set(ORTOLAN_APP_ID org.ortolan.Ortolan)
+set(ORTOLAN_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/ortolan)
+set(ORTOLAN_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
+
+# The program counts as installed when this folder, seen from its own
+# folder, exists (app/ProgramPaths.h); relative, so an installed tree can be
+# moved to another prefix as a whole.
+file(RELATIVE_PATH ortolan_installed_data ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/ortolan)
+target_compile_definitions(ortolanapp PRIVATE ORTOLAN_INSTALLED_DATA="${ortolan_installed_data}")
+
+# Outside the system's library folders the programs find the engine through
+# a run path relative to themselves; in them (the Debian package) they need none.
+if(NOT CMAKE_INSTALL_FULL_LIBDIR IN_LIST CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES)
+  file(RELATIVE_PATH ortolan_lib_from_bin ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
+  set_target_properties(ortolanx kosmo PROPERTIES INSTALL_RPATH "$ORIGIN/${ortolan_lib_from_bin}")
+endif()
+
+install(TARGETS ortolanx kosmo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The engine for other programs: libkosmolib.so.1 with the link for
+# developers, its header, kosmolib.pc and the CMake package kosmolib
+# (imported target kosmolib::kosmolib).
+install(TARGETS kosmolib EXPORT kosmolibTargets LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/engine/include/kosmolib.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+
+set(kosmolib_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/kosmolib)
+install(EXPORT kosmolibTargets NAMESPACE kosmolib:: DESTINATION ${kosmolib_cmake_dir})
+include(CMakePackageConfigHelpers)
+write_basic_package_version_file(${CMAKE_BINARY_DIR}/kosmolibConfigVersion.cmake
+  VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+install(FILES ${ORTOLAN_PACKAGING_DIR}/kosmolibConfig.cmake ${CMAKE_BINARY_DIR}/kosmolibConfigVersion.cmake
+  DESTINATION ${kosmolib_cmake_dir})
+
+# kosmolib.pc names the prefix of the install itself, which `cmake --install
+# --prefix` may change after configuring: it is written at install time.
+foreach(kind LIBDIR INCLUDEDIR)
+  if(IS_ABSOLUTE "${CMAKE_INSTALL_${kind}}")
+    set(kosmolib_pc_${kind} "${CMAKE_INSTALL_${kind}}")
+  else()
+    set(kosmolib_pc_${kind} "\${prefix}/${CMAKE_INSTALL_${kind}}")
+  endif()
+endforeach()
+install(CODE "
+  set(KOSMOLIB_PC_LIBDIR [[${kosmolib_pc_LIBDIR}]])
+  set(KOSMOLIB_PC_INCLUDEDIR [[${kosmolib_pc_INCLUDEDIR}]])
+  set(KOSMOLIB_VERSION ${PROJECT_VERSION})
+  configure_file([[${ORTOLAN_PACKAGING_DIR}/kosmolib.pc.in]] [[${CMAKE_BINARY_DIR}/kosmolib.pc]] @ONLY)")
+install(FILES ${CMAKE_BINARY_DIR}/kosmolib.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+# What the program reads: the data files and the help book.
+foreach(name WORLD.BMP STAEDTE.DAT SATELLIT.DAT)
+  if(EXISTS ${CMAKE_SOURCE_DIR}/data/${name})
+    install(FILES ${CMAKE_SOURCE_DIR}/data/${name} DESTINATION ${ORTOLAN_INSTALL_DATADIR})
+  endif()
+endforeach()
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/help/ DESTINATION ${ORTOLAN_INSTALL_DATADIR}/help)
+
+# The desktop: menu entry, AppStream metadata, the program's icon at the
+# usual sizes (drawn with the window icon by resources/shell/make_shell_resources.py).
+install(FILES ${ORTOLAN_PACKAGING_DIR}/${ORTOLAN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${ORTOLAN_PACKAGING_DIR}/${ORTOLAN_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/shell/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+
+# Manual pages, compressed as the system keeps them.
+set(ortolan_man_pages)
+foreach(page ortolanx.1 kosmo.1)
+  set(compressed ${CMAKE_BINARY_DIR}/man/${page}.gz)
+  add_custom_command(OUTPUT ${compressed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+    COMMAND gzip -9 -n -c ${ORTOLAN_PACKAGING_DIR}/${page} > ${compressed}
+    DEPENDS ${ORTOLAN_PACKAGING_DIR}/${page}
+    VERBATIM)
+  list(APPEND ortolan_man_pages ${compressed})
+endforeach()
+add_custom_target(ortolan_man_pages ALL DEPENDS ${ortolan_man_pages})
+install(FILES ${ortolan_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# Copyright and change notes, where Debian keeps them for every package.
+set(ortolan_changelog ${CMAKE_BINARY_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${ortolan_changelog}
+  COMMAND gzip -9 -n -c ${ORTOLAN_PACKAGING_DIR}/changelog > ${ortolan_changelog}
+  DEPENDS ${ORTOLAN_PACKAGING_DIR}/changelog
+  VERBATIM)
+add_custom_target(ortolan_changelog ALL DEPENDS ${ortolan_changelog})
+install(FILES ${ORTOLAN_PACKAGING_DIR}/copyright ${ortolan_changelog} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/ortolan)
+
+# The check of the install (packaging/tests): the programs it starts are
+# built without the sanitizers, which a plain C program cannot link with.
+if(NOT ORTOLAN_SANITIZE)
+  add_subdirectory(${ORTOLAN_PACKAGING_DIR}/tests ${CMAKE_BINARY_DIR}/packaging/tests)
+endif()

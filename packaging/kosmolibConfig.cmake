@@ -1,0 +1,4 @@
+# The astronomy engine of Ortolan for CMake projects:
+#   find_package(kosmolib 1 REQUIRED)
+#   target_link_libraries(myprogram PRIVATE kosmolib::kosmolib)
+include(${CMAKE_CURRENT_LIST_DIR}/kosmolibTargets.cmake)

@@ -1,0 +1,17 @@
+#!/bin/sh
+# Builds the Debian package ortolan_<version>_<arch>.deb in the folder given
+# as first argument (default build-deb/), configured for the prefix /usr
+# with Debian's compiler and linker flags (dpkg-buildflags: hardening), and
+# checks it with lintian.
+set -eu
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh --deb
+dir=${1:-build-deb}
+CFLAGS="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
+export CFLAGS CXXFLAGS LDFLAGS
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr -DORTOLAN_BENCHMARKS=OFF
+cmake --build "$dir" --parallel "$(nproc)"
+(cd "$dir" && cpack -G DEB)
+lintian --info "$dir"/ortolan_*.deb
