@@ -103,6 +103,9 @@ MainFrame::MainFrame(const QString &title)
     LoadCurrentStandort();
     HelpMode = false;
 
+    MenuClose.setSingleShot(true);
+    MenuClose.setInterval(0);
+    connect(&MenuClose, &QTimer::timeout, this, &MainFrame::MenuClosed);
     BuildMenu();
     BuildAccelerators();
     connect(&Timer, &QTimer::timeout, this, &MainFrame::RefreshRealTimeWindows);
@@ -149,8 +152,7 @@ void MainFrame::BuildMenu()
             Actions.insert(id, action);
         }
         connect(submenu, &QMenu::hovered, this, &MainFrame::ShowMenuHint);
-        connect(submenu, &QMenu::aboutToHide, this,
-                [this] { QTimer::singleShot(0, this, &MainFrame::MenuClosed); });
+        connect(submenu, &QMenu::aboutToHide, this, [this] { MenuClose.start(); });
     }
     connect(menuBar(), &QMenuBar::hovered, this, &MainFrame::ShowPopupHint);
     menuBar()->installEventFilter(this);
@@ -289,6 +291,19 @@ void MainFrame::Activate(QWidget *window)
 
 void MainFrame::Command(int id)
 {
+    // A menu that closed for this command gives up its hint before the
+    // command runs; from then on the status line is the command's.
+    if (MenuClose.isActive()) {
+        MenuClose.stop();
+        MenuClosed();
+    }
+    ++RunningCommands;
+    RouteCommand(id);
+    --RunningCommands;
+}
+
+void MainFrame::RouteCommand(int id)
+{
     if (HelpMode) {
         HelpMode = false;
         if (HasHelpTopic(id)) {
@@ -414,6 +429,10 @@ void MainFrame::ShowPopupHint(QAction *action)
 
 void MainFrame::MenuClosed()
 {
+    // A command is running (its dialog's own loop brought us here): the
+    // text it set stays.
+    if (RunningCommands > 0)
+        return;
     // Another popup of the menu bar opened meanwhile: its hints count.
     if (QApplication::activePopupWidget())
         return;
@@ -487,7 +506,7 @@ bool MainFrame::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == menuBar()
                && (event->type() == QEvent::KeyPress || event->type() == QEvent::FocusOut)) {
         // Leaving the menu bar by keyboard, with no popup open, ends its hint.
-        QTimer::singleShot(0, this, &MainFrame::MenuClosed);
+        MenuClose.start();
     } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1) {
         if (auto *menu = qobject_cast<QMenu *>(watched)) {
             OnMenuF1(menu);

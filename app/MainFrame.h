@@ -90,6 +90,7 @@ private:
     void BuildAccelerators();
     void StartTimer();
     void PlaceStatusLine();
+    void RouteCommand(int id);
     void RunCommand(int id);
     bool OfferToWindows(int id);
     QList<QMdiSubWindow *> SubWindows() const;
@@ -114,6 +115,8 @@ private:
     QWidget *Area = nullptr;
     bool HelpMode = false;
     QTimer Timer;
+    QTimer MenuClose;         // the menu's closing, handled once its events are done
+    int RunningCommands = 0;  // commands running, counting those inside another's dialog
     QMap<int, QAction *> Actions;
     QList<QMenu *> Popups;
     QList<QAction *> WindowEntries;            // separator and entries of the open windows

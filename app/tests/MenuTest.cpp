@@ -165,6 +165,42 @@ TEST_F(Menus, LeavingTheMenuBarByKeyboardBringsBackTheIdleText)
     EXPECT_EQ(Frame->StatusLine()->ShownText(), Frame->StatusLine()->IdleText());
 }
 
+// An item whose command puts nothing in the status line: its hint goes when
+// the menu closes, before the command's dialog opens, and does not come back.
+TEST_F(Menus, ChoosingAnItemEndsItsHintBeforeTheCommandRuns)
+{
+    constexpr int optionsMenu = 5;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame.get()));
+    for (const bool byMouse : {true, false}) {
+        QMenu *menu = nullptr;
+        if (byMouse) {
+            menu = OpenFromMenuBar(optionsMenu);
+            HoverItem(menu, Cmd::Options);
+        } else {
+            QTest::keyClick(Frame.get(), Qt::Key_O, Qt::AltModifier);
+            RunEventLoop();
+            menu = Frame->Popup(optionsMenu);
+        }
+        ASSERT_TRUE(menu->isVisible()) << byMouse;
+        ASSERT_EQ(Frame->StatusLine()->Text(), QStringLiteral("Programmeinstellungen")) << byMouse;
+        QString whileOpen;
+        WhenDialogOpens([&whileOpen, this](OptionsDialog &dialog) {
+            RunEventLoop();
+            whileOpen = Frame->StatusLine()->ShownText();
+            dialog.HandleCommand(TemplateDialog::IdCancel);
+        });
+        if (byMouse)
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(Item(menu, Cmd::Options)).center());
+        else
+            QTest::keyClick(menu, Qt::Key_Return);
+        EXPECT_EQ(whileOpen, Frame->StatusLine()->IdleText()) << byMouse;
+        RunEventLoop();
+        EXPECT_EQ(Frame->StatusLine()->ShownText(), Frame->StatusLine()->IdleText()) << byMouse;
+        Frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Frame.get()));
+    }
+}
+
 TEST_F(Menus, WindowEntriesOfTheWindowMenuHaveNoHint)
 {
     Frame->OpenChild(new TestChild)->setWindowTitle(QStringLiteral("Eins"));

@@ -3,6 +3,7 @@
 #include "app/MainClient.h"
 #include "app/MainFrame.h"
 #include "app/StatusWindow.h"
+#include "app/Toolbar.h"
 #include "app/TextPane.h"
 #include "calendar/CalendarCommands.h"
 #include "calendar/CalendarDialog.h"
@@ -10,7 +11,9 @@
 #include "calendar/RiseListDialog.h"
 #include "calendar/RiseListWindow.h"
 #include "app/Standort.h"
+#include "testsupport/MenuChoice.h"
 #include "testsupport/MessageRecorder.h"
+#include "testsupport/StatusWhileModal.h"
 #include "platform/Printer.h"
 
 #include <QAbstractButton>
@@ -19,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -176,4 +180,33 @@ TEST_F(CalendarCommandTest, ListAndCalendarPrintOnTheFramesPrinter)
     Frame.Command(Cmd::Print);
     EXPECT_TRUE(QFileInfo(folder.filePath("kalender.pdf")).size() > 0);
     EXPECT_TRUE(printing.Seen().isEmpty()) << printing.Texts().join(" | ").toStdString();
+}
+
+// However the command is given, the dialog's text stays in the status line
+// while the dialog is open and goes when the dialog is gone.
+TEST_F(CalendarCommandTest, TheDialogKeepsItsStatusTextHoweverTheCommandIsGiven)
+{
+    constexpr int skyMenu = 3;
+    Frame.resize(900, 700); // room for every title of the menu bar
+    const std::function<void()> ways[] = {
+        [this] { ASSERT_TRUE(ChooseFromMenu(Frame, skyMenu, Cmd::RiseList, MenuWay::Mouse)); },
+        [this] { ASSERT_TRUE(ChooseFromMenu(Frame, skyMenu, Cmd::RiseList, MenuWay::Mnemonic)); },
+        [this] { ASSERT_TRUE(ChooseFromMenu(Frame, skyMenu, Cmd::RiseList, MenuWay::Arrows)); },
+        [this] { QTest::keyClick(&Frame, Qt::Key_F4); },
+        [this] {
+            QTest::mouseClick(Frame.Toolbar(), Qt::LeftButton, {}, Frame.Toolbar()->ButtonRect(Cmd::RiseList).center());
+        },
+    };
+    const QString text = QStringLiteral("Liste wird für Standartvorgabe berechnet");
+    for (int way = 0; way < int(std::size(ways)); ++way) {
+        Frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame)) << way;
+        StatusWhileModal dialog(*Frame.StatusLine());
+        ways[way]();
+        EXPECT_TRUE(dialog.WaitForDialog()) << way;
+        EXPECT_EQ(dialog.Seen(), QStringList({text, text})) << way;
+        QTest::qWait(50);
+        EXPECT_EQ(Frame.StatusLine()->Text(), QString()) << way;
+        EXPECT_TRUE(Children().isEmpty()) << way;
+    }
 }

@@ -14,7 +14,9 @@
 #include "satellites/SatelliteSelection.h"
 #include "satellites/SatelliteSkyWindow.h"
 #include "sky/SkyDialogFields.h"
+#include "testsupport/MenuChoice.h"
 #include "testsupport/MessageRecorder.h"
+#include "testsupport/StatusWhileModal.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -201,5 +203,25 @@ TEST_F(SatelliteCommandTest, TheThreeCommandsAreLive)
     for (int id : {int(Cmd::SatelliteList), int(Cmd::SatelliteMap), int(Cmd::SatelliteSky)}) {
         EXPECT_TRUE(frame.Handlers().Has(id)) << id;
         EXPECT_TRUE(frame.IsCommandEnabled(id)) << id;
+    }
+}
+
+// Chosen from the menu, by mouse or keyboard, the dialog's text stays in the
+// status line while the dialog is open and goes when the dialog is gone.
+TEST_F(SatelliteCommandTest, TheSatelliteDialogKeepsItsStatusTextWhenChosenFromTheMenu)
+{
+    constexpr int satelliteMenu = 4;
+    const QString text = QStringLiteral("Himmel über Wien wird angezeigt");
+    for (const MenuWay way : {MenuWay::Mouse, MenuWay::Mnemonic, MenuWay::Arrows}) {
+        const int row = int(way);
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame)) << row;
+        StatusWhileModal dialog(*frame.StatusLine());
+        ASSERT_TRUE(ChooseFromMenu(frame, satelliteMenu, Cmd::SatelliteSky, way)) << row;
+        EXPECT_TRUE(dialog.WaitForDialog()) << row;
+        EXPECT_EQ(dialog.Seen(), QStringList({text, text})) << row;
+        QTest::qWait(50);
+        EXPECT_EQ(frame.StatusLine()->Text(), QString()) << row;
+        EXPECT_TRUE(Children().isEmpty()) << row;
     }
 }

@@ -12,7 +12,9 @@
 #include "sky/SkyDialogFields.h"
 #include "sky/SkyInputMap.h"
 #include "sky/SkyWindow.h"
+#include "testsupport/MenuChoice.h"
 #include "testsupport/MessageRecorder.h"
+#include "testsupport/StatusWhileModal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -207,4 +209,24 @@ TEST_F(SkyCommandTest, SpeedbarButtonsAndMenuItemsOpenTheSkyViews)
 
     frame.CommandAction(Cmd::SkyMap)->trigger();
     EXPECT_EQ(Windows<SkyInputMap>().size(), 1);
+}
+
+// Chosen from the menu, by mouse or keyboard, the dialog's text stays in the
+// status line while the dialog is open and goes when the dialog is gone.
+TEST_F(SkyCommandTest, TheSkyDialogKeepsItsStatusTextWhenChosenFromTheMenu)
+{
+    constexpr int skyMenu = 3;
+    const QString text = QStringLiteral("Himmel über Wien wird angezeigt");
+    for (const MenuWay way : {MenuWay::Mouse, MenuWay::Mnemonic, MenuWay::Arrows}) {
+        const int row = int(way);
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame)) << row;
+        StatusWhileModal dialog(*frame.StatusLine());
+        ASSERT_TRUE(ChooseFromMenu(frame, skyMenu, Cmd::Sky, way)) << row;
+        EXPECT_TRUE(dialog.WaitForDialog()) << row;
+        EXPECT_EQ(dialog.Seen(), QStringList({text, text})) << row;
+        QTest::qWait(50);
+        EXPECT_EQ(frame.StatusLine()->Text(), QString()) << row;
+        EXPECT_TRUE(Children().isEmpty()) << row;
+    }
 }
