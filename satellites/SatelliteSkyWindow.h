@@ -1,15 +1,15 @@
 #pragma once
 
-#include "app/GraphicResultWindow.h"
 #include "satellites/SatelliteRequest.h"
 #include "sky/SatelliteSkyChart.h"
+#include "sky/SkyViewWindow.h"
 
 // The satellite sky window "OXSATHIMMELWIN": where one geostationary
 // satellite stands in the sky of a place at a moment. The sky chart with
 // the satellite's flag, beside it the place, moment, direction and
 // elevation, below it the direction and elevation dials to point an
 // antenna by. Computed once, when it is made; prints on one portrait page.
-class SatelliteSkyWindow : public GraphicResultWindow
+class SatelliteSkyWindow : public SkyViewWindow
 {
     Q_OBJECT
 
@@ -35,8 +35,6 @@ public:
     QSize sizeHint() const override;
 
     const SatelliteSkyChart &Chart() const { return SkyState; }
-    int CharWidth() const { return FontCharWidth; }
-    int LineHeight() const { return FontLineHeight; }
 
 protected:
     void SetupWindow() override;
@@ -46,6 +44,4 @@ private:
     void PaintTexts(DeviceContext &dc);
 
     SatelliteSkyChart SkyState;
-    int FontCharWidth = 0;
-    int FontLineHeight = 0;
 };

@@ -113,6 +113,16 @@ void SkyChart::SetPlaceName(const QString &name)
     Place = name.left(PlaceNameLength);
 }
 
+void SkyChart::SetRequest(const SkyRequest &request)
+{
+    SetPlaceName(request.PlaceName);
+    SetLatitude(request.Latitude);
+    SetLongitude(request.Longitude);
+    SetZone(request.Zone);
+    SetTime(request.Time);
+    SetDate(request.Day, request.Month, request.Year);
+}
+
 void SkyChart::Calculate()
 {
     CalculateSun();

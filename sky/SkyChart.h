@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sky/SkyRequest.h"
+
 #include <QString>
 
 #include <array>
@@ -81,6 +83,8 @@ public:
     void SetDate(int day, int month, int year);
     void SetSystemDate();
     void SetPlaceName(const QString &name);
+    // The place, zone and moment of `request`, through the setters above.
+    void SetRequest(const SkyRequest &request);
 
     // Reads sun, moon and every catalogue star for the place and moment set.
     virtual void Calculate();
