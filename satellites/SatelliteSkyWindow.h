@@ -16,10 +16,8 @@ class SatelliteSkyWindow : public SkyViewWindow
 public:
     static constexpr int HelpContextNumber = 2535;
 
-    // Where the chart, the text panel and the dials stand (pixels,
+    // Where the text panel and the dials stand (pixels,
     // scrolled with the window).
-    static constexpr int ChartCentre = 170;
-    static constexpr int ChartRadius = 150;
     static constexpr int TextX = 350;
     static constexpr int TextY = 25;
     static constexpr int ValueColumn = 10; // characters

@@ -12,10 +12,6 @@
 namespace {
 
 constexpr int ScrollRangeY = 30;
-constexpr int ChartCentre = 170;
-constexpr int ChartRadius = 150;
-constexpr int RingInset = 17; // the outer ring, 3 pixels outside the horizon
-constexpr int RingOuter = 323;
 const QPoint CompassCorner(285, 25);
 const QPoint HeaderAt(385, 25);
 const QPoint SunBarAt(385, 80);
@@ -83,10 +79,7 @@ void RealTimeSkyWindow::Paint(DeviceContext &dc)
     const Font oldFont = dc.SelectObject(WindowFont);
     PaintFrames(dc);
     DrawBitmapAt(dc, CompassCorner.x(), CompassCorner.y(), CompassRose);
-    const Brush old = dc.SelectObject(Brush::Hollow());
-    dc.Ellipse(RingInset, RingInset, RingOuter, RingOuter);
-    dc.SelectObject(old);
-    SkyState.Draw(dc, ChartCentre, ChartCentre, ChartRadius);
+    PaintChartInRing(dc, SkyState);
     const BackgroundMode mode = dc.SetBkMode(BackgroundMode::Transparent);
     PaintPanels(dc);
     dc.SetBkMode(mode);

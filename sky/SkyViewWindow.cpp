@@ -3,6 +3,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 #include "platform/ScreenContext.h"
+#include "sky/SkyChart.h"
 
 #include <QIcon>
 
@@ -10,6 +11,8 @@ namespace {
 
 constexpr int ScrollUnit = 10;
 constexpr int ScrollRangeX = 40;
+constexpr int RingInset = SkyViewWindow::ChartCentre - SkyViewWindow::ChartRadius - 3;
+constexpr int RingOuter = SkyViewWindow::ChartCentre + SkyViewWindow::ChartRadius + 3;
 
 }
 
@@ -39,4 +42,12 @@ void SkyViewWindow::PrintPortrait(Printout &printout)
         return;
     }
     PrinterObject->Print(Frame(), printout);
+}
+
+void SkyViewWindow::PaintChartInRing(DeviceContext &dc, SkyChart &chart)
+{
+    const Brush old = dc.SelectObject(Brush::Hollow());
+    dc.Ellipse(RingInset, RingInset, RingOuter, RingOuter);
+    dc.SelectObject(old);
+    chart.Draw(dc, ChartCentre, ChartCentre, ChartRadius);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 class Printout;
+class SkyChart;
 
 // The common ground of the windows that show a sky chart: registered
 // name, icon, scroller and help context, the character size of the
@@ -25,6 +26,10 @@ public:
         std::optional<Font> WindowFont; // the screen's own font without one
     };
 
+    // Where the chart stands (pixels, scrolled with the window).
+    static constexpr int ChartCentre = 170;
+    static constexpr int ChartRadius = 150;
+
     // Average character width and height of the window's font.
     int CharWidth() const { return FontCharWidth; }
     int LineHeight() const { return FontLineHeight; }
@@ -35,6 +40,8 @@ protected:
     // Prints `printout` unless the printer is set to landscape, which it
     // refuses with a hint to turn it to portrait.
     void PrintPortrait(Printout &printout);
+    // The chart in its outer ring, 3 pixels outside the horizon.
+    static void PaintChartInRing(DeviceContext &dc, SkyChart &chart);
 
 private:
     int FontCharWidth = 0;

@@ -8,10 +8,6 @@
 namespace {
 
 constexpr int ScrollRangeY = 30;
-constexpr int ChartCentre = 170;
-constexpr int ChartRadius = 150;
-constexpr int RingInset = 17;
-constexpr int RingOuter = 323;
 constexpr int PositionColumn = 10; // characters
 constexpr int TimesColumn = 18;
 constexpr int WidestLine = 36; // characters of the date and time line
@@ -45,10 +41,7 @@ void SkyWindow::SetupWindow()
 
 void SkyWindow::Paint(DeviceContext &dc)
 {
-    const Brush old = dc.SelectObject(Brush::Hollow());
-    dc.Ellipse(RingInset, RingInset, RingOuter, RingOuter);
-    dc.SelectObject(old);
-    SkyState.Draw(dc, ChartCentre, ChartCentre, ChartRadius);
+    PaintChartInRing(dc, SkyState);
     const BackgroundMode mode = dc.SetBkMode(BackgroundMode::Transparent);
     PaintTexts(dc);
     dc.SetBkMode(mode);
