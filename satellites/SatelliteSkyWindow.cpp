@@ -1,6 +1,5 @@
 #include "satellites/SatelliteSkyWindow.h"
 
-#include "app/CoordinateTexts.h"
 #include "platform/DeviceContext.h"
 #include "satellites/DirectionDial.h"
 #include "satellites/ElevationDial.h"
@@ -44,10 +43,7 @@ QSize SatelliteSkyWindow::sizeHint() const
 void SatelliteSkyWindow::SetupWindow()
 {
     GraphicResultWindow::SetupWindow();
-    const QString place = SkyState.PlaceName().isEmpty()
-        ? PositionText(SkyState.Longitude(), SkyState.Latitude())
-        : SkyState.PlaceName();
-    setWindowTitle(SkyState.SatelliteName() + QStringLiteral(" für ") + place);
+    setWindowTitle(SkyState.SatelliteName() + QStringLiteral(" für ") + SkyState.PlaceOrPosition());
 }
 
 void SatelliteSkyWindow::Paint(DeviceContext &dc)

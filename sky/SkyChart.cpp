@@ -113,6 +113,11 @@ void SkyChart::SetPlaceName(const QString &name)
     Place = name.left(PlaceNameLength);
 }
 
+QString SkyChart::PlaceOrPosition() const
+{
+    return Place.isEmpty() ? PositionText(Longitude(), Latitude()) : Place;
+}
+
 void SkyChart::SetRequest(const SkyRequest &request)
 {
     SetPlaceName(request.PlaceName);

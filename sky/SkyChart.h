@@ -107,6 +107,8 @@ public:
     double Latitude() const { return ObserverLatitude; }
     double Zone() const { return ObserverZone; }
     const QString &PlaceName() const { return Place; }
+    // The place name, or the position of a place picked on a map.
+    QString PlaceOrPosition() const;
 
 private:
     void CalculateSun();

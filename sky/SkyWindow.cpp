@@ -1,6 +1,5 @@
 #include "sky/SkyWindow.h"
 
-#include "app/CoordinateTexts.h"
 #include "platform/DeviceContext.h"
 #include "sky/SkyPrintout.h"
 #include "sky/SkyTexts.h"
@@ -32,10 +31,7 @@ QSize SkyWindow::sizeHint() const
 void SkyWindow::SetupWindow()
 {
     GraphicResultWindow::SetupWindow();
-    const QString place = SkyState.PlaceName().isEmpty()
-        ? PositionText(SkyState.Longitude(), SkyState.Latitude())
-        : SkyState.PlaceName();
-    setWindowTitle(QStringLiteral("Himmel über ") + place + QStringLiteral(" ") + SkyState.DateText()
+    setWindowTitle(QStringLiteral("Himmel über ") + SkyState.PlaceOrPosition() + QStringLiteral(" ") + SkyState.DateText()
                    + QStringLiteral(" ") + SkyState.TimeText());
 }
 
