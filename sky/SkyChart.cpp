@@ -3,6 +3,7 @@
 #include "app/CoordinateTexts.h"
 #include "profile/CodePage.h"
 #include "platform/DeviceContext.h"
+#include "sky/SkyRequest.h"
 
 #include "kosmolib.h"
 

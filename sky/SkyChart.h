@@ -1,12 +1,11 @@
 #pragma once
 
-#include "sky/SkyRequest.h"
-
 #include <QString>
 
 #include <array>
 
 class DeviceContext;
+struct SkyRequest;
 
 // What the chart keeps of the sun after Calculate.
 struct ChartSun
