@@ -5,13 +5,17 @@
 #include <QLabel>
 #include <QLineEdit>
 
-void ConnectFieldLabels(TemplateDialog &dialog, std::initializer_list<int> editIds)
+void ConnectFieldLabels(TemplateDialog &dialog, const QList<QWidget *> &fields)
 {
     const QList<QLabel *> labels = dialog.findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
-    auto label = labels.cbegin();
-    for (int id : editIds) {
-        if (label == labels.cend())
-            return;
-        (*label++)->setBuddy(dialog.Edit(id));
-    }
+    for (qsizetype i = 0; i < labels.size() && i < fields.size(); ++i)
+        labels[i]->setBuddy(fields[i]);
+}
+
+void ConnectFieldLabels(TemplateDialog &dialog, std::initializer_list<int> editIds)
+{
+    QList<QWidget *> edits;
+    for (int id : editIds)
+        edits.append(dialog.Edit(id));
+    ConnectFieldLabels(dialog, edits);
 }

@@ -1,6 +1,5 @@
 #include "calendar/RiseListDialog.h"
 
-#include "app/StatusWindow.h"
 #include "app/FieldLabels.h"
 #include "app/RangeValidator.h"
 #include "app/Standort.h"
@@ -39,7 +38,8 @@ const DialogTemplate &RiseListDialog::Template()
 }
 
 RiseListDialog::RiseListDialog(QWidget *parent, StatusWindow *statusLine, RiseListRequest &request)
-    : BaseDialog(parent, Template(), HelpContextNumber), StatusLine(statusLine)
+    : BaseDialog(parent, Template(), HelpContextNumber),
+      PlaceNote(statusLine, QStringLiteral("Liste wird für ") + CurrentStandort.Ort + QStringLiteral(" berechnet"))
 {
     SetValidator(IdYear, new RangeValidator(-999, 9999));
     SetValidator(IdMonth, new RangeValidator(1, 12));
@@ -55,15 +55,6 @@ RiseListDialog::RiseListDialog(QWidget *parent, StatusWindow *statusLine, RiseLi
     BindCheck(IdAstronomical, &request.Astronomical);
     BindText(IdZone, &request.Zone);
     ConnectFieldLabels(*this, {IdYear, IdMonth, IdDay, IdZone, IdCount});
-    if (StatusLine)
-        StatusLine->SetStatusText(QStringLiteral("Liste wird für ") + CurrentStandort.Ort
-                                  + QStringLiteral(" berechnet"));
-}
-
-RiseListDialog::~RiseListDialog()
-{
-    if (StatusLine)
-        StatusLine->SetStatusText(QString());
 }
 
 bool RiseListDialog::CanClose()

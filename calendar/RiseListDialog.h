@@ -2,6 +2,7 @@
 
 #include "calendar/RiseListRequest.h"
 #include "app/BaseDialog.h"
+#include "app/StatusLineNote.h"
 
 class StatusWindow;
 
@@ -27,12 +28,11 @@ public:
 
     // `statusLine` may be null; `request` is the transfer record.
     RiseListDialog(QWidget *parent, StatusWindow *statusLine, RiseListRequest &request);
-    ~RiseListDialog() override;
 
     static const DialogTemplate &Template();
 
     bool CanClose() override;
 
 private:
-    StatusWindow *StatusLine;
+    StatusLineNote PlaceNote;
 };

@@ -1,13 +1,10 @@
 #include "satellites/SatelliteDialog.h"
 
-#include "app/StatusWindow.h"
-#include "app/RangeValidator.h"
+#include "app/FieldLabels.h"
 #include "app/Standort.h"
-#include "app/TimeValidator.h"
 #include "satellites/SatelliteListBox.h"
-#include "sky/SkyDialogFields.h"
+#include "sky/SkyMomentBinding.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -44,32 +41,17 @@ DialogTemplate SatelliteDialog::Template()
 
 SatelliteDialog::SatelliteDialog(QWidget *parent, StatusWindow *statusLine, SkyDialogFields &fields,
                                  SatelliteSelection &selection)
-    : BaseDialog(parent, Template(), HelpContextNumber), StatusLine(statusLine), Selection(selection)
+    : BaseDialog(parent, Template(), HelpContextNumber),
+      PlaceNote(statusLine, QStringLiteral("Himmel über ") + CurrentStandort.Ort + QStringLiteral(" wird angezeigt")),
+      Selection(selection)
 {
-    SetValidator(IdYear, new RangeValidator(-999, 9999));
-    SetValidator(IdMonth, new RangeValidator(1, 12));
-    SetValidator(IdDay, new RangeValidator(1, 31));
-    SetValidator(IdTime, new TimeValidator());
-    SetValidator(IdZone, new RangeValidator(-12, 12));
-    BindText(IdYear, &fields.YearField);
-    BindText(IdMonth, &fields.MonthField);
-    BindText(IdDay, &fields.DayField);
-    BindText(IdTime, &fields.TimeField);
-    BindText(IdZone, &fields.ZoneField);
-    ConnectLabels();
+    BindSkyMomentFields(*this, {IdYear, IdMonth, IdDay, IdTime, IdZone}, fields);
+    ConnectFieldLabels(*this, {ListBox(IdSatellite), Edit(IdYear), Edit(IdMonth), Edit(IdDay), Edit(IdTime),
+                               Edit(IdZone)});
     // Only a selection counts as a choice: the list's current row also
     // moves when it merely gets the focus.
     QListWidget *list = ListBox(IdSatellite);
     connect(list, &QListWidget::itemSelectionChanged, this, &SatelliteDialog::Choose);
-    if (StatusLine)
-        StatusLine->SetStatusText(QStringLiteral("Himmel über ") + CurrentStandort.Ort
-                                  + QStringLiteral(" wird angezeigt"));
-}
-
-SatelliteDialog::~SatelliteDialog()
-{
-    if (StatusLine)
-        StatusLine->SetStatusText(QString());
 }
 
 void SatelliteDialog::SetupWindow()
@@ -83,13 +65,4 @@ void SatelliteDialog::Choose()
     const QList<QListWidgetItem *> chosen = ListBox(IdSatellite)->selectedItems();
     if (!chosen.isEmpty())
         Selection.Choose(chosen.first()->text());
-}
-
-void SatelliteDialog::ConnectLabels()
-{
-    const QList<QLabel *> labels = findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
-    const QList<QWidget *> fields = {ListBox(IdSatellite), Edit(IdYear), Edit(IdMonth),
-                                     Edit(IdDay),          Edit(IdTime), Edit(IdZone)};
-    for (qsizetype i = 0; i < labels.size() && i < fields.size(); ++i)
-        labels[i]->setBuddy(fields[i]);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/BaseDialog.h"
+#include "app/StatusLineNote.h"
 #include "satellites/SatelliteSelection.h"
 
 class StatusWindow;
@@ -29,7 +30,6 @@ public:
     // `statusLine` may be null; `fields` is the transfer record.
     SatelliteDialog(QWidget *parent, StatusWindow *statusLine, SkyDialogFields &fields,
                     SatelliteSelection &selection = CurrentSatelliteSelection);
-    ~SatelliteDialog() override;
 
     static DialogTemplate Template();
 
@@ -38,8 +38,7 @@ protected:
 
 private:
     void Choose();
-    void ConnectLabels();
 
-    StatusWindow *StatusLine;
+    StatusLineNote PlaceNote;
     SatelliteSelection &Selection;
 };

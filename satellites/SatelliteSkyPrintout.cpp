@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int TenthsPerMillimetre = 10;
 constexpr int TextX = 200;   // 20 mm
 constexpr int TextTop = 100; // 10 mm
 constexpr int ValueColumn = 10; // characters
@@ -20,38 +19,15 @@ constexpr int SatelliteLine = 8; // then direction and elevation
 }
 
 SatelliteSkyPrintout::SatelliteSkyPrintout(const QString &title, SatelliteSkyChart &chart)
-    : Printout(title), Chart(chart)
+    : SkyPagePrintout(title), Chart(chart)
 {
 }
 
-// One page: the print dialog offers no page range.
-bool SatelliteSkyPrintout::GetDialogInfo(int &pages)
+void SatelliteSkyPrintout::PrintView(DeviceContext &dc, const Page &page)
 {
-    pages = 0;
-    return true;
-}
-
-void SatelliteSkyPrintout::PrintPage(DeviceContext &dc, int, const QRect &)
-{
-    dc.SelectObject(Font::DeviceDefault());
-    const int W = dc.GetDeviceCaps(DeviceCap::HorzSize) * TenthsPerMillimetre;
-    const int H = dc.GetDeviceCaps(DeviceCap::VertSize) * TenthsPerMillimetre;
-    dc.SetMapMode(MapMode::Anisotropic);
-    dc.SetWindowExt(W, H);
-    dc.SetViewportExt(dc.GetDeviceCaps(DeviceCap::HorzRes), dc.GetDeviceCaps(DeviceCap::VertRes));
-    dc.SetWindowOrg(0, 0);
-    const TextMetrics metrics = dc.GetTextMetrics();
-    const int h = metrics.tmHeight;
-    const int w = metrics.tmAveCharWidth;
-
-    const Brush old = dc.SelectObject(Brush::Hollow());
-    dc.Rectangle(1, 1, W, H);
-    dc.Rectangle(5, 5, W - 5, H - 5);
-    dc.SelectObject(old);
-
-    PrintTexts(dc, w, h);
-    const int hw = W / 2;
-    const int hh = H / 2;
+    PrintTexts(dc, page.CharWidth, page.LineHeight);
+    const int hw = page.Width / 2;
+    const int hh = page.Height / 2;
     const int dialRadius = hw / 3;
     Chart.Draw(dc, hw, hh - hh / 6, hw / 2);
     DirectionDial(dc, hw / 2, hh / 2 + hh, dialRadius, Chart.SatelliteAzimuth() + 180.0);

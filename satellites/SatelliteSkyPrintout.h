@@ -1,19 +1,19 @@
 #pragma once
 
-#include "platform/Printout.h"
+#include "sky/SkyPagePrintout.h"
 
 class SatelliteSkyChart;
 
 // A satellite sky window on one portrait page in tenths of a millimetre:
 // a double frame, the text lines at the top, the chart in the middle and
 // the direction and elevation dials side by side below it.
-class SatelliteSkyPrintout : public Printout
+class SatelliteSkyPrintout : public SkyPagePrintout
 {
 public:
     SatelliteSkyPrintout(const QString &title, SatelliteSkyChart &chart);
 
-    bool GetDialogInfo(int &pages) override;
-    void PrintPage(DeviceContext &dc, int page, const QRect &pageRect) override;
+protected:
+    void PrintView(DeviceContext &dc, const Page &page) override;
 
 private:
     void PrintTexts(DeviceContext &dc, int w, int h);

@@ -1,22 +1,14 @@
 #include "satellites/SatelliteSkyWindow.h"
 
-#include "app/CoordinateTexts.h"
 #include "platform/DeviceContext.h"
-#include "platform/MessageBox.h"
-#include "platform/Printer.h"
-#include "platform/ScreenContext.h"
 #include "satellites/DirectionDial.h"
 #include "satellites/ElevationDial.h"
 #include "satellites/PointingTexts.h"
 #include "satellites/SatelliteSkyPrintout.h"
 #include "sky/SkyTexts.h"
 
-#include <QIcon>
-
 namespace {
 
-constexpr int ScrollUnit = 10;
-constexpr int ScrollRangeX = 40;
 constexpr int ScrollRangeY = 45;
 // Rows of the text panel, in lines below its top.
 constexpr int DateRow = 2;
@@ -32,26 +24,14 @@ constexpr int ContentHeight = 680;
 
 SatelliteSkyWindow::SatelliteSkyWindow(QWidget *parent, const QString &title, Printer *printer,
                                        const SatelliteRequest &request)
-    : GraphicResultWindow(parent, title, printer)
+    : SkyViewWindow(parent, title, printer,
+                    {QStringLiteral("OXSATHIMMELWIN"), QStringLiteral(":/satellites/SATHIMMELICON.xpm"),
+                     ScrollRangeY, HelpContextNumber, std::nullopt})
 {
-    setObjectName(QStringLiteral("OXSATHIMMELWIN"));
-    setWindowIcon(QIcon(QStringLiteral(":/satellites/SATHIMMELICON.xpm")));
-    CreateScroller(ScrollUnit, ScrollUnit, ScrollRangeX, ScrollRangeY);
-    HelpContext = HelpContextNumber;
-    ScreenContext screen;
-    const TextMetrics metrics = screen.DC().GetTextMetrics();
-    FontCharWidth = metrics.tmAveCharWidth;
-    FontLineHeight = metrics.tmHeight;
-
     // Latitude and longitude also set the engine's satellite observer.
-    SkyState.SetPlaceName(request.PlaceName);
-    SkyState.SetLatitude(request.Latitude);
-    SkyState.SetLongitude(request.Longitude);
-    SkyState.SetZone(request.Zone);
+    SkyState.SetRequest(request);
     SkyState.SetSatelliteName(request.SatelliteName);
     SkyState.SetSatelliteLongitude(request.SatelliteLongitude);
-    SkyState.SetTime(request.Time);
-    SkyState.SetDate(request.Day, request.Month, request.Year);
     SkyState.Calculate();
 }
 
@@ -63,10 +43,7 @@ QSize SatelliteSkyWindow::sizeHint() const
 void SatelliteSkyWindow::SetupWindow()
 {
     GraphicResultWindow::SetupWindow();
-    const QString place = SkyState.PlaceName().isEmpty()
-        ? PositionText(SkyState.Longitude(), SkyState.Latitude())
-        : SkyState.PlaceName();
-    setWindowTitle(SkyState.SatelliteName() + QStringLiteral(" für ") + place);
+    setWindowTitle(SkyState.SatelliteName() + QStringLiteral(" für ") + SkyState.PlaceOrPosition());
 }
 
 void SatelliteSkyWindow::Paint(DeviceContext &dc)
@@ -81,8 +58,8 @@ void SatelliteSkyWindow::Paint(DeviceContext &dc)
 
 void SatelliteSkyWindow::PaintTexts(DeviceContext &dc)
 {
-    const int h = FontLineHeight;
-    const int valueX = TextX + ValueColumn * FontCharWidth;
+    const int h = LineHeight();
+    const int valueX = TextX + ValueColumn * CharWidth();
     const auto row = [h](int k) { return TextY + k * h; };
     dc.TextOut(TextX, row(DateRow), DateTimeLine(SkyState));
     dc.TextOut(TextX, row(PlaceRow), SkyState.PlaceName());
@@ -99,14 +76,6 @@ void SatelliteSkyWindow::PaintTexts(DeviceContext &dc)
 
 void SatelliteSkyWindow::Print(const QString &title)
 {
-    if (!PrinterObject)
-        return;
-    if (PrinterObject->HasDeviceSettings() && PrinterObject->Orientation() != QPageLayout::Portrait) {
-        ShowMessage(this, QStringLiteral("Wählen Sie Druckerinstallation und stellen Sie Ihren Drucker auf "
-                                         "Hochformat um."),
-                    QStringLiteral("      Information"), MessageButtons::Ok, MessageIcon::Information);
-        return;
-    }
     SatelliteSkyPrintout printout(title, SkyState);
-    PrinterObject->Print(Frame(), printout);
+    PrintPortrait(printout);
 }

@@ -1,25 +1,23 @@
 #pragma once
 
-#include "app/GraphicResultWindow.h"
 #include "satellites/SatelliteRequest.h"
 #include "sky/SatelliteSkyChart.h"
+#include "sky/SkyViewWindow.h"
 
 // The satellite sky window "OXSATHIMMELWIN": where one geostationary
 // satellite stands in the sky of a place at a moment. The sky chart with
 // the satellite's flag, beside it the place, moment, direction and
 // elevation, below it the direction and elevation dials to point an
 // antenna by. Computed once, when it is made; prints on one portrait page.
-class SatelliteSkyWindow : public GraphicResultWindow
+class SatelliteSkyWindow : public SkyViewWindow
 {
     Q_OBJECT
 
 public:
     static constexpr int HelpContextNumber = 2535;
 
-    // Where the chart, the text panel and the dials stand (pixels,
+    // Where the text panel and the dials stand (pixels,
     // scrolled with the window).
-    static constexpr int ChartCentre = 170;
-    static constexpr int ChartRadius = 150;
     static constexpr int TextX = 350;
     static constexpr int TextY = 25;
     static constexpr int ValueColumn = 10; // characters
@@ -35,8 +33,6 @@ public:
     QSize sizeHint() const override;
 
     const SatelliteSkyChart &Chart() const { return SkyState; }
-    int CharWidth() const { return FontCharWidth; }
-    int LineHeight() const { return FontLineHeight; }
 
 protected:
     void SetupWindow() override;
@@ -46,6 +42,4 @@ private:
     void PaintTexts(DeviceContext &dc);
 
     SatelliteSkyChart SkyState;
-    int FontCharWidth = 0;
-    int FontLineHeight = 0;
 };

@@ -3,23 +3,15 @@
 #include "app/Standort.h"
 #include "platform/BitmapDrawing.h"
 #include "platform/DeviceContext.h"
-#include "platform/ScreenContext.h"
 #include "sky/MoonPhasePicture.h"
 #include "sky/SkyInfoPanels.h"
 
-#include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace {
 
-constexpr int ScrollUnit = 10;
-constexpr int ScrollRangeX = 40;
 constexpr int ScrollRangeY = 30;
-constexpr int ChartCentre = 170;
-constexpr int ChartRadius = 150;
-constexpr int RingInset = 17; // the outer ring, 3 pixels outside the horizon
-constexpr int RingOuter = 323;
 const QPoint CompassCorner(285, 25);
 const QPoint HeaderAt(385, 25);
 const QPoint SunBarAt(385, 80);
@@ -32,25 +24,12 @@ const QPoint MoonPhaseAt(370, 245);
 
 RealTimeSkyWindow::RealTimeSkyWindow(QWidget *parent, const QString &title, Printer *printer,
                                      const Standort &location)
-    : GraphicResultWindow(parent, title, printer), Location(location),
-      CompassRose(QStringLiteral(":/sky/KOMPASSROSE.bmp"))
+    : SkyViewWindow(parent, title, printer,
+                    {QStringLiteral("OXREALHIMMELWIN"), QStringLiteral(":/sky/HIMMELICON.bmp"), ScrollRangeY,
+                     HelpContextNumber, Font::AnsiVariable()}),
+      Location(location), CompassRose(QStringLiteral(":/sky/KOMPASSROSE.bmp"))
 {
-    setObjectName(QStringLiteral("OXREALHIMMELWIN"));
-    setWindowIcon(QIcon(QStringLiteral(":/sky/HIMMELICON.bmp")));
-    CreateScroller(ScrollUnit, ScrollUnit, ScrollRangeX, ScrollRangeY);
-    HelpContext = HelpContextNumber;
-    ScreenContext screen;
-    screen.DC().SelectObject(WindowFont);
-    const TextMetrics metrics = screen.DC().GetTextMetrics();
-    FontCharWidth = metrics.tmAveCharWidth;
-    FontLineHeight = metrics.tmHeight;
-    SkyState.SetLatitude(Location.Breite);
-    SkyState.SetLongitude(Location.Laenge);
-    SkyState.SetZone(Location.Zeitzone);
-    SkyState.SetPlaceName(Location.Ort);
-    SkyState.SetSystemTime();
-    SkyState.SetSystemDate();
-    SkyState.Calculate();
+    Compute();
 }
 
 QColor RealTimeSkyWindow::BackgroundColour() const
@@ -100,10 +79,7 @@ void RealTimeSkyWindow::Paint(DeviceContext &dc)
     const Font oldFont = dc.SelectObject(WindowFont);
     PaintFrames(dc);
     DrawBitmapAt(dc, CompassCorner.x(), CompassCorner.y(), CompassRose);
-    const Brush old = dc.SelectObject(Brush::Hollow());
-    dc.Ellipse(RingInset, RingInset, RingOuter, RingOuter);
-    dc.SelectObject(old);
-    SkyState.Draw(dc, ChartCentre, ChartCentre, ChartRadius);
+    PaintChartInRing(dc, SkyState);
     const BackgroundMode mode = dc.SetBkMode(BackgroundMode::Transparent);
     PaintPanels(dc);
     dc.SetBkMode(mode);
@@ -127,7 +103,7 @@ void RealTimeSkyWindow::PaintFrames(DeviceContext &dc)
 
 void RealTimeSkyWindow::PaintPanels(DeviceContext &dc)
 {
-    const PanelStyle style{FontCharWidth, FontLineHeight, LightGrayBrush, RedBrush, GrayBrush, BlueBrush};
+    const PanelStyle style{CharWidth(), LineHeight(), LightGrayBrush, RedBrush, GrayBrush, BlueBrush};
     SkyInfoPanel(dc, HeaderAt.x(), HeaderAt.y(), style, SkyState);
     SunTimeBar(dc, SunBarAt.x(), SunBarAt.y(), style, SkyState.Sun());
     MoonTimeBar(dc, MoonBarAt.x(), MoonBarAt.y(), style, SkyState.Moon());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/GraphicResultWindow.h"
 #include "sky/SkyChart.h"
+#include "sky/SkyViewWindow.h"
 
 #include <QImage>
 
@@ -12,7 +12,7 @@ struct Standort;
 // the times to the next rising and setting, the day length and the moon
 // phase. Refresh computes it again for the location as it is then; the
 // frame's timer calls it every 30 seconds.
-class RealTimeSkyWindow : public GraphicResultWindow
+class RealTimeSkyWindow : public SkyViewWindow
 {
     Q_OBJECT
 
@@ -27,8 +27,6 @@ public:
     QSize sizeHint() const override { return InitialSize; }
 
     const SkyChart &Chart() const { return SkyState; }
-    int CharWidth() const { return FontCharWidth; }
-    int LineHeight() const { return FontLineHeight; }
     // The colour around and between the panels: the workspace's.
     QColor BackgroundColour() const;
 
@@ -45,7 +43,5 @@ private:
     const Standort &Location;
     SkyChart SkyState;
     const Font WindowFont = Font::AnsiVariable();
-    int FontCharWidth = 0;
-    int FontLineHeight = 0;
     QImage CompassRose;
 };

@@ -3,6 +3,7 @@
 #include "app/CoordinateTexts.h"
 #include "profile/CodePage.h"
 #include "platform/DeviceContext.h"
+#include "sky/SkyRequest.h"
 
 #include "kosmolib.h"
 
@@ -111,6 +112,21 @@ void SkyChart::SetSystemDate()
 void SkyChart::SetPlaceName(const QString &name)
 {
     Place = name.left(PlaceNameLength);
+}
+
+QString SkyChart::PlaceOrPosition() const
+{
+    return Place.isEmpty() ? PositionText(Longitude(), Latitude()) : Place;
+}
+
+void SkyChart::SetRequest(const SkyRequest &request)
+{
+    SetPlaceName(request.PlaceName);
+    SetLatitude(request.Latitude);
+    SetLongitude(request.Longitude);
+    SetZone(request.Zone);
+    SetTime(request.Time);
+    SetDate(request.Day, request.Month, request.Year);
 }
 
 void SkyChart::Calculate()

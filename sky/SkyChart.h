@@ -5,6 +5,7 @@
 #include <array>
 
 class DeviceContext;
+struct SkyRequest;
 
 // What the chart keeps of the sun after Calculate.
 struct ChartSun
@@ -81,6 +82,8 @@ public:
     void SetDate(int day, int month, int year);
     void SetSystemDate();
     void SetPlaceName(const QString &name);
+    // The place, zone and moment of `request`, through the setters above.
+    void SetRequest(const SkyRequest &request);
 
     // Reads sun, moon and every catalogue star for the place and moment set.
     virtual void Calculate();
@@ -103,6 +106,8 @@ public:
     double Latitude() const { return ObserverLatitude; }
     double Zone() const { return ObserverZone; }
     const QString &PlaceName() const { return Place; }
+    // The place name, or the position of a place picked on a map.
+    QString PlaceOrPosition() const;
 
 private:
     void CalculateSun();

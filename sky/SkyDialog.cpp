@@ -1,9 +1,8 @@
 #include "sky/SkyDialog.h"
 
-#include "app/StatusWindow.h"
 #include "app/FieldLabels.h"
-#include "app/RangeValidator.h"
-#include "app/TimeValidator.h"
+#include "app/FieldValidator.h"
+#include "sky/SkyMomentBinding.h"
 
 const DialogTemplate &SkyDialog::Template()
 {
@@ -35,27 +34,11 @@ const DialogTemplate &SkyDialog::Template()
 }
 
 SkyDialog::SkyDialog(QWidget *parent, StatusWindow *statusLine, const QString &placeName, SkyDialogFields &fields)
-    : BaseDialog(parent, Template(), HelpContextNumber), StatusLine(statusLine)
+    : BaseDialog(parent, Template(), HelpContextNumber),
+      PlaceNote(statusLine, QStringLiteral("Himmel über ") + placeName + QStringLiteral(" wird angezeigt"))
 {
-    SetValidator(IdYear, new RangeValidator(-999, 9999));
-    SetValidator(IdMonth, new RangeValidator(1, 12));
-    SetValidator(IdDay, new RangeValidator(1, 31));
-    SetValidator(IdTime, new TimeValidator());
-    SetValidator(IdZone, new RangeValidator(-12, 12));
-    BindText(IdYear, &fields.YearField);
-    BindText(IdMonth, &fields.MonthField);
-    BindText(IdDay, &fields.DayField);
-    BindText(IdTime, &fields.TimeField);
-    BindText(IdZone, &fields.ZoneField);
+    BindSkyMomentFields(*this, {IdYear, IdMonth, IdDay, IdTime, IdZone}, fields);
     ConnectFieldLabels(*this, {IdYear, IdMonth, IdDay, IdTime, IdZone});
-    if (StatusLine)
-        StatusLine->SetStatusText(QStringLiteral("Himmel über ") + placeName + QStringLiteral(" wird angezeigt"));
-}
-
-SkyDialog::~SkyDialog()
-{
-    if (StatusLine)
-        StatusLine->SetStatusText(QString());
 }
 
 bool SkyDialog::CanClose()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/BaseDialog.h"
+#include "app/StatusLineNote.h"
 #include "sky/SkyDialogFields.h"
 
 class StatusWindow;
@@ -18,12 +19,11 @@ public:
 
     // `statusLine` may be null; `fields` is the transfer record.
     SkyDialog(QWidget *parent, StatusWindow *statusLine, const QString &placeName, SkyDialogFields &fields);
-    ~SkyDialog() override;
 
     static const DialogTemplate &Template();
 
     bool CanClose() override;
 
 private:
-    StatusWindow *StatusLine;
+    StatusLineNote PlaceNote;
 };

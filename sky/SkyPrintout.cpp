@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int TenthsPerMillimetre = 10;
 constexpr int TextX = 200; // 20 mm
 constexpr int TextTop = 100; // 10 mm
 constexpr int PositionColumn = 10; // characters
@@ -17,38 +16,15 @@ constexpr int ChartLinesDown = 8;
 
 }
 
-SkyPrintout::SkyPrintout(const QString &title, SkyChart &chart) : Printout(title), Chart(chart)
+SkyPrintout::SkyPrintout(const QString &title, SkyChart &chart) : SkyPagePrintout(title), Chart(chart)
 {
 }
 
-// One page: the print dialog offers no page range.
-bool SkyPrintout::GetDialogInfo(int &pages)
+void SkyPrintout::PrintView(DeviceContext &dc, const Page &page)
 {
-    pages = 0;
-    return true;
-}
-
-void SkyPrintout::PrintPage(DeviceContext &dc, int, const QRect &)
-{
-    dc.SelectObject(Font::DeviceDefault());
-    const int W = dc.GetDeviceCaps(DeviceCap::HorzSize) * TenthsPerMillimetre;
-    const int H = dc.GetDeviceCaps(DeviceCap::VertSize) * TenthsPerMillimetre;
-    dc.SetMapMode(MapMode::Anisotropic);
-    dc.SetWindowExt(W, H);
-    dc.SetViewportExt(dc.GetDeviceCaps(DeviceCap::HorzRes), dc.GetDeviceCaps(DeviceCap::VertRes));
-    dc.SetWindowOrg(0, 0);
-    const TextMetrics metrics = dc.GetTextMetrics();
-    const int h = metrics.tmHeight;
-    const int w = metrics.tmAveCharWidth;
-
-    const Brush old = dc.SelectObject(Brush::Hollow());
-    dc.Rectangle(1, 1, W, H);
-    dc.Rectangle(5, 5, W - 5, H - 5);
-    dc.SelectObject(old);
-
-    PrintTexts(dc, w, h);
-    const int half = W / 2;
-    Chart.Draw(dc, half, H / 2 + ChartLinesDown * h, half / 3 + half / 2);
+    PrintTexts(dc, page.CharWidth, page.LineHeight);
+    const int half = page.Width / 2;
+    Chart.Draw(dc, half, page.Height / 2 + ChartLinesDown * page.LineHeight, half / 3 + half / 2);
 }
 
 void SkyPrintout::PrintTexts(DeviceContext &dc, int w, int h)

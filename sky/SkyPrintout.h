@@ -1,19 +1,19 @@
 #pragma once
 
-#include "platform/Printout.h"
+#include "sky/SkyPagePrintout.h"
 
 class SkyChart;
 
 // A sky window on one portrait page in tenths of a millimetre: a double
 // frame, the text lines of the window at the top and the chart below them,
 // its horizon about five sixths of half the page wide.
-class SkyPrintout : public Printout
+class SkyPrintout : public SkyPagePrintout
 {
 public:
     SkyPrintout(const QString &title, SkyChart &chart);
 
-    bool GetDialogInfo(int &pages) override;
-    void PrintPage(DeviceContext &dc, int page, const QRect &pageRect) override;
+protected:
+    void PrintView(DeviceContext &dc, const Page &page) override;
 
 private:
     void PrintTexts(DeviceContext &dc, int w, int h);

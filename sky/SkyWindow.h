@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/GraphicResultWindow.h"
 #include "sky/SkyChart.h"
 #include "sky/SkyRequest.h"
+#include "sky/SkyViewWindow.h"
 
 // The sky window "OXHIMMELWIN": the chart of one place at one moment with
 // the date, place, coordinates, zone, rising and setting of sun and moon
 // and the moon phase beside it. It is computed once, when it is made, and
 // prints itself on one portrait page.
-class SkyWindow : public GraphicResultWindow
+class SkyWindow : public SkyViewWindow
 {
     Q_OBJECT
 
@@ -22,9 +22,6 @@ public:
     QSize sizeHint() const override;
 
     const SkyChart &Chart() const { return SkyState; }
-    // Average character width and height of the window's own font.
-    int CharWidth() const { return FontCharWidth; }
-    int LineHeight() const { return FontLineHeight; }
 
     // Where the text blocks beside the chart start (pixels, scrolled with the chart).
     static constexpr int TextX = 350;
@@ -39,6 +36,4 @@ private:
     void PaintTexts(DeviceContext &dc);
 
     SkyChart SkyState;
-    int FontCharWidth = 0;
-    int FontLineHeight = 0;
 };

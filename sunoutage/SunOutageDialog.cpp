@@ -1,15 +1,14 @@
 #include "sunoutage/SunOutageDialog.h"
 
+#include "app/FieldLabels.h"
 #include "app/RangeValidator.h"
 #include "app/Standort.h"
-#include "app/StatusWindow.h"
 #include "dish/DishBeam.h"
 #include "platform/MessageBox.h"
 #include "satellites/SatelliteListBox.h"
 #include "sunoutage/DecimalRangeValidator.h"
 #include "sunoutage/SunOutageFields.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -41,7 +40,10 @@ const DialogTemplate &SunOutageDialog::Template()
 }
 
 SunOutageDialog::SunOutageDialog(QWidget *parent, StatusWindow *statusLine, SunOutageFields &fields)
-    : BaseDialog(parent, Template(), HelpContextNumber), StatusLine(statusLine), Fields(fields)
+    : BaseDialog(parent, Template(), HelpContextNumber),
+      PlaceNote(statusLine,
+                QStringLiteral("Sonnenstörungen werden für ") + CurrentStandort.Ort + QStringLiteral(" berechnet")),
+      Fields(fields)
 {
     SetValidator(IdYear, new RangeValidator(FirstYear, LastYear));
     SetValidator(IdDiameter, new RangeValidator(int(DishBeam::MinimumDiameter), int(DishBeam::MaximumDiameter)));
@@ -49,17 +51,8 @@ SunOutageDialog::SunOutageDialog(QWidget *parent, StatusWindow *statusLine, SunO
     BindText(IdYear, &fields.Year);
     BindText(IdDiameter, &fields.Diameter);
     BindText(IdFrequency, &fields.Frequency);
-    ConnectLabels();
+    ConnectFieldLabels(*this, {ListBox(IdSatellite), Edit(IdYear), Edit(IdDiameter), Edit(IdFrequency)});
     connect(ListBox(IdSatellite), &QListWidget::itemSelectionChanged, this, &SunOutageDialog::Choose);
-    if (StatusLine)
-        StatusLine->SetStatusText(QStringLiteral("Sonnenstörungen werden für ") + CurrentStandort.Ort
-                                  + QStringLiteral(" berechnet"));
-}
-
-SunOutageDialog::~SunOutageDialog()
-{
-    if (StatusLine)
-        StatusLine->SetStatusText(QString());
 }
 
 void SunOutageDialog::SetupWindow()
@@ -85,15 +78,6 @@ void SunOutageDialog::Choose()
     const QList<QListWidgetItem *> chosen = ListBox(IdSatellite)->selectedItems();
     if (!chosen.isEmpty())
         Fields.SatelliteLine = chosen.first()->text();
-}
-
-// The labels, in template order, stand over the list and the three edits.
-void SunOutageDialog::ConnectLabels()
-{
-    const QList<QLabel *> labels = findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
-    const QList<QWidget *> fields = {ListBox(IdSatellite), Edit(IdYear), Edit(IdDiameter), Edit(IdFrequency)};
-    for (qsizetype i = 0; i < labels.size() && i < fields.size(); ++i)
-        labels[i]->setBuddy(fields[i]);
 }
 
 bool SunOutageDialog::CanClose()

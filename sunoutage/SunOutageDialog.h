@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/BaseDialog.h"
+#include "app/StatusLineNote.h"
 
 class StatusWindow;
 struct SunOutageFields;
@@ -27,7 +28,6 @@ public:
 
     // `statusLine` may be null; `fields` is the transfer record.
     SunOutageDialog(QWidget *parent, StatusWindow *statusLine, SunOutageFields &fields);
-    ~SunOutageDialog() override;
 
     static const DialogTemplate &Template();
 
@@ -40,8 +40,7 @@ protected:
 private:
     void ChooseKeptSatellite();
     void Choose();
-    void ConnectLabels();
 
-    StatusWindow *StatusLine;
+    StatusLineNote PlaceNote;
     SunOutageFields &Fields;
 };

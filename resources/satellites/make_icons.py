@@ -9,11 +9,7 @@ Run it from this folder; it needs nothing beyond Python 3.
 """
 import math
 
-SIZE = 32
-
-
-def blank(fill):
-    return [[fill] * SIZE for _ in range(SIZE)]
+from xpm_icon import SIZE, blank, write_xpm
 
 
 def dish(pixels, cx, cy, r, colours):
@@ -88,16 +84,6 @@ def sky_icon():
             pixels[y][x] = "h"
     dish(pixels, 7, 25, 5, ("d", "e", "a"))
     return colours, pixels
-
-
-def write_xpm(name, colours, pixels):
-    with open(name + ".xpm", "w") as out:
-        out.write("/* XPM */\nstatic const char *%s[] = {\n" % name)
-        out.write('"%d %d %d 1",\n' % (SIZE, SIZE, len(colours)))
-        for key, value in colours.items():
-            out.write('"%s c %s",\n' % (key, value))
-        out.write(",\n".join('"%s"' % "".join(row) for row in pixels))
-        out.write("\n};\n")
 
 
 if __name__ == "__main__":

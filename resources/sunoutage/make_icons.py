@@ -4,15 +4,16 @@
 SONNENSTOERICON.xpm   a satellite in front of the sun, and below it a dish
                       looking up at both, its beam drawn as two rays
 
-Run it from this folder; it needs nothing beyond Python 3.
+Run it from this folder; it needs nothing beyond Python 3. The blank
+picture and the XPM writer are the satellite icons' (xpm_icon.py there).
 """
 import math
+import os
+import sys
 
-SIZE = 32
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'satellites'))
 
-
-def blank(fill):
-    return [[fill] * SIZE for _ in range(SIZE)]
+from xpm_icon import SIZE, blank, write_xpm  # noqa: E402
 
 
 def sun(pixels, cx, cy, radius):
@@ -80,16 +81,6 @@ def outage_icon():
     beam(pixels, 12, 23, 24, 15)
     dish(pixels, 8, 23, 6)
     return colours, pixels
-
-
-def write_xpm(name, colours, pixels):
-    with open(name + ".xpm", "w") as out:
-        out.write("/* XPM */\nstatic const char *%s[] = {\n" % name)
-        out.write('"%d %d %d 1",\n' % (SIZE, SIZE, len(colours)))
-        for key, value in colours.items():
-            out.write('"%s c %s",\n' % (key, value))
-        out.write(",\n".join('"%s"' % "".join(row) for row in pixels))
-        out.write("\n};\n")
 
 
 if __name__ == "__main__":

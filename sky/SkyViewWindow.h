@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/GraphicResultWindow.h"
+#include "platform/DrawingObjects.h"
+
+#include <optional>
+
+class Printout;
+class SkyChart;
+
+// The common ground of the windows that show a sky chart: registered
+// name, icon, scroller and help context, the character size of the
+// window's font measured once at construction, and printing on one
+// portrait page only.
+class SkyViewWindow : public GraphicResultWindow
+{
+    Q_OBJECT
+
+public:
+    struct Look
+    {
+        QString ClassName;
+        QString IconFile;
+        int ScrollRangeY = 0;
+        qint32 HelpContextNumber = 0;
+        std::optional<Font> WindowFont; // the screen's own font without one
+    };
+
+    // Where the chart stands (pixels, scrolled with the window).
+    static constexpr int ChartCentre = 170;
+    static constexpr int ChartRadius = 150;
+
+    // Average character width and height of the window's font.
+    int CharWidth() const { return FontCharWidth; }
+    int LineHeight() const { return FontLineHeight; }
+
+protected:
+    SkyViewWindow(QWidget *parent, const QString &title, Printer *printer, const Look &look);
+
+    // Prints `printout` unless the printer is set to landscape, which it
+    // refuses with a hint to turn it to portrait.
+    void PrintPortrait(Printout &printout);
+    // The chart in its outer ring, 3 pixels outside the horizon.
+    static void PaintChartInRing(DeviceContext &dc, SkyChart &chart);
+
+private:
+    int FontCharWidth = 0;
+    int FontLineHeight = 0;
+};
