@@ -1,7 +1,7 @@
 #include "app/RangeValidator.h"
 
 RangeValidator::RangeValidator(qint32 min, qint32 max, QObject *parent)
-    : FieldValidator(parent), min(min), max(max)
+    : FieldValidator(parent), Min(min), Max(max)
 {
 }
 
@@ -9,7 +9,7 @@ bool RangeValidator::Accepts(QChar c) const
 {
     if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+'))
         return true;
-    return c == QLatin1Char('-') && min < 0;
+    return c == QLatin1Char('-') && Min < 0;
 }
 
 QValidator::State RangeValidator::validate(QString &input, int &) const
@@ -29,10 +29,10 @@ bool RangeValidator::IsValid(const QString &text) const
     }
     bool ok = false;
     const qint32 value = text.toInt(&ok);
-    return ok && value >= min && value <= max;
+    return ok && value >= Min && value <= Max;
 }
 
 QString RangeValidator::ErrorText() const
 {
-    return QStringLiteral("Wert nicht im Bereich von %1 bis %2.").arg(min).arg(max);
+    return QStringLiteral("Wert nicht im Bereich von %1 bis %2.").arg(Min).arg(Max);
 }

@@ -19,6 +19,6 @@ public:
 private:
     bool Accepts(QChar c) const;
 
-    qint32 min;
-    qint32 max;
+    qint32 Min;
+    qint32 Max;
 };
