@@ -67,9 +67,11 @@ bool ReadOption(const char *option, const char *value, KosmoArguments &arguments
     if (std::strcmp(option, "--lat") == 0)
         return ReadNumberIn(value, -90, 90, arguments.Latitude);
     if (std::strcmp(option, "--lon") == 0)
-        return ReadNumber(value, arguments.Longitude);
+        return ReadNumberIn(value, -180, 180, arguments.Longitude);
+    // From the date line's west side (-12) to its east side with summer
+    // time (+14): every zone kept somewhere on earth.
     if (std::strcmp(option, "--zone") == 0)
-        return ReadNumber(value, arguments.Zone);
+        return ReadNumberIn(value, -12, 14, arguments.Zone);
     if (std::strcmp(option, "--date") == 0)
         return ReadDate(value, arguments);
     if (std::strcmp(option, "--time") == 0) {
@@ -181,8 +183,8 @@ const char *KosmoHelp()
            "\n"
            "Options:\n"
            "  --lat DEG        latitude, north positive, -90..90 (default 0)\n"
-           "  --lon DEG        longitude, WEST positive (16.37 east is -16.37; default 0)\n"
-           "  --zone H         time zone in hours, east positive, summer time included\n"
+           "  --lon DEG        longitude, WEST positive (16.37 east is -16.37), -180..180 (default 0)\n"
+           "  --zone H         time zone in hours, east positive, summer time included, -12..14\n"
            "  --date D.M.YYYY  date (default today)\n"
            "  --time HH:MM     local time of day (default 0:00)\n"
            "  --sat DEG        orbital longitude of the satellite, WEST positive (19.2 east is -19.2)\n"
