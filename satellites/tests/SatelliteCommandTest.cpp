@@ -16,6 +16,7 @@
 #include "sky/SkyDialogFields.h"
 #include "testsupport/MenuChoice.h"
 #include "testsupport/MessageRecorder.h"
+#include "testsupport/OpenChildren.h"
 #include "testsupport/StatusWhileModal.h"
 
 #include <QApplication>
@@ -86,14 +87,7 @@ protected:
     }
 
     QList<QMdiSubWindow *> Children() const { return frame.Client()->subWindowList(); }
-    template <typename W> QList<W *> Windows() const
-    {
-        QList<W *> found;
-        for (QMdiSubWindow *child : Children())
-            if (auto *window = qobject_cast<W *>(child->widget()))
-                found << window;
-        return found;
-    }
+    template <typename W> QList<W *> Windows() const { return OpenChildren<W>(*frame.Client()); }
 
     ListDirectory folder;
     MessageRecorder boxes;

@@ -14,6 +14,7 @@
 #include "sky/SkyWindow.h"
 #include "testsupport/MenuChoice.h"
 #include "testsupport/MessageRecorder.h"
+#include "testsupport/OpenChildren.h"
 #include "testsupport/StatusWhileModal.h"
 
 #include <QAction>
@@ -72,14 +73,7 @@ protected:
     void TearDown() override { CurrentStandort = Standort(); }
 
     QList<QMdiSubWindow *> Children() const { return frame.Client()->subWindowList(); }
-    template <typename W> QList<W *> Windows() const
-    {
-        QList<W *> found;
-        for (QMdiSubWindow *child : Children())
-            if (auto *window = qobject_cast<W *>(child->widget()))
-                found << window;
-        return found;
-    }
+    template <typename W> QList<W *> Windows() const { return OpenChildren<W>(*frame.Client()); }
 
     MessageRecorder boxes;
     MainFrame frame{QStringLiteral("Ortolan")};

@@ -12,6 +12,7 @@
 #include "sunoutage/SunOutageFields.h"
 #include "sunoutage/SunOutageWindow.h"
 #include "testsupport/MessageRecorder.h"
+#include "testsupport/OpenChildren.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -74,14 +75,7 @@ protected:
         CurrentSunOutageFields = SunOutageFields();
     }
 
-    QList<SunOutageWindow *> Windows() const
-    {
-        QList<SunOutageWindow *> found;
-        for (QMdiSubWindow *child : frame.Client()->subWindowList())
-            if (auto *window = qobject_cast<SunOutageWindow *>(child->widget()))
-                found << window;
-        return found;
-    }
+    QList<SunOutageWindow *> Windows() const { return OpenChildren<SunOutageWindow>(*frame.Client()); }
 
     ListDirectory folder;
     MessageRecorder boxes;
