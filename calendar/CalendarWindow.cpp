@@ -6,7 +6,7 @@
 #include "calendar/DayPanelPlacement.h"
 #include "calendar/DayPanelText.h"
 #include "calendar/MonthGrid.h"
-#include "locations/NumberFields.h"
+#include "app/NumberFields.h"
 #include "app/Standort.h"
 #include "platform/DeviceContext.h"
 #include "platform/MessageBox.h"

@@ -1,7 +1,7 @@
 #include "calendar/RiseListContent.h"
 
 #include "kosmolib.h"
-#include "locations/NumberFields.h"
+#include "app/NumberFields.h"
 #include "profile/CodePage.h"
 
 #include <cmath>

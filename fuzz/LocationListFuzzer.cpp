@@ -4,7 +4,7 @@
 // holds the same entries.
 #include "fuzz/FuzzInput.h"
 
-#include "locations/NumberFields.h"
+#include "app/NumberFields.h"
 #include "locations/StandortEintrag.h"
 #include "locations/StandortList.h"
 

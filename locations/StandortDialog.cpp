@@ -2,11 +2,11 @@
 
 #include "app/ProgramOptions.h"
 #include "app/StatusWindow.h"
-#include "locations/NumberFields.h"
+#include "app/NumberFields.h"
 #include "locations/ShowLocationWindow.h"
 #include "locations/StandortEintrag.h"
 #include "locations/StandortListFile.h"
-#include "locations/TabStopDelegate.h"
+#include "platform/TabStopDelegate.h"
 #include "profile/CodePage.h"
 #include "platform/DialogBuilder.h"
 #include "platform/MessageBox.h"

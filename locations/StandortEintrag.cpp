@@ -1,6 +1,6 @@
 #include "locations/StandortEintrag.h"
 
-#include "locations/NumberFields.h"
+#include "app/NumberFields.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 
 #include "app/Standort.h"
 #include "satellites/StrictNumber.h"
-#include "sky/SatelliteSkyChart.h"
+#include "satellites/SatelliteSkyChart.h"
 
 #include "kosmolib.h"
 

@@ -1,6 +1,6 @@
 #include "satellites/SatelliteListBox.h"
 
-#include "locations/TabStopDelegate.h"
+#include "platform/TabStopDelegate.h"
 #include "platform/DialogBuilder.h"
 #include "platform/MessageBox.h"
 #include "platform/TemplateDialog.h"

@@ -1,6 +1,6 @@
 #include "satellites/SatelliteSelection.h"
 
-#include "locations/NumberFields.h"
+#include "app/NumberFields.h"
 
 SatelliteSelection CurrentSatelliteSelection;
 

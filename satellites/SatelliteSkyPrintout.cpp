@@ -3,7 +3,7 @@
 #include "satellites/DirectionDial.h"
 #include "satellites/ElevationDial.h"
 #include "satellites/PointingTexts.h"
-#include "sky/SatelliteSkyChart.h"
+#include "satellites/SatelliteSkyChart.h"
 #include "sky/SkyTexts.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "satellites/SatelliteRequest.h"
-#include "sky/SatelliteSkyChart.h"
+#include "satellites/SatelliteSkyChart.h"
 #include "sky/SkyViewWindow.h"
 
 // The satellite sky window "OXSATHIMMELWIN": where one geostationary

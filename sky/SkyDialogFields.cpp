@@ -1,6 +1,6 @@
 #include "sky/SkyDialogFields.h"
 
-#include "locations/NumberFields.h"
+#include "app/NumberFields.h"
 #include "profile/CodePage.h"
 
 #include "kosmolib.h"

@@ -6,7 +6,7 @@
 #include "dish/DishBeam.h"
 #include "platform/MessageBox.h"
 #include "satellites/SatelliteListBox.h"
-#include "sunoutage/DecimalRangeValidator.h"
+#include "app/DecimalRangeValidator.h"
 #include "sunoutage/SunOutageFields.h"
 
 #include <QLineEdit>

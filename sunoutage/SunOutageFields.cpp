@@ -1,7 +1,7 @@
 #include "sunoutage/SunOutageFields.h"
 
 #include "app/Standort.h"
-#include "locations/NumberFields.h"
+#include "app/NumberFields.h"
 #include "satellites/SatelliteSelection.h"
 
 SunOutageFields CurrentSunOutageFields;

@@ -1,4 +1,4 @@
-#include "locations/tests/ListDirectory.h"
+#include "testsupport/ListDirectory.h"
 #include "testsupport/MessageRecorder.h"
 
 #include "app/MainClient.h"

@@ -1,7 +1,7 @@
-#include "locations/tests/ListDirectory.h"
+#include "testsupport/ListDirectory.h"
 #include "testsupport/MessageRecorder.h"
 
-#include "locations/NumberFields.h"
+#include "app/NumberFields.h"
 #include "locations/StandortEintrag.h"
 #include "locations/StandortList.h"
 #include "locations/StandortListFile.h"

@@ -6,7 +6,7 @@
 #include "app/Standort.h"
 #include "app/StatusWindow.h"
 #include "app/TextPane.h"
-#include "locations/tests/ListDirectory.h"
+#include "testsupport/ListDirectory.h"
 #include "satellites/SatelliteCommands.h"
 #include "satellites/SatelliteDialog.h"
 #include "satellites/SatelliteInputMap.h"

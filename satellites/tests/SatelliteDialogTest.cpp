@@ -1,7 +1,7 @@
 #include "testsupport/QStringPrinter.h"
 #include "app/StatusWindow.h"
 #include "app/Standort.h"
-#include "locations/tests/ListDirectory.h"
+#include "testsupport/ListDirectory.h"
 #include "testsupport/MessageRecorder.h"
 #include "satellites/SatelliteDialog.h"
 #include "sky/SkyDialogFields.h"

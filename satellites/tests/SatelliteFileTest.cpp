@@ -1,5 +1,5 @@
 #include "testsupport/QStringPrinter.h"
-#include "locations/tests/ListDirectory.h"
+#include "testsupport/ListDirectory.h"
 #include "app/ProgramPaths.h"
 #include "app/Standort.h"
 #include "satellites/SatelliteFile.h"

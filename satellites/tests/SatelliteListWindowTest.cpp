@@ -3,7 +3,7 @@
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
 #include "app/Standort.h"
-#include "locations/tests/ListDirectory.h"
+#include "testsupport/ListDirectory.h"
 #include "testsupport/CsvRows.h"
 #include "testsupport/MessageRecorder.h"
 #include "platform/Printer.h"

@@ -9,7 +9,7 @@
 #include "satellites/SatelliteSkyWindow.h"
 #include "satellites/tests/DialPicture.h"
 #include "sky/SkyTexts.h"
-#include "sky/tests/TextProbe.h"
+#include "testsupport/TextProbe.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 #include "platform/ScreenContext.h"
 #include "sky/MoonPhasePicture.h"
 #include "sky/RealTimeSkyWindow.h"
-#include "sky/tests/TextProbe.h"
+#include "testsupport/TextProbe.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

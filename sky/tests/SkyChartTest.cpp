@@ -1,8 +1,7 @@
 #include "testsupport/QStringPrinter.h"
 #include "sky/MoonPhaseText.h"
-#include "sky/SatelliteSkyChart.h"
 #include "sky/SkyChart.h"
-#include "sky/tests/ChartPicture.h"
+#include "testsupport/ChartPicture.h"
 
 #include "kosmolib.h"
 
@@ -22,26 +21,6 @@ const QColor Magenta(255, 0, 255);
 constexpr int Size = 400;
 constexpr int Centre = Size / 2;
 constexpr int Radius = 160;
-
-// Vienna on the 21st of March 2024, zone 1, at a chosen local time.
-void Vienna(SkyChart &chart, double hours)
-{
-    chart.SetLatitude(48.2);
-    chart.SetLongitude(-16.37);
-    chart.SetZone(1.0);
-    chart.SetTime(hours);
-    chart.SetDate(21, 3, 2024);
-    chart.Calculate();
-}
-
-int PixelsOf(const QImage &image, const QColor &colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixelColor(x, y) == colour;
-    return count;
-}
 
 // Beyond the horizon circle and its outline.
 bool OutsideRing(int x, int y)
@@ -249,56 +228,6 @@ TEST(SkyChart, PlaceNameIsEmptyAtFirstAndKeepsFiftyCharacters)
     EXPECT_TRUE(chart.PlaceName().isEmpty());
     chart.SetPlaceName(QString(60, QChar(u'ö')));
     EXPECT_EQ(chart.PlaceName(), QString(50, QChar(u'ö')));
-}
-
-TEST(SatelliteSkyChart, ReadsTheSatelliteForThePlaceOfTheChart)
-{
-    SAT_SET_LAENGE(100.0);
-    SAT_SET_BREITE(-10.0);
-    SatelliteSkyChart chart;
-    chart.SetSatelliteLongitude(-19.2);
-    chart.SetSatelliteName(QStringLiteral("Astra 1 mit einem viel zu langen Namen"));
-    Vienna(chart, 12.0);
-    EXPECT_NEAR(chart.SatelliteAzimuth(), 180.0 - 3.79, 0.01);
-    EXPECT_NEAR(chart.SatelliteElevation(), 34.60, 0.01);
-    EXPECT_TRUE(chart.SatelliteVisible());
-    EXPECT_EQ(chart.SatelliteName(), "Astra 1 mit einem viel zu lang");
-    EXPECT_EQ(chart.SatelliteLongitude(), -19.2);
-}
-
-TEST(SatelliteSkyChart, OnlyAnElevationAboveOneDegreeCountsAsVisible)
-{
-    const struct { double elevation; bool visible; } cases[] = {
-        {1.0, false}, {std::nextafter(1.0, 2.0), true}, {0.999, false}, {-40.0, false}, {34.6, true},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(SatelliteSkyChart::CountsAsVisible(c.elevation), c.visible) << c.elevation;
-}
-
-TEST(SatelliteSkyChart, VisibleSatelliteIsAYellowPointWithARedFlagOnItsLeft)
-{
-    SatelliteSkyChart chart;
-    chart.SetSatelliteLongitude(-19.2);
-    Vienna(chart, 0.0);
-    const QImage screen = DrawnChart(chart, DeviceInfo::Technology::RasterDisplay, Magenta);
-    chart.Project(chart.SatelliteAzimuth(), chart.SatelliteElevation());
-    const int x = chart.ProjX();
-    const int y = chart.ProjY();
-    EXPECT_EQ(screen.pixelColor(x, y), Yellow);
-    EXPECT_EQ(screen.pixelColor(x + 1, y), Yellow);
-    EXPECT_EQ(screen.pixelColor(x, y + 1), Yellow);
-    EXPECT_EQ(screen.pixelColor(x - 12, y - 2), Red);
-    EXPECT_NE(screen.pixelColor(x + 12, y - 2), Red);
-    const QImage paper = DrawnChart(chart, DeviceInfo::Technology::RasterPrinter, White);
-    EXPECT_EQ(paper.pixelColor(x, y), Black);
-    EXPECT_EQ(paper.pixelColor(x - 12, y - 2), Red);
-
-    SatelliteSkyChart below;
-    below.SetSatelliteLongitude(170.0);
-    Vienna(below, 0.0);
-    ASSERT_LT(below.SatelliteElevation(), 0.0);
-    EXPECT_FALSE(below.SatelliteVisible());
-    EXPECT_EQ(PixelsOf(DrawnChart(below, DeviceInfo::Technology::RasterDisplay, Magenta), Red), 0);
 }
 
 TEST(MoonPhaseText, FourForms)

@@ -4,7 +4,7 @@
 #include "sky/MoonPhasePicture.h"
 #include "sky/SkyChart.h"
 #include "sky/SkyInfoPanels.h"
-#include "sky/tests/TextProbe.h"
+#include "testsupport/TextProbe.h"
 
 #include <QImage>
 #include <QPainter>

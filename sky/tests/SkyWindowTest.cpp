@@ -8,7 +8,7 @@
 #include "platform/Scroller.h"
 #include "sky/MoonPhaseText.h"
 #include "sky/SkyWindow.h"
-#include "sky/tests/TextProbe.h"
+#include "testsupport/TextProbe.h"
 
 #include <QClipboard>
 #include <QFileInfo>

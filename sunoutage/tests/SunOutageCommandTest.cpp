@@ -6,7 +6,7 @@
 #include "app/Standort.h"
 #include "app/StatusWindow.h"
 #include "app/TextPane.h"
-#include "locations/tests/ListDirectory.h"
+#include "testsupport/ListDirectory.h"
 #include "sunoutage/SunOutageCommands.h"
 #include "sunoutage/SunOutageDialog.h"
 #include "sunoutage/SunOutageFields.h"

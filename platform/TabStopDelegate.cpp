@@ -1,4 +1,4 @@
-#include "locations/TabStopDelegate.h"
+#include "platform/TabStopDelegate.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "locations/NumberFields.h"
+#include "app/NumberFields.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
-#include "sunoutage/DecimalRangeValidator.h"
+#include "app/DecimalRangeValidator.h"
 
-#include "locations/NumberFields.h"
+#include "app/NumberFields.h"
 
 DecimalRangeValidator::DecimalRangeValidator(double min, double max, QObject *parent)
     : FieldValidator(parent), Min(min), Max(max)

@@ -8,6 +8,27 @@
 #include <QMap>
 #include <QPainter>
 
+// Vienna on the 21st of March 2024, zone 1, at a chosen local time.
+inline void Vienna(SkyChart &chart, double hours)
+{
+    chart.SetLatitude(48.2);
+    chart.SetLongitude(-16.37);
+    chart.SetZone(1.0);
+    chart.SetTime(hours);
+    chart.SetDate(21, 3, 2024);
+    chart.Calculate();
+}
+
+// How many pixels of the picture have exactly this colour.
+inline int PixelsOf(const QImage &image, const QColor &colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == colour;
+    return count;
+}
+
 // A chart drawn on a square picture of `size` pixels, centred, with the
 // given horizon radius, as a window (display) or a printer page draws it.
 inline QImage DrawnChart(SkyChart &chart, DeviceInfo::Technology kind, const QColor &background, int size = 400,

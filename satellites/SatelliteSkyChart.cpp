@@ -1,4 +1,4 @@
-#include "sky/SatelliteSkyChart.h"
+#include "satellites/SatelliteSkyChart.h"
 
 #include "platform/DeviceContext.h"
 
