@@ -27,7 +27,7 @@ quint16 Word(const QByteArray &data, qsizetype offset)
 
 Toolbar::Toolbar(QWidget *parent, StatusWindow *statusLine, const QString &resourceName,
                  Position position)
-    : QWidget(parent), StatusLine(statusLine), Place(position)
+    : QWidget(parent), StatusLine{statusLine}, Place{position}
 {
     setGeometry(-1, -1, 5, 5);
     LoadTools(resourceName);
