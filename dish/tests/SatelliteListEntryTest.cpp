@@ -1,0 +1,53 @@
+#include "dish/SatelliteListEntry.h"
+#include "dish/StrictNumber.h"
+
+#include <gtest/gtest.h>
+
+TEST(StrictNumber, AcceptsOnlyThePlainDecimalNotation)
+{
+    const struct {
+        const char *text;
+        bool number;
+        double value;
+    } cases[] = {
+        {"-19.2", true, -19.2},     {"19", true, 19.0},      {"+7.5", true, 7.5},     {".5", true, 0.5},
+        {"5.", true, 5.0},          {"-1.5e1", true, -15.0}, {"2E-1", true, 0.2},     {"19,2", false, 0},
+        {"19.2 ", false, 0},        {" 5.0", false, 0},      {"", false, 0},          {"-", false, 0},
+        {".", false, 0},            {"1e", false, 0},        {"1e+", false, 0},       {"+-1", false, 0},
+        {"0x10", false, 0},         {"inf", false, 0},       {"nan", false, 0},       {"1e999", false, 0},
+        {"19.2\r", false, 0},       {"1 2", false, 0},       {"\t5", false, 0},
+    };
+    for (const auto &c : cases) {
+        const std::optional<double> value = StrictNumber(c.text);
+        ASSERT_EQ(value.has_value(), c.number) << c.text;
+        if (c.number) {
+            EXPECT_DOUBLE_EQ(*value, c.value) << c.text;
+        }
+    }
+}
+
+TEST(SatelliteListEntry, NameBeforeTheLastTabAndTheNumberAfterIt)
+{
+    const struct {
+        const char *row;
+        const char *line;
+        const char *name;
+        double longitude;
+    } cases[] = {
+        {"a satellite line", "Astra 1KR\t-19.2", "Astra 1KR", -19.2},
+        {"blanks before the number", "Astra\t  -19.2", "Astra", -19.2},
+        {"a TAB inside the name", "Name\tmit Tab\t5", "Name\tmit Tab", 5},
+        {"an empty name", "\t30", "", 30},
+        {"a name in UTF-8", "Türksat 4A\t-42", "Türksat 4A", -42},
+        {"read as written beyond 180", "Rund\t353.1", "Rund", 353.1},
+    };
+    for (const auto &c : cases) {
+        const std::optional<SatelliteListEntry> entry = SatelliteListEntry::Read(c.line);
+        ASSERT_TRUE(entry.has_value()) << c.row;
+        EXPECT_EQ(entry->Name, c.name) << c.row;
+        EXPECT_DOUBLE_EQ(entry->Longitude, c.longitude) << c.row;
+    }
+    for (const char *line : {"", "Ohne Tabulator 19.2", "Komma\t19,2", "Leerzeichen\t19.2 ", "Wagenrücklauf\t19.2\r",
+                             "Leer\t", "Nur Blanks\t   ", "Text\tOst", "Zahl vor dem Tab 5\tName"})
+        EXPECT_FALSE(SatelliteListEntry::Read(line).has_value()) << line;
+}
