@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr double VisibleAbove = 1.0;
-
 double AzimuthFromNorth(double azimuthFromSouth)
 {
     const double azimuth = azimuthFromSouth + 180;
@@ -20,17 +18,17 @@ double AzimuthFromNorth(double azimuthFromSouth)
 
 SatelliteView SatelliteView::Compute(double latitude, double longitude, double satelliteLongitude)
 {
-    SAT_SET_BREITE(latitude);
-    SAT_SET_LAENGE(longitude);
-    SAT_SET_SAT(satelliteLongitude);
-    SAT_CALCULATE();
     SatelliteView view;
     view.Longitude = satelliteLongitude;
+    SAT_SET_BREITE(latitude);
+    SAT_SET_LAENGE(longitude);
+    SAT_SET_SAT(view.Longitude);
+    SAT_CALCULATE();
     view.AzimuthFromSouth = SAT_GET_AZ();
     view.Elevation = SAT_GET_EL();
     view.Distance = SAT_GET_HOEHE();
-    view.Visible = view.Elevation > VisibleAbove;
-    const bool eastOnEquator = latitude == 0 && satelliteLongitude < longitude;
+    view.Visible = CountsAsVisible(view.Elevation);
+    const bool eastOnEquator = latitude == 0 && view.Longitude < longitude;
     view.Direction = {AzimuthFromNorth(eastOnEquator ? -90 : view.AzimuthFromSouth), view.Elevation};
     return view;
 }

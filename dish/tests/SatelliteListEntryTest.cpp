@@ -1,7 +1,10 @@
 #include "dish/SatelliteListEntry.h"
+#include "dish/SatelliteView.h"
 #include "dish/StrictNumber.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 TEST(StrictNumber, AcceptsOnlyThePlainDecimalNotation)
 {
@@ -50,4 +53,13 @@ TEST(SatelliteListEntry, NameBeforeTheLastTabAndTheNumberAfterIt)
     for (const char *line : {"", "Ohne Tabulator 19.2", "Komma\t19,2", "Leerzeichen\t19.2 ", "Wagenrücklauf\t19.2\r",
                              "Leer\t", "Nur Blanks\t   ", "Text\tOst", "Zahl vor dem Tab 5\tName"})
         EXPECT_FALSE(SatelliteListEntry::Read(line).has_value()) << line;
+}
+
+TEST(SatelliteView, OnlyAnElevationAboveOneDegreeCountsAsVisible)
+{
+    const struct { double elevation; bool visible; } cases[] = {
+        {1.0, false}, {std::nextafter(1.0, 2.0), true}, {0.999, false}, {-40.0, false}, {34.6, true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(SatelliteView::CountsAsVisible(c.elevation), c.visible) << c.elevation;
 }
