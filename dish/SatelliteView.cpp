@@ -2,6 +2,8 @@
 
 #include "kosmolib.h"
 
+#include <cmath>
+
 namespace {
 
 double AzimuthFromNorth(double azimuthFromSouth)
@@ -14,12 +16,19 @@ double AzimuthFromNorth(double azimuthFromSouth)
     return azimuth;
 }
 
+// The meridian in -180..180; a longitude in that range stays exactly as it
+// is (the remainder of a division by 360 rounded to the nearest whole).
+double OrbitLongitude(double longitude)
+{
+    return std::remainder(longitude, 360.0);
+}
+
 }
 
 SatelliteView SatelliteView::Compute(double latitude, double longitude, double satelliteLongitude)
 {
     SatelliteView view;
-    view.Longitude = satelliteLongitude;
+    view.Longitude = OrbitLongitude(satelliteLongitude);
     SAT_SET_BREITE(latitude);
     SAT_SET_LAENGE(longitude);
     SAT_SET_SAT(view.Longitude);

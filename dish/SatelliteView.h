@@ -10,7 +10,9 @@ struct SatelliteView
     // A satellite counts as visible only above this elevation (degrees).
     static constexpr double VisibleElevation = 1.0;
 
-    double Longitude = 0;        // orbital longitude, degrees, west positive
+    // The orbital longitude computed with, degrees west positive, -180..180:
+    // the one given, or the same meridian when it was given beyond that range.
+    double Longitude = 0;
     double AzimuthFromSouth = 0; // as SAT_GET_AZ: degrees from south, positive toward west
     double Elevation = 0;        // degrees
     double Distance = 0;         // km

@@ -81,6 +81,10 @@ TEST(SatelliteLine, ColumnsToTheCharacterForTheDefaultPlace)
          Padded("Exponent") + "   19.2° Ost  | " + " 11.94° Ost   32.04°  38499.69 km"},
         {"blanks before the number", "Blanks\t  -19.2",
          Padded("Blanks") + "   19.2° Ost  | " + " 11.94° Ost   32.04°  38499.69 km"},
+        {"beyond 180° the meridian computed with is shown", "Rund\t340.8",
+         Padded("Rund") + "   19.2° Ost  | " + " 11.94° Ost   32.04°  38499.69 km"},
+        {"beyond -180° likewise", "Rund West\t-355",
+         Padded("Rund West") + "    5.0° West | " + " 19.28° West  30.95°  38594.84 km"},
         {"the date line keeps its side", "Datumsgrenze\t-180.0",
          Padded("Datumsgrenze") + "  180.0° Ost  | " + "   Satellit ist nicht sichtbar"},
     };
