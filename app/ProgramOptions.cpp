@@ -3,12 +3,11 @@
 #include "app/ProgramPaths.h"
 #include "app/Standort.h"
 
+#include "dish/StrictNumber.h"
 #include "platform/IniFile.h"
 
 #include <QList>
-#include <QRegularExpression>
 
-#include <cmath>
 #include <utility>
 
 ProgramOptionsRecord ProgramOptions;
@@ -117,15 +116,10 @@ bool SaveCurrentStandort()
 
 bool ParseSettingReal(const QString &text, double &value)
 {
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
-    if (!number.match(text).hasMatch())
+    const std::optional<double> number = StrictNumber(text.toStdString());
+    if (!number)
         return false;
-    bool ok = false;
-    const double parsed = text.toDouble(&ok);
-    if (!ok || !std::isfinite(parsed))
-        return false;
-    value = parsed;
+    value = *number;
     return true;
 }
 

@@ -2,9 +2,9 @@
 
 #include "kosmolib.h"
 
-namespace {
+#include <cmath>
 
-constexpr double VisibleAbove = 1.0;
+namespace {
 
 double AzimuthFromNorth(double azimuthFromSouth)
 {
@@ -16,21 +16,28 @@ double AzimuthFromNorth(double azimuthFromSouth)
     return azimuth;
 }
 
+// The meridian in -180..180; a longitude in that range stays exactly as it
+// is (the remainder of a division by 360 rounded to the nearest whole).
+double OrbitLongitude(double longitude)
+{
+    return std::remainder(longitude, 360.0);
+}
+
 }
 
 SatelliteView SatelliteView::Compute(double latitude, double longitude, double satelliteLongitude)
 {
+    SatelliteView view;
+    view.Longitude = OrbitLongitude(satelliteLongitude);
     SAT_SET_BREITE(latitude);
     SAT_SET_LAENGE(longitude);
-    SAT_SET_SAT(satelliteLongitude);
+    SAT_SET_SAT(view.Longitude);
     SAT_CALCULATE();
-    SatelliteView view;
-    view.Longitude = satelliteLongitude;
     view.AzimuthFromSouth = SAT_GET_AZ();
     view.Elevation = SAT_GET_EL();
     view.Distance = SAT_GET_HOEHE();
-    view.Visible = view.Elevation > VisibleAbove;
-    const bool eastOnEquator = latitude == 0 && satelliteLongitude < longitude;
+    view.Visible = CountsAsVisible(view.Elevation);
+    const bool eastOnEquator = latitude == 0 && view.Longitude < longitude;
     view.Direction = {AzimuthFromNorth(eastOnEquator ? -90 : view.AzimuthFromSouth), view.Elevation};
     return view;
 }

@@ -1,14 +1,17 @@
 // The satellite list file and what the program makes of its lines: any
-// bytes give lines within the line limit, every line gives a list line of
-// at most 100 characters for a place, and choosing it in the dialog gives a
-// name within its room and a finite longitude.
+// bytes give lines within the line limit, the one reader of a list line
+// gives a name before the line's last TAB and a finite longitude, every
+// line gives a list line of at most 100 characters for a place, and
+// choosing it in the dialog gives a name within its room and a finite
+// longitude.
 #include "fuzz/FuzzInput.h"
 
 #include "app/Standort.h"
+#include "dish/SatelliteListEntry.h"
+#include "dish/StrictNumber.h"
 #include "satellites/SatelliteFile.h"
 #include "satellites/SatelliteLine.h"
 #include "satellites/SatelliteSelection.h"
-#include "satellites/StrictNumber.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,8 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // nothing new and only slow the run down.
     for (const QString &line : contents.Lines.mid(0, 32)) {
         FUZZ_REQUIRE(FormatSatelliteLine(line, place).size() <= 100);
-        if (const std::optional<double> number = StrictNumber(line))
+        const std::string text = line.toStdString();
+        if (const std::optional<double> number = StrictNumber(text))
             FUZZ_REQUIRE(std::isfinite(*number));
+        if (const std::optional<SatelliteListEntry> entry = SatelliteListEntry::Read(text)) {
+            FUZZ_REQUIRE(std::isfinite(entry->Longitude));
+            FUZZ_REQUIRE(text.compare(0, entry->Name.size() + 1, entry->Name + '\t') == 0);
+        }
         SatelliteSelection selection;
         selection.Choose(line);
         FUZZ_REQUIRE(selection.SatelliteName.size() <= SatelliteSelection::NameLength);

@@ -1,26 +1,24 @@
 #include "kosmo/KosmoArguments.h"
 
 #include "dish/DishBeam.h"
+#include "dish/StrictNumber.h"
 #include "kosmolib.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <optional>
 
 namespace {
 
-bool ReadNumber(const char *text, double &value)
-{
-    char *end = nullptr;
-    value = std::strtod(text, &end);
-    return end != text && *end == '\0' && std::isfinite(value);
-}
-
 bool ReadNumberIn(const char *text, double low, double high, double &value)
 {
-    return ReadNumber(text, value) && value >= low && value <= high;
+    const std::optional<double> number = StrictNumber(text);
+    if (!number || *number < low || *number > high)
+        return false;
+    value = *number;
+    return true;
 }
 
 bool ReadWhole(const char *text, int low, int high, int &value)

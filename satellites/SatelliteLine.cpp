@@ -1,10 +1,8 @@
 #include "satellites/SatelliteLine.h"
 
 #include "app/Standort.h"
-#include "satellites/StrictNumber.h"
-#include "satellites/SatelliteSkyChart.h"
-
-#include "kosmolib.h"
+#include "dish/SatelliteListEntry.h"
+#include "dish/SatelliteView.h"
 
 #include <cmath>
 
@@ -24,19 +22,13 @@ QString Side(double value)
     return value < 0 ? QStringLiteral(" Ost ") : QStringLiteral(" West");
 }
 
-QString PointingPart(const Standort &place, double longitude)
+QString PointingPart(const SatelliteView &view)
 {
-    SAT_SET_BREITE(place.Breite);
-    SAT_SET_LAENGE(place.Laenge);
-    SAT_SET_SAT(longitude);
-    SAT_CALCULATE();
-    if (!SatelliteSkyChart::CountsAsVisible(SAT_GET_EL()))
+    if (!view.Visible)
         return QStringLiteral("   Satellit ist nicht sichtbar");
-    const double azimuth = SAT_GET_AZ();
-    const double elevation = SAT_GET_EL();
-    const double distance = SAT_GET_HOEHE();
-    return Fixed(std::abs(azimuth), 6, 2) + QStringLiteral("°") + Side(azimuth) + QStringLiteral("  ")
-        + Fixed(elevation, 5, 2) + QStringLiteral("°  ") + Fixed(distance, 7, 2) + QStringLiteral(" km");
+    return Fixed(std::abs(view.AzimuthFromSouth), 6, 2) + QStringLiteral("°") + Side(view.AzimuthFromSouth)
+        + QStringLiteral("  ") + Fixed(view.Elevation, 5, 2) + QStringLiteral("°  ") + Fixed(view.Distance, 7, 2)
+        + QStringLiteral(" km");
 }
 
 }
@@ -44,17 +36,15 @@ QString PointingPart(const Standort &place, double longitude)
 QString FormatSatelliteLine(const QString &fileLine, const Standort &place)
 {
     QString result = QStringLiteral("  ");
-    const qsizetype tab = fileLine.lastIndexOf(QLatin1Char('\t'));
-    if (tab < 0)
+    const std::optional<SatelliteListEntry> entry = SatelliteListEntry::Read(fileLine.toStdString());
+    if (!entry)
         return result;
-    const std::optional<double> longitude = StrictNumber(QStringView(fileLine).mid(tab + 1));
-    if (!longitude)
-        return result;
-    result += fileLine.left(tab);
+    const SatelliteView view = SatelliteView::Compute(place.Breite, place.Laenge, entry->Longitude);
+    result += QString::fromStdString(entry->Name);
     if (result.size() < NameColumnsEnd)
         result += QString(NameColumnsEnd - result.size(), QLatin1Char(' '));
-    result += Fixed(std::abs(*longitude), 7, 1) + QStringLiteral("°") + Side(*longitude) + QStringLiteral(" | ");
-    result += PointingPart(place, *longitude);
+    result += Fixed(std::abs(view.Longitude), 7, 1) + QStringLiteral("°") + Side(view.Longitude) + QStringLiteral(" | ");
+    result += PointingPart(view);
     return result.left(MaxLineLength);
 }
 

@@ -3,22 +3,19 @@
 #include "app/Standort.h"
 #include "dish/CsvWriter.h"
 #include "dish/SatelliteCsv.h"
+#include "dish/SatelliteListEntry.h"
 #include "dish/SatelliteView.h"
-#include "satellites/StrictNumber.h"
 
 QByteArray SatelliteListCsvText(const QStringList &fileLines, const Standort &place)
 {
     CsvWriter csv;
     csv.AddRow(SatelliteCsv::Header());
     for (const QString &line : fileLines) {
-        const qsizetype tab = line.lastIndexOf(QLatin1Char('\t'));
-        if (tab < 0)
+        const std::optional<SatelliteListEntry> entry = SatelliteListEntry::Read(line.toStdString());
+        if (!entry)
             continue;
-        const std::optional<double> longitude = StrictNumber(QStringView(line).mid(tab + 1));
-        if (!longitude)
-            continue;
-        const SatelliteView view = SatelliteView::Compute(place.Breite, place.Laenge, *longitude);
-        csv.AddRow(SatelliteCsv::Row(line.left(tab).toStdString(), view));
+        const SatelliteView view = SatelliteView::Compute(place.Breite, place.Laenge, entry->Longitude);
+        csv.AddRow(SatelliteCsv::Row(entry->Name, view));
     }
     return QByteArray::fromStdString(csv.Text());
 }

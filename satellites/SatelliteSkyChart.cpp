@@ -1,32 +1,18 @@
 #include "satellites/SatelliteSkyChart.h"
 
+#include "dish/SatelliteView.h"
 #include "platform/DeviceContext.h"
 
-#include "kosmolib.h"
-
 #include <QPolygon>
-
-void SatelliteSkyChart::SetLongitude(double longitude)
-{
-    SkyChart::SetLongitude(longitude);
-    SAT_SET_LAENGE(longitude);
-}
-
-void SatelliteSkyChart::SetLatitude(double latitude)
-{
-    SkyChart::SetLatitude(latitude);
-    SAT_SET_BREITE(latitude);
-}
 
 void SatelliteSkyChart::Calculate()
 {
     SkyChart::Calculate();
-    SAT_SET_SAT(OrbitLongitude);
-    SAT_CALCULATE();
+    const SatelliteView view = SatelliteView::Compute(Latitude(), Longitude(), OrbitLongitude);
     // The engine counts the direction from south; the chart from north.
-    Azimuth = SAT_GET_AZ() + 180.0;
-    Elevation = SAT_GET_EL();
-    Visible = CountsAsVisible(SAT_GET_EL());
+    Azimuth = view.AzimuthFromSouth + 180.0;
+    Elevation = view.Elevation;
+    Visible = view.Visible;
 }
 
 void SatelliteSkyChart::Draw(DeviceContext &dc, int x, int y, int r)

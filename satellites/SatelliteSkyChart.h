@@ -3,22 +3,16 @@
 #include "sky/SkyChart.h"
 
 // A sky chart with one geostationary satellite, drawn as a yellow point
-// with a small red flag to its left while it stands more than one degree
-// above the horizon.
+// with a small red flag to its left while it is visible (SatelliteView:
+// more than one degree above the horizon).
 class SatelliteSkyChart : public SkyChart
 {
 public:
     static constexpr int SatelliteNameLength = 30;
-    // A satellite counts as visible only above this elevation (degrees).
-    static constexpr double VisibleElevation = 1.0;
 
-    void SetLongitude(double longitude) override;
-    void SetLatitude(double latitude) override;
     // Orbital longitude in degrees, west positive; only stored.
     void SetSatelliteLongitude(double longitude) { OrbitLongitude = longitude; }
     void SetSatelliteName(const QString &name) { Name = name.left(SatelliteNameLength); }
-
-    static bool CountsAsVisible(double elevation) { return elevation > VisibleElevation; }
 
     void Calculate() override;
     void Draw(DeviceContext &dc, int x, int y, int r) override;

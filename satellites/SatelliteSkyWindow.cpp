@@ -28,7 +28,6 @@ SatelliteSkyWindow::SatelliteSkyWindow(QWidget *parent, const QString &title, Pr
                     {QStringLiteral("OXSATHIMMELWIN"), QStringLiteral(":/satellites/SATHIMMELICON.xpm"),
                      ScrollRangeY, HelpContextNumber, std::nullopt})
 {
-    // Latitude and longitude also set the engine's satellite observer.
     SkyState.SetRequest(request);
     SkyState.SetSatelliteName(request.SatelliteName);
     SkyState.SetSatelliteLongitude(request.SatelliteLongitude);

@@ -74,8 +74,8 @@ public:
     SkyChart &operator=(const SkyChart &) = delete;
 
     // Degrees west positive, degrees north positive, hours east positive.
-    virtual void SetLongitude(double longitude);
-    virtual void SetLatitude(double latitude);
+    void SetLongitude(double longitude);
+    void SetLatitude(double latitude);
     void SetZone(double zone);
     void SetTime(double hours);
     void SetSystemTime();

@@ -148,6 +148,7 @@ class CommandLineTest(unittest.TestCase):
             ("unknown option", ["list", "--foo", "1"]),
             ("option without value", ["outage", "--year"]),
             ("not a number", ["sat", "--sat", "19,2"]),
+            ("not in decimal notation", ["sat", "--sat", "0x10"]),
             ("not a finite number", ["outage", "--lon", "nan"]),
             ("infinite zone", ["outage", "--zone", "inf"]),
             ("huge zone", ["outage", "--zone", "1e300"]),

@@ -2,10 +2,10 @@
 #include "testsupport/ListDirectory.h"
 #include "app/ProgramPaths.h"
 #include "app/Standort.h"
+#include "dish/SatelliteListEntry.h"
 #include "satellites/SatelliteFile.h"
 #include "satellites/SatelliteLine.h"
 #include "satellites/SatelliteSelection.h"
-#include "satellites/StrictNumber.h"
 
 #include <QDir>
 #include <QFile>
@@ -202,13 +202,14 @@ TEST(SatelliteFile, ShippedListRunsFromEastToWestWithWellKnownPositions)
         ASSERT_TRUE(SatelliteFile::IsSatelliteLine(line)) << line.toStdString();
         ASSERT_EQ(line.count('\t'), 1) << line.toStdString();
         const QString name = line.section('\t', 0, 0);
-        const std::optional<double> longitude = StrictNumber(line.section('\t', 1));
-        ASSERT_TRUE(longitude.has_value()) << line.toStdString();
+        const std::optional<SatelliteListEntry> entry = SatelliteListEntry::Read(line.toStdString());
+        ASSERT_TRUE(entry.has_value()) << line.toStdString();
+        const double longitude = entry->Longitude;
         EXPECT_LE(name.size(), 30) << line.toStdString();
-        EXPECT_GE(*longitude, previous) << line.toStdString();
-        EXPECT_LE(*longitude, 180.0) << line.toStdString();
-        previous = *longitude;
-        longitudes.insert(name, *longitude);
+        EXPECT_GE(longitude, previous) << line.toStdString();
+        EXPECT_LE(longitude, 180.0) << line.toStdString();
+        previous = longitude;
+        longitudes.insert(name, longitude);
     }
     const struct {
         const char *name;

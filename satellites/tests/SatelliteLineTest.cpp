@@ -3,7 +3,6 @@
 #include "satellites/SatelliteFile.h"
 #include "satellites/SatelliteLine.h"
 #include "satellites/SatelliteListContent.h"
-#include "satellites/StrictNumber.h"
 
 #include <QDir>
 
@@ -63,29 +62,6 @@ Pointing IndependentPointing(double laenge, double breite, double satellite)
 
 }
 
-TEST(StrictNumber, AcceptsOnlyThePlainDecimalNotation)
-{
-    const struct {
-        const char *text;
-        bool number;
-        double value;
-    } cases[] = {
-        {"-19.2", true, -19.2},     {"19", true, 19.0},      {"  5.0", true, 5.0},   {"+7.5", true, 7.5},
-        {".5", true, 0.5},          {"5.", true, 5.0},       {"-1.5e1", true, -15.0}, {"2E-1", true, 0.2},
-        {"19,2", false, 0},         {"19.2 ", false, 0},     {"", false, 0},         {"   ", false, 0},
-        {"-", false, 0},            {".", false, 0},         {"1e", false, 0},       {"1e+", false, 0},
-        {"+-1", false, 0},          {"0x10", false, 0},      {"inf", false, 0},      {"nan", false, 0},
-        {"1e999", false, 0},        {"19.2\r", false, 0},    {"1 2", false, 0},
-    };
-    for (const auto &c : cases) {
-        const std::optional<double> value = StrictNumber(QString::fromLatin1(c.text));
-        ASSERT_EQ(value.has_value(), c.number) << c.text;
-        if (c.number) {
-            EXPECT_DOUBLE_EQ(*value, c.value) << c.text;
-        }
-    }
-}
-
 TEST(SatelliteLine, ColumnsToTheCharacterForTheDefaultPlace)
 {
     const struct {
@@ -103,6 +79,14 @@ TEST(SatelliteLine, ColumnsToTheCharacterForTheDefaultPlace)
          Padded("Name\tmit Tab") + "   19.2° Ost  | " + " 11.94° Ost   32.04°  38499.69 km"},
         {"the exponent notation", "Exponent\t-1.92e1",
          Padded("Exponent") + "   19.2° Ost  | " + " 11.94° Ost   32.04°  38499.69 km"},
+        {"blanks before the number", "Blanks\t  -19.2",
+         Padded("Blanks") + "   19.2° Ost  | " + " 11.94° Ost   32.04°  38499.69 km"},
+        {"beyond 180° the meridian computed with is shown", "Rund\t340.8",
+         Padded("Rund") + "   19.2° Ost  | " + " 11.94° Ost   32.04°  38499.69 km"},
+        {"beyond -180° likewise", "Rund West\t-355",
+         Padded("Rund West") + "    5.0° West | " + " 19.28° West  30.95°  38594.84 km"},
+        {"the date line keeps its side", "Datumsgrenze\t-180.0",
+         Padded("Datumsgrenze") + "  180.0° Ost  | " + "   Satellit ist nicht sichtbar"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(FormatSatelliteLine(QString::fromUtf8(c.fileLine), DefaultPlace()), c.expected) << c.name;

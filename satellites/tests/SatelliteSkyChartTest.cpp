@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 namespace {
 
 const QColor Black(0, 0, 0);
@@ -28,15 +26,6 @@ TEST(SatelliteSkyChart, ReadsTheSatelliteForThePlaceOfTheChart)
     EXPECT_TRUE(chart.SatelliteVisible());
     EXPECT_EQ(chart.SatelliteName(), "Astra 1 mit einem viel zu lang");
     EXPECT_EQ(chart.SatelliteLongitude(), -19.2);
-}
-
-TEST(SatelliteSkyChart, OnlyAnElevationAboveOneDegreeCountsAsVisible)
-{
-    const struct { double elevation; bool visible; } cases[] = {
-        {1.0, false}, {std::nextafter(1.0, 2.0), true}, {0.999, false}, {-40.0, false}, {34.6, true},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(SatelliteSkyChart::CountsAsVisible(c.elevation), c.visible) << c.elevation;
 }
 
 TEST(SatelliteSkyChart, VisibleSatelliteIsAYellowPointWithARedFlagOnItsLeft)
