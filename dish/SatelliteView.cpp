@@ -30,7 +30,6 @@ SatelliteView SatelliteView::Compute(double latitude, double longitude, double s
     view.Elevation = SAT_GET_EL();
     view.Distance = SAT_GET_HOEHE();
     view.Visible = view.Elevation > VisibleAbove;
-    const bool eastOnEquator = latitude == 0 && satelliteLongitude < longitude;
-    view.Direction = {AzimuthFromNorth(eastOnEquator ? -90 : view.AzimuthFromSouth), view.Elevation};
+    view.Direction = {AzimuthFromNorth(view.AzimuthFromSouth), view.Elevation};
     return view;
 }

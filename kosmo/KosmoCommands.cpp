@@ -118,8 +118,8 @@ void PrintSatellite(const KosmoArguments &a)
         PrintCsv(csv);
         return;
     }
-    std::printf("Satellit  Azimut %.2f (von Nord)  Elevation %.2f  Entfernung %.0f km\n", view.AzimuthFromSouth + 180,
-                view.Elevation, view.Distance);
+    std::printf("Satellit  Azimut %s (von Nord)  Elevation %.2f  Entfernung %.0f km\n",
+                AzimuthText(view.Direction.Azimuth, 2).c_str(), view.Elevation, view.Distance);
 }
 
 void PrintSkew(const KosmoArguments &a)

@@ -68,6 +68,10 @@ class SatelliteTest(unittest.TestCase):
         self.assertEqual(result.returncode, 0)
         self.assertRegex(result.stdout.decode(), r"^Satellit  Azimut 222\.5\d \(von Nord\)  Elevation 25\.5\d  Entfernung 3908\d km\n$")
 
+    def test_due_north_is_zero(self):
+        result = run("sat", "--lat", "-30", "--lon", "-19.2", "--sat", "-19.2")
+        self.assertRegex(result.stdout.decode(), r"^Satellit  Azimut 0\.00 \(von Nord\)  Elevation 55\.04")
+
 
 class SkewTest(unittest.TestCase):
     def first_number(self, *place):
