@@ -55,7 +55,7 @@ install(CODE "
 install(FILES ${CMAKE_BINARY_DIR}/kosmolib.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
 # What the program reads: the data files and the help book.
-foreach(name WORLD.BMP STAEDTE.DAT SATELLIT.DAT)
+foreach(name WORLD.BMP STAEDTE.DAT SATELLIT.DAT wmm2025.wmm wmm2025.wmm.cof)
   if(EXISTS ${CMAKE_SOURCE_DIR}/data/${name})
     install(FILES ${CMAKE_SOURCE_DIR}/data/${name} DESTINATION ${ORTOLAN_INSTALL_DATADIR})
   endif()
