@@ -52,7 +52,7 @@ DishPointing::DishPointing(const DishPointingRequest &request, const WorldMagnet
       FeedAngle(::FeedRotation(request.Latitude, request.Longitude, request.SatelliteLongitude)),
       MagneticDeclination(
           model.Declination(request.Latitude, request.Longitude, DecimalYear(request.Day, request.Month, request.Year))),
-      Seasons(SeasonsOf(SunOutage(OutageRequest(request)).Days()))
+      MagneticModelRead(model.Read()), Seasons(SeasonsOf(SunOutage(OutageRequest(request)).Days()))
 {
 }
 

@@ -61,8 +61,10 @@ public:
     const SatelliteView &Satellite() const { return View; }
     // From true north through east, 0 <= azimuth < 360.
     double Azimuth() const { return View.Direction.Azimuth; }
-    // East of true north positive; none outside the model's years.
+    // East of true north positive; none outside the model's years or
+    // without a model.
     std::optional<double> Declination() const { return MagneticDeclination; }
+    bool ModelRead() const { return MagneticModelRead; }
     // The direction to set on a magnetic compass, 0 <= direction < 360.
     std::optional<double> CompassDirection() const;
     // The elevation to set on the mount: the satellite's less the offset angle.
@@ -78,5 +80,6 @@ private:
     SatelliteView View;
     double FeedAngle;
     std::optional<double> MagneticDeclination;
+    bool MagneticModelRead;
     std::vector<OutageSeason> Seasons;
 };

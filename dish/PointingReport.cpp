@@ -94,6 +94,9 @@ std::vector<std::string> PointingReport::PointingLines() const
     if (const auto declination = Pointing.Declination()) {
         lines.push_back(Field("Missweisung", DeclinationText(*declination) + " (WMM2025, " + date + ")"));
         lines.push_back(Field("Kompassrichtung", AzimuthText(*Pointing.CompassDirection(), 2) + "° (magnetisch Nord)"));
+    } else if (!Pointing.ModelRead()) {
+        lines.push_back(Field("Missweisung", "nicht bekannt (Magnetfeldmodell nicht gelesen)"));
+        lines.push_back(Field("Kompassrichtung", "nicht bekannt"));
     } else {
         lines.push_back(Field("Missweisung", "Das Magnetfeldmodell WMM2025 gilt nicht für den " + date));
         lines.push_back(Field("Kompassrichtung", "nicht bekannt"));
@@ -168,10 +171,10 @@ CsvWriter PointingReport::Csv() const
     const SatelliteView &view = Pointing.Satellite();
     CsvWriter csv;
     csv.AddRow({"Größe", "Wert", "Einheit"});
-    csv.AddRow({"Ort", PlaceName, ""});
+    csv.AddRow({"Ort", PlaceText(), ""});
     csv.AddRow({"Breite", DecimalText(request.Latitude, 4), "° (Nord positiv)"});
     csv.AddRow({"Länge", DecimalText(-request.Longitude, 4), "° (Ost positiv)"});
-    csv.AddRow({"Satellit", SatelliteName, ""});
+    csv.AddRow({"Satellit", SatelliteText(), ""});
     csv.AddRow({"Position", DecimalText(-request.SatelliteLongitude, 2), "° (Ost positiv)"});
     csv.AddRow({"Sichtbar", view.Visible ? "ja" : "nein", ""});
     csv.AddRow({"Richtung", DecimalText(view.AzimuthFromSouth, 2), "° von Süden (West positiv)"});
