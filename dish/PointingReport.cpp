@@ -49,7 +49,7 @@ std::string Field(const std::string &name, const std::string &value)
     std::size_t letters = 0;
     for (const char c : name)
         letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    line.append(letters < 22 ? 22 - letters : 1, ' ');
+    line.append(letters < 17 ? 17 - letters : 1, ' ');
     return line + "= " + value;
 }
 
@@ -103,7 +103,7 @@ std::vector<std::string> PointingReport::PointingLines() const
     }
     lines.push_back(Field("Höhe", DecimalText(view.Elevation, 2) + "°"));
     if (request.Offset > 0)
-        lines.push_back(Field("Höhe an der Halterung", DecimalText(Pointing.MountElevation(), 2) + "° (Offsetwinkel "
+        lines.push_back(Field("Halterungshöhe", DecimalText(Pointing.MountElevation(), 2) + "° (Offsetwinkel "
                                                                + DecimalText(request.Offset, 1) + "°)"));
     lines.push_back(Field("Feeddrehung", DecimalText(Pointing.FeedRotation(), 2) + "°" + TurnWords(Pointing.FeedRotation())));
     lines.push_back(Field("Entfernung", DecimalText(view.Distance, 0) + " km, Signallaufzeit "
@@ -185,7 +185,7 @@ CsvWriter PointingReport::Csv() const
                 "° von magnetisch Nord"});
     csv.AddRow({"Höhe", DecimalText(view.Elevation, 2), "°"});
     csv.AddRow({"Offsetwinkel", DecimalText(request.Offset, 1), "°"});
-    csv.AddRow({"Höhe an der Halterung", DecimalText(Pointing.MountElevation(), 2), "°"});
+    csv.AddRow({"Halterungshöhe", DecimalText(Pointing.MountElevation(), 2), "°"});
     csv.AddRow({"Feeddrehung", DecimalText(Pointing.FeedRotation(), 2), "° (im Uhrzeigersinn von hinten positiv)"});
     csv.AddRow({"Entfernung", DecimalText(view.Distance, 0), "km"});
     csv.AddRow({"Signallaufzeit", DecimalText(Pointing.SignalDelay(), 1), "ms"});

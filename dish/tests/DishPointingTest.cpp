@@ -88,15 +88,15 @@ TEST(PointingReport, LinesOfAnInstaller)
     const PointingReport report(pointing, "Astra 1KR", "Wien");
     EXPECT_EQ(report.Title(), "Antennenausrichtung für Astra 1KR in Wien");
     const std::vector<std::string> lines = report.Lines();
-    EXPECT_TRUE(HasLine(lines, "  Ort                   = Wien, 16.37 Ost, 48.20 Nord"));
-    EXPECT_TRUE(HasLine(lines, "  Satellit              = Astra 1KR, 19.2° Ost"));
-    EXPECT_TRUE(HasLine(lines, "  Richtung              = 3.79° Ost (von Süden)"));
-    EXPECT_TRUE(HasLine(lines, "  Azimut                = 176.21° (von geographisch Nord über Ost)"));
-    EXPECT_TRUE(HasLine(lines, "  Höhe                  = 34.60°"));
-    EXPECT_TRUE(HasLine(lines, "  Höhe an der Halterung = 9.60° (Offsetwinkel 25.0°)"));
-    EXPECT_TRUE(HasLine(lines, "  Feeddrehung           = -2.55° gegen den Uhrzeigersinn, von hinten gesehen"));
-    EXPECT_TRUE(HasLine(lines, "  Entfernung            = 38281 km, Signallaufzeit 127.7 ms"));
-    EXPECT_TRUE(HasLine(lines, "  Keulenbreite          = 2.99° (60 cm, 11.7 GHz)"));
+    EXPECT_TRUE(HasLine(lines, "  Ort              = Wien, 16.37 Ost, 48.20 Nord"));
+    EXPECT_TRUE(HasLine(lines, "  Satellit         = Astra 1KR, 19.2° Ost"));
+    EXPECT_TRUE(HasLine(lines, "  Richtung         = 3.79° Ost (von Süden)"));
+    EXPECT_TRUE(HasLine(lines, "  Azimut           = 176.21° (von geographisch Nord über Ost)"));
+    EXPECT_TRUE(HasLine(lines, "  Höhe             = 34.60°"));
+    EXPECT_TRUE(HasLine(lines, "  Halterungshöhe   = 9.60° (Offsetwinkel 25.0°)"));
+    EXPECT_TRUE(HasLine(lines, "  Feeddrehung      = -2.55° gegen den Uhrzeigersinn, von hinten gesehen"));
+    EXPECT_TRUE(HasLine(lines, "  Entfernung       = 38281 km, Signallaufzeit 127.7 ms"));
+    EXPECT_TRUE(HasLine(lines, "  Keulenbreite     = 2.99° (60 cm, 11.7 GHz)"));
     EXPECT_TRUE(HasLine(lines, "    in    5 m Entfernung: 3.26 m"));
     const auto declination = std::find_if(lines.begin(), lines.end(),
                                           [](const std::string &l) { return l.rfind("  Missweisung", 0) == 0; });
@@ -115,9 +115,9 @@ TEST(PointingReport, OutsideTheModelsYearsTheCompassLineShowsNoNumber)
     const DishPointing pointing(request, Model());
     EXPECT_FALSE(pointing.CompassDirection().has_value());
     const std::vector<std::string> lines = PointingReport(pointing, "", "").Lines();
-    EXPECT_TRUE(HasLine(lines, "  Missweisung           = Das Magnetfeldmodell WMM2025 gilt nicht für den 01.07.2031"));
-    EXPECT_TRUE(HasLine(lines, "  Kompassrichtung       = nicht bekannt"));
-    EXPECT_FALSE(HasLine(lines, "  Höhe an der Halterung = 34.60° (Offsetwinkel 0.0°)"));
+    EXPECT_TRUE(HasLine(lines, "  Missweisung      = Das Magnetfeldmodell WMM2025 gilt nicht für den 01.07.2031"));
+    EXPECT_TRUE(HasLine(lines, "  Kompassrichtung  = nicht bekannt"));
+    EXPECT_FALSE(HasLine(lines, "  Halterungshöhe   = 34.60° (Offsetwinkel 0.0°)"));
 }
 
 TEST(PointingReport, AHiddenSatelliteSaysSoAndNothingElse)

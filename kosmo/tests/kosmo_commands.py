@@ -102,8 +102,8 @@ class PointTest(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         lines = result.stdout.decode().splitlines()
         self.assertEqual(lines[0], "Antennenausrichtung für Astra in 16.37 Ost, 48.20 Nord")
-        self.assertIn("  Azimut                = 176.21° (von geographisch Nord über Ost)", lines)
-        self.assertIn("  Höhe an der Halterung = 9.60° (Offsetwinkel 25.0°)", lines)
+        self.assertIn("  Azimut           = 176.21° (von geographisch Nord über Ost)", lines)
+        self.assertIn("  Halterungshöhe   = 9.60° (Offsetwinkel 25.0°)", lines)
         declination = next(line for line in lines if line.startswith("  Missweisung"))
         self.assertRegex(declination, r"= 5\.\d\d° Ost \(WMM2025, 01\.07\.2026\)$")
         compass = next(line for line in lines if line.startswith("  Kompassrichtung"))
@@ -122,7 +122,7 @@ class PointTest(unittest.TestCase):
 
     def test_outside_the_model_no_compass_number(self):
         result = run("point", "--lat", "48.2", "--lon", "-16.37", "--sat", "-19.2", "--date", "1.1.2031")
-        self.assertIn("  Kompassrichtung       = nicht bekannt", result.stdout.decode().splitlines())
+        self.assertIn("  Kompassrichtung  = nicht bekannt", result.stdout.decode().splitlines())
 
     def test_offset_beyond_35_is_refused(self):
         result = run("point", "--lat", "48.2", "--lon", "-16.37", "--sat", "-19.2", "--offset", "36")

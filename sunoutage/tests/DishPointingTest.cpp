@@ -156,9 +156,9 @@ TEST_F(DishPointingCommandTest, TheDialogStartsAtTheSatelliteChosenLastAndOpensT
     EXPECT_EQ(window.objectName(), "OXDISHPOINTWIN");
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Antennenausrichtung für Hotbird 13B/13C/13E in Wien"));
     const QStringList &lines = window.Pane()->Lines();
-    EXPECT_TRUE(lines.contains(QStringLiteral("  Satellit              = Hotbird 13B/13C/13E, 13.0° Ost")));
-    EXPECT_TRUE(lines.filter(QStringLiteral("  Höhe an der Halterung = ")).value(0).endsWith("(Offsetwinkel 22.5°)"));
-    EXPECT_TRUE(lines.filter(QStringLiteral("  Missweisung           = ")).value(0).endsWith("(WMM2025, 01.07.2026)"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("  Satellit         = Hotbird 13B/13C/13E, 13.0° Ost")));
+    EXPECT_TRUE(lines.filter(QStringLiteral("  Halterungshöhe   = ")).value(0).endsWith("(Offsetwinkel 22.5°)"));
+    EXPECT_TRUE(lines.filter(QStringLiteral("  Missweisung      = ")).value(0).endsWith("(WMM2025, 01.07.2026)"));
     EXPECT_TRUE(boxes.Texts().isEmpty());
 
     // The next dialog keeps this one's choice and values.
@@ -195,7 +195,7 @@ TEST_F(DishPointingCommandTest, WithoutTheModelAMessageNamesItAndTheCompassIsNot
     EXPECT_TRUE(boxes.Texts()[0].startsWith(QStringLiteral("Das Magnetfeldmodell ")));
     EXPECT_TRUE(boxes.Texts()[0].endsWith(QStringLiteral("Die Kompassrichtung kann nicht berechnet werden.")));
     ASSERT_EQ(Windows().size(), 1);
-    EXPECT_TRUE(Windows()[0]->Pane()->Lines().contains(QStringLiteral("  Kompassrichtung       = nicht bekannt")));
+    EXPECT_TRUE(Windows()[0]->Pane()->Lines().contains(QStringLiteral("  Kompassrichtung  = nicht bekannt")));
 }
 
 // The command finds the model as it finds the satellite file.
@@ -226,8 +226,8 @@ TEST(DishPointingWindow, SavesTextAndCsvPrintsAndCopies)
     EXPECT_EQ(textWindow.HelpContext, DishPointingWindow::HelpContextNumber);
     ASSERT_TRUE(textWindow.HandleCommand(Cmd::Save));
     const QString saved = QString::fromUtf8(FileBytes(text));
-    EXPECT_TRUE(saved.contains(QStringLiteral("  Satellit              = Astra; \"1KR\", 19.2° Ost\r\n")));
-    EXPECT_TRUE(saved.contains(QStringLiteral("  Höhe an der Halterung = 9.60° (Offsetwinkel 25.0°)\r\n")));
+    EXPECT_TRUE(saved.contains(QStringLiteral("  Satellit         = Astra; \"1KR\", 19.2° Ost\r\n")));
+    EXPECT_TRUE(saved.contains(QStringLiteral("  Halterungshöhe   = 9.60° (Offsetwinkel 25.0°)\r\n")));
 
     const QString csv = folder.filePath("ausrichtung.csv");
     SavingWindow csvWindow(model, csv);
@@ -238,7 +238,7 @@ TEST(DishPointingWindow, SavesTextAndCsvPrintsAndCopies)
     EXPECT_EQ(rows[0], QStringList({QStringLiteral("Größe"), "Wert", "Einheit"}));
     EXPECT_TRUE(rows.contains(QStringList({"Satellit", QStringLiteral("Astra; \"1KR\""), ""})));
     EXPECT_TRUE(rows.contains(QStringList({"Azimut", "176.21", QStringLiteral("° von geographisch Nord")})));
-    EXPECT_TRUE(rows.contains(QStringList({QStringLiteral("Höhe an der Halterung"), "9.60", QStringLiteral("°")})));
+    EXPECT_TRUE(rows.contains(QStringList({QStringLiteral("Halterungshöhe"), "9.60", QStringLiteral("°")})));
 
     ASSERT_TRUE(textWindow.HandleCommand(Cmd::Copy));
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("in    5 m Entfernung: 3.26 m")));
