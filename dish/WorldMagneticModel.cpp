@@ -2,10 +2,14 @@
 
 #include <GeographicLib/MagneticModel.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -23,19 +27,39 @@ bool PlainFile(const std::filesystem::path &path)
         && !error;
 }
 
-// GeographicLib sizes its arrays from the degree and order in the file
-// before it reads them: the coefficient file is taken only when its 8
-// characters of identification and its two harmonics (the field and its
-// yearly change), each a degree, an order and its coefficients, fill it
-// exactly.
-bool CoefficientLayout(const std::filesystem::path &path)
+// The number of harmonics the metadata announces (one per model, one for
+// the last model's yearly change, one per constant term); none when a count
+// is out of the small range a model file has. GeographicLib sizes its
+// arrays from these counts before it reads anything else.
+std::optional<int> HarmonicCount(const std::filesystem::path &path)
+{
+    std::ifstream file(path);
+    int models = 1, constants = 0;
+    for (std::string line; std::getline(file, line);) {
+        std::istringstream words(line);
+        std::string key;
+        words >> key;
+        int *count = key == "NumModels" ? &models : key == "NumConstants" ? &constants : nullptr;
+        if (count && !(words >> *count))
+            return std::nullopt;
+    }
+    if (models < 1 || models > 10 || constants < 0 || constants > 1)
+        return std::nullopt;
+    return models + 1 + constants;
+}
+
+// GeographicLib also sizes its arrays from the degree and order in the
+// coefficient file before it reads them: the file is taken only when its 8
+// characters of identification and its harmonics, each a degree, an order
+// and its coefficients, fill it exactly.
+bool CoefficientLayout(const std::filesystem::path &path, int harmonics)
 {
     std::ifstream file(path, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     constexpr std::size_t IdLength = 8;
     constexpr std::int32_t LargestDegree = 100;
     std::size_t offset = IdLength;
-    for (int harmonic = 0; harmonic < 2; ++harmonic) {
+    for (int harmonic = 0; harmonic < harmonics; ++harmonic) {
         std::int32_t degree = 0, order = 0;
         if (bytes.size() < offset + 2 * sizeof degree)
             return false;
@@ -68,7 +92,12 @@ WorldMagneticModel::WorldMagneticModel(const std::string &folder)
             return;
         }
     }
-    if (!CoefficientLayout(coefficients)) {
+    const std::optional<int> harmonics = HarmonicCount(metadata);
+    if (!harmonics) {
+        Message = "Das Magnetfeldmodell " + metadata.string() + " ist beschädigt.";
+        return;
+    }
+    if (!CoefficientLayout(coefficients, *harmonics)) {
         Message = "Das Magnetfeldmodell " + coefficients.string() + " ist beschädigt.";
         return;
     }
@@ -100,6 +129,8 @@ std::optional<double> WorldMagneticModel::Declination(double latitude, double lo
     (*Model)(year, latitude, -longitude, height, east, north, up);
     double horizontal = 0, total = 0, declination = 0, inclination = 0;
     GeographicLib::MagneticModel::FieldComponents(east, north, up, horizontal, total, declination, inclination);
+    if (!std::isfinite(declination))
+        return std::nullopt;
     return declination;
 }
 

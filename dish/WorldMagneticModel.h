@@ -35,7 +35,8 @@ public:
     // The declination in degrees, east of true north positive, at the
     // decimal year `year` for a place at `height` metres above the WGS84
     // ellipsoid (latitude north positive, longitude WEST positive); none
-    // outside the model's years or when the model is not read.
+    // outside the model's years, when the model is not read or when its
+    // coefficients give no finite field.
     std::optional<double> Declination(double latitude, double longitude, double year, double height = 0) const;
 
 private:

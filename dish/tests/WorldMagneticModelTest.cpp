@@ -130,6 +130,8 @@ TEST_F(ModelFiles, OddFilesLeaveTheModelUnreadWithAMessage)
         {"abgeschnittene Koeffizienten", "wmm2025.wmm.cof", "WMM2025A\x0c\0\0\0"},
         {"riesiger Grad", "wmm2025.wmm.cof", std::string("WMM2025A\xff\xff\xff\x7f\x01\0\0\0", 16)},
         {"fremde Metadaten", "wmm2025.wmm", "kein Modell\n"},
+        {"negative Modellzahl", "wmm2025.wmm", "WMMF-1\nNumModels -5\nID WMM2025A\n"},
+        {"Modellzahl ohne Zahl", "wmm2025.wmm", "WMMF-1\nNumModels viele\n"},
     };
     for (const auto &c : cases) {
         SetUp();
