@@ -14,6 +14,7 @@ set(ORTOLAN_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 # moved to another prefix as a whole.
 file(RELATIVE_PATH ortolan_installed_data ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/ortolan)
 target_compile_definitions(ortolanapp PRIVATE ORTOLAN_INSTALLED_DATA="${ortolan_installed_data}")
+target_compile_definitions(kosmo PRIVATE ORTOLAN_INSTALLED_DATA="${ortolan_installed_data}")
 
 # Outside the system's library folders the programs find the engine through
 # a run path relative to themselves; in them (the Debian package) they need none.
@@ -55,7 +56,7 @@ install(CODE "
 install(FILES ${CMAKE_BINARY_DIR}/kosmolib.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
 # What the program reads: the data files and the help book.
-foreach(name WORLD.BMP STAEDTE.DAT SATELLIT.DAT)
+foreach(name WORLD.BMP STAEDTE.DAT SATELLIT.DAT wmm2025.wmm wmm2025.wmm.cof)
   if(EXISTS ${CMAKE_SOURCE_DIR}/data/${name})
     install(FILES ${CMAKE_SOURCE_DIR}/data/${name} DESTINATION ${ORTOLAN_INSTALL_DATADIR})
   endif()

@@ -14,6 +14,15 @@ std::string DecimalText(double value, int decimals)
     return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string();
 }
 
+std::string AzimuthText(double azimuth, int decimals)
+{
+    azimuth = std::fmod(azimuth, 360.0);
+    if (azimuth < 0)
+        azimuth += 360;
+    const std::string text = DecimalText(azimuth, decimals);
+    return text == DecimalText(360, decimals) ? DecimalText(0, decimals) : text;
+}
+
 std::string HourText(double hours)
 {
     char buffer[TIME_TOA_SIZE];

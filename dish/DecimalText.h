@@ -7,5 +7,9 @@
 // that rounds to zero is written without a minus sign.
 std::string DecimalText(double value, int decimals);
 
+// An azimuth from north, 0 <= azimuth < 360, with `decimals` decimals; a
+// value that rounds to 360 is written as 0.
+std::string AzimuthText(double azimuth, int decimals);
+
 // Local hours of a day as "hh:mm", cut to the minute as TIME_TOA writes it.
 std::string HourText(double hours);

@@ -17,12 +17,15 @@ std::string EastWestDegrees(double angle, int decimals)
 std::string PlaceText(double latitude, double longitude)
 {
     return DecimalText(std::fabs(longitude), 2) + (longitude > 0 ? " West, " : " Ost, ")
-        + DecimalText(std::fabs(latitude), 2) + (latitude > 0 ? " Nord" : " Süd");
+        + DecimalText(std::fabs(latitude), 2) + (latitude < 0 ? " Süd" : " Nord");
 }
 
+// One decimal, two for the zones of a quarter hour (5.75).
 std::string ZoneText(double zone)
 {
-    return std::string("UTC ") + (zone < 0 ? "minus " : "plus ") + DecimalText(std::fabs(zone), 1);
+    const double tenths = std::fabs(zone) * 10;
+    const int decimals = std::fabs(tenths - std::round(tenths)) > 1e-6 ? 2 : 1;
+    return std::string("UTC ") + (zone < 0 ? "minus " : "plus ") + DecimalText(std::fabs(zone), decimals);
 }
 
 std::string TurnWords(double angle)
@@ -34,12 +37,26 @@ std::string TurnWords(double angle)
     return "";
 }
 
+// Where the sun rises or sets inside the beam, the line says so: its
+// start or end is then the sunrise or sunset, its middle the closest
+// approach above the horizon.
+std::string HorizonWords(const SunOutageDay &day)
+{
+    if (day.StartsAtSunrise && day.EndsAtSunset)
+        return "  ab Sonnenaufgang bis Sonnenuntergang, Mitte über dem Horizont";
+    if (day.StartsAtSunrise)
+        return "  ab Sonnenaufgang, Mitte über dem Horizont";
+    if (day.EndsAtSunset)
+        return "  bis Sonnenuntergang, Mitte über dem Horizont";
+    return "";
+}
+
 std::string DayLine(const SunOutageDay &day)
 {
     char date[16];
     std::snprintf(date, sizeof date, "%02d.%02d.%04d", day.Day, day.Month, day.Year);
     return "  " + std::string(date) + "    " + HourText(day.Start) + "     " + HourText(day.Closest) + "     "
-        + HourText(day.End) + "     " + DecimalText(day.Separation, 2) + "°";
+        + HourText(day.End) + "     " + DecimalText(day.Separation, 2) + "°" + HorizonWords(day);
 }
 
 }

@@ -37,7 +37,6 @@ SatelliteView SatelliteView::Compute(double latitude, double longitude, double s
     view.Elevation = SAT_GET_EL();
     view.Distance = SAT_GET_HOEHE();
     view.Visible = CountsAsVisible(view.Elevation);
-    const bool eastOnEquator = latitude == 0 && view.Longitude < longitude;
-    view.Direction = {AzimuthFromNorth(eastOnEquator ? -90 : view.AzimuthFromSouth), view.Elevation};
+    view.Direction = {AzimuthFromNorth(view.AzimuthFromSouth), view.Elevation};
     return view;
 }

@@ -17,9 +17,7 @@ struct SatelliteView
     double Elevation = 0;        // degrees
     double Distance = 0;         // km
     bool Visible = false;
-    // The same direction from north through east, 0..360. Exactly on the
-    // equator the engine gives due west for every satellite (the list
-    // shows that); here one east of the observer stands due east.
+    // The same direction from north through east, 0 <= azimuth < 360.
     SkyDirection Direction;
 
     // Runs SAT_SET_BREITE, SAT_SET_LAENGE, SAT_SET_SAT and SAT_CALCULATE.

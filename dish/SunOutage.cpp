@@ -8,18 +8,15 @@
 
 namespace {
 
-constexpr double RadiansPerDegree = 3.141592653589793 / 180;
-// The coarse scan of a candidate day: the sun moves 2.5 degrees in this
-// time, so the separation has one minimum between two neighbouring
-// samples around the closest one.
-constexpr double CoarseStep = 10.0 / 60;
+// Neither the sun's separation from a fixed direction nor its elevation
+// changes faster than the earth turns (15.04 degrees an hour); the bound
+// keeps room for the engine's refraction near the horizon. A step of
+// (angle to the border) / bound therefore never jumps over a pass.
+constexpr double FastestDegreesPerHour = 20;
+// The smallest step of the scan, and the time of a pass it may miss.
+constexpr double ShortestStep = 5.0 / 3600;
 // Refinement ends at one second of time.
 constexpr double HourTolerance = 1.0 / 3600;
-// The last moment of a local day that the scan looks at.
-constexpr double LastHour = 24 - HourTolerance;
-// How far the sun's declination may move from its noon value within a day,
-// with room to spare (it moves at most 0.4 degrees a day).
-constexpr double DeclinationSlack = 1.0;
 constexpr double GoldenSection = 0.6180339887498949;
 
 int16_t Short(int value)
@@ -34,30 +31,88 @@ SunOutage::SunOutage(const SunOutageRequest &request)
       View(SatelliteView::Compute(request.Latitude, request.Longitude, request.SatelliteLongitude)),
       LimitAngle(request.Dish.Width() / 2 + SunRadius)
 {
+    CAL_SET_ZEITZONE(0);
+    CAL_SET_TIME(12);
+    CAL_SET_TMJ(1, 1, Short(request.Year));
+    for (; CAL_GET_YEAR() == request.Year; CAL_INC())
+        Dates.push_back({CAL_GET_DAY(), CAL_GET_MONTH(), CAL_GET_YEAR()});
+    Dates.push_back({CAL_GET_DAY(), CAL_GET_MONTH(), CAL_GET_YEAR()});
 }
 
-// The SUN instance holds place, zone and the day of the search; only the
-// time of day changes here, so the engine's rise/set scan of the day is
-// computed once and then reused.
-SunOutage::Sample SunOutage::SunAt(double hour) const
+// The SUN instance keeps place, zone and day; the engine computes its
+// rise/set scan once per day, so the day is set only when it changes.
+void SunOutage::SetDay(int dayIndex) const
 {
-    SUN_SET_TIME(hour);
+    if (dayIndex == CurrentDay)
+        return;
+    const Date &date = Dates[static_cast<std::size_t>(dayIndex)];
+    SUN_SET_TMJ(Short(date.Day), Short(date.Month), Short(date.Year));
+    CurrentDay = dayIndex;
+}
+
+SunOutage::Sample SunOutage::SunAt(double moment) const
+{
+    const int lastDay = static_cast<int>(Dates.size()) - 1;
+    const int dayIndex = std::clamp(static_cast<int>(std::floor(moment / 24)), 0, lastDay);
+    SetDay(dayIndex);
+    SUN_SET_TIME(moment - 24.0 * dayIndex);
     SUN_CALCULATE(0);
     return {SkySeparation({SUN_GET_AZ(), SUN_GET_EL()}, View.Direction), SUN_GET_EL()};
 }
 
-bool SunOutage::Inside(double hour) const
+bool SunOutage::Inside(const Sample &sample) const
 {
-    const Sample sample = SunAt(hour);
     return sample.Separation <= LimitAngle && sample.Elevation > 0;
 }
 
-// Golden-section search for the smallest separation within one coarse
-// step on either side of the closest coarse sample.
-double SunOutage::ClosestHour(double hint) const
+// Hours that certainly pass before the sun is inside: both the beam and the
+// horizon have to be crossed.
+double SunOutage::TimeToEnter(const Sample &sample) const
 {
-    double low = std::max(0.0, hint - CoarseStep);
-    double high = std::min(LastHour, hint + CoarseStep);
+    const double angle = std::max(sample.Separation - LimitAngle, -sample.Elevation);
+    return std::max(angle / FastestDegreesPerHour, ShortestStep);
+}
+
+// Hours that certainly pass before the sun leaves the beam or sets.
+double SunOutage::TimeToLeave(const Sample &sample) const
+{
+    const double angle = std::min(LimitAngle - sample.Separation, sample.Elevation);
+    return std::max(angle / FastestDegreesPerHour, ShortestStep);
+}
+
+// Halves the time between a moment inside and one outside down to the
+// tolerance; the middle of the last step.
+double SunOutage::Crossing(double inside, double outside) const
+{
+    while (std::fabs(outside - inside) > HourTolerance) {
+        const double middle = (inside + outside) / 2;
+        if (Inside(SunAt(middle)))
+            inside = middle;
+        else
+            outside = middle;
+    }
+    return (inside + outside) / 2;
+}
+
+double SunOutage::LeavingAfter(double inside) const
+{
+    const double last = 24.0 * static_cast<double>(Dates.size()) - HourTolerance;
+    for (;;) {
+        const double next = std::min(inside + TimeToLeave(SunAt(inside)), last);
+        if (!Inside(SunAt(next)))
+            return Crossing(inside, next);
+        if (next == last)
+            return last;
+        inside = next;
+    }
+}
+
+// Golden-section search for the smallest separation in the pass: one
+// minimum in the whole pass, so also in its part above the horizon.
+double SunOutage::ClosestBetween(double start, double end) const
+{
+    double low = start;
+    double high = end;
     double left = high - GoldenSection * (high - low);
     double right = low + GoldenSection * (high - low);
     double leftValue = SunAt(left).Separation;
@@ -80,86 +135,46 @@ double SunOutage::ClosestHour(double hint) const
     return (low + high) / 2;
 }
 
-// From an hour inside the beam, steps of one coarse step in `direction`
-// (-1 earlier, +1 later) until the sun is outside or the day ends, then
-// halves the last step down to the tolerance.
-double SunOutage::Boundary(double inside, double direction) const
+SunOutageDay SunOutage::Outage(double start, double end) const
 {
-    double outside = inside;
-    for (;;) {
-        outside = std::clamp(inside + direction * CoarseStep, 0.0, LastHour);
-        if (!Inside(outside))
-            break;
-        if (outside == 0.0 || outside == LastHour)
-            return outside;
-        inside = outside;
-    }
-    while (std::fabs(outside - inside) > HourTolerance) {
-        const double middle = (inside + outside) / 2;
-        if (Inside(middle))
-            inside = middle;
-        else
-            outside = middle;
-    }
-    return (inside + outside) / 2;
-}
-
-// The satellite's declination as seen from the place (topocentric).
-double SunOutage::SatelliteDeclination() const
-{
-    const double latitude = Request.Latitude * RadiansPerDegree;
-    const double elevation = View.Direction.Elevation * RadiansPerDegree;
-    const double azimuth = View.Direction.Azimuth * RadiansPerDegree;
-    const double sine = std::sin(latitude) * std::sin(elevation)
-        + std::cos(latitude) * std::cos(elevation) * std::cos(azimuth);
-    return std::asin(std::clamp(sine, -1.0, 1.0)) / RadiansPerDegree;
-}
-
-// The hour of the smallest separation among the coarse samples of the day.
-double SunOutage::CoarseClosestHour() const
-{
-    double hint = 0;
-    double nearest = SunAt(0).Separation;
-    for (int step = 1; step * CoarseStep < 24; ++step) {
-        const double hour = step * CoarseStep;
-        const double separation = SunAt(hour).Separation;
-        if (separation < nearest) {
-            nearest = separation;
-            hint = hour;
-        }
-    }
-    return hint;
-}
-
-std::optional<SunOutageDay> SunOutage::OutageOn(int day, int month, double satelliteDeclination) const
-{
-    SUN_SET_TMJ(Short(day), Short(month), Short(Request.Year));
-    SunAt(12);
-    if (std::fabs(SUN_GET_DE() - satelliteDeclination) > LimitAngle + DeclinationSlack)
-        return std::nullopt;
-    const double closest = ClosestHour(CoarseClosestHour());
-    const Sample sample = SunAt(closest);
-    if (sample.Separation > LimitAngle || sample.Elevation <= 0)
-        return std::nullopt;
-    return SunOutageDay{day, month, Request.Year, Boundary(closest, -1), closest, Boundary(closest, +1),
-                        sample.Separation};
+    const double closest = ClosestBetween(start, end);
+    const double separation = SunAt(closest).Separation;
+    // Just outside the borders: which of the two conditions failed there.
+    const Sample before = SunAt(std::max(start - HourTolerance, 0.0));
+    const Sample after = SunAt(end + HourTolerance);
+    const Date &date = Dates[static_cast<std::size_t>(start / 24)];
+    const auto hourOfDay = [](double moment) { return moment - 24 * std::floor(moment / 24); };
+    SunOutageDay outage{date.Day, date.Month, date.Year, hourOfDay(start), hourOfDay(closest), hourOfDay(end),
+                        separation};
+    outage.StartsAtSunrise = before.Separation <= LimitAngle && before.Elevation <= 0;
+    outage.EndsAtSunset = after.Separation <= LimitAngle && after.Elevation <= 0;
+    return outage;
 }
 
 std::vector<SunOutageDay> SunOutage::Days() const
 {
-    std::vector<SunOutageDay> days;
+    std::vector<SunOutageDay> outages;
     if (!View.Visible)
-        return days;
-    const double declination = SatelliteDeclination();
+        return outages;
     SUN_SET_LAENGE(Request.Longitude);
     SUN_SET_BREITE(Request.Latitude);
     SUN_SET_ZEITZONE(Request.Zone);
-    CAL_SET_ZEITZONE(0);
-    CAL_SET_TIME(12);
-    CAL_SET_TMJ(1, 1, Short(Request.Year));
-    for (; CAL_GET_YEAR() == Request.Year; CAL_INC()) {
-        if (const auto outage = OutageOn(CAL_GET_DAY(), CAL_GET_MONTH(), declination))
-            days.push_back(*outage);
+    CurrentDay = -1;
+    const double yearEnd = 24.0 * static_cast<double>(Dates.size() - 1);
+    // A pass already running at the year's first midnight belongs to the
+    // year before.
+    double moment = Inside(SunAt(0)) ? LeavingAfter(0) + HourTolerance : 0;
+    while (moment < yearEnd) {
+        const double next = std::min(moment + TimeToEnter(SunAt(moment)), yearEnd);
+        if (Inside(SunAt(next))) {
+            const double end = LeavingAfter(next);
+            outages.push_back(Outage(Crossing(next, moment), end));
+            moment = end + HourTolerance;
+        } else if (next == yearEnd) {
+            break;
+        } else {
+            moment = next;
+        }
     }
-    return days;
+    return outages;
 }

@@ -3,7 +3,6 @@
 #include "dish/DishBeam.h"
 #include "dish/SatelliteView.h"
 
-#include <optional>
 #include <vector>
 
 // What a sun-outage search is asked: a satellite, a place with its zone,
@@ -19,9 +18,13 @@ struct SunOutageRequest
     DishBeam Dish;
 };
 
-// One day on which the sun passes through the dish's beam: local date of
-// the zone, local hours of entering, closest approach and leaving, and the
-// smallest angle in degrees between the sun's centre and the satellite.
+// One time in which the sun stands above the horizon and inside the dish's
+// beam: the local date of the zone on which it starts, local hours of
+// entering, closest approach and leaving (each of its own day, so a pass
+// over local midnight ends on a smaller hour than it starts), and the
+// smallest angle in degrees between the sun's centre and the satellite
+// while the sun is above the horizon. Where the sun rises or sets inside
+// the beam, the start is the sunrise or the end the sunset.
 struct SunOutageDay
 {
     int Day = 0;
@@ -31,14 +34,16 @@ struct SunOutageDay
     double Closest = 0;
     double End = 0;
     double Separation = 0;
+    bool StartsAtSunrise = false;
+    bool EndsAtSunset = false;
 };
 
-// The days of a year on which the sun's centre comes within half the beam
-// width plus the sun's radius of the satellite's direction, with the sun
-// above the horizon. A satellite that is not visible (1 degree or lower)
-// has none. The sun comes from the engine's SUN family (threshold kind 0),
-// the satellite from its SAT family, the dates from CAL; the search sets
-// all three.
+// Every time of a year in which the sun's centre comes within half the
+// beam width plus the sun's radius of the satellite's direction, with the
+// sun above the horizon. A satellite that is not visible (1 degree or
+// lower) has none. The sun comes from the engine's SUN family (threshold
+// kind 0), the satellite from its SAT family, the dates from CAL; the
+// search sets all three.
 class SunOutage
 {
 public:
@@ -51,27 +56,38 @@ public:
     // Half the beam width plus the sun's radius, degrees.
     double Limit() const { return LimitAngle; }
 
-    // Each day of the year in date order; a day whose pass is cut by the
-    // local midnight shows the part that falls into it.
+    // In order of their start; a pass that starts in the year counts, one
+    // that started in the year before does not.
     std::vector<SunOutageDay> Days() const;
 
 private:
+    struct Date
+    {
+        int Day = 0;
+        int Month = 0;
+        int Year = 0;
+    };
     struct Sample
     {
         double Separation = 0;
         double Elevation = 0;
     };
 
-    Sample SunAt(double hour) const;
-    bool Inside(double hour) const;
-    double CoarseClosestHour() const;
-    double ClosestHour(double hint) const;
-    double Boundary(double inside, double direction) const;
-    double SatelliteDeclination() const;
-    // Sets the SUN instance to the day; the outage of that day, if any.
-    std::optional<SunOutageDay> OutageOn(int day, int month, double satelliteDeclination) const;
+    // Moments are hours from the local midnight that starts the year.
+    Sample SunAt(double moment) const;
+    bool Inside(const Sample &sample) const;
+    double TimeToEnter(const Sample &sample) const;
+    double TimeToLeave(const Sample &sample) const;
+    double Crossing(double inside, double outside) const;
+    double LeavingAfter(double inside) const;
+    double ClosestBetween(double start, double end) const;
+    SunOutageDay Outage(double start, double end) const;
+    void SetDay(int dayIndex) const;
 
     SunOutageRequest Request;
     SatelliteView View;
     double LimitAngle;
+    // The local dates of the year and of the first day after it.
+    std::vector<Date> Dates;
+    mutable int CurrentDay = -1;
 };

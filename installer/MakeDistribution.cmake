@@ -62,13 +62,16 @@ ship("${STAGE_DIR}/${ENGINE_NAME}" "${ENGINE_NAME}" 0 "Astronomie-Bibliothek" J 
 
 # The lists of places and satellites may hold the user's own entries: an
 # installation over an older one keeps them.
-foreach(data WORLD.BMP STAEDTE.DAT SATELLIT.DAT)
+foreach(data WORLD.BMP STAEDTE.DAT SATELLIT.DAT wmm2025.wmm wmm2025.wmm.cof)
   if(EXISTS "${DATA_DIR}/${data}")
     set(overwrite N)
     set(display "Daten ${data}")
     if(data STREQUAL "WORLD.BMP")
       set(overwrite J)
       set(display "Weltkarte")
+    elseif(data MATCHES "^wmm2025")
+      set(overwrite J)
+      set(display "Magnetfeldmodell")
     endif()
     file(COPY_FILE "${DATA_DIR}/${data}" "${STAGE_DIR}/${data}")
     ship("${STAGE_DIR}/${data}" "${data}" 0 "${display}" ${overwrite} ${readable})

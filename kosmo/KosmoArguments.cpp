@@ -1,6 +1,7 @@
 #include "kosmo/KosmoArguments.h"
 
 #include "dish/DishBeam.h"
+#include "dish/DishPointing.h"
 #include "dish/StrictNumber.h"
 #include "kosmolib.h"
 
@@ -94,12 +95,14 @@ bool ReadOption(const char *option, const char *value, KosmoArguments &arguments
         return ReadNumberIn(value, DishBeam::MinimumDiameter, DishBeam::MaximumDiameter, arguments.Diameter);
     if (std::strcmp(option, "--frequency") == 0)
         return ReadNumberIn(value, DishBeam::MinimumFrequency, DishBeam::MaximumFrequency, arguments.Frequency);
+    if (std::strcmp(option, "--offset") == 0)
+        return ReadNumberIn(value, 0, DishPointingRequest::MaximumOffset, arguments.Offset);
     return false;
 }
 
 bool HasCsvForm(const std::string &command)
 {
-    return command == "list" || command == "sat" || command == "outage";
+    return command == "list" || command == "sat" || command == "outage" || command == "point";
 }
 
 void SetToday(KosmoArguments &arguments)
@@ -151,10 +154,10 @@ bool ParseKosmoArguments(int argc, char **argv, KosmoArguments &arguments)
 
 const char *KosmoUsage()
 {
-    return "usage: kosmo list|sun|moon|sat|skew|outage [--lat DEG] [--lon DEG (west positive)] [--zone H]\n"
-           "             [--date D.M.YYYY] [--time HH:MM] [--days N] [--twilight 0..3] [--kind 0..3]\n"
-           "             [--sat DEG (west positive)] [--name TEXT] [--year YYYY] [--diameter CM]\n"
-           "             [--frequency GHZ] [--csv]\n"
+    return "usage: kosmo list|sun|moon|sat|skew|outage|point [--lat DEG] [--lon DEG (west positive)]\n"
+           "             [--zone H] [--date D.M.YYYY] [--time HH:MM] [--days N] [--twilight 0..3]\n"
+           "             [--kind 0..3] [--sat DEG (west positive)] [--name TEXT] [--year YYYY]\n"
+           "             [--diameter CM] [--frequency GHZ] [--offset DEG] [--csv]\n"
            "       kosmo --help\n";
 }
 
@@ -178,6 +181,14 @@ const char *KosmoHelp()
            "          beam of the dish pointed at --sat, with start, closest approach and end\n"
            "          in the local time of --zone; the dish is --diameter cm (30..500,\n"
            "          default 60) at --frequency GHz (1..40, default 11.7); --csv writes CSV\n"
+           "  point   how to point the dish at --sat on --date (default today): direction\n"
+           "          from south, azimuth from true north, the magnetic declination of the\n"
+           "          World Magnetic Model 2025 (2025..2030) and the compass direction,\n"
+           "          elevation and, with --offset DEG (0..35, offset dish), the elevation\n"
+           "          to set on the mount, feed rotation, distance and signal delay, beam\n"
+           "          width of --diameter and --frequency, the height an obstacle may have\n"
+           "          at 5, 10, 20 and 50 m, and the sun-outage seasons of the date's year\n"
+           "          (local dates of --zone); --csv writes one row per value\n"
            "\n"
            "Options:\n"
            "  --lat DEG        latitude, north positive, -90..90 (default 0)\n"
@@ -186,8 +197,9 @@ const char *KosmoHelp()
            "  --date D.M.YYYY  date (default today)\n"
            "  --time HH:MM     local time of day (default 0:00)\n"
            "  --sat DEG        orbital longitude of the satellite, WEST positive (19.2 east is -19.2)\n"
-           "  --name TEXT      satellite name for the CSV row and the outage heading\n"
-           "  --csv            CSV instead of text (list, sat, outage): UTF-8, semicolons\n"
+           "  --name TEXT      satellite name for the CSV row and the outage and point headings\n"
+           "  --offset DEG     offset angle of an offset dish, 0..35 (default 0)\n"
+           "  --csv            CSV instead of text (list, sat, outage, point): UTF-8, semicolons\n"
            "  --help           this text\n"
            "\n"
            "Exit status: 0 done, 2 bad command line (the usage goes to standard error).\n";

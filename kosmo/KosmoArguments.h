@@ -23,6 +23,7 @@ struct KosmoArguments
     std::string Name;
     double Diameter = DishBeam::DefaultDiameter;   // cm
     double Frequency = DishBeam::DefaultFrequency; // GHz
+    double Offset = 0;                              // degrees, offset dish
     bool Csv = false;
     bool Help = false;
 };

@@ -5,12 +5,15 @@
 #include "dish/FeedRotation.h"
 #include "dish/OutageCsv.h"
 #include "dish/OutageReport.h"
+#include "dish/PointingReport.h"
 #include "dish/RiseListCsv.h"
 #include "dish/SatelliteCsv.h"
 #include "dish/SatelliteView.h"
+#include "dish/WorldMagneticModel.h"
 #include "kosmolib.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -44,6 +47,32 @@ SunOutageRequest OutageRequest(const KosmoArguments &a)
     request.Year = a.Year;
     request.Dish.Diameter = a.Diameter;
     request.Dish.Frequency = a.Frequency;
+    return request;
+}
+
+// The installed data folder when kosmo runs from an install, else kosmo's
+// own folder (the build folder, where the data files are copied).
+std::string ModelFolder()
+{
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    const std::filesystem::path installed = folder / ORTOLAN_INSTALLED_DATA;
+    return std::filesystem::is_directory(installed, error) ? installed.string() : folder.string();
+}
+
+DishPointingRequest PointingRequest(const KosmoArguments &a)
+{
+    DishPointingRequest request;
+    request.Latitude = a.Latitude;
+    request.Longitude = a.Longitude;
+    request.Zone = a.Zone;
+    request.SatelliteLongitude = a.Satellite;
+    request.Day = a.Day;
+    request.Month = a.Month;
+    request.Year = a.Year;
+    request.Dish.Diameter = a.Diameter;
+    request.Dish.Frequency = a.Frequency;
+    request.Offset = a.Offset;
     return request;
 }
 
@@ -118,8 +147,8 @@ void PrintSatellite(const KosmoArguments &a)
         PrintCsv(csv);
         return;
     }
-    std::printf("Satellit  Azimut %.2f (von Nord)  Elevation %.2f  Entfernung %.0f km\n", view.AzimuthFromSouth + 180,
-                view.Elevation, view.Distance);
+    std::printf("Satellit  Azimut %s (von Nord)  Elevation %.2f  Entfernung %.0f km\n",
+                AzimuthText(view.Direction.Azimuth, 2).c_str(), view.Elevation, view.Distance);
 }
 
 void PrintSkew(const KosmoArguments &a)
@@ -145,4 +174,19 @@ void PrintOutage(const KosmoArguments &a)
     for (const SunOutageDay &day : report.Days())
         csv.AddRow(OutageCsv::Row(day));
     PrintCsv(csv);
+}
+
+void PrintPoint(const KosmoArguments &a)
+{
+    const WorldMagneticModel model(ModelFolder());
+    if (!model.Read())
+        std::fprintf(stderr, "kosmo: %s\n", model.Error().c_str());
+    const DishPointing pointing(PointingRequest(a), model);
+    const PointingReport report(pointing, a.Name, "");
+    if (a.Csv) {
+        PrintCsv(report.Csv());
+        return;
+    }
+    std::puts(report.Title().c_str());
+    PrintLines(report.Lines());
 }

@@ -9,3 +9,6 @@ void PrintMoon(const KosmoArguments &arguments);
 void PrintSatellite(const KosmoArguments &arguments);
 void PrintSkew(const KosmoArguments &arguments);
 void PrintOutage(const KosmoArguments &arguments);
+// Reads the magnetic model from the data folder of kosmo's install, or
+// beside kosmo; a model that cannot be read is named on standard error.
+void PrintPoint(const KosmoArguments &arguments);

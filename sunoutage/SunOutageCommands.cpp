@@ -3,16 +3,34 @@
 #include "app/CommandHandlers.h"
 #include "app/Commands.h"
 #include "app/Standort.h"
+#include "app/ProgramPaths.h"
 #include "app/Workspace.h"
+#include "dish/WorldMagneticModel.h"
+#include "platform/MessageBox.h"
+#include "satellites/SatelliteSelection.h"
+#include "sunoutage/DishPointingDialog.h"
+#include "sunoutage/DishPointingFields.h"
+#include "sunoutage/DishPointingWindow.h"
 #include "sunoutage/SunOutageDialog.h"
 #include "sunoutage/SunOutageFields.h"
 #include "sunoutage/SunOutageWindow.h"
 
 #include <QDate>
+#include <QFileInfo>
+
+#include <memory>
 
 void RegisterSunOutageCommands(CommandHandlers &handlers, Workspace &workspace)
 {
     handlers.Add(Cmd::SunOutage, [&workspace] { RunSunOutageCommand(workspace); });
+    auto pointingFields = std::make_shared<DishPointingFields>();
+    handlers.Add(Cmd::DishPointing, [&workspace, pointingFields] {
+        const QString model = FindDataFile(QString::fromUtf8(WorldMagneticModel::FileName));
+        const DishPointingContext context{CurrentStandort, CurrentSatelliteSelection.SatelliteName,
+                                          CurrentSatelliteSelection.SatelliteLongitude, QDate::currentDate(),
+                                          model.isEmpty() ? QString() : QFileInfo(model).absolutePath()};
+        RunDishPointingCommand(workspace, *pointingFields, context);
+    });
 }
 
 void RunSunOutageCommand(Workspace &workspace)
@@ -31,4 +49,26 @@ void RunSunOutageCommand(Workspace &workspace)
     workspace.OpenChild(new SunOutageWindow(nullptr, workspace.PrinterObject(),
                                             OutageRequestFromFields(fields, CurrentStandort),
                                             SatelliteNameFromFields(fields), CurrentStandort.Ort));
+}
+
+void RunDishPointingCommand(Workspace &workspace, DishPointingFields &fields, const DishPointingContext &context)
+{
+    int answer = TemplateDialog::IdCancel;
+    {
+        DishPointingDialog dialog(workspace.FrameWindow(), workspace.StatusLine(), fields, context.Place.Ort,
+                                  context.PreferredSatellite, context.PreferredLongitude);
+        answer = workspace.ExecDialog(dialog);
+    }
+    if (answer != TemplateDialog::IdOk)
+        return;
+    const WorldMagneticModel model(context.ModelFolder.toStdString());
+    if (!model.Read())
+        ShowMessage(workspace.FrameWindow(),
+                    QString::fromStdString(model.Error())
+                        + QStringLiteral("\nDie Kompassrichtung kann nicht berechnet werden."),
+                    QStringLiteral("Antennenausrichtung"), MessageButtons::Ok, MessageIcon::Exclamation);
+    workspace.OpenChild(new DishPointingWindow(nullptr, workspace.PrinterObject(),
+                                               PointingRequestFromFields(fields, context.Place, context.Today),
+                                               model, SatelliteNameOfLine(fields.SatelliteLine),
+                                               context.Place.Ort));
 }

@@ -163,7 +163,7 @@ TEST(SatelliteView, DirectionFromNorthAlsoOnTheEquator)
     const SatelliteView capeTown = SatelliteView::Compute(-33.9, -18.4, -19.2);
     EXPECT_NEAR(capeTown.Direction.Azimuth, 1.43, 0.01);
     const SatelliteView equatorEast = SatelliteView::Compute(0, -10, -40);
-    EXPECT_DOUBLE_EQ(equatorEast.AzimuthFromSouth, 90); // as the engine gives it, for the list
+    EXPECT_DOUBLE_EQ(equatorEast.AzimuthFromSouth, -90);
     EXPECT_DOUBLE_EQ(equatorEast.Direction.Azimuth, 90);
     EXPECT_DOUBLE_EQ(SatelliteView::Compute(0, -10, 20).Direction.Azimuth, 270);
 }

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -260,5 +262,161 @@ TEST(SunOutage, AWiderBeamGivesMoreAndLongerDays)
         EXPECT_LT(same->Start, day.Start);
         EXPECT_GT(same->End, day.End);
         EXPECT_NEAR(same->Closest, day.Closest, 1.0 / 3600);
+    }
+}
+
+namespace {
+
+struct ScanCase
+{
+    const char *Name;
+    double Latitude;
+    double EastLongitude;
+    double Zone;
+    double SatelliteEastLongitude;
+    int Year;
+    double Diameter;
+    double Frequency;
+};
+
+// Low and high satellites, north and south, the equator, zones far from
+// the place's solar time, and passes cut by sunrise, sunset and midnight.
+const ScanCase ScanCases[] = {
+    {"Reykjavik, 88 Grad West, 4 GHz", 64.15, -21.94, 0, -88, 2027, 60, 4.0},
+    {"Wien, 59 Grad West, tief", 48.2, 16.37, 1, -59, 2025, 60, 11.7},
+    {"Wien, 19,2 Grad Ost, hoch", 48.2, 16.37, 1, 19.2, 2025, 60, 11.7},
+    {"Honolulu, Zone +1,25", 21.31, -157.86, 1.25, -158, 2027, 60, 11.7},
+    {"Quito, Aequator", -0.18, -78.47, -5, -61, 2026, 90, 11.7},
+    {"Sydney, 156 Grad Ost", -33.87, 151.21, 10, 156, 2026, 60, 11.7},
+    {"Sydney, 139 Grad West, tief", -33.87, 151.21, 10, -139, 2026, 120, 4.0},
+    {"Kapstadt, Zone -11", -33.9, 18.4, -11, 36, 2024, 45, 11.7},
+};
+
+// A time in which the sun is above the horizon and in the beam, as hours
+// from the local midnight that starts the year.
+struct Interval
+{
+    double Start = 0;
+    double End = 0;
+    double Separation = 180; // smallest, degrees
+    double Margin = 0;       // how far the deepest minute lies inside both borders, degrees
+};
+
+// Every minute of the year with the independent sun and satellite.
+std::vector<Interval> MinuteScan(const ScanCase &c, double limit)
+{
+    const Vector satellite = ReferenceSatellite(c.Latitude, c.EastLongitude, c.SatelliteEastLongitude);
+    const double yearStart = JulianDate(c.Year, 1, 1) - c.Zone / 24;
+    const int minutes = static_cast<int>(std::lround((JulianDate(c.Year + 1, 1, 1) - JulianDate(c.Year, 1, 1)) * 1440));
+    const double yearHours = minutes / 60.0;
+    std::vector<Interval> intervals;
+    Interval current;
+    bool inside = false;
+    for (int minute = 0; minute <= minutes + 60; ++minute) {
+        const Vector sun = ReferenceSun(yearStart + minute / 1440.0, c.Latitude, c.EastLongitude);
+        const double separation = std::acos(std::clamp(Dot(sun, satellite), -1.0, 1.0)) / Rad;
+        const double elevation = std::asin(sun[2]) / Rad;
+        const bool now = separation <= limit && elevation > 0;
+        const double hour = minute / 60.0;
+        if (now) {
+            if (!inside)
+                current = {hour, hour, separation, 0};
+            current.End = hour;
+            current.Separation = std::min(current.Separation, separation);
+            current.Margin = std::max(current.Margin, std::min(limit - separation, elevation));
+        } else if (inside && current.Start > 0 && current.Start < yearHours) {
+            intervals.push_back(current);
+        }
+        inside = now;
+    }
+    return intervals;
+}
+
+double HoursFromYearStart(int year, int month, int day, double hour)
+{
+    return (JulianDate(year, month, day) - JulianDate(year, 1, 1)) * 24 + hour;
+}
+
+std::vector<Interval> Found(const ScanCase &c)
+{
+    SunOutageRequest request;
+    request.Latitude = c.Latitude;
+    request.Longitude = -c.EastLongitude;
+    request.Zone = c.Zone;
+    request.SatelliteLongitude = -c.SatelliteEastLongitude;
+    request.Year = c.Year;
+    request.Dish.Diameter = c.Diameter;
+    request.Dish.Frequency = c.Frequency;
+    std::vector<Interval> found;
+    for (const SunOutageDay &day : SunOutage(request).Days()) {
+        EXPECT_EQ(day.Year, c.Year);
+        const double start = HoursFromYearStart(day.Year, day.Month, day.Day, day.Start);
+        const double end = start + day.End - day.Start + (day.End < day.Start ? 24 : 0);
+        found.push_back({start, end, day.Separation, 0});
+    }
+    return found;
+}
+
+std::string Moment(const ScanCase &c, double hours)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "day %d of %d, %02d:%02d", static_cast<int>(hours / 24) + 1, c.Year,
+                  static_cast<int>(std::fmod(hours, 24)), static_cast<int>(std::fmod(hours, 1) * 60));
+    return text;
+}
+
+}
+
+// Every time that a scan of each minute of the year finds, with another sun
+// theory and vector geometry, is one of the outages, with its start and end
+// to the minute; the outages found have no other times of some length.
+TEST(SunOutage, ListsEveryIntervalThatAMinuteScanOfTheYearFinds)
+{
+    // A minute that lies this little inside may be outside for the engine.
+    constexpr double Borderline = 0.02;
+    std::printf("%-34s %9s %9s %12s\n", "Ort und Satellit", "Zeiten", "Scan", "Abw. (min)");
+    for (const ScanCase &c : ScanCases) {
+        SCOPED_TRACE(c.Name);
+        DishBeam dish;
+        dish.Diameter = c.Diameter;
+        dish.Frequency = c.Frequency;
+        const double limit = dish.Width() / 2 + SunOutage::SunRadius;
+        const std::vector<Interval> scanned = MinuteScan(c, limit);
+        const std::vector<Interval> found = Found(c);
+        double worstMinutes = 0;
+        int compared = 0;
+        for (const Interval &expected : scanned) {
+            const auto match = std::find_if(found.begin(), found.end(), [&](const Interval &f) {
+                return f.Start <= expected.End + OneMinute && f.End >= expected.Start - OneMinute;
+            });
+            if (expected.Margin < Borderline && match == found.end())
+                continue;
+            if (match == found.end()) {
+                ADD_FAILURE() << "missing: " << Moment(c, expected.Start);
+                continue;
+            }
+            // The true border lies between the minute before and the first
+            // minute inside (and between the last one and the next).
+            if (expected.Margin >= 0.1) {
+                EXPECT_GT(match->Start, expected.Start - OneMinute - 0.2 * OneMinute) << Moment(c, expected.Start);
+                EXPECT_LT(match->Start, expected.Start + 0.2 * OneMinute) << Moment(c, expected.Start);
+                EXPECT_GT(match->End, expected.End - 0.2 * OneMinute) << Moment(c, expected.End);
+                EXPECT_LT(match->End, expected.End + OneMinute + 0.2 * OneMinute) << Moment(c, expected.End);
+                worstMinutes = std::max({worstMinutes, (expected.Start - match->Start) * 60 - 1,
+                                         (match->Start - expected.Start) * 60, (expected.End - match->End) * 60,
+                                         (match->End - expected.End) * 60 - 1});
+            }
+            ++compared;
+        }
+        for (const Interval &outage : found) {
+            if (outage.End - outage.Start < 2 * OneMinute)
+                continue;
+            const bool scannedToo = std::any_of(scanned.begin(), scanned.end(), [&](const Interval &s) {
+                return outage.Start <= s.End + OneMinute && outage.End >= s.Start - OneMinute;
+            });
+            EXPECT_TRUE(scannedToo) << "not in the scan: " << Moment(c, outage.Start);
+        }
+        EXPECT_GE(compared, 4);
+        std::printf("%-34s %9zu %9zu %12.2f\n", c.Name, found.size(), scanned.size(), std::max(worstMinutes, 0.0));
     }
 }

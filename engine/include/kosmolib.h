@@ -170,10 +170,11 @@ KOSMOLIB_API void SAT_SET_LAENGE(double longitude);
 KOSMOLIB_API void SAT_SET_BREITE(double latitude);
 /* Direction, elevation and distance for the three inputs. */
 KOSMOLIB_API void SAT_CALCULATE(void);
-/* Azimuth in degrees from SOUTH, positive toward west, -180..+180
- * (add 180 for an azimuth from north). */
+/* Azimuth in degrees from SOUTH, positive toward west, in (-180, +180]
+ * (add 180 for an azimuth from north); 90 straight above or below the
+ * observer. */
 KOSMOLIB_API double SAT_GET_AZ(void);
-/* Elevation in degrees (90 in the zenith). */
+/* Elevation in degrees, -90..+90 (90 in the zenith, -90 in the nadir). */
 KOSMOLIB_API double SAT_GET_EL(void);
 /* Straight-line distance observer to satellite, km. */
 KOSMOLIB_API double SAT_GET_HOEHE(void);

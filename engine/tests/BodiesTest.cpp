@@ -223,6 +223,12 @@ TEST(EngineSatellite, DirectionElevationDistance)
         {"18 West von Wien", 48.2, -16.37, 18, 42.54, 25.55, 39085},
         {"Kapstadt", -33.9, -18.4, -19.2, -178.57, 50.60, NAN},
         {"Aequator unter dem Satelliten", 0, 5, 5, 90, 90, 35855},
+        {"Sydney ueber die Datumsgrenze", -33.87, -151.21, 139, -101.59, 8.08, 40857},
+        {"Hinter der Erde im Norden", 48.2, -10, 170, 180, -47.64, 46715},
+        {"Hinter der Erde im Sueden", -33.9, -18.4, 170, -14.83, -59.58, 47596},
+        {"Aequator, Satellit im Osten", 0, 0, -19.2, -90, 67.49, 36270},
+        {"Aequator, Satellit im Westen", 0, 0, 19.2, 90, 67.49, 36270},
+        {"Gegenpunkt auf dem Aequator", 0, 5, -175, 90, -90, 48597},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -68,6 +68,10 @@ class SatelliteTest(unittest.TestCase):
         self.assertEqual(result.returncode, 0)
         self.assertRegex(result.stdout.decode(), r"^Satellit  Azimut 222\.5\d \(von Nord\)  Elevation 25\.5\d  Entfernung 3908\d km\n$")
 
+    def test_due_north_is_zero(self):
+        result = run("sat", "--lat", "-30", "--lon", "-19.2", "--sat", "-19.2")
+        self.assertRegex(result.stdout.decode(), r"^Satellit  Azimut 0\.00 \(von Nord\)  Elevation 55\.04")
+
 
 class SkewTest(unittest.TestCase):
     def first_number(self, *place):
@@ -89,6 +93,40 @@ class SkewTest(unittest.TestCase):
     def test_hidden_satellite_is_named(self):
         result = run("skew", "--lat", "48.2", "--lon", "-16.37", "--sat", "120")
         self.assertIn("Satellit ist nicht sichtbar", result.stdout.decode())
+
+
+class PointTest(unittest.TestCase):
+    def test_text_of_an_installer(self):
+        result = run("point", "--lat", "48.2", "--lon", "-16.37", "--sat", "-19.2", "--zone", "1",
+                     "--date", "1.7.2026", "--offset", "25", "--name", "Astra")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        lines = result.stdout.decode().splitlines()
+        self.assertEqual(lines[0], "Antennenausrichtung für Astra in 16.37 Ost, 48.20 Nord")
+        self.assertIn("  Azimut           = 176.21° (von geographisch Nord über Ost)", lines)
+        self.assertIn("  Halterungshöhe   = 9.60° (Offsetwinkel 25.0°)", lines)
+        declination = next(line for line in lines if line.startswith("  Missweisung"))
+        self.assertRegex(declination, r"= 5\.\d\d° Ost \(WMM2025, 01\.07\.2026\)$")
+        compass = next(line for line in lines if line.startswith("  Kompassrichtung"))
+        self.assertAlmostEqual(float(compass.split("=")[1].split("°")[0]),
+                               176.21 - float(declination.split("=")[1].split("°")[0]), delta=0.011)
+        self.assertEqual(result.stderr, b"")
+
+    def test_csv_one_row_per_value(self):
+        rows = csv_rows(["point", "--lat", "-33.87", "--lon", "-151.21", "--sat", "139", "--date", "1.7.2026"])
+        values = {row[0]: row[1] for row in rows[1:]}
+        self.assertEqual(rows[0], ["Größe", "Wert", "Einheit"])
+        self.assertEqual(values["Richtung"], "-101.59")
+        self.assertEqual(values["Azimut"], "78.41")
+        self.assertAlmostEqual(float(values["Missweisung"]), 12.8, delta=0.2)
+        self.assertEqual(values["Höhe"], "8.08")
+
+    def test_outside_the_model_no_compass_number(self):
+        result = run("point", "--lat", "48.2", "--lon", "-16.37", "--sat", "-19.2", "--date", "1.1.2031")
+        self.assertIn("  Kompassrichtung  = nicht bekannt", result.stdout.decode().splitlines())
+
+    def test_offset_beyond_35_is_refused(self):
+        result = run("point", "--lat", "48.2", "--lon", "-16.37", "--sat", "-19.2", "--offset", "36")
+        self.assertEqual(result.returncode, 2)
 
 
 class OutageTest(unittest.TestCase):

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "dish/CsvWriter.h"
+#include "dish/DishPointing.h"
+
+#include <string>
+#include <vector>
+
+// The text of a dish pointing: a title and one line per value (place,
+// satellite, direction from south as in the satellite list, azimuth from
+// true north, declination and compass direction, elevation and the mount's
+// elevation, feed rotation, distance and signal delay, beam width, the
+// obstacle clearances and the year's outage seasons), and the same values
+// as CSV. Texts in UTF-8, numbers with a decimal point.
+class PointingReport
+{
+public:
+    // Without a `satelliteName` or a `placeName` the texts name the
+    // satellite's position or the place's coordinates.
+    PointingReport(const DishPointing &pointing, const std::string &satelliteName, const std::string &placeName);
+
+    // "Antennenausrichtung für <satellite> in <place>".
+    std::string Title() const;
+    std::vector<std::string> Lines() const;
+    // A header row ("Größe", "Wert", "Einheit") and one row per value.
+    CsvWriter Csv() const;
+
+private:
+    std::string SatelliteText() const;
+    std::string PlaceText() const;
+    std::vector<std::string> PointingLines() const;
+    std::vector<std::string> ObstacleLines() const;
+    std::vector<std::string> SeasonLines() const;
+
+    const DishPointing &Pointing;
+    std::string SatelliteName;
+    std::string PlaceName;
+};

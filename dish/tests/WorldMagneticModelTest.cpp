@@ -1,0 +1,214 @@
+#include "dish/WorldMagneticModel.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The published values are rounded to 0.01 degree.
+constexpr double DeclinationTolerance = 0.01;
+
+std::string SourceDir()
+{
+    const char *dir = std::getenv("ORTOLAN_SOURCE_DIR");
+    return dir ? dir : ".";
+}
+
+std::string ModelFolder()
+{
+    return SourceDir() + "/data";
+}
+
+struct TestValue
+{
+    double Year, Height, Latitude, EastLongitude, Declination;
+};
+
+// NOAA's test values of WMM2025: decimal year, height above the ellipsoid
+// in km, latitude, longitude east, ..., declination in the eleventh column.
+std::vector<TestValue> PublishedValues()
+{
+    std::ifstream file(SourceDir() + "/dish/tests/data/WMM2025TestValues.csv");
+    std::vector<TestValue> values;
+    std::string line;
+    std::getline(file, line);
+    while (std::getline(file, line)) {
+        std::vector<double> cells;
+        std::stringstream row(line);
+        for (std::string cell; std::getline(row, cell, ',');)
+            cells.push_back(std::stod(cell));
+        if (cells.size() >= 11)
+            values.push_back({cells[0], cells[1], cells[2], cells[3], cells[10]});
+    }
+    return values;
+}
+
+class ModelFiles : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Folder = std::filesystem::temp_directory_path()
+            / ("ortolan-wmm-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
+               + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(Folder);
+        std::filesystem::create_directories(Folder);
+        for (const char *name : {"wmm2025.wmm", "wmm2025.wmm.cof"})
+            std::filesystem::copy_file(ModelFolder() + "/" + name, Folder / name);
+    }
+    void TearDown() override { std::filesystem::remove_all(Folder); }
+
+    std::string Path(const char *name) const { return (Folder / name).string(); }
+
+    std::filesystem::path Folder;
+};
+
+}
+
+TEST(WorldMagneticModel, ReproducesThePublishedTestValues)
+{
+    const WorldMagneticModel model(ModelFolder());
+    ASSERT_TRUE(model.Read()) << model.Error();
+    const std::vector<TestValue> values = PublishedValues();
+    ASSERT_EQ(values.size(), 100u);
+    double worst = 0, squares = 0;
+    for (const TestValue &value : values) {
+        const auto declination =
+            model.Declination(value.Latitude, -value.EastLongitude, value.Year, value.Height * 1000);
+        ASSERT_TRUE(declination.has_value());
+        EXPECT_NEAR(*declination, value.Declination, DeclinationTolerance)
+            << value.Year << " " << value.Latitude << " " << value.EastLongitude;
+        const double difference = std::fabs(*declination - value.Declination);
+        worst = std::max(worst, difference);
+        squares += difference * difference;
+    }
+    std::printf("WMM2025 test values: %zu, rms=%.4f, max=%.4f degrees\n", values.size(),
+                std::sqrt(squares / static_cast<double>(values.size())), worst);
+}
+
+TEST(WorldMagneticModel, CoversItsFiveYearsOnly)
+{
+    const WorldMagneticModel model(ModelFolder());
+    EXPECT_DOUBLE_EQ(model.FirstYear(), 2025);
+    EXPECT_DOUBLE_EQ(model.LastYear(), 2030);
+    EXPECT_TRUE(model.Declination(48.2, -16.37, 2025.0).has_value());
+    EXPECT_TRUE(model.Declination(48.2, -16.37, 2030.0).has_value());
+    EXPECT_FALSE(model.Declination(48.2, -16.37, 2024.99).has_value());
+    EXPECT_FALSE(model.Declination(48.2, -16.37, 2030.01).has_value());
+    // Vienna: about 5 degrees east in 2026.
+    EXPECT_NEAR(*model.Declination(48.2, -16.37, 2026.0), 5.2, 0.3);
+}
+
+TEST(WorldMagneticModel, DecimalYearCountsDaysFromNewYear)
+{
+    EXPECT_DOUBLE_EQ(DecimalYear(1, 1, 2025), 2025.0);
+    EXPECT_DOUBLE_EQ(DecimalYear(2, 7, 2025), 2025 + 182 / 365.0);
+    EXPECT_DOUBLE_EQ(DecimalYear(1, 3, 2028), 2028 + 60 / 366.0);
+    EXPECT_DOUBLE_EQ(DecimalYear(31, 12, 2028), 2028 + 365 / 366.0);
+}
+
+TEST_F(ModelFiles, OddFilesLeaveTheModelUnreadWithAMessage)
+{
+    const struct {
+        const char *name;
+        const char *file;
+        std::string content;
+    } cases[] = {
+        {"leere Koeffizienten", "wmm2025.wmm.cof", ""},
+        {"abgeschnittene Koeffizienten", "wmm2025.wmm.cof", "WMM2025A\x0c\0\0\0"},
+        {"riesiger Grad", "wmm2025.wmm.cof", std::string("WMM2025A\xff\xff\xff\x7f\x01\0\0\0", 16)},
+        {"fremde Metadaten", "wmm2025.wmm", "kein Modell\n"},
+        {"negative Modellzahl", "wmm2025.wmm", "WMMF-1\nNumModels -5\nID WMM2025A\n"},
+        {"Modellzahl ohne Zahl", "wmm2025.wmm", "WMMF-1\nNumModels viele\n"},
+    };
+    for (const auto &c : cases) {
+        SetUp();
+        std::ofstream(Path(c.file), std::ios::binary | std::ios::trunc) << c.content;
+        const WorldMagneticModel model(Folder.string());
+        EXPECT_FALSE(model.Read()) << c.name;
+        EXPECT_NE(model.Error().find("Das Magnetfeldmodell"), std::string::npos) << c.name;
+        EXPECT_FALSE(model.Declination(48.2, -16.37, 2026).has_value()) << c.name;
+    }
+    SetUp();
+    std::filesystem::remove(Path("wmm2025.wmm.cof"));
+    ASSERT_EQ(mkfifo(Path("wmm2025.wmm.cof").c_str(), 0600), 0);
+    const WorldMagneticModel fifo(Folder.string());
+    EXPECT_FALSE(fifo.Read());
+    EXPECT_EQ(fifo.Error(), "Das Magnetfeldmodell " + Path("wmm2025.wmm.cof") + " fehlt oder ist keine Datei.");
+    const WorldMagneticModel missing((Folder / "nirgends").string());
+    EXPECT_FALSE(missing.Read());
+}
+
+TEST_F(ModelFiles, ALinkToTheModelIsRead)
+{
+    const std::filesystem::path linked = Folder / "link";
+    std::filesystem::create_directory(linked);
+    std::filesystem::create_symlink(Folder / "wmm2025.wmm", linked / "wmm2025.wmm");
+    std::filesystem::create_symlink(Folder / "wmm2025.wmm.cof", linked / "wmm2025.wmm.cof");
+    EXPECT_TRUE(WorldMagneticModel(linked.string()).Read());
+}
+
+// A second implementation of the model, the npm package geomagnetism (its
+// own spherical harmonics in JavaScript, run by node), agrees at random
+// places and dates.
+TEST(WorldMagneticModel, AgreesWithAnIndependentImplementationAtRandomPlaces)
+{
+    const std::string modules = ORTOLAN_NPM_DIR;
+    if (!std::filesystem::exists(modules + "/node_modules/geomagnetism/package.json")) {
+        const std::string install = "npm install --silent --no-audit --no-fund --prefix '" + modules
+            + "' geomagnetism@0.2.0 >/dev/null 2>&1";
+        ASSERT_EQ(std::system(install.c_str()), 0) << "npm could not install geomagnetism 0.2.0";
+    }
+    std::mt19937 random(20250101);
+    std::uniform_real_distribution<double> latitude(-89, 89), longitude(-180, 180), year(2025.0, 2029.8);
+    struct Place
+    {
+        double Latitude, EastLongitude, Year;
+    };
+    std::vector<Place> places;
+    std::string script = "const g = require('geomagnetism');\n";
+    for (int i = 0; i < 200; ++i) {
+        places.push_back({latitude(random), longitude(random), year(random)});
+        const Place &p = places.back();
+        char line[200];
+        // The package counts the decimal year in days of 365 from the
+        // year's first midnight (UTC).
+        std::snprintf(line, sizeof line,
+                      "console.log(g.model(new Date(Date.UTC(%d) + %.9f * 365 * 86400000)).point([%.6f, %.6f])"
+                      ".decl.toFixed(6));\n",
+                      static_cast<int>(p.Year), p.Year - std::floor(p.Year), p.Latitude, p.EastLongitude);
+        script += line;
+    }
+    const std::string scriptPath = modules + "/compare.js";
+    std::ofstream(scriptPath) << script;
+    const std::string command = "NODE_PATH='" + modules + "/node_modules' node '" + scriptPath + "'";
+    FILE *node = popen(command.c_str(), "r");
+    ASSERT_NE(node, nullptr);
+    std::vector<double> theirs;
+    char buffer[64];
+    while (std::fgets(buffer, sizeof buffer, node))
+        theirs.push_back(std::atof(buffer));
+    ASSERT_EQ(pclose(node), 0) << "node failed";
+    ASSERT_EQ(theirs.size(), places.size());
+    const WorldMagneticModel model(ModelFolder());
+    double worst = 0;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const Place &p = places[i];
+        const double ours = *model.Declination(p.Latitude, -p.EastLongitude, p.Year);
+        EXPECT_NEAR(ours, theirs[i], DeclinationTolerance) << p.Latitude << " " << p.EastLongitude << " " << p.Year;
+        worst = std::max(worst, std::fabs(ours - theirs[i]));
+    }
+    std::printf("geomagnetism 0.2.0 at %zu random places: max difference %.5f degrees\n", places.size(), worst);
+}

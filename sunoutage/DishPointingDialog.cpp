@@ -1,0 +1,107 @@
+#include "sunoutage/DishPointingDialog.h"
+
+#include "app/FieldLabels.h"
+#include "app/RangeValidator.h"
+#include "dish/DishBeam.h"
+#include "dish/DishPointing.h"
+#include "platform/MessageBox.h"
+#include "satellites/SatelliteListBox.h"
+#include "satellites/SatelliteSelection.h"
+#include "app/DecimalRangeValidator.h"
+#include "sunoutage/DishPointingFields.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+const DialogTemplate &DishPointingDialog::Template()
+{
+    using namespace ControlStyle;
+    using K = ControlKind;
+    static const DialogTemplate dialog{
+        .Name = QStringLiteral("ANTENNENDLG"),
+        .Caption = QStringLiteral("Antennenausrichtung"),
+        .X = 20, .Y = 30, .Width = 248, .Height = 124,
+        .FontName = QStringLiteral("Helv"),
+        .FontPointSize = 8,
+        .Controls = {
+            {-1, K::Label, QStringLiteral("&Satellit"), 8, 6, 60, 8},
+            {IdSatellite, K::ListBox, QString(), 8, 16, 148, 102, Notify | UseTabStops},
+            {-1, K::Label, QStringLiteral("&Durchmesser (cm)"), 166, 6, 76, 8},
+            {IdDiameter, K::Edit, QString(), 166, 16, 24, 12, None, 3},
+            {-1, K::Label, QStringLiteral("&Frequenz (GHz)"), 166, 32, 76, 8},
+            {IdFrequency, K::Edit, QString(), 166, 42, 28, 12, None, 5},
+            {-1, K::Label, QStringLiteral("&Offsetwinkel (°)"), 166, 58, 76, 8},
+            {IdOffset, K::Edit, QString(), 166, 68, 28, 12, None, 4},
+            {IdHelp, K::PushButton, QStringLiteral("&Hilfe"), 206, 86, 34, 14},
+            {IdCancel, K::PushButton, QStringLiteral("&Abbruch"), 166, 104, 36, 14},
+            {IdOk, K::PushButton, QStringLiteral("&Ok"), 206, 104, 34, 14, DefaultButton},
+        },
+    };
+    return dialog;
+}
+
+DishPointingDialog::DishPointingDialog(QWidget *parent, StatusWindow *statusLine, DishPointingFields &fields,
+                                       const QString &placeName, const QString &preferredName,
+                                       double preferredLongitude)
+    : BaseDialog(parent, Template(), HelpContextNumber),
+      PlaceNote(statusLine, QStringLiteral("Antennenausrichtung für ") + placeName),
+      Fields(fields), PreferredName(preferredName), PreferredLongitude(preferredLongitude)
+{
+    SetValidator(IdDiameter, new RangeValidator(int(DishBeam::MinimumDiameter), int(DishBeam::MaximumDiameter)));
+    SetValidator(IdFrequency, new DecimalRangeValidator(DishBeam::MinimumFrequency, DishBeam::MaximumFrequency));
+    SetValidator(IdOffset, new DecimalRangeValidator(0, DishPointingRequest::MaximumOffset));
+    BindText(IdDiameter, &fields.Diameter);
+    BindText(IdFrequency, &fields.Frequency);
+    BindText(IdOffset, &fields.Offset);
+    ConnectFieldLabels(*this, {ListBox(IdSatellite), Edit(IdDiameter), Edit(IdFrequency), Edit(IdOffset)});
+    connect(ListBox(IdSatellite), &QListWidget::itemSelectionChanged, this, &DishPointingDialog::Choose);
+}
+
+void DishPointingDialog::SetupWindow()
+{
+    if (!SatelliteListBox::Fill(*ListBox(IdSatellite), Template())) {
+        SatelliteListBox::RefuseDialog(*this);
+        return;
+    }
+    ChooseKeptSatellite();
+}
+
+void DishPointingDialog::ChooseKeptSatellite()
+{
+    QListWidget *list = ListBox(IdSatellite);
+    if (list->count() == 0)
+        return;
+    QListWidgetItem *chosen = list->item(0);
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem *item = list->item(row);
+        SatelliteSelection line;
+        line.Choose(item->text());
+        const bool kept = !Fields.SatelliteLine.isEmpty() && item->text() == Fields.SatelliteLine;
+        const bool preferred = Fields.SatelliteLine.isEmpty() && line.SatelliteName == PreferredName
+            && line.SatelliteLongitude == PreferredLongitude;
+        if (kept || preferred) {
+            chosen = item;
+            break;
+        }
+    }
+    list->setCurrentItem(chosen);
+}
+
+void DishPointingDialog::Choose()
+{
+    const QList<QListWidgetItem *> chosen = ListBox(IdSatellite)->selectedItems();
+    if (!chosen.isEmpty())
+        Fields.SatelliteLine = chosen.first()->text();
+}
+
+bool DishPointingDialog::CanClose()
+{
+    if (!BaseDialog::CanClose())
+        return false;
+    if (!ListBox(IdSatellite)->selectedItems().isEmpty())
+        return true;
+    ShowMessage(this, QStringLiteral("Bitte einen Satelliten aus der Liste wählen"), QStringLiteral("Information"),
+                MessageButtons::Ok, MessageIcon::Information);
+    ListBox(IdSatellite)->setFocus(Qt::OtherFocusReason);
+    return false;
+}

@@ -1,0 +1,31 @@
+#include "sunoutage/DishPointingWindow.h"
+
+#include "app/TextPane.h"
+#include "app/TitelWindow.h"
+
+#include <QIcon>
+
+DishPointingWindow::DishPointingWindow(QWidget *parent, Printer *printer, const DishPointingRequest &request,
+                                       const WorldMagneticModel &model, const QString &satelliteName,
+                                       const QString &placeName)
+    : TextResultWindow(parent, QString(), printer), Pointing(request, model),
+      Text(Pointing, satelliteName.toStdString(), placeName.toStdString())
+{
+    setObjectName(QStringLiteral("OXDISHPOINTWIN"));
+    setWindowTitle(QString::fromStdString(Text.Title()));
+    setWindowIcon(QIcon(QStringLiteral(":/sunoutage/SONNENSTOERICON.xpm")));
+    HelpContext = HelpContextNumber;
+    OfferCsvFile();
+}
+
+void DishPointingWindow::FillContent()
+{
+    for (const std::string &line : Text.Lines())
+        Pane()->AddLine(QString::fromStdString(line));
+    UpdateScrollRange();
+}
+
+QByteArray DishPointingWindow::CsvFileText() const
+{
+    return QByteArray::fromStdString(Text.Csv().Text());
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/TextResultWindow.h"
+#include "dish/DishPointing.h"
+#include "dish/PointingReport.h"
+
+// The dish pointing window "OXDISHPOINTWIN", titled "Antennenausrichtung
+// für <satellite> in <place>": one line per value an installer sets
+// (directions, declination and compass, elevation and mount, feed
+// rotation, distance and delay, beam, obstacle clearance, outage seasons).
+// It saves as text or as CSV (one row per value).
+class DishPointingWindow : public TextResultWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContextNumber = 2550;
+
+    // The computation runs here; `satelliteName` and `placeName` may be
+    // empty (the title then gives the position or the coordinates).
+    DishPointingWindow(QWidget *parent, Printer *printer, const DishPointingRequest &request,
+                       const WorldMagneticModel &model, const QString &satelliteName, const QString &placeName);
+
+    const PointingReport &Report() const { return Text; }
+
+protected:
+    void FillContent() override;
+    QByteArray CsvFileText() const override;
+
+private:
+    DishPointing Pointing;
+    PointingReport Text;
+};
