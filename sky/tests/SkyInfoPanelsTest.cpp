@@ -266,3 +266,33 @@ TEST(MoonPhasePicture, EveryPictureIsThereAndDrawnUnscaledAtItsCorner)
     EXPECT_EQ(waning.pixelColor(45, 32), Grey); // lit on the left
     EXPECT_EQ(QImage(QStringLiteral(":/sky/2000.bmp")).pixelColor(32, 32), Grey);
 }
+
+namespace {
+// The moon's lit pixels in a phase picture: yellow plains and olive maria.
+int LitPixels(int picture)
+{
+    const QImage image = QImage(QStringLiteral(":/sky/%1.bmp").arg(picture)).convertToFormat(QImage::Format_RGB32);
+    int lit = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            lit += colour == QColor(255, 255, 0) || colour == QColor(128, 128, 0);
+        }
+    return lit;
+}
+}
+
+// Every day has a picture of its own: the lit part shrinks from full moon
+// (1000) to the thin crescent (1014) and grows from new moon (2000) to the
+// nearly full moon (2014), by a visible step each day.
+TEST(MoonPhasePicture, TheLitPartChangesEveryDayAndOneWayOnly)
+{
+    constexpr int VisibleStep = 40; // pixels of 64 x 64
+    EXPECT_EQ(LitPixels(2000), 0);
+    for (int n = 0; n < 14; ++n) {
+        EXPECT_GE(LitPixels(1000 + n) - LitPixels(1001 + n), VisibleStep) << 1000 + n << " to " << 1001 + n;
+        EXPECT_GE(LitPixels(2001 + n) - LitPixels(2000 + n), VisibleStep) << 2000 + n << " to " << 2001 + n;
+    }
+    EXPECT_GT(LitPixels(1014), 0);
+    EXPECT_LT(LitPixels(2014), LitPixels(1000));
+}
