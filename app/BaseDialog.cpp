@@ -3,9 +3,13 @@
 #include "app/Help.h"
 #include "app/FieldValidator.h"
 
+#include <QShortcut>
+
 BaseDialog::BaseDialog(QWidget *parent, const DialogTemplate &dialogTemplate, int helpContext)
     : TemplateDialog(parent, dialogTemplate), Context(helpContext)
 {
+    auto *helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(helpKey, &QShortcut::activated, this, [this] { HandleCommand(IdHelp); });
 }
 
 void BaseDialog::HandleCommand(int id)

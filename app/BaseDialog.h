@@ -4,7 +4,8 @@
 
 // The ancestor of every dialog of the program: a template dialog that
 // carries its help context number; its button 998 "&Hilfe" opens that
-// topic of the help book (the index when the number is 0).
+// topic of the help book (the index when the number is 0), and so does F1
+// anywhere in the dialog, also in one without that button.
 class BaseDialog : public TemplateDialog
 {
     Q_OBJECT

@@ -39,6 +39,7 @@ enum : int {
     MinimizeAll = 24353,
     RestoreAll = 24354,
     FirstWindowEntry = 3840, // the entries of the open windows in "&Fenster"
+    MoreWindows = 3849,      // "&Weitere Fenster...", after the ninth entry
     LastWindowEntry = 3850,
 };
 }

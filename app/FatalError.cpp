@@ -2,6 +2,8 @@
 
 #include "platform/MessageBox.h"
 
+#include <QDir>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,9 +23,11 @@ QString FatalErrorText(int code)
     }
 }
 
-void ReportFatalError(int code)
+void ReportFatalError(int code, const QStringList &files)
 {
-    const QString text = (FatalErrorText(code) + QStringLiteral(". Weiter?")).left(81);
+    QString text = (FatalErrorText(code) + QStringLiteral(". Weiter?")).left(81);
+    for (const QString &file : files)
+        text += QLatin1Char('\n') + QDir::toNativeSeparators(file);
     const MessageAnswer answer =
         ShowMessage(nullptr, text, QStringLiteral("Schwerer Fehler bei Programmausführung"),
                     MessageButtons::YesNo, MessageIcon::Stop);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Failures the program cannot handle where they happen: the box
 // "<text>. Weiter?" asks whether to go on; No ends the program at once with
@@ -17,5 +18,6 @@ enum FatalErrorCode {
 // The text of a code (empty for a code the program does not know).
 QString FatalErrorText(int code);
 
-// Returns when the user chooses to go on.
-void ReportFatalError(int code);
+// Returns when the user chooses to go on. The files the failure concerns
+// are named below the question, one a line.
+void ReportFatalError(int code, const QStringList &files = {});

@@ -2,6 +2,8 @@
 
 #include <QMdiSubWindow>
 
+#include <algorithm>
+
 MainClient::MainClient(QWidget *parent) : QMdiArea(parent)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -73,4 +75,17 @@ void MainClient::RestoreAll()
     // The active window lost the keyboard when it became an icon.
     if (QMdiSubWindow *active = activeSubWindow(); active && active->widget())
         active->widget()->setFocus();
+}
+
+void MainClient::FitIntoView(QMdiSubWindow *child) const
+{
+    // A client not shown yet has no size of its own to fit into.
+    if (!viewport()->isVisible())
+        return;
+    const QRect view = viewport()->rect();
+    QRect place = child->geometry();
+    place.setSize(place.size().boundedTo(view.size()).expandedTo(child->minimumSize()));
+    place.moveLeft(std::max(view.left(), std::min(place.left(), view.right() + 1 - place.width())));
+    place.moveTop(std::max(view.top(), std::min(place.top(), view.bottom() + 1 - place.height())));
+    child->setGeometry(place);
 }

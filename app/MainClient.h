@@ -18,4 +18,8 @@ public:
     void ArrangeIcons();
     void MinimizeAll();
     void RestoreAll();
+    // Makes `child` no larger than the visible client area and moves it
+    // inside, so that its frame and buttons stay within reach (once the
+    // client is shown).
+    void FitIntoView(QMdiSubWindow *child) const;
 };

@@ -1,6 +1,5 @@
 #include "app/MainFrame.h"
 
-#include "app/BitmapFile.h"
 #include "app/CommandTable.h"
 #include "app/CommandTarget.h"
 #include "app/Commands.h"
@@ -12,18 +11,17 @@
 #include "app/MenuTable.h"
 #include "app/OptionsDialog.h"
 #include "app/ProgramOptions.h"
-#include "app/ProgramPaths.h"
 #include "app/ResultWindow.h"
 #include "app/StatusWindow.h"
 #include "app/StringTable.h"
 #include "app/WorldBitmap.h"
+#include "app/WindowChoiceDialog.h"
 #include "app/WorldMapWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMenu>
@@ -37,21 +35,6 @@ namespace
 constexpr int TimerInterval = 30000;
 constexpr int MaxWindowEntries = 9;
 constexpr int MaxIdleText = 79; // string 1 is read into a buffer of 80 characters
-
-// WORLD.BMP from the directory the program was started in, else from the
-// program's own folder, where the build and the installer put it, else from
-// the user's or the shipped data folder of an install.
-QImage LoadWorldBitmap()
-{
-    const QString name = QStringLiteral("WORLD.BMP");
-    for (const QString &folder : {StartDirectory, QCoreApplication::applicationDirPath()}) {
-        const QImage world = LoadBitmapFile(QDir(folder).filePath(name));
-        if (!world.isNull())
-            return world;
-    }
-    const QString installed = FindDataFile(name);
-    return installed.isEmpty() ? QImage() : LoadBitmapFile(installed);
-}
 
 // Whether F1 in help mode has a topic for command `id`; for any other menu
 // item it only says that there is none.
@@ -97,9 +80,10 @@ MainFrame::MainFrame(const QString &title)
     if (Bar->Status() != 0)
         ReportFatalError(Bar->Status());
     PrinterDevice = std::make_unique<Printer>();
-    WorldBitmap = LoadWorldBitmap();
+    const WorldBitmapLoad world = LoadWorldBitmap(WorldBitmapFiles());
+    WorldBitmap = world.Picture;
     if (WorldBitmap.isNull())
-        ReportFatalError(ErrorWorldMapNotLoaded);
+        ReportFatalError(ErrorWorldMapNotLoaded, world.Failed);
     LoadCurrentStandort();
     HelpMode = false;
 
@@ -155,6 +139,7 @@ void MainFrame::BuildMenu()
         connect(submenu, &QMenu::aboutToHide, this, [this] { MenuClose.start(); });
     }
     connect(menuBar(), &QMenuBar::hovered, this, &MainFrame::ShowPopupHint);
+    menuBar()->setStyle(style);
     menuBar()->installEventFilter(this);
     connect(Popups[WindowMenuPosition], &QMenu::aboutToShow, this, &MainFrame::FillWindowList);
 }
@@ -262,6 +247,8 @@ QMdiSubWindow *MainFrame::OpenChild(QWidget *window)
         child->setWindowIcon(window->windowIcon());
     child->resize(child->sizeHint());
     child->show();
+    // After show: a window may set its own size when it is first shown.
+    Mdi->FitIntoView(child);
     return child;
 }
 
@@ -354,6 +341,7 @@ void MainFrame::RunCommand(int id)
     case Cmd::RestoreAll: Mdi->RestoreAll(); break;
     case Cmd::HelpIndex: ShowHelp(HelpCommand::Index); break;
     case Cmd::HelpOnHelp: ShowHelp(HelpCommand::HelpOnHelp); break;
+    case Cmd::MoreWindows: ChooseWindow(); break;
     default:
         if (id >= Cmd::FirstWindowEntry && id < Cmd::FirstWindowEntry + WindowListed.size()) {
             if (QMdiSubWindow *child = WindowListed[id - Cmd::FirstWindowEntry])
@@ -467,6 +455,32 @@ void MainFrame::FillWindowList()
         connect(entry, &QAction::triggered, this, [this, id] { Command(id); });
         WindowEntries.append(entry);
     }
+    if (children.size() > MaxWindowEntries) {
+        QAction *more = menu->addAction(QStringLiteral("&Weitere Fenster..."));
+        more->setData(int(Cmd::MoreWindows));
+        connect(more, &QAction::triggered, this, [this] { Command(Cmd::MoreWindows); });
+        WindowEntries.append(more);
+    }
+}
+
+void MainFrame::ChooseWindow()
+{
+    QList<QPointer<QMdiSubWindow>> children;
+    QStringList titles;
+    for (QMdiSubWindow *child : SubWindows()) {
+        children << child;
+        titles << child->windowTitle();
+    }
+    WindowChoiceDialog dialog(this, titles, int(children.indexOf(Mdi->activeSubWindow())));
+    if (ExecDialog(dialog) != TemplateDialog::IdOk || dialog.Chosen() < 0)
+        return;
+    // A window may have closed itself meanwhile.
+    QMdiSubWindow *chosen = children[dialog.Chosen()];
+    if (!chosen)
+        return;
+    if (chosen->isMinimized())
+        chosen->showNormal();
+    Mdi->setActiveSubWindow(chosen);
 }
 
 void MainFrame::OnMenuF1(QMenu *menu)

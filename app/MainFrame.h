@@ -99,6 +99,8 @@ private:
     void ShowPopupHint(QAction *action);
     void MenuClosed();
     void FillWindowList();
+    // "&Weitere Fenster...": every open window in a list, the one picked active.
+    void ChooseWindow();
     void OnMenuF1(QMenu *menu);
 
     // Commands of the frame.

@@ -27,8 +27,9 @@ public:
     virtual int ExecDialog(QDialog &dialog) = 0;
 
     // Adds `window` as an MDI child (the child and its frame are deleted
-    // when closed), sized from its size hint, with the window's own icon
-    // on its frame when it has one, and shows it.
+    // when closed), sized from its size hint but never larger than the
+    // client area, with the window's own icon on its frame when it has
+    // one, and shows it.
     virtual QMdiSubWindow *OpenChild(QWidget *window) = 0;
 
     // The open child whose class is exactly `type` (not derived from it),

@@ -6,3 +6,19 @@
 // projection) that every map window draws; loaded by the main frame at
 // start, null when it could not be loaded.
 extern QImage WorldBitmap;
+
+#include <QStringList>
+
+// Where WORLD.BMP is looked for, in this order: the directory the program
+// was started in, the program's own folder, then the data folders of an
+// install.
+QStringList WorldBitmapFiles();
+
+struct WorldBitmapLoad
+{
+    QImage Picture;     // null when none of the files could be loaded
+    QStringList Failed; // the files that exist but are no picture; else every file looked for
+};
+
+// The first of `files` that loads as a picture.
+WorldBitmapLoad LoadWorldBitmap(const QStringList &files);

@@ -47,6 +47,9 @@ InstallOptionsDialog::InstallOptionsDialog(const QString &title, const QString &
     setWindowTitle(title);
     Build();
     TargetEdit->setText(proposedPath);
+    // The field has the focus on opening: a path typed replaces the one proposed.
+    TargetEdit->setFocus();
+    TargetEdit->selectAll();
     if (menuExists) {
         GroupList->addItems(groups);
         ExistingGroupButton->setChecked(true);

@@ -437,8 +437,23 @@ QSize DeviceContext::GetTextExtent(const QString &text) const
 
 void DeviceContext::TextOut(int x, int y, const QString &text)
 {
-    const QPoint topLeft = LPtoDP(QPoint(x, y));
-    const QFont font = RealiseFont();
+    DrawTextAt(LPtoDP(QPoint(x, y)), RealiseFont(), text);
+}
+
+void DeviceContext::TextOutWithin(int x, int y, const QString &text, int width)
+{
+    QFont font = RealiseFont();
+    const int room = DeviceWidth(width);
+    int stretch = font.stretch() > 0 ? font.stretch() : 100;
+    while (stretch > MinimumStretch && QFontMetrics(font).horizontalAdvance(text) > room) {
+        stretch -= StretchStep;
+        font.setStretch(stretch);
+    }
+    DrawTextAt(LPtoDP(QPoint(x, y)), font, text);
+}
+
+void DeviceContext::DrawTextAt(QPoint topLeft, const QFont &font, const QString &text)
+{
     const QFontMetrics metrics(font);
     Paint.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (BkMode == BackgroundMode::Opaque)

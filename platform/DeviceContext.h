@@ -116,6 +116,10 @@ public:
     void Polygon(const QPolygon &points);
     void SetPixel(int x, int y, const QColor &color);
     void TextOut(int x, int y, const QString &text);
+    // TextOut with the letters condensed as far as the text needs to end
+    // within `width` of x (down to half their width); a text that fits
+    // comes out as TextOut draws it.
+    void TextOutWithin(int x, int y, const QString &text, int width);
     void DrawText(const QString &text, const QRect &rect, unsigned format);
 
     TextMetrics GetTextMetrics() const;
@@ -136,6 +140,10 @@ private:
     void ApplyBrush();
     void ApplyDrawMode();
     void DrawTextLine(const QString &line, const QRect &box, unsigned format, int top);
+    void DrawTextAt(QPoint topLeft, const QFont &font, const QString &text);
+
+    static constexpr int MinimumStretch = 50; // percent of the font's own width
+    static constexpr int StretchStep = 2;
 
     QPainter &Paint;
     DeviceInfo Device;

@@ -128,8 +128,25 @@ void TemplateDialog::showEvent(QShowEvent *event)
         SetUp = true;
         TransferToControls();
         SetupWindow();
+        FocusFirstControl();
     }
     QDialog::showEvent(event);
+}
+
+void TemplateDialog::FocusFirstControl()
+{
+    QWidget *first = focusWidget();
+    for (QWidget *next = nextInFocusChain(); !first && next != this; next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && !next->isHidden())
+            first = next;
+    }
+    if (!first)
+        return;
+    first->setFocus(Qt::TabFocusReason);
+    // The window is not active yet, so the edit hears of its focus only on
+    // activation, which selects nothing: typing replaces the whole field.
+    if (auto *edit = qobject_cast<QLineEdit *>(first))
+        edit->selectAll();
 }
 
 void TemplateDialog::reject()

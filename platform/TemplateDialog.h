@@ -62,6 +62,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The focus goes to the control a dialog's set-up gave it, else to the
+    // first one that takes it; an edit that gets it has its whole text
+    // selected, as an edit reached by Tab has.
+    void FocusFirstControl();
+
     struct TransferField
     {
         QString *Text = nullptr;

@@ -7,6 +7,7 @@
 
 #include "kosmolib.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -21,6 +22,7 @@ constexpr int TimesValueColumn = 18;
 constexpr int DayLengthColumn = 10;
 constexpr int NightLabelColumn = 18;
 constexpr int NightLengthColumn = 30;
+constexpr int CoordinateGap = 5; // blanks between longitude and latitude
 
 struct EventLabels
 {
@@ -74,16 +76,66 @@ void FilledBar(DeviceContext &dc, int x, int y, const PanelStyle &style, const B
     dc.SelectObject(old);
 }
 
+// Pixels of the text as drawn, without the blanks at its end.
+QString WithoutTrailingBlanks(const QString &text)
+{
+    QString ink = text;
+    while (ink.endsWith(QLatin1Char(' ')))
+        ink.chop(1);
+    return ink;
+}
+
+int InkWidth(const DeviceContext &dc, const QString &text)
+{
+    const QString ink = WithoutTrailingBlanks(text);
+    return ink.isEmpty() ? 0 : dc.GetTextExtent(ink).width();
+}
+
+// The gap kept between a label and its value.
+int ValueGap(const PanelStyle &style)
+{
+    return style.CharWidth;
+}
+
+// `label` at x and `value` at the column `column` pixels from x, all
+// within `width`. A label that reaches the column pushes the value to its
+// right, a gap apart. What does not fit then is condensed: the label alone
+// when the value fits at its column, else both alike.
+void LabelAndValue(DeviceContext &dc, int x, int y, const PanelStyle &style, const QString &label, int column,
+                   const QString &value, int width)
+{
+    const int gap = ValueGap(style);
+    const int labelWidth = InkWidth(dc, label);
+    const int valueWidth = dc.GetTextExtent(value).width();
+    const int valueX = std::max(column, labelWidth + gap);
+    if (valueX + valueWidth <= width) {
+        dc.TextOut(x, y, label);
+        dc.TextOut(x + valueX, y, value);
+        return;
+    }
+    const QString ink = WithoutTrailingBlanks(label);
+    if (column + valueWidth <= width) {
+        dc.TextOutWithin(x, y, ink, column - gap);
+        dc.TextOut(x + column, y, value);
+        return;
+    }
+    const int room = std::max(0, width - gap);
+    const int labelRoom = labelWidth + valueWidth > 0 ? room * labelWidth / (labelWidth + valueWidth) : 0;
+    dc.TextOutWithin(x, y, ink, labelRoom);
+    dc.TextOutWithin(x + labelRoom + gap, y, value, room - labelRoom);
+}
+
 void TimeBar(DeviceContext &dc, int x, int y, const PanelStyle &style, const QString &label, double hours,
              int code, const Brush &barBrush)
 {
     const int w = style.CharWidth;
     const int h = style.LineHeight;
     BarFrame(dc, x, y, style);
-    dc.TextOut(x, y, label);
     if (HasEventTime(code))
-        dc.TextOut(x + TimeColumn * w, y, HoursText(hours));
-    dc.TextOut(x, y + h, HourScaleText());
+        LabelAndValue(dc, x, y, style, label, TimeColumn * w, HoursText(hours), BarChars * w);
+    else
+        dc.TextOutWithin(x, y, label, BarChars * w);
+    dc.TextOutWithin(x, y + h, HourScaleText(), BarChars * w);
     dc.Rectangle(x, y + 2 * h, x + BarChars * w, y + 3 * h);
     if (HasEventTime(code))
         FilledBar(dc, x, y, style, barBrush, BarWidth(hours, w));
@@ -116,14 +168,22 @@ QString MoonEventLabel(int code)
 void SkyInfoPanel(DeviceContext &dc, int x, int y, const PanelStyle &style, const SkyChart &chart)
 {
     const int h = style.LineHeight;
+    const int width = BarChars * style.CharWidth;
     BarFrame(dc, x, y, style);
-    dc.TextOut(x, y, DateTimeLine(chart));
-    dc.TextOut(x, y + h, chart.PlaceName());
-    dc.TextOut(x, y + 2 * h,
-               QStringLiteral("Länge: ") + Magnitude(chart.Longitude())
-                   + (chart.Longitude() < 0 ? QStringLiteral(" °Ost") : QStringLiteral(" °West"))
-                   + QStringLiteral("     Breite: ") + Magnitude(chart.Latitude())
-                   + (chart.Latitude() < 0 ? QStringLiteral(" °Süd") : QStringLiteral(" °Nord")));
+    dc.TextOutWithin(x, y, DateTimeLine(chart), width);
+    dc.TextOutWithin(x, y + h, chart.PlaceName(), width);
+    const QString longitude = QStringLiteral("Länge: ") + Magnitude(chart.Longitude())
+                              + (chart.Longitude() < 0 ? QStringLiteral(" °Ost") : QStringLiteral(" °West"))
+                              + QString(CoordinateGap, QLatin1Char(' '));
+    const QString latitude = QStringLiteral("Breite: ") + Magnitude(chart.Latitude())
+                             + (chart.Latitude() < 0 ? QStringLiteral(" °Süd") : QStringLiteral(" °Nord"));
+    if (dc.GetTextExtent(longitude + latitude).width() <= width)
+        dc.TextOut(x, y + 2 * h, longitude + latitude);
+    else
+        // The latitude moves to the right edge, and both are condensed
+        // only when that is not enough.
+        LabelAndValue(dc, x, y + 2 * h, style, longitude, width - dc.GetTextExtent(latitude).width(), latitude,
+                      width);
 }
 
 void SunTimeBar(DeviceContext &dc, int x, int y, const PanelStyle &style, const ChartSun &sun)
@@ -141,11 +201,12 @@ void DayLengthBar(DeviceContext &dc, int x, int y, const PanelStyle &style, cons
     const int w = style.CharWidth;
     const int h = style.LineHeight;
     BarFrame(dc, x, y, style);
-    dc.TextOut(x, y, QStringLiteral("Taglänge: "));
-    dc.TextOut(x + DayLengthColumn * w, y, HoursText(sun.DayLength));
-    dc.TextOut(x + NightLabelColumn * w, y, QStringLiteral("Nachtlänge: "));
-    dc.TextOut(x + NightLengthColumn * w, y, HoursText(sun.NightLength));
-    dc.TextOut(x, y + h, HourScaleText());
+    LabelAndValue(dc, x, y, style, QStringLiteral("Taglänge: "), DayLengthColumn * w, HoursText(sun.DayLength),
+                  (NightLabelColumn - 1) * w);
+    LabelAndValue(dc, x + NightLabelColumn * w, y, style, QStringLiteral("Nachtlänge: "),
+                  (NightLengthColumn - NightLabelColumn) * w, HoursText(sun.NightLength),
+                  (BarChars - NightLabelColumn) * w);
+    dc.TextOutWithin(x, y + h, HourScaleText(), BarChars * w);
     FilledBar(dc, x, y, style, Brush::Black(), BarChars * w);
     FilledBar(dc, x, y, style, style.Gray, BarWidth(sun.TwilightDayLength, w));
     FilledBar(dc, x, y, style, style.Blue, BarWidth(sun.DayLength, w));
@@ -157,11 +218,21 @@ void TimesPanel(DeviceContext &dc, int x, int y, const PanelStyle &style, const 
     const int w = style.CharWidth;
     const int h = style.LineHeight;
     Frame(dc, x, y, style.LightGray, TimesWidthChars * w, 5 * h);
+    const int width = TimesWidthChars * w;
+    const std::array<LabelledValue, 4> lines = RiseSetLines(sun, moon);
+    // One column for the four times: clear of the longest label, as far as
+    // the longest time leaves room.
+    int column = TimesValueColumn * w;
+    int widestValue = 0;
+    for (const LabelledValue &line : lines) {
+        column = std::max(column, InkWidth(dc, line.Label) + ValueGap(style));
+        widestValue = std::max(widestValue, dc.GetTextExtent(line.Value).width());
+    }
+    column = std::min(column, width - widestValue);
     int lineY = y;
-    for (const LabelledValue &line : RiseSetLines(sun, moon)) {
-        dc.TextOut(x, lineY, line.Label);
-        dc.TextOut(x + TimesValueColumn * w, lineY, line.Value);
+    for (const LabelledValue &line : lines) {
+        LabelAndValue(dc, x, lineY, style, line.Label, column, line.Value, width);
         lineY += h;
     }
-    dc.TextOut(x, y + 4 * h, MoonPhaseText(moon.Waxing, moon.DaysToEvent));
+    dc.TextOutWithin(x, y + 4 * h, MoonPhaseText(moon.Waxing, moon.DaysToEvent), TimesWidthChars * w);
 }

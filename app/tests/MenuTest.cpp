@@ -13,6 +13,7 @@
 #include "app/ProgramPaths.h"
 #include "app/StatusWindow.h"
 #include "app/StringTable.h"
+#include "app/WindowChoiceDialog.h"
 
 #include "testsupport/PipeWriter.h"
 
@@ -20,6 +21,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -47,6 +50,37 @@ public:
         return true;
     }
     QList<int> Received;
+};
+
+// How much of `box` in the picture of `widget` has the highlight colour, 0 .. 1.
+double HighlightShare(QWidget *widget, const QRect &box)
+{
+    const QImage picture = widget->grab().toImage();
+    const QColor highlight = widget->palette().color(QPalette::Active, QPalette::Highlight);
+    int lit = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            lit += picture.pixelColor(x, y) == highlight;
+    return double(lit) / (box.width() * box.height());
+}
+
+// A child that asks for more room than a small frame has.
+class LargeChild : public QWidget
+{
+public:
+    QSize sizeHint() const override { return QSize(1500, 1100); }
+};
+
+// A child that sets its frame's size itself when it is first shown.
+class SelfSizingChild : public TestChild
+{
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            frame->setGeometry(30, 40, 1200, 900);
+        TestChild::showEvent(event);
+    }
 };
 
 class Menus : public ShellTest
@@ -216,6 +250,89 @@ TEST_F(Menus, WindowEntriesOfTheWindowMenuHaveNoHint)
     first->trigger();
     EXPECT_EQ(Frame->Client()->activeSubWindow()->windowTitle(), QStringLiteral("Eins"));
     menu->hide();
+}
+
+TEST_F(Menus, AGrayedItemUnderTheHighlightShowsTheHighlightBar)
+{
+    QMenu *menu = OpenFromMenuBar(0);
+    for (const int id : {int(Cmd::Save), int(Cmd::PrinterSetup)}) {
+        menu->setActiveAction(Item(menu, id));
+        RunEventLoop();
+        EXPECT_GT(HighlightShare(menu, menu->actionGeometry(Item(menu, id)).adjusted(3, 3, -3, -3)), 0.5) << id;
+    }
+    ASSERT_FALSE(Item(menu, Cmd::Save)->isEnabled());
+    menu->hide();
+}
+
+TEST_F(Menus, TheTitleChosenByKeyboardIsHighlightedInTheMenuBar)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame.get()));
+    QTest::keyPress(Frame.get(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(Frame.get(), Qt::Key_Alt);
+    QTest::keyClick(Frame->menuBar(), Qt::Key_Right);
+    RunEventLoop();
+    QMenuBar *bar = Frame->menuBar();
+    ASSERT_EQ(bar->activeAction(), bar->actions()[1]);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_GT(HighlightShare(bar, bar->actionGeometry(bar->actions()[1]).adjusted(2, 2, -2, -2)), 0.3);
+    EXPECT_EQ(HighlightShare(bar, bar->actionGeometry(bar->actions()[0]).adjusted(2, 2, -2, -2)), 0.0);
+    QTest::keyClick(bar, Qt::Key_Escape);
+}
+
+TEST_F(Menus, TenWindowsOrMoreAreReachedThroughMoreWindows)
+{
+    for (int i = 1; i <= 11; ++i)
+        Frame->OpenChild(new TestChild)->setWindowTitle(QStringLiteral("Fenster %1").arg(i));
+    QMenu *menu = OpenPopup(6);
+    EXPECT_NE(Item(menu, Cmd::FirstWindowEntry + 8), nullptr);
+    QAction *more = Item(menu, Cmd::MoreWindows);
+    ASSERT_NE(more, nullptr);
+    EXPECT_EQ(more->text(), QStringLiteral("&Weitere Fenster..."));
+    EXPECT_EQ(menu->actions().last(), more);
+    menu->hide();
+    QStringList listed;
+    QTimer::singleShot(0, [&listed] {
+        auto *dialog = qobject_cast<WindowChoiceDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Fenster auswählen"));
+        QListWidget *list = dialog->ListBox(WindowChoiceDialog::IdWindows);
+        for (int row = 0; row < list->count(); ++row)
+            listed << list->item(row)->text();
+        EXPECT_EQ(list->currentRow(), 10); // the active window
+        list->setCurrentRow(9);
+        QTest::keyClick(list, Qt::Key_Return);
+    });
+    more->trigger();
+    ASSERT_EQ(listed.size(), 11);
+    EXPECT_EQ(listed.first(), QStringLiteral("Fenster 1"));
+    EXPECT_EQ(listed.last(), QStringLiteral("Fenster 11"));
+    EXPECT_EQ(Frame->Client()->activeSubWindow()->windowTitle(), QStringLiteral("Fenster 10"));
+
+    // Nine windows all have their numbers: no such entry.
+    Frame->Client()->subWindowList().last()->close();
+    Frame->Client()->subWindowList().last()->close();
+    RunEventLoop();
+    menu = OpenPopup(6);
+    EXPECT_NE(Item(menu, Cmd::FirstWindowEntry + 8), nullptr);
+    EXPECT_EQ(Item(menu, Cmd::MoreWindows), nullptr);
+    menu->hide();
+}
+
+TEST_F(Menus, AChildNeverOpensLargerThanTheClientArea)
+{
+    Frame->resize(520, 400);
+    RunEventLoop();
+    const QRect view = Frame->Client()->viewport()->rect();
+    ASSERT_LT(view.width(), 1200);
+    for (QWidget *window : {static_cast<QWidget *>(new LargeChild), static_cast<QWidget *>(new SelfSizingChild)}) {
+        QMdiSubWindow *child = Frame->OpenChild(window);
+        RunEventLoop();
+        EXPECT_TRUE(view.contains(child->geometry())) << child->geometry().width() << "x" << child->geometry().height();
+        child->close();
+    }
+    // A child that fits keeps its size.
+    QMdiSubWindow *small = Frame->OpenChild(new TestChild);
+    EXPECT_EQ(small->size(), small->sizeHint());
 }
 
 TEST_F(Menus, F1OnAHighlightedItemShowsItsHelpInsteadOfRunningIt)

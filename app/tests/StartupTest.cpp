@@ -10,9 +10,11 @@
 #include "app/StatusWindow.h"
 #include "app/StringTable.h"
 #include "app/VersionCheck.h"
+#include "app/WorldBitmap.h"
 #include "app/Standort.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QCoreApplication>
@@ -92,6 +94,8 @@ TEST_F(Startup, OptionsAreReadBeforeTheFrameIsBuilt)
 TEST_F(Startup, ChildCommandsFollowTheOpenWindowsAtTheNextIdleMoment)
 {
     MainApplication program(QStringLiteral("Ortolan"));
+    program.MaximizeMainWindow(); // as at start: room for the child's whole size
+    RunEventLoop();
     MainFrame *frame = program.Frame();
     QMdiSubWindow *child = frame->OpenChild(new TestChild);
     EXPECT_EQ(child->size(), child->sizeHint());
@@ -140,6 +144,35 @@ TEST_F(Startup, ARefusedFatalErrorEndsAtOnceWithItsCodeAndSavesNothing)
     EXPECT_EXIT(run(), testing::ExitedWithCode(256 - 6),
                 "\\[Schwerer Fehler bei Programmausf.*hrung\\|Weltkarte konnte nicht geladen werden\\. Weiter\\?\\]");
     EXPECT_FALSE(QFile::exists(SettingsFile));
+}
+
+// The question about the world map names the files it concerns: those that
+// are there but no picture, else every place the map was looked for.
+TEST_F(Startup, TheWorldMapQuestionNamesTheFilesTried)
+{
+    const QString missing = Folder.filePath(QStringLiteral("fehlt/WORLD.BMP"));
+    const QString damaged = Folder.filePath(QStringLiteral("WORLD.BMP"));
+    const QStringList places{missing, Folder.filePath(QStringLiteral("auch/WORLD.BMP"))};
+    EXPECT_TRUE(LoadWorldBitmap(places).Picture.isNull());
+    EXPECT_EQ(LoadWorldBitmap(places).Failed, places);
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("BM kein Bild");
+    }
+    EXPECT_EQ(LoadWorldBitmap({missing, damaged}).Failed, QStringList{damaged});
+    const QString good = QCoreApplication::applicationDirPath() + QStringLiteral("/WORLD.BMP");
+    const WorldBitmapLoad loaded = LoadWorldBitmap({damaged, good});
+    EXPECT_FALSE(loaded.Picture.isNull());
+    EXPECT_TRUE(loaded.Failed.isEmpty());
+
+    EXPECT_EQ(WorldBitmapFiles().first(), QDir(StartDirectory).filePath(QStringLiteral("WORLD.BMP")));
+    EXPECT_TRUE(WorldBitmapFiles().contains(good));
+
+    Answer = MessageAnswer::Yes;
+    ReportFatalError(ErrorWorldMapNotLoaded, {damaged});
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Text, QStringLiteral("Weltkarte konnte nicht geladen werden. Weiter?\n") + damaged);
 }
 
 TEST_F(Startup, AFatalErrorAnsweredYesGoesOn)

@@ -11,6 +11,7 @@
 #include "testsupport/MessageRecorder.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -248,6 +249,35 @@ TEST(FieldLabels, EachLabelLetterLeadsToTheFieldUnderIt)
             << c.Dialog->objectName().toStdString() << " " << c.Label;
 }
 
+namespace {
+// F1 with the focus in a field of the open dialog.
+void PressF1In(BaseDialog &dialog, int field)
+{
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.Edit(field)->setFocus();
+    QTest::keyClick(dialog.Edit(field), Qt::Key_F1);
+    dialog.hide();
+}
+}
+
+// F3 in January, "2", Return: the typed month replaces the one proposed.
+TEST(CalendarDialog, TheFirstKeyTypedReplacesTheProposedMonth)
+{
+    CalendarRequest request = FreshCalendarRequest(QDate(2027, 1, 13));
+    CalendarDialog dialog(nullptr, request);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_EQ(QApplication::focusWidget(), dialog.Edit(CalendarDialog::IdMonth));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), TemplateDialog::IdOk);
+    EXPECT_EQ(request.Month, "2");
+    EXPECT_EQ(request.Year, "2027");
+}
+
 TEST(CalendarHelp, HelpButtonsAndF1OpenTheirTopics)
 {
     HelpFile = QStringLiteral(ORTOLAN_HELP_DIR "/index.html");
@@ -260,6 +290,8 @@ TEST(CalendarHelp, HelpButtonsAndF1OpenTheirTopics)
     const struct { const char *Name; std::function<void()> Ask; const char *Anchor; } cases[] = {
         {"CALCRISE1", [&] { riseDialog.HandleCommand(BaseDialog::IdHelp); }, "liste-dialog"},
         {"KALENDERDLG", [&] { calendarDialog.HandleCommand(BaseDialog::IdHelp); }, "kalender-dialog"},
+        {"CALCRISE1 F1", [&] { PressF1In(riseDialog, RiseListDialog::IdDay); }, "liste-dialog"},
+        {"KALENDERDLG F1", [&] { PressF1In(calendarDialog, CalendarDialog::IdYear); }, "kalender-dialog"},
         {"OXRISEWINDOW", [&] { QTest::keyClick(&list, Qt::Key_F1); }, "liste-fenster"},
         {"OXKALENDERWIN", [&] { QTest::keyClick(&calendar, Qt::Key_F1); }, "kalender-fenster"},
     };

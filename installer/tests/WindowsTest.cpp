@@ -103,6 +103,18 @@ TEST(InstallOptionsDialog, GroupControlsFollowTheMenu)
     EXPECT_FALSE(noMenu->Control(InstallOptionsDialog::IdGroupList)->isVisible());
 }
 
+TEST(InstallOptionsDialog, APathTypedAtOnceReplacesTheProposedOne)
+{
+    std::unique_ptr<InstallOptionsDialog> dialog(MakeDialog(true));
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    auto *target = qobject_cast<QLineEdit *>(dialog->Control(InstallOptionsDialog::IdTarget));
+    ASSERT_EQ(QApplication::focusWidget(), target);
+    QTest::keyClicks(target, "/opt/neu");
+    EXPECT_EQ(target->text(), "/opt/neu");
+}
+
 TEST(InstallOptionsDialog, EveryCaptionFitsItsControl)
 {
     std::unique_ptr<InstallOptionsDialog> dialog(MakeDialog(true));

@@ -1,7 +1,12 @@
+#include "app/Help.h"
+#include "app/HelpViewer.h"
+#include "app/ProgramPaths.h"
 #include "locations/AboutDialog.h"
 #include "locations/SystemInfo.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -119,4 +124,21 @@ TEST(AboutDialog, BothButtonsClose)
         EXPECT_EQ(about.result(), id);
     }
 }
+}
+
+// The about box has no help button; F1 there opens the help index, as in
+// any window without a topic of its own.
+TEST(AboutDialog, F1OpensTheHelpIndex)
+{
+    HelpFile = QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.html");
+    AboutDialog dialog(nullptr);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    ASSERT_NE(HelpViewer::Existing(), nullptr);
+    EXPECT_TRUE(HelpViewer::Existing()->isVisible());
+    EXPECT_EQ(HelpViewer::Existing()->CurrentPage().fileName(), QStringLiteral("index.html"));
+    EXPECT_TRUE(dialog.isVisible());
+    ShowHelp(HelpCommand::Quit);
 }

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace
 {
 // On the indicator: a check box or radio button answers only there and on its text.
@@ -190,4 +192,60 @@ TEST(TemplateDialog, AFieldItsValidatorRefusesKeepsTheDialogOpen)
     dialog.HandleCommand(TemplateDialog::IdOk);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(year, QStringLiteral("1500"));
+}
+
+namespace
+{
+DialogTemplate MonthYearTemplate()
+{
+    using K = ControlKind;
+    return DialogTemplate{
+        QStringLiteral("MONATJAHR"), QStringLiteral("Monat"), 10, 10, 120, 50, QStringLiteral("Helv"), 8,
+        {
+            {-1, K::Label, QStringLiteral("&Monat"), 4, 4, 30, 8},
+            {20, K::Edit, QString(), 4, 14, 30, 12, ControlStyle::None, 2},
+            {-1, K::Label, QStringLiteral("&Jahr"), 40, 4, 30, 8},
+            {21, K::Edit, QString(), 40, 14, 30, 12, ControlStyle::None, 4},
+            {1, K::PushButton, QStringLiteral("&Ok"), 4, 32, 30, 14, ControlStyle::DefaultButton},
+        },
+    };
+}
+
+// A dialog whose own set-up puts the focus on its second field.
+class YearFirstDialog : public TemplateDialog
+{
+public:
+    YearFirstDialog() : TemplateDialog(nullptr, MonthYearTemplate()) {}
+
+protected:
+    void SetupWindow() override { Edit(21)->setFocus(); }
+};
+} // namespace
+
+// Typing into a dialog that just opened, or into a field reached by Tab,
+// replaces the field's text instead of adding to it.
+TEST(TemplateDialog, TheFieldWithTheFocusHasItsWholeTextSelected)
+{
+    QString month = QStringLiteral("1"), year = QStringLiteral("2027");
+    for (const bool ownFocus : {false, true}) {
+        std::unique_ptr<TemplateDialog> dialog = ownFocus ? std::make_unique<YearFirstDialog>()
+                                                          : std::make_unique<TemplateDialog>(nullptr, MonthYearTemplate());
+        dialog->BindText(20, &month);
+        dialog->BindText(21, &year);
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get())) << ownFocus;
+        QLineEdit *first = dialog->Edit(ownFocus ? 21 : 20);
+        QLineEdit *second = dialog->Edit(ownFocus ? 20 : 21);
+        ASSERT_EQ(QApplication::focusWidget(), first) << ownFocus;
+        EXPECT_EQ(first->selectedText(), first->text()) << ownFocus;
+        QTest::keyClick(first, Qt::Key_2);
+        EXPECT_EQ(first->text(), QStringLiteral("2")) << ownFocus;
+        QTest::keyClick(first, ownFocus ? Qt::Key_Backtab : Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), second) << ownFocus;
+        EXPECT_EQ(second->selectedText(), second->text()) << ownFocus;
+        QTest::keyClick(second, Qt::Key_9);
+        EXPECT_EQ(second->text(), QStringLiteral("9")) << ownFocus;
+        dialog->HandleCommand(TemplateDialog::IdCancel);
+    }
 }

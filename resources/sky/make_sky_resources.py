@@ -75,33 +75,41 @@ MARIA = [
 CENTRE = 31.5
 RADIUS = 28.0
 # The lit crescent and the dark limb never get narrower than this at the
-# equator (pixels), so that picture 1014 still shows a moon.
+# equator (pixels), so that picture 1014 still shows a moon and 2014 still
+# shows that it is not yet full.
 THINNEST = 3.0
+# Share of an even step per day in the terminator's motion. The true motion
+# (a cosine of the phase angle) hardly moves near full and new moon, so that
+# neighbouring days would come out alike in 64 pixels; the even part keeps
+# every day's picture apart from the next.
+EVEN_SHARE = 0.4
 
 
 def in_mare(u, v):
     return any(((u - x) / a) ** 2 + ((v - y) / b) ** 2 <= 1.0 for x, y, a, b in MARIA)
 
 
-def moon_phase(lit_share, lit_on_right, dark_limb, new_moon=False):
-    """lit_share: the terminator's semi-axis in units of the half width,
-    1 lights the whole disc, 0 half of it, -1 nothing (the terminator as a
-    half ellipse). A crescent stays at least THINNEST wide; dark_limb keeps
-    a thin unlit edge on a nearly full moon; the new moon has no lit part."""
+def growth(t):
+    """0 at t = 0 to 1 at t = 1, strictly growing: the terminator's path
+    across the disc, part cosine (as the moon moves) and part even."""
+    return (1.0 - EVEN_SHARE) * (1.0 - math.cos(t * math.pi)) / 2.0 + EVEN_SHARE * t
+
+
+def moon_phase(lit_width, lit_on_right):
+    """lit_width: the lit part's width along the equator in pixels, 0 (new
+    moon) to 2 * RADIUS (full moon); the terminator is a half ellipse
+    through the poles."""
     p = Picture(64, 64, BLACK)
+    lit_share = lit_width / RADIUS - 1.0
     for y in range(64):
         for x in range(64):
             u = (x - CENTRE) / RADIUS
             v = (y - CENTRE) / RADIUS
             if u * u + v * v > 1.0:
                 continue
-            half = math.sqrt(1.0 - v * v)
-            edge = -lit_share * half
-            edge = min(edge, half - THINNEST / RADIUS * half)
-            if dark_limb:
-                edge = max(edge, -half + THINNEST / RADIUS * half)
+            edge = -lit_share * math.sqrt(1.0 - v * v)
             side = u if lit_on_right else -u
-            if side > edge and not new_moon:
+            if lit_width > 0 and side > edge:
                 p.set(x, y, OLIVE if in_mare(u, v) else YELLOW)
             else:
                 p.set(x, y, GRAY)
@@ -109,11 +117,16 @@ def moon_phase(lit_share, lit_on_right, dark_limb, new_moon=False):
 
 
 def waxing(n):
-    return moon_phase(math.cos(n * math.pi / 14), True, False)
+    """n days before full moon: full at 0, a crescent THINNEST wide at 14."""
+    return moon_phase(THINNEST + (2 * RADIUS - THINNEST) * growth(1.0 - n / 14.0), True)
 
 
 def waning(n):
-    return moon_phase(-math.cos(n * math.pi / 14), False, n == 14, n == 0)
+    """n days before new moon: dark at 0, a thin crescent at 1, half lit at
+    7, nearly full at 14 with a dark limb THINNEST wide."""
+    if n == 0:
+        return moon_phase(0.0, False)
+    return moon_phase(THINNEST + (2 * RADIUS - 2 * THINNEST) * growth(n / 14.0), False)
 
 
 def sky_icon():

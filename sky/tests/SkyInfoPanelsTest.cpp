@@ -183,11 +183,17 @@ TEST(DayLengthBar, NightBlackTwilightGreyDayBlueFromTheLeftEdge)
     sun.TwilightDayLength = 10.9;
     const QImage image = Panel([&sun](DeviceContext &dc, const PanelStyle &s) { DayLengthBar(dc, X, Y, s, sun); });
     // The labels' trailing blanks reach under the lengths beside them; a
-    // blank draws nothing, so the labels are looked for without it.
+    // blank draws nothing, so the labels are looked for without it. A
+    // length stands at its column, or one character after a label that
+    // reaches the column.
+    const auto after = [w](const char *label, int column) {
+        return std::max(column * w, TextWidth(QString::fromUtf8(label)) + w);
+    };
     EXPECT_TRUE(ShowsTextAt(image, {X, Y}, QStringLiteral("Taglänge:"), LightGrey, Variable));
-    EXPECT_TRUE(ShowsTextAt(image, {X + 10 * w, Y}, QStringLiteral("08:12"), LightGrey, Variable));
+    EXPECT_TRUE(ShowsTextAt(image, {X + after("Taglänge:", 10), Y}, QStringLiteral("08:12"), LightGrey, Variable));
     EXPECT_TRUE(ShowsTextAt(image, {X + 18 * w, Y}, QStringLiteral("Nachtlänge:"), LightGrey, Variable));
-    EXPECT_TRUE(ShowsTextAt(image, {X + 30 * w, Y}, QStringLiteral("15:48"), LightGrey, Variable));
+    EXPECT_TRUE(ShowsTextAt(image, {X + 18 * w + after("Nachtlänge:", 12), Y}, QStringLiteral("15:48"), LightGrey,
+                            Variable));
     EXPECT_TRUE(ShowsTextAt(image, {X, Y + h}, HourScaleText(), LightGrey, Variable));
     const int blue = 8 * 38 * w / 24;
     const int grey = 10 * 38 * w / 24;
@@ -221,16 +227,22 @@ TEST(TimesPanel, RisingAndSettingTimesAndThePhaseSentence)
     moon.DaysToEvent = 0;
     const QImage image =
         Panel([&](DeviceContext &dc, const PanelStyle &s) { TimesPanel(dc, X, Y, s, sun, moon); });
-    // The labels without their trailing blanks, which may reach under the times.
+    // The labels without their trailing blanks, which may reach under the
+    // times. The times stand in one column, at 18 characters or further
+    // right, clear of the longest label, as far as the panel has room;
+    // a label that would reach them is condensed.
+    const QString sunSet = QStringLiteral("Sonnenuntergang:");
+    const int column = std::min(std::max(18 * w, TextWidth(sunSet) + w), 24 * w - TextWidth(QStringLiteral("18:09")));
     const struct { QPoint at; const char *text; } texts[] = {
-        {{X, Y}, "Sonnenaufgang:"},       {{X + 18 * w, Y}, "05:54"},
-        {{X, Y + h}, "Sonnenuntergang:"}, {{X + 18 * w, Y + h}, "18:09"},
-        {{X, Y + 2 * h}, "Mondaufgang:"}, {{X + 18 * w, Y + 2 * h}, "14:07"},
-        {{X, Y + 3 * h}, "Monduntergang:"}, {{X + 18 * w, Y + 3 * h}, "04:55"},
+        {{X, Y}, "Sonnenaufgang:"},       {{X + column, Y}, "05:54"},
+        {{X + column, Y + h}, "18:09"},
+        {{X, Y + 2 * h}, "Mondaufgang:"}, {{X + column, Y + 2 * h}, "14:07"},
+        {{X, Y + 3 * h}, "Monduntergang:"}, {{X + column, Y + 3 * h}, "04:55"},
         {{X, Y + 4 * h}, "Es ist Vollmond."},
     };
     for (const auto &t : texts)
         EXPECT_TRUE(ShowsTextAt(image, t.at, QString::fromUtf8(t.text), LightGrey, Variable)) << t.text;
+    EXPECT_EQ(ShowsTextAt(image, {X, Y + h}, sunSet, LightGrey, Variable), TextWidth(sunSet) + w <= column);
     EXPECT_EQ(image.pixelColor(X + 24 * w + 3, Y + 5 * h + 3), LightGrey);
     EXPECT_EQ(image.pixelColor(X + 24 * w + 4, Y), Black);
     EXPECT_EQ(image.pixelColor(X + 24 * w + 5, Y), QColor(255, 0, 255));
@@ -265,4 +277,127 @@ TEST(MoonPhasePicture, EveryPictureIsThereAndDrawnUnscaledAtItsCorner)
     const QImage waning(QStringLiteral(":/sky/2007.bmp"));
     EXPECT_EQ(waning.pixelColor(45, 32), Grey); // lit on the left
     EXPECT_EQ(QImage(QStringLiteral(":/sky/2000.bmp")).pixelColor(32, 32), Grey);
+}
+
+namespace {
+// The moon's lit pixels in a phase picture: yellow plains and olive maria.
+int LitPixels(int picture)
+{
+    const QImage image = QImage(QStringLiteral(":/sky/%1.bmp").arg(picture)).convertToFormat(QImage::Format_RGB32);
+    int lit = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            lit += colour == QColor(255, 255, 0) || colour == QColor(128, 128, 0);
+        }
+    return lit;
+}
+}
+
+// Every day has a picture of its own: the lit part shrinks from full moon
+// (1000) to the thin crescent (1014) and grows from new moon (2000) to the
+// nearly full moon (2014), by a visible step each day.
+TEST(MoonPhasePicture, TheLitPartChangesEveryDayAndOneWayOnly)
+{
+    constexpr int VisibleStep = 40; // pixels of 64 x 64
+    EXPECT_EQ(LitPixels(2000), 0);
+    for (int n = 0; n < 14; ++n) {
+        EXPECT_GE(LitPixels(1000 + n) - LitPixels(1001 + n), VisibleStep) << 1000 + n << " to " << 1001 + n;
+        EXPECT_GE(LitPixels(2001 + n) - LitPixels(2000 + n), VisibleStep) << 2000 + n << " to " << 2001 + n;
+    }
+    EXPECT_GT(LitPixels(1014), 0);
+    EXPECT_LT(LitPixels(2014), LitPixels(1000));
+}
+
+namespace {
+// Whether no text of a panel drawn at (X, Y) with a text area `width` x
+// `height` reaches beyond the area: the frame's margin around it is light
+// grey all round and nothing but the frame lies outside.
+bool TextsStayInside(const QImage &image, int width, int height)
+{
+    const QRect frame(X - 5, Y - 5, width + 10, height + 10);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (!frame.contains(x, y) && colour != QColor(255, 0, 255))
+                return false;
+            const bool margin = frame.adjusted(1, 1, -1, -1).contains(x, y)
+                                && !QRect(X, Y, width, height).contains(x, y);
+            if (margin && colour != LightGrey)
+                return false;
+        }
+    return true;
+}
+
+// The widest run of blank columns between the first and the last text
+// pixel of the line at `y`: the gap between a label and its value.
+int WidestGap(const QImage &image, int y, int h, int left, int right)
+{
+    int first = -1, last = -1, widest = 0, run = 0;
+    for (int x = left; x < right; ++x) {
+        const bool ink = !BlankLine(image, x, x + 1, y, h, LightGrey);
+        if (ink) {
+            if (first >= 0)
+                widest = std::max(widest, run);
+            first = first < 0 ? x : first;
+            last = x;
+            run = 0;
+        } else {
+            ++run;
+        }
+    }
+    return last > first ? widest : 0;
+}
+}
+
+// Places far west have a long coordinate line; labels are long in
+// proportional type. Every text stays within its panel, and a label and
+// its value never touch.
+TEST(SkyInfoPanel, EveryTextStaysInsideItsFrameWithAGapBeforeEachValue)
+{
+    const PanelStyle style = Style();
+    const int w = style.CharWidth;
+    const int h = style.LineHeight;
+    constexpr int VisibleGap = 3; // pixels
+    const struct { const char *Place; double Laenge; double Breite; } places[] = {
+        {"San Francisco", 122.42, 37.77},
+        {"Anchorage", 149.90, 61.22},
+        {"Puerto Williams, Isla Navarino, Chile", 179.9, -89.9},
+        {"Wien", -16.37, 48.2},
+    };
+    for (const auto &p : places) {
+        SkyChart chart;
+        chart.SetPlaceName(QString::fromUtf8(p.Place));
+        chart.SetLongitude(p.Laenge);
+        chart.SetLatitude(p.Breite);
+        chart.SetDate(25, 12, 2024);
+        chart.SetTime(23.98);
+        const QImage image = Panel([&chart](DeviceContext &dc, const PanelStyle &s) { SkyInfoPanel(dc, X, Y, s, chart); });
+        EXPECT_TRUE(TextsStayInside(image, 38 * w, 3 * h)) << p.Place;
+        EXPECT_GE(WidestGap(image, Y + 2 * h, h, X, X + 38 * w), VisibleGap) << p.Place;
+    }
+
+    ChartSun sun = Sun(4, 23.9);
+    sun.RisingText = QStringLiteral("08:00");
+    sun.SettingText = QStringLiteral("16:02");
+    sun.DayLength = 8.0;
+    sun.NightLength = 16.0;
+    ChartMoon moon = Moon(4, 23.9);
+    moon.RisingText = QStringLiteral("18:12");
+    moon.SettingText = QStringLiteral("12:00");
+    moon.DaysToEvent = 13;
+    const QImage times = Panel([&](DeviceContext &dc, const PanelStyle &s) { TimesPanel(dc, X, Y, s, sun, moon); });
+    EXPECT_TRUE(TextsStayInside(times, 24 * w, 5 * h));
+    for (int line = 0; line < 4; ++line)
+        EXPECT_GE(WidestGap(times, Y + line * h, h, X, X + 24 * w), VisibleGap) << line;
+
+    const QImage day = Panel([&sun](DeviceContext &dc, const PanelStyle &s) { DayLengthBar(dc, X, Y, s, sun); });
+    EXPECT_TRUE(TextsStayInside(day, 38 * w, 3 * h));
+    EXPECT_GE(WidestGap(day, Y, h, X + 18 * w, X + 38 * w), VisibleGap); // "Nachtlänge:" and its value
+    EXPECT_GE(WidestGap(day, Y, h, X, X + 18 * w), VisibleGap);
+
+    for (const ChartSun &bar : {Sun(4, 23.9), Sun(6, 0.0)}) {
+        const QImage image = Panel([&bar](DeviceContext &dc, const PanelStyle &s) { SunTimeBar(dc, X, Y, s, bar); });
+        EXPECT_TRUE(TextsStayInside(image, 38 * w, 3 * h)) << bar.EventCode;
+    }
 }

@@ -1,0 +1,44 @@
+#include "app/WindowChoiceDialog.h"
+
+#include <QListWidget>
+
+const DialogTemplate &WindowChoiceDialog::Template()
+{
+    using K = ControlKind;
+    namespace S = ControlStyle;
+    static const DialogTemplate dialog{
+        .Name = QStringLiteral("FENSTERWAHL"),
+        .Caption = QStringLiteral("Fenster auswählen"),
+        .X = 40, .Y = 30, .Width = 184, .Height = 112,
+        .FontName = QStringLiteral("Helv"),
+        .FontPointSize = 8,
+        .Controls = {
+            {-1, K::Label, QStringLiteral("&Fenster auswählen:"), 6, 6, 120, 8},
+            {IdWindows, K::ListBox, QString(), 6, 16, 124, 90, S::Notify},
+            {IdOk, K::PushButton, QStringLiteral("&Ok"), 136, 16, 42, 14, S::DefaultButton},
+            {IdCancel, K::PushButton, QStringLiteral("&Abbruch"), 136, 36, 42, 14},
+        },
+    };
+    return dialog;
+}
+
+WindowChoiceDialog::WindowChoiceDialog(QWidget *parent, const QStringList &titles, int active)
+    : BaseDialog(parent, Template(), 0), Titles(titles), ChosenRow(active)
+{
+    connect(ListBox(IdWindows), &QListWidget::itemDoubleClicked, this, [this] { HandleCommand(IdOk); });
+}
+
+void WindowChoiceDialog::SetupWindow()
+{
+    QListWidget *list = ListBox(IdWindows);
+    list->addItems(Titles);
+    list->setCurrentRow(ChosenRow);
+    list->setFocus();
+}
+
+void WindowChoiceDialog::HandleCommand(int id)
+{
+    if (id == IdOk)
+        ChosenRow = ListBox(IdWindows)->currentRow();
+    BaseDialog::HandleCommand(id);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/BaseDialog.h"
+
+#include <QStringList>
+
+// "Fenster auswählen", reached through "&Weitere Fenster..." in "&Fenster":
+// the titles of every open window in the order they were opened, the
+// active one marked; OK or a double click picks the marked one.
+class WindowChoiceDialog : public BaseDialog
+{
+    Q_OBJECT
+
+public:
+    enum { IdWindows = 101 };
+
+    WindowChoiceDialog(QWidget *parent, const QStringList &titles, int active);
+
+    static const DialogTemplate &Template();
+
+    // The row of the window picked on OK (-1 while none is marked).
+    int Chosen() const { return ChosenRow; }
+
+    void HandleCommand(int id) override;
+
+protected:
+    void SetupWindow() override;
+
+private:
+    QStringList Titles;
+    int ChosenRow;
+};
