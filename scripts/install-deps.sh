@@ -6,9 +6,12 @@ set -eu
 packages="build-essential cmake pkg-config qt6-base-dev libgtest-dev
 libbenchmark-dev zlib1g-dev fonts-liberation2 poppler-utils qt6-translations-l10n
 faketime clang libclang-rt-14-dev python3 desktop-file-utils appstream"
+# The licence check (reuse lint) and the packages that packaging_install
+# builds with cpack and installs into a scratch root.
+packages="$packages reuse dpkg-dev file"
 # Making the Debian package (scripts/make-deb.sh) needs these as well.
 if [ "${1:-}" = "--deb" ]; then
-    packages="$packages dpkg-dev lintian"
+    packages="$packages lintian"
 fi
 
 missing=""
