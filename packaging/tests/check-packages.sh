@@ -95,7 +95,7 @@ library=$(find "$pkgdir" -name 'libkosmolib.so.1.*' -type f)
     -I"$pkgdir/DEBIAN/symbols" -O"$work/symbols.generated" -c4) ||
     fail "the symbols file does not agree with the library's exports"
 cc -std=c99 -o "$work/consumer-src/sunrise" "$source/packaging/tests/consumer/sunrise.c" \
-    -I"$source/engine/include" -L"$(dirname "$library")" -lkosmolib
+    -I"$source/engine/include" "$library"
 (cd "$work/consumer-src" && dpkg-shlibdeps -O -l"$(dirname "$library")" sunrise) >"$work/substvars" 2>"$work/shlibdeps.log" ||
     { cat "$work/shlibdeps.log"; fail "dpkg-shlibdeps failed on a program using the engine"; }
 grep -q "libkosmolib1 (>= $version)" "$work/substvars" || fail "a program using the engine gets no dependency on libkosmolib1: $(cat "$work/substvars")"
