@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Ortolan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation like any Linux program (`cmake --install`, and the Debian
 # package of cmake/OrtolanPackage.cmake): the programs in bin/, the engine
 # with its header, pkg-config file and CMake package for other programs, the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Ortolan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages made from the install components of
 # cmake/OrtolanInstall.cmake by `cpack -G DEB` (scripts/make-deb.sh
 # configures a build with the prefix /usr for them), one package a component:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The satellite list file and what the program makes of its lines: any
 // bytes give lines within the line limit, every line gives a list line of
 // at most 100 characters for a place, and choosing it in the dialog gives a

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Ortolan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian packages libkosmolib1, libkosmolib-dev and ortolan
 # (<name>_<version>_<arch>.deb) in the folder given as first argument
 # (default build-deb/), configured for the prefix /usr with Debian's

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Ortolan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sources the bash completion of kosmo and completes words as a user's Tab
 # would: the command, options, the choices of --twilight and --kind, and
 # nothing after an option that takes a value.

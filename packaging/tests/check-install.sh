@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Ortolan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the install of a build as a user and another program's developer
 # meet it. Usage: check-install.sh BUILD_DIR SOURCE_DIR INSTALLED_PATHS_TEST
 #

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Ortolan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the three Debian packages of a build. Usage:
 # check-packages.sh BUILD_DIR SOURCE_DIR INSTALLED_LIST WORK_DIR
 # (INSTALLED_LIST: the files `cmake --install` puts below the prefix, one a
