@@ -1,13 +1,18 @@
+# SPDX-FileCopyrightText: 2026 The Ortolan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation like any Linux program (`cmake --install`, and the Debian
 # package of cmake/OrtolanPackage.cmake): the programs in bin/, the engine
 # with its header, pkg-config file and CMake package for other programs, the
 # data files and the help book in share/ortolan/, and the desktop entry,
 # AppStream metadata, icons and manual pages where the desktop finds them.
-# The folders are those of GNUInstallDirs.
+# The folders are those of GNUInstallDirs. Every rule belongs to one of the
+# three packages: libkosmolib1 (the shared engine), libkosmolib-dev (what a
+# program built against the engine needs) and ortolan (everything else).
 
 set(ORTOLAN_APP_ID org.ortolan.Ortolan)
 set(ORTOLAN_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/ortolan)
 set(ORTOLAN_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME ortolan)
 
 # The program counts as installed when this folder, seen from its own
 # folder, exists (app/ProgramPaths.h); relative, so an installed tree can be
@@ -28,16 +33,19 @@ install(TARGETS ortolanx kosmo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The engine for other programs: libkosmolib.so.1 with the link for
 # developers, its header, kosmolib.pc and the CMake package kosmolib
 # (imported target kosmolib::kosmolib).
-install(TARGETS kosmolib EXPORT kosmolibTargets LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(FILES ${CMAKE_SOURCE_DIR}/engine/include/kosmolib.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(TARGETS kosmolib EXPORT kosmolibTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT libkosmolib1 NAMELINK_COMPONENT libkosmolib-dev)
+install(FILES ${CMAKE_SOURCE_DIR}/engine/include/kosmolib.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+  COMPONENT libkosmolib-dev)
 
 set(kosmolib_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/kosmolib)
-install(EXPORT kosmolibTargets NAMESPACE kosmolib:: DESTINATION ${kosmolib_cmake_dir})
+install(EXPORT kosmolibTargets NAMESPACE kosmolib:: DESTINATION ${kosmolib_cmake_dir}
+  COMPONENT libkosmolib-dev)
 include(CMakePackageConfigHelpers)
 write_basic_package_version_file(${CMAKE_BINARY_DIR}/kosmolibConfigVersion.cmake
   VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
 install(FILES ${ORTOLAN_PACKAGING_DIR}/kosmolibConfig.cmake ${CMAKE_BINARY_DIR}/kosmolibConfigVersion.cmake
-  DESTINATION ${kosmolib_cmake_dir})
+  DESTINATION ${kosmolib_cmake_dir} COMPONENT libkosmolib-dev)
 
 # kosmolib.pc names the prefix of the install itself, which `cmake --install
 # --prefix` may change after configuring: it is written at install time.
@@ -52,8 +60,10 @@ install(CODE "
   set(KOSMOLIB_PC_LIBDIR [[${kosmolib_pc_LIBDIR}]])
   set(KOSMOLIB_PC_INCLUDEDIR [[${kosmolib_pc_INCLUDEDIR}]])
   set(KOSMOLIB_VERSION ${PROJECT_VERSION})
-  configure_file([[${ORTOLAN_PACKAGING_DIR}/kosmolib.pc.in]] [[${CMAKE_BINARY_DIR}/kosmolib.pc]] @ONLY)")
-install(FILES ${CMAKE_BINARY_DIR}/kosmolib.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+  configure_file([[${ORTOLAN_PACKAGING_DIR}/kosmolib.pc.in]] [[${CMAKE_BINARY_DIR}/kosmolib.pc]] @ONLY)"
+  COMPONENT libkosmolib-dev)
+install(FILES ${CMAKE_BINARY_DIR}/kosmolib.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+  COMPONENT libkosmolib-dev)
 
 # What the program reads: the data files and the help book.
 foreach(name WORLD.BMP STAEDTE.DAT SATELLIT.DAT wmm2025.wmm wmm2025.wmm.cof)
@@ -83,14 +93,23 @@ endforeach()
 add_custom_target(ortolan_man_pages ALL DEPENDS ${ortolan_man_pages})
 install(FILES ${ortolan_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-# Copyright and change notes, where Debian keeps them for every package.
+# Tab completion of kosmo's commands and options, where bash-completion
+# loads it when kosmo is first completed.
+install(FILES ${ORTOLAN_PACKAGING_DIR}/kosmo.bash-completion
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME kosmo)
+
+# Copyright and change notes, where Debian keeps them for every package:
+# one copyright file for the whole source names every licence.
 set(ortolan_changelog ${CMAKE_BINARY_DIR}/changelog.gz)
 add_custom_command(OUTPUT ${ortolan_changelog}
   COMMAND gzip -9 -n -c ${ORTOLAN_PACKAGING_DIR}/changelog > ${ortolan_changelog}
   DEPENDS ${ORTOLAN_PACKAGING_DIR}/changelog
   VERBATIM)
 add_custom_target(ortolan_changelog ALL DEPENDS ${ortolan_changelog})
-install(FILES ${ORTOLAN_PACKAGING_DIR}/copyright ${ortolan_changelog} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/ortolan)
+foreach(package ortolan libkosmolib1 libkosmolib-dev)
+  install(FILES ${ORTOLAN_PACKAGING_DIR}/copyright ${ortolan_changelog}
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${package})
+endforeach()
 
 # The check of the install (packaging/tests): the programs it starts are
 # built without the sanitizers, which a plain C program cannot link with.

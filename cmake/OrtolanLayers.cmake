@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Ortolan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # ortolan_layer(<target> <folder> [HEADERS <names...>])
 #
 # Makes <target> the library of the source folder <folder> and gives it an

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Ortolan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # ortolan_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [GUI])
 #
 # One GoogleTest executable; every test case becomes its own CTest test named

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Ortolan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes SATELLIT.DAT, the satellite list, from the DVB-S scan tables.
 
 The scan tables (Debian package dtv-scan-tables) hold one file per

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Ortolan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the World Magnetic Model 2025 as GeographicLib's MagneticModel
 reads it: the metadata file wmm2025.wmm and the coefficient file
 wmm2025.wmm.cof beside this script.

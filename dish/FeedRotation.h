@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The angle in degrees, -90 < angle <= 90, by which a dish's feed (LNB) is

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Where a geostationary satellite stands in an observer's sky: a point fixed
 // above the equator at 42226 km from the centre of a spherical earth of
 // radius 6371 km. Time does not enter.

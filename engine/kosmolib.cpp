@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The export layer of the engine: one static instance per family and the
 // text buffers the exports return. This is the only file whose functions
 // leave the library; everything else is hidden.

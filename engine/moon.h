@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The moon as a SkyBody: the truncated lunar series of Montenbruck and
 // Pfleger for rise/set work (a few arc minutes, geocentric), the rise/set
 // scan across +8 arc minutes (standing in for parallax, semi-diameter and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Place-and-moment record of the engine and the time arithmetic around it:
 // modified Julian date and back, weekday, local mean sidereal time, clock
 // texts. The conversions are the low-precision routines of Montenbruck and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "riselist.h"
 
 namespace kosmo {

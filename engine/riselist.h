@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // One text line per day of the rise/set list: date and weekday, moon rising
 // and setting with the phase mark, sun rising and setting, and the morning
 // and evening crossing of one chosen twilight.

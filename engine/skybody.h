@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The common engine class of sun, moon and star: horizontal coordinates of
 // a body for the observer's place and moment, and for sun and moon the scan
 // of the local day for rising and setting across a threshold altitude (the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The built-in catalogue of bright stars and a SkyBody for one of its rows.
 // The coordinates are fixed values rounded to 0.1 degree: no precession,
 // nutation, aberration or proper motion.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The sun as a SkyBody: the low-precision solar theory of Montenbruck and
 // Pfleger (about one arc minute), four threshold kinds and the day and night
 // length derived from the rise/set scan.

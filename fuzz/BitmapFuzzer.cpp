@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BMP files as the map windows read them: any bytes give a null picture or
 // one within the size limit, and a picture read is written and read back
 // with the same size.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code page of the data files: every byte has a character and comes
 // back from it, and text read as UTF-8 is written back as the same bytes
 // (but for a byte-order mark).

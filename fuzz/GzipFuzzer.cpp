@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compressed distribution files: any bytes give a name that is one plain
 // component or none, and an expansion that ends, writes what it counts and
 // claims success only for a stream that ends with the end of a member.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help book's context table: any text gives a table whose pages are
 // single words, and a number the text begins a line with finds one.
 #include "fuzz/FuzzInput.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings files through the profile reader the program and the installer
 // share: any bytes are read; an entry set afterwards is found in the file as
 // written and read again, and so is every other entry that was found before.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // INSTALL.INI as the installer reads it: any bytes give a script, and every
 // file, folder and group item name the entry-name check lets through stays
 // inside the folder it is put under.

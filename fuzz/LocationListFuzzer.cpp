@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The location list file and the field parsers behind its entries: any
 // bytes give entries the dialog can hold, every entry splits into fields
 // whose numbers parse without a crash, and a list saved and read again

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two files of the magnetic model: the first byte says which of them
 // the input replaces (even: the metadata, odd: the coefficients), the other
 // one is the shipped file. Whatever they hold, the model is read or refused

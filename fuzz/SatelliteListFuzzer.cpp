@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The satellite list file and what the program makes of its lines: any
 // bytes give lines within the line limit, the one reader of a list line
 // gives a name before the line's last TAB and a finite longitude, every

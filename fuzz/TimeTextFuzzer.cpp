@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's clock texts: ATOTIME reads any text, and TIME_TOA writes any
 // hours, the ones read and any bit pattern of a double, within the size
 // the header gives, into a buffer of exactly that size.

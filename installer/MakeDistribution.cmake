@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Ortolan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the distribution folder: `install`, INSTALL.INI and the program's
 # files, the large ones gzip-compressed with their names in the gzip header.
 # Run as a script (cmake -P) with:

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Ortolan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The distribution folder <build>/dist: run `dist/install` to install
 # Ortolan for the current user (see MakeDistribution.cmake).
 if(TARGET ortolanx AND TARGET kosmolib)

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Ortolan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target of a build configured with -DORTOLAN_FUZZ=ON over
 # its seed corpus in fuzz/corpus/<target>/ (which holds the inputs of faults
 # found before). Usage: scripts/fuzz.sh [build folder] [libFuzzer options]

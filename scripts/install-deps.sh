@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Ortolan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that building, running and testing Ortolan
 # need, when they are missing. Root runs apt-get directly, others use sudo.
 set -eu
@@ -7,9 +9,12 @@ packages="build-essential cmake pkg-config qt6-base-dev libgtest-dev
 libbenchmark-dev zlib1g-dev fonts-liberation2 poppler-utils qt6-translations-l10n
 faketime clang libclang-rt-14-dev python3 desktop-file-utils appstream
 libgeographiclib-dev nodejs npm"
+# The licence check (reuse lint) and the packages that packaging_install
+# builds with cpack and installs into a scratch root.
+packages="$packages reuse dpkg-dev file"
 # Making the Debian package (scripts/make-deb.sh) needs these as well.
 if [ "${1:-}" = "--deb" ]; then
-    packages="$packages dpkg-dev lintian"
+    packages="$packages lintian"
 fi
 
 missing=""

@@ -1,8 +1,11 @@
 #!/bin/sh
-# Builds the Debian package ortolan_<version>_<arch>.deb in the folder given
-# as first argument (default build-deb/), configured for the prefix /usr
-# with Debian's compiler and linker flags (dpkg-buildflags: hardening), and
-# checks it with lintian.
+# SPDX-FileCopyrightText: 2026 The Ortolan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian packages libkosmolib1, libkosmolib-dev and ortolan
+# (<name>_<version>_<arch>.deb) in the folder given as first argument
+# (default build-deb/), configured for the prefix /usr with Debian's
+# compiler and linker flags (dpkg-buildflags: hardening), and checks them
+# with lintian, which fails on an error and shows every warning.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --deb
@@ -14,4 +17,4 @@ export CFLAGS CXXFLAGS LDFLAGS
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr -DORTOLAN_BENCHMARKS=OFF
 cmake --build "$dir" --parallel "$(nproc)"
 (cd "$dir" && cpack -G DEB)
-lintian --info "$dir"/ortolan_*.deb
+lintian --info --fail-on error "$dir"/libkosmolib1_*.deb "$dir"/libkosmolib-dev_*.deb "$dir"/ortolan_*.deb

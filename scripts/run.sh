@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Ortolan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Ortolan and starts the program from its output folder, where it
 # finds WORLD.BMP, STAEDTE.DAT and its help book.
 set -eu

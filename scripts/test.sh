@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Ortolan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Ortolan and runs every test twice: in the normal build and in a
 # build with AddressSanitizer (leak checking included) and
 # UndefinedBehaviorSanitizer; then builds the fuzz targets with clang and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting a maximised world map must stay well inside one frame (16 ms)
 // so that the rubber line follows the mouse smoothly:
 //   build/bin/bench_app_worldmap --benchmark_min_time=0.5

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a rise/set list of a whole year (computing the lines and filling
 // the window) must stay well under 50 ms, and painting a monthly calendar
 // under 5 ms:

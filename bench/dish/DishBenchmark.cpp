@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the dish computations: the sun-outage days of a whole year for
 // one satellite (the goal is well under 100 ms), and one feed rotation.
 //   build/bin/bench_dish --benchmark_min_time=0.5

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the engine through its exports: one sun and one moon
 // calculation, the sky chart's full sequence, and a 366-day rise/set list.
 //   build/bin/bench_engine --benchmark_min_time=0.5

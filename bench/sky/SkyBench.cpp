@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One tick of the real-time sky window (setters, Calculate and a full
 // repaint of its 620 x 380 pixels) should stay under 1 ms, and one paint
 // of a sky window under 2 ms:

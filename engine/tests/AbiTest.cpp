@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The binary interface of the built library: every name of the ordinal
 // table resolves, the dynamic symbol table holds those names and nothing
 // else, and calls through the resolved addresses work with the header's types.

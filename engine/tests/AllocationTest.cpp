@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // No export allocates memory: the C allocator is wrapped for this process
 // and every export is called while the wrapper counts.
 #include "kosmolib.h"

@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The Ortolan developers */
+/* SPDX-License-Identifier: GPL-3.0-or-later */
 /* The public header is plain C: this file is compiled as C and calls the
  * engine through it. */
 #include "kosmolib.h"

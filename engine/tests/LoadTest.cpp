@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state of every family right after the library is loaded. This test
 // runs in a process of its own, before any other export is called.
 #include "kosmolib.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // State rules of the exported families: zone timing, day step, shared text
 // buffers, re-creating the list instance, and clock texts that survive.
 #include "kosmolib.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Invariants over many places, dates and kinds: every number finite, texts
 // within their buffers, day plus night 24 hours, directions in range.
 #include "kosmolib.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of the solar and lunar theories that the fast paths of the
 // engine must reproduce exactly: the right ascension's half-angle quotient
 // and the moon's phase scan over its full 17 samples.

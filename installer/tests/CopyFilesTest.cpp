@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "installer/CopyFiles.h"
 #include "installer/Directories.h"
 #include "installer/tests/GzipFixture.h"

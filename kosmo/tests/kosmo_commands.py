@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Ortolan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """kosmo's commands, their CSV read back with the csv module, and the exits
 of bad command lines. Usage: kosmo_commands.py path/to/kosmo"""
 import csv

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run by check-install.sh on a fresh install whose files it made read-only:
 // the places the installed program reads and writes, seen from its own
 // location, with the user's folders of the script's temporary home.

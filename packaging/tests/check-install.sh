@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Ortolan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the install of a build as a user and another program's developer
 # meet it. Usage: check-install.sh BUILD_DIR SOURCE_DIR INSTALLED_PATHS_TEST
 #
@@ -8,7 +10,9 @@
 #  2. desktop-file-validate and appstreamcli validate --no-net;
 #  3. a small C program built with `pkg-config --cflags --libs kosmolib`,
 #     and again through the CMake package, computes a sunrise;
-#  4. with the whole installed tree read-only and the user's folders in a
+#  4. the three Debian packages (check-packages.sh): made by cpack, each
+#     installed file in exactly one, installed into a scratch root by dpkg;
+#  5. with the whole installed tree read-only and the user's folders in a
 #     temporary home: the installed paths test, `kosmo list`, and ortolanx
 #     started from an empty folder; the installed tree is unchanged after.
 set -eu
@@ -46,6 +50,9 @@ echo "== file list"
         "$libdir/libkosmolib.so" "$libdir/libkosmolib.so.1" "$libdir/libkosmolib.so.1.VERSION" \
         "$libdir/pkgconfig/kosmolib.pc" \
         share/applications/org.ortolan.Ortolan.desktop \
+        share/bash-completion/completions/kosmo \
+        share/doc/libkosmolib-dev/changelog.gz share/doc/libkosmolib-dev/copyright \
+        share/doc/libkosmolib1/changelog.gz share/doc/libkosmolib1/copyright \
         share/doc/ortolan/changelog.gz share/doc/ortolan/copyright \
         share/man/man1/kosmo.1.gz share/man/man1/ortolanx.1.gz \
         share/metainfo/org.ortolan.Ortolan.metainfo.xml
@@ -89,6 +96,9 @@ echo "== the same program with the CMake package"
 cmake -S "$consumer" -B "$work/consumer" -DCMAKE_PREFIX_PATH="$tree" >"$work/consumer.log" 2>&1 &&
     cmake --build "$work/consumer" >>"$work/consumer.log" 2>&1 || { cat "$work/consumer.log"; fail "the CMake package does not build"; }
 [ "$(LD_LIBRARY_PATH=$lib "$work/consumer/sunrise")" = "$expected_sun" ] || fail "the CMake package program computes no sunrise"
+
+(cd "$tree" && find . \( -type f -o -type l \) | sed 's|^\./||' | LC_ALL=C sort) >"$work/installed"
+sh "$source/packaging/tests/check-packages.sh" "$build" "$source" "$work/installed" "$work"
 
 echo "== installed programs, read-only tree, user's folders in a temporary home"
 chmod -R a-w "$root"

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Ortolan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the program's own icons as XPM files (32 x 32 pixels):
 
 ABOUT2000.xpm ... ABOUT2007.xpm  the about box animation: the moon running

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Ortolan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the satellite windows' icons as XPM files (32 x 32 pixels):
 
 SATLISTICON.xpm     the satellite list: a dish beside ruled list lines

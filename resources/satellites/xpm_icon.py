@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Ortolan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The 32 x 32 XPM icons of the satellite and sun-outage windows: a blank
 picture as rows of colour keys, and the writer of such a picture."""
 

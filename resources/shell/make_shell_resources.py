@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Ortolan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the shell's binary resources: the speedbar data "Toolbar_1", the
 20 x 20 button pictures (16 colours), the checkerboard "GrayingBitmap" and
 the program icon "SONNE1ICON" with its copies at the desktop's icon sizes

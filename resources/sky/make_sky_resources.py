@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Ortolan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the pictures of the sky views, 16 colours each: the compass rose
 "KOMPASSROSE" (35 x 35), the moon phase pictures 1000-1014 (waxing, n days
 before full moon, lit on the right) and 2000-2014 (waning, n days before new

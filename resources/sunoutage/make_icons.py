@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Ortolan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the sun-outage window's icon as an XPM file (32 x 32 pixels):
 
 SONNENSTOERICON.xpm   a satellite in front of the sun, and below it a dish

@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The Ortolan developers */
+/* SPDX-License-Identifier: GPL-3.0-or-later */
 /* A program of its own that computes with the installed engine: sunrise and
  * sunset in Wien (48.2 N, 16.37 E, zone 1) on 20 January 1996. */
 #include <kosmolib.h>

@@ -1,0 +1,38 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Ortolan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sources the bash completion of kosmo and completes words as a user's Tab
+# would: the command, options, the choices of --twilight and --kind, and
+# nothing after an option that takes a value.
+# Usage: completion.sh COMPLETION_FILE
+set -u
+# shellcheck source=/dev/null
+source "$1"
+[ "$(complete -p kosmo)" = "complete -F _kosmo kosmo" ] || { echo "kosmo has no completion function" >&2; exit 1; }
+
+failed=0
+# expect "WORDS" "EXPECTED": the last word of WORDS is the one completed.
+expect() {
+    read -r -a COMP_WORDS <<<"$1"
+    [[ $1 == *" " ]] && COMP_WORDS+=("")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    _kosmo
+    local got="${COMPREPLY[*]}"
+    if [ "$got" != "$2" ]; then
+        echo "completing '$1': got '$got', expected '$2'" >&2
+        failed=1
+    fi
+}
+
+expect "kosmo " "list sun moon sat skew outage"
+expect "kosmo s" "sun sat skew"
+expect "kosmo ou" "outage"
+expect "kosmo x" ""
+expect "kosmo list --t" "--time --twilight"
+expect "kosmo outage --lat 48.2 --d" "--date --days --diameter"
+expect "kosmo -" "--lat --lon --zone --date --time --days --twilight --kind --sat --name --year --diameter --frequency --csv --help"
+expect "kosmo list --twilight " "0 1 2 3"
+expect "kosmo sun --kind 2" "2"
+expect "kosmo sat --sat " ""
+expect "kosmo list --csv " "--lat --lon --zone --date --time --days --twilight --kind --sat --name --year --diameter --frequency --csv --help"
+exit $failed
