@@ -101,7 +101,7 @@ bool ReadOption(const char *option, const char *value, KosmoArguments &arguments
 
 bool HasCsvForm(const std::string &command)
 {
-    return command == "list" || command == "sat" || command == "outage";
+    return command == "list" || command == "sat" || command == "outage" || command == "planets";
 }
 
 void SetToday(KosmoArguments &arguments)
@@ -153,7 +153,7 @@ bool ParseKosmoArguments(int argc, char **argv, KosmoArguments &arguments)
 
 const char *KosmoUsage()
 {
-    return "usage: kosmo list|sun|moon|sat|skew|outage [--lat DEG] [--lon DEG (west positive)] [--zone H]\n"
+    return "usage: kosmo list|sun|moon|sat|skew|outage|planets [--lat DEG] [--lon DEG (west positive)] [--zone H]\n"
            "             [--date D.M.YYYY] [--time HH:MM] [--days N] [--twilight 0..3] [--kind 0..3]\n"
            "             [--sat DEG (west positive)] [--name TEXT] [--year YYYY] [--diameter CM]\n"
            "             [--frequency GHZ] [--csv]\n"
@@ -180,6 +180,10 @@ const char *KosmoHelp()
            "          beam of the dish pointed at --sat, with start, closest approach and end\n"
            "          in the local time of --zone; the dish is --diameter cm (30..500,\n"
            "          default 60) at --frequency GHz (1..40, default 11.7); --csv writes CSV\n"
+           "  planets the seven planets at --date and --time: direction (degrees from south),\n"
+           "          altitude, rising, culmination and setting that day, magnitude, elongation\n"
+           "          east or west of the sun, distance in AU and when they can be seen in the\n"
+           "          coming night (years 1000..3000 only); --csv writes CSV\n"
            "\n"
            "Options:\n"
            "  --lat DEG        latitude, north positive, -90..90 (default 0)\n"
@@ -189,7 +193,7 @@ const char *KosmoHelp()
            "  --time HH:MM     local time of day (default 0:00)\n"
            "  --sat DEG        orbital longitude of the satellite, WEST positive (19.2 east is -19.2)\n"
            "  --name TEXT      satellite name for the CSV row and the outage heading\n"
-           "  --csv            CSV instead of text (list, sat, outage): UTF-8, semicolons\n"
+           "  --csv            CSV instead of text (list, sat, outage, planets): UTF-8, semicolons\n"
            "  --help           this text\n"
            "\n"
            "Exit status: 0 done, 2 bad command line (the usage goes to standard error).\n";

@@ -9,6 +9,7 @@
 #include "dish/SatelliteCsv.h"
 #include "dish/SatelliteView.h"
 #include "kosmolib.h"
+#include "planets/PlanetTable.h"
 
 #include <cstdio>
 #include <string>
@@ -145,4 +146,17 @@ void PrintOutage(const KosmoArguments &a)
     for (const SunOutageDay &day : report.Days())
         csv.AddRow(OutageCsv::Row(day));
     PrintCsv(csv);
+}
+
+void PrintPlanets(const KosmoArguments &a)
+{
+    const PlanetTable table =
+        ComputePlanetTable(Observer{a.Longitude, a.Latitude}, a.Day, a.Month, a.Year, a.Time, a.Zone);
+    if (a.Csv) {
+        PrintCsv(PlanetTableCsv(table));
+        return;
+    }
+    std::printf("Planeten am %02d.%02d.%04d %s (Zone %s)\n", a.Day, a.Month, a.Year, HourText(a.Time).c_str(),
+                DecimalText(a.Zone, 1).c_str());
+    PrintLines(PlanetTableLines(table));
 }

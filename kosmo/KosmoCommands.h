@@ -9,3 +9,4 @@ void PrintMoon(const KosmoArguments &arguments);
 void PrintSatellite(const KosmoArguments &arguments);
 void PrintSkew(const KosmoArguments &arguments);
 void PrintOutage(const KosmoArguments &arguments);
+void PrintPlanets(const KosmoArguments &arguments);
