@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMetaObject>
 
 class Printer;
@@ -38,4 +39,9 @@ public:
 
     // Makes `window`, an open child, the active one.
     virtual void Activate(QWidget *window) = 0;
+
+    // Every open child, in the order they were opened.
+    virtual QList<QWidget *> ChildWindows() const = 0;
+    // Sets the check mark of the checkable menu item of command `id`.
+    virtual void SetCommandChecked(int id, bool checked) = 0;
 };

@@ -1,5 +1,6 @@
 #include "satellites/SatelliteSkyRequestFlow.h"
 
+#include "app/ProgramPaths.h"
 #include "app/StatusWindow.h"
 #include "app/Workspace.h"
 #include "platform/TemplateDialog.h"
@@ -7,6 +8,7 @@
 #include "satellites/SatelliteRequest.h"
 #include "satellites/SatelliteSelection.h"
 #include "satellites/SatelliteSkyWindow.h"
+#include "sky/PlanetSetting.h"
 #include "sky/SkyDialogFields.h"
 
 #include <QDate>
@@ -28,5 +30,7 @@ void RunSatelliteSkyRequest(Workspace &workspace, const SatelliteSkyPlace &place
     const SkyRequest sky =
         SkyRequestFromFields(CurrentSkyDialogFields, place.Longitude, place.Latitude, place.PlaceName);
     const SatelliteRequest request = MakeSatelliteRequest(sky, CurrentSatelliteSelection);
-    workspace.OpenChild(new SatelliteSkyWindow(nullptr, opening.Title, opening.PrinterObject, request));
+    auto *window = new SatelliteSkyWindow(nullptr, opening.Title, opening.PrinterObject, request);
+    window->SetPlanetsShown(LoadPlanetsShown(SettingsFile));
+    workspace.OpenChild(window);
 }

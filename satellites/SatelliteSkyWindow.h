@@ -35,6 +35,7 @@ public:
     const SatelliteSkyChart &Chart() const { return SkyState; }
 
 protected:
+    SkyChart &ViewedChart() override { return SkyState; }
     void SetupWindow() override;
     void Paint(DeviceContext &dc) override;
 
