@@ -9,7 +9,15 @@
 
 namespace {
 
-constexpr int LightTimeIterations = 3;
+// The planets' motion during the light time, taken from the geometric
+// distance, changes the light time itself by less than a millisecond.
+constexpr int LightTimeSteps = 2;
+// eraPlan94's planet 3 is the earth-moon barycentre.
+constexpr int EarthMoonBarycentre = 3;
+// The earth's mass in moon masses (IAU 2009).
+constexpr double EarthMoonMassRatio = 81.30056;
+// The obliquity of the ecliptic of J2000, 84381.406 arc seconds (IAU 2006).
+constexpr double ObliquityJ2000 = 84381.406 * ERFA_DAS2R;
 // Deflection is not worked out closer to the sun's centre than this
 // (eraLd's limiter); the planet is then lost in the sun's glare anyway.
 constexpr double DeflectionLimit = 1e-6;
@@ -32,8 +40,7 @@ void Difference(const double a[3], const double b[3], double out[3])
 // or west of the sun is told along the ecliptic, not in right ascension.
 double EclipticLongitude(const double v[3])
 {
-    const double obliquity = eraObl06(ERFA_DJ00, 0.0);
-    const double y = v[1] * std::cos(obliquity) + v[2] * std::sin(obliquity);
+    const double y = v[1] * std::cos(ObliquityJ2000) + v[2] * std::sin(ObliquityJ2000);
     return std::atan2(y, v[0]);
 }
 
@@ -47,10 +54,20 @@ double AngleDegrees(const double a[3], const double b[3])
 PlanetSky::PlanetSky(const PlanetMoment &moment, const Observer &observer)
     : Moment(moment), Latitude(observer.Latitude * ERFA_DD2R)
 {
-    double barycentric[2][3];
-    eraEpv00(moment.JulianTT, 0.0, EarthHeliocentric, barycentric);
-    for (int i = 0; i < 3; ++i)
-        EarthVelocity[i] = barycentric[1][i] * LightDaysPerAU;
+    // The earth is the earth-moon barycentre less the moon's share: the
+    // full earth theory (eraEpv00) would take twice as long as all the
+    // rest together, and moves no planet by more than 10 arc seconds. The
+    // velocity stands for the barycentric one in the aberration, which the
+    // sun's motion about the barycentre (13 m/s) changes by 0.01 arc seconds.
+    double barycentre[2][3];
+    double moon[2][3];
+    eraPlan94(moment.JulianTT, 0.0, EarthMoonBarycentre, barycentre);
+    eraMoon98(moment.JulianTT, 0.0, moon);
+    for (int i = 0; i < 3; ++i) {
+        EarthHeliocentric[0][i] = barycentre[0][i] - moon[0][i] / (1.0 + EarthMoonMassRatio);
+        EarthHeliocentric[1][i] = barycentre[1][i] - moon[1][i] / (1.0 + EarthMoonMassRatio);
+        EarthVelocity[i] = EarthHeliocentric[1][i] * LightDaysPerAU;
+    }
     EarthSunDistance = eraPm(EarthHeliocentric[0]);
     Velocity1 = std::sqrt(1.0 - eraPdp(EarthVelocity, EarthVelocity));
 
@@ -75,7 +92,7 @@ PlanetPlace PlanetSky::Place(Planet planet) const
     double heliocentric[2][3];
     double geocentric[3];
     double lightTime = 0.0;
-    for (int i = 0; i < LightTimeIterations; ++i) {
+    for (int i = 0; i < LightTimeSteps; ++i) {
         eraPlan94(Moment.JulianTT - lightTime, 0.0, PlanetNumber(planet), heliocentric);
         Difference(heliocentric[0], EarthHeliocentric[0], geocentric);
         lightTime = eraPm(geocentric) * LightDaysPerAU;

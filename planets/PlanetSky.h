@@ -37,7 +37,8 @@ struct PlanetPlace
 
 // The apparent places of the planets and the sun for one observer at one
 // moment, from the IAU's SOFA routines (ERFA): the planets' heliocentric
-// orbits of eraPlan94 and the earth of eraEpv00, light time, the sun's
+// orbits of eraPlan94, the earth from its earth-moon barycentre and the
+// moon of eraMoon98, light time, the sun's
 // deflection of light, annual aberration, precession-nutation IAU 2000B
 // and the apparent sidereal time, then the observer's parallax.
 // The moment must lie in the model's years (InModelYears); outside them
