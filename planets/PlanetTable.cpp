@@ -69,18 +69,18 @@ std::vector<std::string> PlanetTableLines(const PlanetTable &table)
     if (!table.InModelYears)
         return {OutsideModelText};
     std::vector<std::string> lines;
-    lines.push_back(Padded("Planet", 9) + Padded("Richtung", 13) + Padded("Höhe", 9) + Padded("Aufg.", 7)
+    lines.push_back(Padded("Planet", 8) + Padded("Richtung", 13) + Padded("Höhe", 8) + Padded("Aufg.", 7)
                     + Padded("Kulm.", 7) + Padded("Unterg.", 8) + Padded("Hell.", 6) + Padded("Elongation", 12)
-                    + Padded("Entf./AE", 10) + "in der Nacht");
+                    + "Entf./AE");
     for (const PlanetRow &row : table.Rows) {
         const DayCells day = Cells(row.Day, "--:--");
-        lines.push_back(Padded(std::string(PlanetName(row.Place.Body)), 9)
+        lines.push_back(Padded(std::string(PlanetName(row.Place.Body)), 8)
                         + Padded(PlanetDirectionText(row.Place.Sky.Azimuth), 13)
-                        + Padded(DecimalText(row.Place.Sky.Elevation, 2) + "°", 9) + Padded(day.Rise, 7)
+                        + Padded(DecimalText(row.Place.Sky.Elevation, 2) + "°", 8) + Padded(day.Rise, 7)
                         + Padded(day.Culmination, 7) + Padded(day.Set, 8)
                         + Padded(DecimalText(row.Place.Magnitude, 1), 6)
-                        + Padded(ElongationText(row.Place.Elongation), 12)
-                        + Padded(DecimalText(row.Place.Distance, 3), 10) + VerdictText(row.Night));
+                        + Padded(ElongationText(row.Place.Elongation), 12) + DecimalText(row.Place.Distance, 3));
+        lines.push_back(Padded("", 8) + VerdictText(row.Night));
     }
     return lines;
 }

@@ -29,8 +29,10 @@ struct PlanetTable
 // Local date, time of day (decimal hours) and zone (hours east).
 PlanetTable ComputePlanetTable(const Observer &observer, int day, int month, int year, double hours, double zone);
 
-// The table as text lines (UTF-8): a header line and one line per planet,
-// or the one line saying that the moment lies outside the theory's years.
+// The table as text lines (UTF-8) of at most 75 characters, so that a
+// printed page holds them: a header line and two lines per planet (the
+// values, then the verdict for the night under the direction), or the one
+// line saying that the moment lies outside the theory's years.
 std::vector<std::string> PlanetTableLines(const PlanetTable &table);
 
 // The same as CSV: a header row and one row per planet (empty cells for

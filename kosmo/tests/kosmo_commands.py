@@ -148,9 +148,10 @@ class PlanetsTest(unittest.TestCase):
         self.assertEqual(by_name["Saturn"][-1], "nicht zu sehen, zu nah an der Sonne")
         self.assertLess(float(venus[6]), -3.5)
         text = run(*self.EVENING).stdout.decode("utf-8")
-        venus_line = next(line for line in text.splitlines() if line.startswith("Venus"))
-        self.assertIn(venus[3], venus_line)
-        self.assertIn("abends im Westen", venus_line)
+        lines = text.splitlines()
+        venus_at = next(i for i, line in enumerate(lines) if line.startswith("Venus"))
+        self.assertIn(venus[3], lines[venus_at])
+        self.assertEqual(lines[venus_at + 1].strip(), "abends im Westen")
 
     def test_polar_summer(self):
         rows = csv_rows(["planets", "--lat", "78", "--lon", "-15", "--zone", "1", "--date", "21.6.2023",

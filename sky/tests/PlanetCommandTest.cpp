@@ -157,15 +157,17 @@ TEST_F(PlanetCommandTest, TheTableShowsWhatIsUpTonightAndPrintsSavesAndCopiesIt)
     EXPECT_EQ(head[3], QStringLiteral("  Ort      = Wien"));
     EXPECT_TRUE(head[4].contains(QStringLiteral("Aufg.")));
     const QStringList &lines = table.Pane()->Lines();
-    ASSERT_EQ(lines.size(), 7);
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("  Venus    81.2"))) << lines[1].toStdString();
-    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("abends im Westen"))) << lines[1].toStdString();
-    EXPECT_TRUE(lines[3].endsWith(QStringLiteral("abends im Westen"))) << lines[3].toStdString();
-    EXPECT_TRUE(lines[4].endsWith(QStringLiteral("nicht zu sehen, zu nah an der Sonne"))) << lines[4].toStdString();
+    ASSERT_EQ(lines.size(), 14) << "two lines a planet";
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("  Venus   81.2"))) << lines[2].toStdString();
+    EXPECT_EQ(lines[3], QStringLiteral("          abends im Westen"));
+    EXPECT_EQ(lines[7], QStringLiteral("          abends im Westen")) << "Jupiter";
+    EXPECT_EQ(lines[9], QStringLiteral("          nicht zu sehen, zu nah an der Sonne")) << "Saturn";
+    for (const QString &line : lines)
+        EXPECT_LE(line.size(), 77) << "a printed page holds the line: " << line.toStdString();
 
     ASSERT_TRUE(table.HandleCommand(Cmd::Copy));
     const QString copied = QGuiApplication::clipboard()->text();
-    EXPECT_TRUE(copied.contains(lines[1] + "\r\n")) << copied.toStdString();
+    EXPECT_TRUE(copied.contains(lines[2] + "\r\n" + lines[3] + "\r\n")) << copied.toStdString();
     EXPECT_TRUE(boxes.Texts().isEmpty());
 }
 
