@@ -27,11 +27,10 @@ public:
         return PlanetSky(Later(Midnight, hours / HoursPerDay), Where).Place(Body).Sky;
     }
 
-    // The hour angle in degrees, -180 .. 180, from the apparent sidereal
-    // time the place's computation used: azimuth and altitude give it back.
-    double HourAngle(double hours) const
+    // The hour angle in degrees, -180 .. 180, of a place of this curve:
+    // its azimuth and altitude give it back.
+    double HourAngle(const Direction &d) const
     {
-        const Direction d = At(hours);
         double ha = 0.0, dec = 0.0;
         eraAe2hd(d.Azimuth * ERFA_DD2R, d.Elevation * ERFA_DD2R, Where.Latitude * ERFA_DD2R, &ha, &dec);
         return eraAnpm(ha) * ERFA_DR2D;
@@ -95,14 +94,14 @@ PlanetDay FindPlanetDay(Planet planet, const Observer &observer, int day, int mo
     const DayCurve curve(planet, observer, MomentFromLocal(day, month, year, 0.0, zone));
     PlanetDay result;
     const Curve elevation = [&curve](double hours) { return curve.At(hours).Elevation; };
-    const Curve hourAngle = [&curve](double hours) { return curve.HourAngle(hours); };
+    const Curve hourAngle = [&curve](double hours) { return curve.HourAngle(curve.At(hours)); };
 
     double y[HoursPerDay + 1];
     double ha[HoursPerDay + 1];
     for (int h = 0; h <= HoursPerDay; ++h) {
         const Direction d = curve.At(h);
         y[h] = d.Elevation;
-        ha[h] = curve.HourAngle(h);
+        ha[h] = curve.HourAngle(d);
     }
     FindCrossings(elevation, y, result);
     if (!result.Rising && !result.Setting)

@@ -23,7 +23,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 
 #include <gtest/gtest.h>
 
@@ -203,4 +206,24 @@ TEST_F(PlanetCommandTest, OutsideTheTheorysYearsTheTableSaysSo)
     EXPECT_EQ(window.Header()->LinesInUse().size(), 4);
     ASSERT_EQ(window.Pane()->Lines().size(), 1);
     EXPECT_TRUE(window.Pane()->Lines()[0].contains(QStringLiteral("nur für die Jahre 1000 bis 3000")));
+}
+
+TEST(PlanetTooltip, RestingOnVenusInTheSkyWindowNamesIt)
+{
+    const SkyRequest request{-16.37, 48.2, 1.0, QStringLiteral("Wien"), 19.0, 25, 2, 2023};
+    SkyWindow window(nullptr, QStringLiteral("Himmel"), nullptr, request);
+    window.SetPlanetsShown(true);
+    window.resize(720, 420);
+    window.show();
+    const ChartPlanet &venus = window.Chart().PlanetRecord(Planet::Venus);
+    const QPoint at = SkyChart::ProjectOn(QPoint(SkyViewWindow::ChartCentre, SkyViewWindow::ChartCentre),
+                                          SkyViewWindow::ChartRadius, venus.Azimuth, venus.Elevation);
+    QHelpEvent rest(QEvent::ToolTip, at, window.mapToGlobal(at));
+    QApplication::sendEvent(&window, &rest);
+    EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("Venus\nHöhe 11.1"))) << QToolTip::text().toStdString();
+    EXPECT_TRUE(QToolTip::isVisible());
+
+    QHelpEvent away(QEvent::ToolTip, QPoint(600, 400), window.mapToGlobal(QPoint(600, 400)));
+    QApplication::sendEvent(&window, &away);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000)) << "nothing to name there";
 }
