@@ -26,6 +26,8 @@ constexpr std::array Table = {
     CommandFacts{Cmd::SkyMap, u"Ort aus Weltkarte wählen und  Himmel anzeigen", true, Always},
     CommandFacts{Cmd::RealTimeSky, u"Himmel für Standardkoordinaten anzeigen und laufend aktualisieren", true,
                  Always},
+    CommandFacts{Cmd::PlanetsShown, u"Planeten in den Himmelsgrafiken zeigen oder weglassen", true, Always},
+    CommandFacts{Cmd::PlanetTable, u"Tabelle der Planeten: wo sie stehen und wann sie zu sehen sind", true, Always},
     CommandFacts{Cmd::SatelliteList, u"Liste mit Positionsdaten bestimmter Satelliten berechnen", true, Always},
     CommandFacts{Cmd::SatelliteMap,
                  u"Ort aus Weltkarte wählen, und für diesen die Sichtbarkeit eines Satelliten zeigen", true,

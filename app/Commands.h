@@ -20,6 +20,8 @@ enum : int {
     Sky = 211,
     SkyMap = 212,
     RealTimeSky = 213,
+    PlanetsShown = 214,
+    PlanetTable = 215,
     SatelliteList = 230,
     SatelliteMap = 231,
     SatelliteSky = 232,

@@ -268,6 +268,20 @@ int MainFrame::ExecDialog(QDialog &dialog)
     return dialog.exec();
 }
 
+QList<QWidget *> MainFrame::ChildWindows() const
+{
+    QList<QWidget *> windows;
+    for (QMdiSubWindow *child : SubWindows())
+        windows.append(child->widget());
+    return windows;
+}
+
+void MainFrame::SetCommandChecked(int id, bool checked)
+{
+    if (QAction *action = CommandAction(id))
+        action->setChecked(checked);
+}
+
 void MainFrame::Activate(QWidget *window)
 {
     for (QMdiSubWindow *child : SubWindows()) {

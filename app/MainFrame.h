@@ -44,6 +44,8 @@ public:
     using Workspace::FindChild;
     QWidget *FindChild(const QMetaObject &type) const override;
     void Activate(QWidget *window) override;
+    QList<QWidget *> ChildWindows() const override;
+    void SetCommandChecked(int id, bool checked) override;
 
     // The handlers of the features' commands and the window classes the
     // 30-second timer refreshes.

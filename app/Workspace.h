@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QMetaObject>
 
 class Printer;
@@ -41,4 +42,9 @@ public:
 
     // Makes `window`, an open child, the active one.
     virtual void Activate(QWidget *window) = 0;
+
+    // Every open child, in the order they were opened.
+    virtual QList<QWidget *> ChildWindows() const = 0;
+    // Sets the check mark of the checkable menu item of command `id`.
+    virtual void SetCommandChecked(int id, bool checked) = 0;
 };

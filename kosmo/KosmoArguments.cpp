@@ -104,7 +104,8 @@ bool ReadOption(const char *option, const char *value, KosmoArguments &arguments
 
 bool HasCsvForm(const std::string &command)
 {
-    return command == "list" || command == "sat" || command == "outage" || command == "point";
+    return command == "list" || command == "sat" || command == "outage" || command == "point" ||
+           command == "planets";
 }
 
 void SetToday(KosmoArguments &arguments)
@@ -156,7 +157,7 @@ bool ParseKosmoArguments(int argc, char **argv, KosmoArguments &arguments)
 
 const char *KosmoUsage()
 {
-    return "usage: kosmo list|sun|moon|sat|skew|outage|point [--lat DEG] [--lon DEG (west positive)]\n"
+    return "usage: kosmo list|sun|moon|sat|skew|outage|point|planets [--lat DEG] [--lon DEG (west positive)]\n"
            "             [--zone H] [--date D.M.YYYY] [--time HH:MM] [--days N] [--twilight 0..3]\n"
            "             [--kind 0..3] [--sat DEG (west positive)] [--name TEXT] [--year YYYY]\n"
            "             [--diameter CM] [--frequency GHZ] [--offset DEG] [--csv]\n"
@@ -191,6 +192,10 @@ const char *KosmoHelp()
            "          width of --diameter and --frequency, the height an obstacle may have\n"
            "          at 5, 10, 20 and 50 m, and the sun-outage seasons of the date's year\n"
            "          (local dates of --zone); --csv writes one row per value\n"
+           "  planets the seven planets at --date and --time: direction (degrees from south),\n"
+           "          altitude, rising, culmination and setting that day, magnitude, elongation\n"
+           "          east or west of the sun, distance in AU and when they can be seen in the\n"
+           "          coming night (years 1000..3000 only); --csv writes CSV\n"
            "\n"
            "Options:\n"
            "  --lat DEG        latitude, north positive, -90..90 (default 0)\n"
@@ -201,7 +206,8 @@ const char *KosmoHelp()
            "  --sat DEG        orbital longitude of the satellite, WEST positive (19.2 east is -19.2)\n"
            "  --name TEXT      satellite name for the CSV row and the outage and point headings\n"
            "  --offset DEG     offset angle of an offset dish, 0..35 (default 0)\n"
-           "  --csv            CSV instead of text (list, sat, outage, point): UTF-8, semicolons\n"
+           "  --csv            CSV instead of text (list, sat, outage, point, planets): UTF-8,\n"
+           "                   semicolons\n"
            "  --help           this text\n"
            "\n"
            "Exit status: 0 done, 2 bad command line (the usage goes to standard error).\n";

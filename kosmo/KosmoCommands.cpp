@@ -13,6 +13,7 @@
 #include "dish/SatelliteView.h"
 #include "dish/WorldMagneticModel.h"
 #include "kosmolib.h"
+#include "planets/PlanetTable.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -191,4 +192,17 @@ void PrintPoint(const KosmoArguments &a)
     }
     std::puts(report.Title().c_str());
     PrintLines(report.Lines());
+}
+
+void PrintPlanets(const KosmoArguments &a)
+{
+    const PlanetTable table =
+        ComputePlanetTable(Observer{a.Longitude, a.Latitude}, a.Day, a.Month, a.Year, a.Time, a.Zone);
+    if (a.Csv) {
+        PrintCsv(PlanetTableCsv(table));
+        return;
+    }
+    std::printf("Planeten am %02d.%02d.%04d %s (Zone %s)\n", a.Day, a.Month, a.Year, HourText(a.Time).c_str(),
+                DecimalText(a.Zone, 1).c_str());
+    PrintLines(PlanetTableLines(table));
 }

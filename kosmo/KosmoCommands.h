@@ -14,3 +14,4 @@ void PrintOutage(const KosmoArguments &arguments);
 // Reads the magnetic model from the data folder of kosmo's install, or
 // beside kosmo; a model that cannot be read is named on standard error.
 void PrintPoint(const KosmoArguments &arguments);
+void PrintPlanets(const KosmoArguments &arguments);

@@ -10,6 +10,7 @@
 //   kosmo skew   --lat 48.2 --lon -16.37 --sat -19.2
 //   kosmo outage --lat 48.2 --lon -16.37 --zone 1 --sat -19.2 --year 2024 [--diameter 60] [--frequency 11.7] [--csv]
 //   kosmo point  --lat 48.2 --lon -16.37 --sat -19.2 [--date 1.7.2026] [--offset 25] [--csv]
+//   kosmo planets --lat 48.2 --lon -16.37 --zone 1 --date 1.3.2023 --time 19:00 [--csv]
 //
 // Longitudes are positive west of Greenwich, zones positive east.
 #include "kosmo/KosmoArguments.h"
@@ -33,6 +34,7 @@ struct NamedCommand
 constexpr NamedCommand Commands[] = {
     {"list", PrintList}, {"sun", PrintSun},   {"moon", PrintMoon},
     {"sat", PrintSatellite}, {"skew", PrintSkew}, {"outage", PrintOutage}, {"point", PrintPoint},
+    {"planets", PrintPlanets},
 };
 
 int Usage()

@@ -4,6 +4,7 @@
 
 #include "dish/SatelliteView.h"
 #include "platform/DeviceContext.h"
+#include "sky/MarkTexts.h"
 
 #include <QPolygon>
 
@@ -32,4 +33,13 @@ void SatelliteSkyChart::Draw(DeviceContext &dc, int x, int y, int r)
     dc.SetPixel(px + 1, py, colour);
     dc.SetPixel(px, py + 1, colour);
     dc.SelectObject(old);
+}
+
+std::vector<ChartMark> SatelliteSkyChart::Marks(QPoint centre, int radius) const
+{
+    std::vector<ChartMark> marks = SkyChart::Marks(centre, radius);
+    if (Visible)
+        marks.push_back({ProjectOn(centre, radius, Azimuth, Elevation),
+                         StarMarkText(Name.isEmpty() ? QStringLiteral("Satellit") : Name, Azimuth, Elevation)});
+    return marks;
 }

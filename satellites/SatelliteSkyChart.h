@@ -18,6 +18,8 @@ public:
 
     void Calculate() override;
     void Draw(DeviceContext &dc, int x, int y, int r) override;
+    // The chart's marks and the satellite's, named as in its dialog.
+    std::vector<ChartMark> Marks(QPoint centre, int radius) const override;
 
     double SatelliteLongitude() const { return OrbitLongitude; }
     // Degrees from north through east, not reduced to 0 .. 360.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "satellites/SatelliteSkyRequestFlow.h"
 
+#include "app/ProgramPaths.h"
 #include "app/StatusWindow.h"
 #include "app/Workspace.h"
 #include "platform/TemplateDialog.h"
@@ -9,6 +10,7 @@
 #include "satellites/SatelliteRequest.h"
 #include "satellites/SatelliteSelection.h"
 #include "satellites/SatelliteSkyWindow.h"
+#include "sky/PlanetSetting.h"
 #include "sky/SkyDialogFields.h"
 
 #include <QDate>
@@ -30,5 +32,7 @@ void RunSatelliteSkyRequest(Workspace &workspace, const SatelliteSkyPlace &place
     const SkyRequest sky =
         SkyRequestFromFields(CurrentSkyDialogFields, place.Longitude, place.Latitude, place.PlaceName);
     const SatelliteRequest request = MakeSatelliteRequest(sky, CurrentSatelliteSelection);
-    workspace.OpenChild(new SatelliteSkyWindow(nullptr, opening.Title, opening.PrinterObject, request));
+    auto *window = new SatelliteSkyWindow(nullptr, opening.Title, opening.PrinterObject, request);
+    window->SetPlanetsShown(LoadPlanetsShown(SettingsFile));
+    workspace.OpenChild(window);
 }

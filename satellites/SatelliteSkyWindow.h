@@ -37,6 +37,7 @@ public:
     const SatelliteSkyChart &Chart() const { return SkyState; }
 
 protected:
+    SkyChart &ViewedChart() override { return SkyState; }
     void SetupWindow() override;
     void Paint(DeviceContext &dc) override;
 

@@ -33,6 +33,7 @@ public:
     QColor BackgroundColour() const;
 
 protected:
+    SkyChart &ViewedChart() override { return SkyState; }
     void SetupWindow() override;
     void Paint(DeviceContext &dc) override;
 

@@ -5,7 +5,11 @@
 #include "app/CoordinateTexts.h"
 #include "profile/CodePage.h"
 #include "platform/DeviceContext.h"
+#include "planets/PlanetSky.h"
+#include "sky/MarkTexts.h"
+#include "sky/PlanetLook.h"
 #include "sky/SkyRequest.h"
+#include "sky/StarNames.h"
 
 #include "kosmolib.h"
 
@@ -28,6 +32,8 @@ constexpr double AstronomicalTwilight = -18.0;
 constexpr double RisingThreshold = -50.0 / 60.0;
 constexpr int SunKindAstronomical = 3;
 constexpr int SunKindRising = 0;
+// The planets' discs are sized for a chart of this radius (the screen's).
+constexpr int PlanetSizeRadius = 150;
 
 QString EngineText(const char *text)
 {
@@ -136,6 +142,7 @@ void SkyChart::Calculate()
     CalculateSun();
     CalculateMoon();
     CalculateStars();
+    CalculatePlanets();
 }
 
 void SkyChart::CalculateSun()
@@ -196,14 +203,71 @@ void SkyChart::CalculateStars()
     }
 }
 
+void SkyChart::CalculatePlanets()
+{
+    // The moment as the calendar instance holds it after the setters,
+    // whether given or read from the PC clock.
+    const PlanetMoment moment = MomentFromLocal(CAL_GET_DAY(), CAL_GET_MONTH(), CAL_GET_YEAR(), CAL_GET_TIME(),
+                                                ObserverZone);
+    PlanetsValid = InModelYears(moment);
+    if (!PlanetsValid)
+        return;
+    const PlanetSky sky(moment, Observer{ObserverLongitude, ObserverLatitude});
+    for (Planet planet : AllPlanets) {
+        const PlanetPlace place = sky.Place(planet);
+        ChartPlanet &record = Planets[std::size_t(planet)];
+        record.Body = planet;
+        record.Azimuth = place.Sky.Azimuth;
+        record.Elevation = place.Sky.Elevation;
+        record.Magnitude = place.Magnitude;
+        record.Visible = place.Sky.Elevation > 0.0;
+    }
+}
+
 void SkyChart::Project(double azimuth, double elevation)
+{
+    const QPoint point = ProjectOn(QPoint(CentreX, CentreY), Radius, azimuth, elevation);
+    ProjectedX = point.x();
+    ProjectedY = point.y();
+}
+
+QPoint SkyChart::ProjectOn(QPoint centre, int radius, double azimuth, double elevation)
 {
     const double a = azimuth / 180.0 * std::numbers::pi;
     const double e = elevation / 180.0 * std::numbers::pi;
-    const double r = Radius - Diameter * e / std::numbers::pi;
+    const double r = radius - 2 * radius * e / std::numbers::pi;
     const double phi = -a - std::numbers::pi / 2;
-    ProjectedX = int(std::lround(CentreX + r * std::cos(phi)));
-    ProjectedY = int(std::lround(CentreY + r * std::sin(phi)));
+    return QPoint(int(std::lround(centre.x() + r * std::cos(phi))), int(std::lround(centre.y() + r * std::sin(phi))));
+}
+
+std::vector<ChartMark> SkyChart::Marks(QPoint centre, int radius) const
+{
+    const auto PointOf = [centre, radius](double azimuth, double elevation) {
+        return ProjectOn(centre, radius, azimuth, elevation);
+    };
+    std::vector<ChartMark> marks;
+    for (int row = 0; row < StarCount; ++row) {
+        const ChartStar &star = Stars[std::size_t(row)];
+        const QString name = StarName(row);
+        if (star.Visible && !name.isEmpty())
+            marks.push_back({PointOf(star.Azimuth, star.Elevation), StarMarkText(name, star.Azimuth, star.Elevation)});
+    }
+    if (ShowPlanets && PlanetsValid) {
+        for (const ChartPlanet &planet : Planets) {
+            if (planet.Visible)
+                marks.push_back({PointOf(planet.Azimuth, planet.Elevation),
+                                 BodyMarkText(QString::fromUtf8(PlanetName(planet.Body)), planet.Azimuth,
+                                              planet.Elevation, planet.Magnitude)});
+        }
+    }
+    if (MoonRecord.Visible)
+        marks.push_back({PointOf(MoonRecord.Azimuth, MoonRecord.Elevation),
+                         BodyMarkText(QStringLiteral("Mond"), MoonRecord.Azimuth, MoonRecord.Elevation,
+                                      MoonMagnitude(SunRecord, MoonRecord))});
+    if (SunRecord.Visible)
+        marks.push_back({PointOf(SunRecord.Azimuth, SunRecord.Elevation),
+                         BodyMarkText(QStringLiteral("Sonne"), SunRecord.Azimuth, SunRecord.Elevation, SunMagnitude)});
+    return marks;
 }
 
 void SkyChart::Draw(DeviceContext &dc, int x, int y, int r)
@@ -215,6 +279,8 @@ void SkyChart::Draw(DeviceContext &dc, int x, int y, int r)
     const bool printer = dc.GetDeviceCaps(DeviceCap::Technology) != int(DeviceInfo::Technology::RasterDisplay);
     DrawDisc(dc, printer);
     DrawStars(dc, printer);
+    if (ShowPlanets && PlanetsValid)
+        DrawPlanets(dc, printer);
     DrawMoon(dc, printer);
     DrawSun(dc);
 }
@@ -236,6 +302,35 @@ void SkyChart::DrawStars(DeviceContext &dc, bool printer)
         dc.SetPixel(ProjectedX, ProjectedY, colour);
         dc.SetPixel(ProjectedX + 1, ProjectedY, colour);
         dc.SetPixel(ProjectedX, ProjectedY + 1, colour);
+    }
+}
+
+void SkyChart::DrawPlanets(DeviceContext &dc, bool printer)
+{
+    for (const ChartPlanet &planet : Planets) {
+        Project(planet.Azimuth, planet.Elevation);
+        if (!planet.Visible)
+            continue;
+        const int size = std::max(1, PlanetDiscSize(planet.Magnitude) * Radius / PlanetSizeRadius);
+        const int left = ProjectedX - size / 2;
+        const int top = ProjectedY - size / 2;
+        if (printer) {
+            const Pen oldPen = dc.SelectObject(Pen::Hollow());
+            const Brush old = dc.SelectObject(Brush::Black());
+            dc.Ellipse(left, top, left + size + 1, top + size + 1);
+            dc.SelectObject(old);
+            dc.SelectObject(oldPen);
+            continue;
+        }
+        // A disc of whole pixels: the square without its corners from 3 up.
+        const QColor colour = PlanetColour(planet.Body);
+        for (int dy = 0; dy < size; ++dy) {
+            for (int dx = 0; dx < size; ++dx) {
+                const bool corner = size > 2 && (dx == 0 || dx == size - 1) && (dy == 0 || dy == size - 1);
+                if (!corner)
+                    dc.SetPixel(left + dx, top + dy, colour);
+            }
+        }
     }
 }
 

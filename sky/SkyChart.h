@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "planets/Planet.h"
+
+#include <QPoint>
 #include <QString>
 
 #include <array>
+#include <vector>
 
 class DeviceContext;
 struct SkyRequest;
@@ -57,6 +61,24 @@ struct ChartStar
     bool Visible = false;
 };
 
+// What the chart keeps of a planet after Calculate.
+struct ChartPlanet
+{
+    Planet Body = Planet::Merkur;
+    double Azimuth = 0.0;   // degrees from north through east
+    double Elevation = 0.0; // degrees, geometric
+    double Magnitude = 0.0;
+    bool Visible = false;   // above the horizon
+};
+
+// A mark the chart drew, where it drew it (logical units of the last
+// Draw), with the text of its tooltip.
+struct ChartMark
+{
+    QPoint Where;
+    QString Text;
+};
+
 // One sky over one place at one moment, and its drawing as a circular
 // all-sky chart: zenith in the centre, the horizon on the circle, north up
 // and east on the left, as seen looking up. The setters hand their value to
@@ -87,8 +109,14 @@ public:
     // The place, zone and moment of `request`, through the setters above.
     void SetRequest(const SkyRequest &request);
 
-    // Reads sun, moon and every catalogue star for the place and moment set.
+    // Reads sun, moon and every catalogue star for the place and moment
+    // set, and computes the planets for it.
     virtual void Calculate();
+    // Whether Draw shows the planets (after the stars, before moon and
+    // sun); off for a new chart, so that it draws exactly the sky of sun,
+    // moon and stars.
+    void SetPlanetsShown(bool shown) { ShowPlanets = shown; }
+    bool PlanetsShown() const { return ShowPlanets; }
     // Draws the chart centred at (x, y) with horizon radius r, in logical
     // units of `dc`; on a printer in black outlines.
     virtual void Draw(DeviceContext &dc, int x, int y, int r);
@@ -96,12 +124,23 @@ public:
     // Projects an azimuth and elevation (degrees) with the centre and
     // radius of the last Draw.
     void Project(double azimuth, double elevation);
+    // The same projection for a chart centred at `centre` with horizon
+    // radius `radius`, without storing it.
+    static QPoint ProjectOn(QPoint centre, int radius, double azimuth, double elevation);
+    // The marks a tooltip names, for a chart drawn at `centre` with radius
+    // `radius`: the stars, the planets when shown, moon and sun, each
+    // where it stands above the horizon; in drawing order, the topmost last.
+    virtual std::vector<ChartMark> Marks(QPoint centre, int radius) const;
     int ProjX() const { return ProjectedX; }
     int ProjY() const { return ProjectedY; }
 
     const ChartSun &Sun() const { return SunRecord; }
     const ChartMoon &Moon() const { return MoonRecord; }
     const ChartStar &Star(int row) const { return Stars.at(row); }
+    // False when the moment lies outside the years of the planetary
+    // theory: then no planet is drawn.
+    bool PlanetsInModelYears() const { return PlanetsValid; }
+    const ChartPlanet &PlanetRecord(Planet planet) const { return Planets.at(std::size_t(planet)); }
     const QString &DateText() const { return Date; }
     const QString &TimeText() const { return Time; }
     double Longitude() const { return ObserverLongitude; }
@@ -115,8 +154,10 @@ private:
     void CalculateSun();
     void CalculateMoon();
     void CalculateStars();
+    void CalculatePlanets();
     void DrawDisc(DeviceContext &dc, bool printer);
     void DrawStars(DeviceContext &dc, bool printer);
+    void DrawPlanets(DeviceContext &dc, bool printer);
     void DrawMoon(DeviceContext &dc, bool printer);
     void DrawSun(DeviceContext &dc);
     void DrawBodyCircle(DeviceContext &dc);
@@ -131,6 +172,9 @@ private:
     ChartSun SunRecord;
     ChartMoon MoonRecord;
     std::array<ChartStar, StarCount> Stars{};
+    std::array<ChartPlanet, AllPlanets.size()> Planets{};
+    bool PlanetsValid = false;
+    bool ShowPlanets = false;
 
     QString Date;
     QString Time;

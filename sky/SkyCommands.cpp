@@ -4,8 +4,12 @@
 
 #include "app/CommandHandlers.h"
 #include "app/Commands.h"
+#include "app/ProgramPaths.h"
 #include "app/Standort.h"
 #include "app/Workspace.h"
+#include "platform/MessageBox.h"
+#include "sky/PlanetSetting.h"
+#include "sky/PlanetTableWindow.h"
 #include "sky/RealTimeSkyWindow.h"
 #include "sky/SkyDialog.h"
 #include "sky/SkyDialogFields.h"
@@ -20,6 +24,44 @@ void RegisterSkyCommands(CommandHandlers &handlers, Workspace &workspace)
     handlers.Add(Cmd::SkyMap, [&workspace] { RunSkyMapCommand(workspace); });
     handlers.Add(Cmd::RealTimeSky, [&workspace] { RunRealTimeSkyCommand(workspace); });
     handlers.AddRefreshClass(RealTimeSkyWindow::staticMetaObject);
+    handlers.Add(Cmd::PlanetsShown, [&workspace] { TogglePlanetsShown(workspace, SettingsFile); });
+    handlers.Add(Cmd::PlanetTable, [&workspace] { RunPlanetTableCommand(workspace); });
+    workspace.SetCommandChecked(Cmd::PlanetsShown, LoadPlanetsShown(SettingsFile));
+}
+
+void ShowPlanetsIn(QWidget *window, bool shown)
+{
+    if (auto *sky = qobject_cast<SkyViewWindow *>(window))
+        sky->SetPlanetsShown(shown);
+}
+
+void TogglePlanetsShown(Workspace &workspace, const QString &settingsFile)
+{
+    const bool shown = !LoadPlanetsShown(settingsFile);
+    if (!SavePlanetsShown(settingsFile, shown)) {
+        ShowMessage(workspace.FrameWindow(),
+                    QStringLiteral("Die Einstellung kann nicht in %1 gesichert werden.").arg(settingsFile),
+                    QStringLiteral("Fehler"), MessageButtons::Ok, MessageIcon::Stop);
+        return;
+    }
+    workspace.SetCommandChecked(Cmd::PlanetsShown, shown);
+    for (QWidget *window : workspace.ChildWindows())
+        ShowPlanetsIn(window, shown);
+}
+
+void RunPlanetTableCommand(Workspace &workspace)
+{
+    PresetSkyDialogFields(CurrentSkyDialogFields, QDate::currentDate(), CurrentStandort.Zeitzone);
+    int answer = TemplateDialog::IdCancel;
+    {
+        SkyDialog dialog(workspace.FrameWindow(), workspace.StatusLine(), CurrentStandort.Ort, CurrentSkyDialogFields);
+        answer = workspace.ExecDialog(dialog);
+    }
+    if (answer != TemplateDialog::IdOk)
+        return;
+    const SkyRequest request = SkyRequestFromFields(CurrentSkyDialogFields, CurrentStandort.Laenge,
+                                                    CurrentStandort.Breite, CurrentStandort.Ort);
+    workspace.OpenChild(new PlanetTableWindow(nullptr, workspace.PrinterObject(), request));
 }
 
 void RunSkyCommand(Workspace &workspace)
@@ -35,7 +77,9 @@ void RunSkyCommand(Workspace &workspace)
         return;
     const SkyRequest request = SkyRequestFromFields(CurrentSkyDialogFields, CurrentStandort.Laenge,
                                                     CurrentStandort.Breite, CurrentStandort.Ort);
-    workspace.OpenChild(new SkyWindow(nullptr, QStringLiteral("Himmel"), workspace.PrinterObject(), request));
+    auto *window = new SkyWindow(nullptr, QStringLiteral("Himmel"), workspace.PrinterObject(), request);
+    ShowPlanetsIn(window, LoadPlanetsShown(SettingsFile));
+    workspace.OpenChild(window);
 }
 
 void RunSkyMapCommand(Workspace &workspace)
@@ -53,6 +97,8 @@ void RunRealTimeSkyCommand(Workspace &workspace)
         workspace.Activate(sky);
         return;
     }
-    workspace.OpenChild(new RealTimeSkyWindow(nullptr, QStringLiteral("Himmel laufend anzeigen"),
-                                              workspace.PrinterObject(), CurrentStandort));
+    auto *window = new RealTimeSkyWindow(nullptr, QStringLiteral("Himmel laufend anzeigen"),
+                                         workspace.PrinterObject(), CurrentStandort);
+    ShowPlanetsIn(window, LoadPlanetsShown(SettingsFile));
+    workspace.OpenChild(window);
 }

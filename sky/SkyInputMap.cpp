@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sky/SkyInputMap.h"
 
+#include "app/ProgramPaths.h"
 #include "app/StatusWindow.h"
 #include "app/Workspace.h"
 #include "sky/SkyDialog.h"
 #include "sky/SkyDialogFields.h"
+#include "sky/PlanetSetting.h"
 #include "sky/SkyWindow.h"
 
 #include <QDate>
@@ -42,5 +44,7 @@ void SkyInputMap::OpenSkyOfThePick()
         return;
     const SkyRequest request =
         SkyRequestFromFields(CurrentSkyDialogFields, PickedLongitude(), PickedLatitude(), QString());
-    Host.OpenChild(new SkyWindow(nullptr, QStringLiteral("Himmelsanzeige"), PrinterObject, request));
+    auto *window = new SkyWindow(nullptr, QStringLiteral("Himmelsanzeige"), PrinterObject, request);
+    window->SetPlanetsShown(LoadPlanetsShown(SettingsFile));
+    Host.OpenChild(window);
 }

@@ -5,9 +5,13 @@
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 #include "platform/ScreenContext.h"
+#include "platform/Scroller.h"
+#include "sky/MarkTexts.h"
 #include "sky/SkyChart.h"
 
+#include <QHelpEvent>
 #include <QIcon>
+#include <QToolTip>
 
 namespace {
 
@@ -15,6 +19,8 @@ constexpr int ScrollUnit = 10;
 constexpr int ScrollRangeX = 40;
 constexpr int RingInset = SkyViewWindow::ChartCentre - SkyViewWindow::ChartRadius - 3;
 constexpr int RingOuter = SkyViewWindow::ChartCentre + SkyViewWindow::ChartRadius + 3;
+// How near (pixels) the pointer must rest to a mark for its tooltip.
+constexpr int MarkReach = 4;
 
 }
 
@@ -52,4 +58,25 @@ void SkyViewWindow::PaintChartInRing(DeviceContext &dc, SkyChart &chart)
     dc.Ellipse(RingInset, RingInset, RingOuter, RingOuter);
     dc.SelectObject(old);
     chart.Draw(dc, ChartCentre, ChartCentre, ChartRadius);
+}
+
+void SkyViewWindow::SetPlanetsShown(bool shown)
+{
+    ViewedChart().SetPlanetsShown(shown);
+    update();
+}
+
+bool SkyViewWindow::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return GraphicResultWindow::event(event);
+    auto *help = static_cast<QHelpEvent *>(event);
+    const QPoint origin = WindowScroller ? WindowScroller->Origin() : QPoint();
+    const std::optional<QString> text =
+        MarkTextAt(ViewedChart().Marks(QPoint(ChartCentre, ChartCentre), ChartRadius), help->pos() + origin, MarkReach);
+    if (text)
+        QToolTip::showText(help->globalPos(), *text, this);
+    else
+        QToolTip::hideText();
+    return true;
 }

@@ -32,11 +32,19 @@ public:
     static constexpr int ChartCentre = 170;
     static constexpr int ChartRadius = 150;
 
+    // Draws the chart with or without the planets from now on.
+    void SetPlanetsShown(bool shown);
+
     // Average character width and height of the window's font.
     int CharWidth() const { return FontCharWidth; }
     int LineHeight() const { return FontLineHeight; }
 
 protected:
+    // The chart this window shows.
+    virtual SkyChart &ViewedChart() = 0;
+    // A resting mouse on a mark of the chart shows its name and values.
+    bool event(QEvent *event) override;
+
     SkyViewWindow(QWidget *parent, const QString &title, Printer *printer, const Look &look);
 
     // Prints `printout` unless the printer is set to landscape, which it

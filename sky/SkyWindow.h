@@ -31,6 +31,7 @@ public:
     static constexpr int RiseSetY = 110;
 
 protected:
+    SkyChart &ViewedChart() override { return SkyState; }
     void SetupWindow() override;
     void Paint(DeviceContext &dc) override;
 

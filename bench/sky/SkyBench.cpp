@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Ortolan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One tick of the real-time sky window (setters, Calculate and a full
-// repaint of its 620 x 380 pixels) should stay under 1 ms, and one paint
-// of a sky window under 2 ms:
+// repaint of its 620 x 380 pixels) should stay under 1 ms, with the
+// planets drawn as well, and one paint of a sky window under 2 ms:
 //   build/bin/bench_sky --benchmark_min_time=0.5
 #include "app/Standort.h"
 #include "sky/RealTimeSkyWindow.h"
@@ -40,6 +40,21 @@ void BM_RealTimeRefresh(benchmark::State &state)
     }
 }
 
+void BM_RealTimeRefreshWithPlanets(benchmark::State &state)
+{
+    const Standort wien = Wien();
+    RealTimeSkyWindow window(nullptr, QStringLiteral("Himmel laufend anzeigen"), nullptr, wien);
+    window.SetPlanetsShown(true);
+    window.resize(RealTimeSkyWindow::InitialSize);
+    window.show();
+    QImage target(window.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        window.Refresh();
+        window.render(&target);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+
 void BM_PaintSkyWindow(benchmark::State &state)
 {
     SkyWindow window(nullptr, QStringLiteral("Himmel"), nullptr,
@@ -54,6 +69,7 @@ void BM_PaintSkyWindow(benchmark::State &state)
 }
 
 BENCHMARK(BM_RealTimeRefresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RealTimeRefreshWithPlanets)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintSkyWindow)->Unit(benchmark::kMillisecond);
 }
 

@@ -169,6 +169,46 @@ class OutageTest(unittest.TestCase):
         self.assertIn("Satellit ist nicht sichtbar", text)
 
 
+class PlanetsTest(unittest.TestCase):
+    # 1 March 2023, evening in Vienna: Venus and Jupiter half a degree apart
+    # low in the west, Mercury and Saturn beside the sun.
+    EVENING = ["planets", *VIENNA, "--date", "1.3.2023", "--time", "19:00"]
+
+    def test_text_and_csv_agree(self):
+        rows = csv_rows(self.EVENING)
+        self.assertEqual(rows[0][:6], ["Planet", "Richtung (Grad von Nord)", "Höhe (Grad)", "Aufgang",
+                                       "Kulmination", "Untergang"])
+        by_name = {row[0]: row for row in rows[1:]}
+        self.assertEqual(sorted(by_name), sorted(["Merkur", "Venus", "Mars", "Jupiter", "Saturn", "Uranus",
+                                                  "Neptun"]))
+        venus, jupiter = by_name["Venus"], by_name["Jupiter"]
+        self.assertLess(abs(float(venus[1]) - float(jupiter[1])), 1.0)
+        self.assertLess(abs(float(venus[2]) - float(jupiter[2])), 1.0)
+        self.assertEqual(venus[-1], "abends im Westen")
+        self.assertEqual(by_name["Saturn"][-1], "nicht zu sehen, zu nah an der Sonne")
+        self.assertLess(float(venus[6]), -3.5)
+        text = run(*self.EVENING).stdout.decode("utf-8")
+        lines = text.splitlines()
+        venus_at = next(i for i, line in enumerate(lines) if line.startswith("Venus"))
+        self.assertIn(venus[3], lines[venus_at])
+        self.assertEqual(lines[venus_at + 1].strip(), "abends im Westen")
+
+    def test_polar_summer(self):
+        rows = csv_rows(["planets", "--lat", "78", "--lon", "-15", "--zone", "1", "--date", "21.6.2023",
+                         "--time", "12:00"])
+        for row in rows[1:]:
+            self.assertEqual(row[-1], "keine dunkle Nacht")
+        jupiter = next(row for row in rows if row[0] == "Jupiter")
+        self.assertEqual(jupiter[3], "immer sichtbar")
+        self.assertEqual(jupiter[5], "immer sichtbar")
+
+    def test_outside_the_theory(self):
+        result = run("planets", "--date", "1.1.3500")
+        self.assertEqual(result.returncode, 0)
+        self.assertIn("nur für die Jahre 1000 bis 3000", result.stdout.decode("utf-8"))
+        self.assertEqual(len(csv_rows(["planets", "--date", "1.1.999"])), 1)
+
+
 class CommandLineTest(unittest.TestCase):
     def test_help_describes_every_command(self):
         result = run("--help")

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ortolan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "satellites/SatelliteSkyChart.h"
+#include "sky/MarkTexts.h"
 #include "testsupport/ChartPicture.h"
 
 #include "kosmolib.h"
@@ -54,6 +55,19 @@ TEST(SatelliteSkyChart, VisibleSatelliteIsAYellowPointWithARedFlagOnItsLeft)
     ASSERT_LT(below.SatelliteElevation(), 0.0);
     EXPECT_FALSE(below.SatelliteVisible());
     EXPECT_EQ(PixelsOf(DrawnChart(below, DeviceInfo::Technology::RasterDisplay, Magenta), Red), 0);
+}
+
+TEST(SatelliteSkyChart, TheSatellitesMarkIsNamedUnderThePointer)
+{
+    constexpr int Radius = 160;
+    const QPoint centre(200, 200);
+    SatelliteSkyChart chart;
+    chart.SetSatelliteLongitude(-19.2);
+    chart.SetSatelliteName(QStringLiteral("Astra 1KR"));
+    Vienna(chart, 19.0);
+    const QPoint satellite = SkyChart::ProjectOn(centre, Radius, chart.SatelliteAzimuth(), chart.SatelliteElevation());
+    EXPECT_EQ(MarkTextAt(chart.Marks(centre, Radius), satellite, 4).value_or(QString()).section('\n', 0, 0),
+              QStringLiteral("Astra 1KR"));
 }
 
 } // namespace

@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "planets/PlanetMoment.h"
+
+#include <erfa.h>
+#include <erfam.h>
+
+namespace {
+
+// The Julian dates of 1000-01-01 and 3000-01-01, the range of eraPlan94.
+constexpr double FirstModelDate = 2086302.5;
+constexpr double LastModelDate = 2816787.5;
+constexpr int FirstLeapSecondYear = 1960;
+constexpr int LastLeapSecondYear = 2050;
+constexpr double TtMinusTai = 32.184;
+
+double LongTermDeltaT(double year)
+{
+    const double u = (year - 1820.0) / 100.0;
+    return -20.0 + 32.0 * u * u;
+}
+
+}
+
+PlanetMoment MomentFromLocal(int day, int month, int year, double hours, double zone)
+{
+    double jd0 = 0.0;
+    double mjd = 0.0;
+    eraCal2jd(year, month, day, &jd0, &mjd);
+    PlanetMoment moment;
+    moment.JulianUT = jd0 + mjd + (hours - zone) / 24.0;
+    moment.JulianTT = moment.JulianUT + DeltaT(moment.JulianUT) / ERFA_DAYSEC;
+    return moment;
+}
+
+PlanetMoment Later(const PlanetMoment &moment, double days)
+{
+    return PlanetMoment{moment.JulianUT + days, moment.JulianTT + days};
+}
+
+bool InModelYears(const PlanetMoment &moment)
+{
+    return moment.JulianTT >= FirstModelDate && moment.JulianTT <= LastModelDate;
+}
+
+double DeltaT(double julianUT)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    double fraction = 0.0;
+    if (eraJd2cal(julianUT, 0.0, &year, &month, &day, &fraction) != 0)
+        return LongTermDeltaT(2000.0 + (julianUT - ERFA_DJ00) / ERFA_DJY);
+    double taiMinusUtc = 0.0;
+    if (year >= FirstLeapSecondYear && year <= LastLeapSecondYear
+        && eraDat(year, month, day, fraction, &taiMinusUtc) >= 0)
+        return taiMinusUtc + TtMinusTai;
+    return LongTermDeltaT(year + (month - 0.5) / 12.0);
+}

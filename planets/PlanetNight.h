@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "planets/Planet.h"
+#include "planets/PlanetSky.h"
+
+#include <string>
+
+// When a planet can be seen in the coming night, judged from its altitude
+// while the sun stands lower than 6 degrees below the horizon.
+struct PlanetNight
+{
+    enum class Verdict {
+        Evening,     // "abends im Westen"
+        Morning,     // "morgens im Osten"
+        AllNight,    // "die ganze Nacht"
+        Night,       // "nachts im Süden": rises after dusk, sets before dawn
+        NearSun,     // "nicht zu sehen, zu nah an der Sonne"
+        BelowHorizon,// "unter dem Horizont"
+        NoDarkness,  // "keine dunkle Nacht": the sun never sinks so low
+    };
+
+    Verdict Kind = Verdict::BelowHorizon;
+    double Azimuth = 0.0; // where to look (degrees from north through east) for the first three and Night
+};
+
+// The sun's altitude below which the sky counts as dark (degrees).
+inline constexpr double DarkSunElevation = -6.0;
+// The least altitude at which a planet counts as seen in the dark.
+inline constexpr double SeenElevation = 5.0;
+// Closer to the sun than this (degrees) a planet never up in the dark is
+// hidden by it rather than by the horizon.
+inline constexpr double NearSunElongation = 20.0;
+
+// Every planet's verdict for the night that follows local noon of the
+// moment's day (before noon: the night that is ending), in AllPlanets order.
+std::array<PlanetNight, AllPlanets.size()> JudgeNight(const Observer &observer, int day, int month, int year,
+                                                     double hours, double zone);
+
+// The verdict as German words, with the direction word: "abends im Westen".
+std::string VerdictText(const PlanetNight &night);
+
+// The eight-point direction word of an azimuth: "Norden", "Südwesten".
+std::string CompassWord(double azimuth);

@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sky/PlanetTableWindow.h"
+
+#include "app/CoordinateTexts.h"
+#include "app/TextPane.h"
+#include "app/TitelWindow.h"
+#include "dish/DecimalText.h"
+
+#include <QIcon>
+
+#include <cmath>
+
+namespace {
+
+// The place lines as the rise/set list writes them.
+QStringList PlaceLines(const SkyRequest &request)
+{
+    const double hours = std::fabs(request.Zone);
+    return {
+        QStringLiteral("  Zeitzone = UTC ") + (request.Zone < 0 ? QStringLiteral("minus ") : QStringLiteral("plus "))
+            + QString::asprintf("%2.1f", hours) + (hours == 1.0 ? QStringLiteral(" Stunde") : QStringLiteral(" Stunden")),
+        QStringLiteral("  Länge    = ") + QString::asprintf("%4.2f", std::fabs(request.Longitude))
+            + (request.Longitude > 0 ? QStringLiteral(" West") : QStringLiteral(" Ost")),
+        QStringLiteral("  Breite   = ") + QString::asprintf("%4.2f", std::fabs(request.Latitude))
+            + (request.Latitude > 0 ? QStringLiteral(" Nord") : QStringLiteral(" Süd")),
+        QStringLiteral("  Ort      = ") + (request.PlaceName.isEmpty()
+                                               ? PositionText(request.Longitude, request.Latitude)
+                                               : request.PlaceName),
+    };
+}
+
+}
+
+PlanetTableWindow::PlanetTableWindow(QWidget *parent, Printer *printer, const SkyRequest &request)
+    : TextResultWindow(parent, TitleOf(request), printer),
+      Planets(ComputePlanetTable(Observer{request.Longitude, request.Latitude}, request.Day, request.Month,
+                                 request.Year, request.Time, request.Zone)),
+      Lines(PlanetTableLines(Planets))
+{
+    setObjectName(QStringLiteral("OXPLANETENWIN"));
+    setWindowIcon(QIcon(QStringLiteral(":/sky/HIMMELICON.bmp")));
+    HelpContext = HelpContextNumber;
+    QStringList heads = PlaceLines(request);
+    if (Planets.InModelYears)
+        heads << QStringLiteral("  ") + QString::fromStdString(Lines.front());
+    Header()->SetLineCount(int(heads.size()));
+    for (int i = 0; i < heads.size(); ++i)
+        Header()->SetLine(i, heads[i]);
+    OfferCsvFile();
+}
+
+QString PlanetTableWindow::TitleOf(const SkyRequest &request)
+{
+    const QString place =
+        request.PlaceName.isEmpty() ? PositionText(request.Longitude, request.Latitude) : request.PlaceName;
+    return QStringLiteral("Planeten über %1 am %2.%3.%4 %5")
+        .arg(place)
+        .arg(request.Day, 2, 10, QLatin1Char('0'))
+        .arg(request.Month, 2, 10, QLatin1Char('0'))
+        .arg(request.Year)
+        .arg(QString::fromStdString(HourText(request.Time)));
+}
+
+void PlanetTableWindow::FillContent()
+{
+    // Outside the theory's years the one line says so; else the first
+    // line is the column header, which stands in the window's header.
+    const std::size_t first = Planets.InModelYears ? 1 : 0;
+    for (std::size_t i = first; i < Lines.size(); ++i)
+        Pane()->AddLine(QStringLiteral("  ") + QString::fromStdString(Lines[i]));
+    UpdateScrollRange();
+}
+
+QByteArray PlanetTableWindow::CsvFileText() const
+{
+    return QByteArray::fromStdString(PlanetTableCsv(Planets).Text());
+}

@@ -1,0 +1,231 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "testsupport/QStringPrinter.h"
+#include "app/Commands.h"
+#include "app/MainClient.h"
+#include "app/MainFrame.h"
+#include "app/ProgramPaths.h"
+#include "app/Standort.h"
+#include "app/TextPane.h"
+#include "app/TitelWindow.h"
+#include "platform/IniFile.h"
+#include "platform/Printer.h"
+#include "sky/PlanetTableWindow.h"
+#include "sky/RealTimeSkyWindow.h"
+#include "sky/SkyCommands.h"
+#include "sky/SkyDialog.h"
+#include "sky/SkyWindow.h"
+#include "testsupport/CsvRows.h"
+#include "testsupport/MessageRecorder.h"
+#include "testsupport/OpenChildren.h"
+#include "testsupport/PageCheck.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Key = QStringLiteral("Planeten zeigen");
+const QString Section = QStringLiteral("Einstellungen");
+
+// Answers the next modal dialog with the moment of the Venus-Jupiter
+// gathering of 1 March 2023, 19:00, zone 1.
+void AnswerWithTheGathering(MainFrame &frame)
+{
+    QTimer::singleShot(0, &frame, [] {
+        auto *dialog = qobject_cast<TemplateDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->Edit(SkyDialog::IdYear)->setText("2023");
+        dialog->Edit(SkyDialog::IdMonth)->setText("3");
+        dialog->Edit(SkyDialog::IdDay)->setText("1");
+        dialog->Edit(SkyDialog::IdTime)->setText("19:00");
+        dialog->Edit(SkyDialog::IdZone)->setText("1");
+        dialog->HandleCommand(TemplateDialog::IdOk);
+    });
+}
+
+// A table whose save dialog answers with a fixed path.
+class SavingTable : public PlanetTableWindow
+{
+public:
+    SavingTable(Printer *printer, const SkyRequest &request, const QString &path)
+        : PlanetTableWindow(nullptr, printer, request), Path(path)
+    {
+    }
+
+protected:
+    QString AskSaveFileName(const QString &) override { return Path; }
+
+private:
+    QString Path;
+};
+
+class PlanetCommandTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SettingsFile = Folder.filePath(QStringLiteral("ortolanx.ini"));
+    }
+    void TearDown() override
+    {
+        CurrentStandort = Standort();
+        SettingsFile.clear();
+    }
+    void Start()
+    {
+        frame = std::make_unique<MainFrame>(QStringLiteral("Ortolan"));
+        // The frame has read the location of the settings file.
+        CurrentStandort = Standort();
+        CurrentStandort.Ort = QStringLiteral("Wien");
+        CurrentStandort.Laenge = -16.37;
+        CurrentStandort.Breite = 48.2;
+        CurrentStandort.Zeitzone = 1.0;
+        RegisterSkyCommands(frame->Handlers(), *frame);
+        frame->resize(1000, 750);
+        frame->show();
+    }
+    template <typename W> QList<W *> Windows() const { return OpenChildren<W>(*frame->Client()); }
+
+    QTemporaryDir Folder;
+    MessageRecorder boxes;
+    std::unique_ptr<MainFrame> frame;
+};
+
+}
+
+TEST_F(PlanetCommandTest, TheToggleIsOnAtFirstAndKeepsItsStateInTheSettingsFile)
+{
+    Start();
+    EXPECT_TRUE(frame->IsCommandChecked(Cmd::PlanetsShown));
+    frame->Command(Cmd::RealTimeSky);
+    ASSERT_EQ(Windows<RealTimeSkyWindow>().size(), 1);
+    const RealTimeSkyWindow &sky = *Windows<RealTimeSkyWindow>()[0];
+    EXPECT_TRUE(sky.Chart().PlanetsShown());
+
+    frame->Command(Cmd::PlanetsShown);
+    EXPECT_FALSE(frame->IsCommandChecked(Cmd::PlanetsShown));
+    EXPECT_FALSE(sky.Chart().PlanetsShown()) << "open charts follow at once";
+    EXPECT_EQ(ReadProfileInt(SettingsFile, Section, Key, 7), 0);
+
+    // A new start reads it back.
+    frame.reset();
+    Start();
+    EXPECT_FALSE(frame->IsCommandChecked(Cmd::PlanetsShown));
+    AnswerWithTheGathering(*frame);
+    frame->Command(Cmd::Sky);
+    ASSERT_EQ(Windows<SkyWindow>().size(), 1);
+    EXPECT_FALSE(Windows<SkyWindow>()[0]->Chart().PlanetsShown());
+
+    frame->Command(Cmd::PlanetsShown);
+    EXPECT_TRUE(frame->IsCommandChecked(Cmd::PlanetsShown));
+    EXPECT_TRUE(Windows<SkyWindow>()[0]->Chart().PlanetsShown());
+    EXPECT_EQ(ReadProfileInt(SettingsFile, Section, Key, 7), 1);
+    EXPECT_TRUE(boxes.Texts().isEmpty());
+}
+
+TEST_F(PlanetCommandTest, AnUnwritableSettingsFileIsReportedAndTheStateStays)
+{
+    SettingsFile = Folder.filePath(QStringLiteral("fehlt/ortolanx.ini"));
+    Start();
+    frame->Command(Cmd::PlanetsShown);
+    EXPECT_TRUE(frame->IsCommandChecked(Cmd::PlanetsShown));
+    ASSERT_EQ(boxes.Texts().size(), 1);
+    EXPECT_TRUE(boxes.Texts()[0].startsWith(QStringLiteral("Die Einstellung kann nicht"))) << boxes.Texts()[0].toStdString();
+}
+
+TEST_F(PlanetCommandTest, TheTableShowsWhatIsUpTonightAndPrintsSavesAndCopiesIt)
+{
+    Start();
+    AnswerWithTheGathering(*frame);
+    frame->Command(Cmd::PlanetTable);
+    ASSERT_EQ(Windows<PlanetTableWindow>().size(), 1);
+    PlanetTableWindow &table = *Windows<PlanetTableWindow>()[0];
+    EXPECT_EQ(table.objectName(), "OXPLANETENWIN");
+    EXPECT_EQ(table.windowTitle(), QStringLiteral("Planeten über Wien am 01.03.2023 19:00"));
+    EXPECT_EQ(table.HelpContext, 2555);
+    const QStringList head = table.Header()->LinesInUse();
+    ASSERT_EQ(head.size(), 5);
+    EXPECT_EQ(head[0], QStringLiteral("  Zeitzone = UTC plus 1.0 Stunde"));
+    EXPECT_EQ(head[1], QStringLiteral("  Länge    = 16.37 Ost"));
+    EXPECT_EQ(head[2], QStringLiteral("  Breite   = 48.20 Nord"));
+    EXPECT_EQ(head[3], QStringLiteral("  Ort      = Wien"));
+    EXPECT_TRUE(head[4].contains(QStringLiteral("Aufg.")));
+    const QStringList &lines = table.Pane()->Lines();
+    ASSERT_EQ(lines.size(), 14) << "two lines a planet";
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("  Venus   81.2"))) << lines[2].toStdString();
+    EXPECT_EQ(lines[3], QStringLiteral("          abends im Westen"));
+    EXPECT_EQ(lines[7], QStringLiteral("          abends im Westen")) << "Jupiter";
+    EXPECT_EQ(lines[9], QStringLiteral("          nicht zu sehen, zu nah an der Sonne")) << "Saturn";
+    for (const QString &line : lines)
+        EXPECT_LE(line.size(), 77) << "a printed page holds the line: " << line.toStdString();
+
+    ASSERT_TRUE(table.HandleCommand(Cmd::Copy));
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.contains(lines[2] + "\r\n" + lines[3] + "\r\n")) << copied.toStdString();
+    EXPECT_TRUE(boxes.Texts().isEmpty());
+}
+
+TEST_F(PlanetCommandTest, TheTableWindowPrintsAndSavesTextAndCsv)
+{
+    const QString pdf = Folder.filePath(QStringLiteral("planeten.pdf"));
+    Printer printer;
+    printer.SetOutputFile(pdf);
+    printer.SetPrompting(false);
+    const SkyRequest request{-16.37, 48.2, 1.0, QStringLiteral("Wien"), 19.0, 1, 3, 2023};
+    const QString csv = Folder.filePath(QStringLiteral("planeten.csv"));
+    SavingTable window(&printer, request, csv);
+    window.show();
+    ASSERT_TRUE(window.HandleCommand(Cmd::Print));
+    const QStringList pages = PdfPageTexts(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].simplified().contains(QStringLiteral("Jupiter"))) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].simplified().contains(QStringLiteral("Ort = Wien"))) << pages[0].toStdString();
+
+    EXPECT_TRUE(window.FileText().contains(QStringLiteral("abends im Westen")));
+    ASSERT_TRUE(window.HandleCommand(Cmd::Save));
+    const QList<QStringList> rows = CsvRowsByPython(csv);
+    ASSERT_EQ(rows.size(), 8);
+    EXPECT_EQ(rows[2][0], QStringLiteral("Venus"));
+    EXPECT_EQ(rows[2].last(), QStringLiteral("abends im Westen"));
+}
+
+TEST_F(PlanetCommandTest, OutsideTheTheorysYearsTheTableSaysSo)
+{
+    const SkyRequest request{-16.37, 48.2, 1.0, QStringLiteral("Wien"), 19.0, 1, 3, 3500};
+    PlanetTableWindow window(nullptr, nullptr, request);
+    window.show();
+    EXPECT_EQ(window.Header()->LinesInUse().size(), 4);
+    ASSERT_EQ(window.Pane()->Lines().size(), 1);
+    EXPECT_TRUE(window.Pane()->Lines()[0].contains(QStringLiteral("nur für die Jahre 1000 bis 3000")));
+}
+
+TEST(PlanetTooltip, RestingOnVenusInTheSkyWindowNamesIt)
+{
+    const SkyRequest request{-16.37, 48.2, 1.0, QStringLiteral("Wien"), 19.0, 25, 2, 2023};
+    SkyWindow window(nullptr, QStringLiteral("Himmel"), nullptr, request);
+    window.SetPlanetsShown(true);
+    window.resize(720, 420);
+    window.show();
+    const ChartPlanet &venus = window.Chart().PlanetRecord(Planet::Venus);
+    const QPoint at = SkyChart::ProjectOn(QPoint(SkyViewWindow::ChartCentre, SkyViewWindow::ChartCentre),
+                                          SkyViewWindow::ChartRadius, venus.Azimuth, venus.Elevation);
+    QHelpEvent rest(QEvent::ToolTip, at, window.mapToGlobal(at));
+    QApplication::sendEvent(&window, &rest);
+    EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("Venus\nHöhe 11.1"))) << QToolTip::text().toStdString();
+    EXPECT_TRUE(QToolTip::isVisible());
+
+    QHelpEvent away(QEvent::ToolTip, QPoint(600, 400), window.mapToGlobal(QPoint(600, 400)));
+    QApplication::sendEvent(&window, &away);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000)) << "nothing to name there";
+}
