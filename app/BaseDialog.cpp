@@ -1,6 +1,5 @@
 #include "app/BaseDialog.h"
 
-#include "app/Help.h"
 #include "app/FieldValidator.h"
 
 BaseDialog::BaseDialog(QWidget *parent, const DialogTemplate &dialogTemplate, int helpContext)
@@ -14,10 +13,7 @@ void BaseDialog::HandleCommand(int id)
         TemplateDialog::HandleCommand(id);
         return;
     }
-    if (Context != 0)
-        ShowHelp(HelpCommand::Context, Context);
-    else
-        ShowHelp(HelpCommand::Index);
+    emit HelpRequested(Context);
 }
 
 bool BaseDialog::CanClose()

@@ -3,8 +3,9 @@
 #include "platform/TemplateDialog.h"
 
 // The ancestor of every dialog of the program: a template dialog that
-// carries its help context number; its button 998 "&Hilfe" opens that
-// topic of the help book (the index when the number is 0).
+// carries its help context number; its button 998 "&Hilfe" asks for that
+// topic of the help book (the index when the number is 0), which the frame
+// that runs the dialog shows.
 class BaseDialog : public TemplateDialog
 {
     Q_OBJECT
@@ -20,6 +21,9 @@ public:
     // The OK check of the program's validators: the first failing field
     // shows its message and gets the focus.
     bool CanClose() override;
+
+signals:
+    void HelpRequested(int context);
 
 private:
     int Context;

@@ -1,6 +1,5 @@
 #include "app/ResultWindow.h"
 
-#include "app/Help.h"
 #include "platform/DeviceContext.h"
 #include "platform/Scroller.h"
 
@@ -139,10 +138,7 @@ void ResultWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (event->key() == Qt::Key_F1) {
-        if (HelpContext != 0)
-            ShowHelp(HelpCommand::Context, HelpContext);
-        else
-            ShowHelp(HelpCommand::Index);
+        emit HelpRequested(HelpContext);
         return;
     }
     QWidget::keyPressEvent(event);

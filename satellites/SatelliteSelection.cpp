@@ -2,8 +2,6 @@
 
 #include "locations/NumberFields.h"
 
-SatelliteSelection CurrentSatelliteSelection;
-
 void SatelliteSelection::Choose(const QString &listLine)
 {
     const QString line = listLine.left(LineLength);

@@ -1,9 +1,11 @@
 #include "satellites/SatelliteSkyRequestFlow.h"
 
+#include "app/ProgramState.h"
 #include "app/StatusWindow.h"
 #include "app/Workspace.h"
 #include "platform/TemplateDialog.h"
 #include "satellites/SatelliteDialog.h"
+#include "satellites/SatelliteFile.h"
 #include "satellites/SatelliteRequest.h"
 #include "satellites/SatelliteSelection.h"
 #include "satellites/SatelliteSkyWindow.h"
@@ -11,14 +13,17 @@
 
 #include <QDate>
 
-void RunSatelliteSkyRequest(Workspace &workspace, const SatelliteSkyPlace &place,
-                            const SatelliteSkyOpening &opening)
+void RunSatelliteSkyRequest(Workspace &workspace, SkyDialogFields &fields, SatelliteSelection &selection,
+                            const SatelliteSkyPlace &place, const SatelliteSkyOpening &opening)
 {
-    PresetSkyDialogFields(CurrentSkyDialogFields, QDate::currentDate(), place.Zeitzone);
+    PresetSkyDialogFields(fields, QDate::currentDate(), place.Zeitzone);
+    const ProgramState &state = workspace.State();
     int answer = TemplateDialog::IdCancel;
     {
-        // The dialog names the place in the status line until it is destroyed.
-        SatelliteDialog dialog(workspace.FrameWindow(), opening.StatusLine, CurrentSkyDialogFields);
+        // The dialog names the current location in the status line until it
+        // is destroyed.
+        SatelliteDialog dialog(workspace.FrameWindow(), opening.StatusLine, state.CurrentStandort.Ort,
+                               SatelliteFile::FileName(state.Paths.DataFiles), fields, selection);
         if (opening.QuietStatusLine && opening.StatusLine)
             opening.StatusLine->SetStatusText(QString());
         answer = workspace.ExecDialog(dialog);
@@ -26,7 +31,7 @@ void RunSatelliteSkyRequest(Workspace &workspace, const SatelliteSkyPlace &place
     if (answer != TemplateDialog::IdOk)
         return;
     const SkyRequest sky =
-        SkyRequestFromFields(CurrentSkyDialogFields, place.Longitude, place.Latitude, place.PlaceName);
-    const SatelliteRequest request = MakeSatelliteRequest(sky, CurrentSatelliteSelection);
+        SkyRequestFromFields(fields, place.Longitude, place.Latitude, place.PlaceName);
+    const SatelliteRequest request = MakeSatelliteRequest(sky, selection);
     workspace.OpenChild(new SatelliteSkyWindow(nullptr, opening.Title, opening.PrinterObject, request));
 }

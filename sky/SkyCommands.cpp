@@ -2,7 +2,7 @@
 
 #include "app/CommandHandlers.h"
 #include "app/Commands.h"
-#include "app/Standort.h"
+#include "app/ProgramState.h"
 #include "app/Workspace.h"
 #include "sky/RealTimeSkyWindow.h"
 #include "sky/SkyDialog.h"
@@ -12,37 +12,37 @@
 
 #include <QDate>
 
-void RegisterSkyCommands(CommandHandlers &handlers, Workspace &workspace)
+void RegisterSkyCommands(CommandHandlers &handlers, Workspace &workspace, SkyDialogFields &fields)
 {
-    handlers.Add(Cmd::Sky, [&workspace] { RunSkyCommand(workspace); });
-    handlers.Add(Cmd::SkyMap, [&workspace] { RunSkyMapCommand(workspace); });
+    handlers.Add(Cmd::Sky, [&workspace, &fields] { RunSkyCommand(workspace, fields); });
+    handlers.Add(Cmd::SkyMap, [&workspace, &fields] { RunSkyMapCommand(workspace, fields); });
     handlers.Add(Cmd::RealTimeSky, [&workspace] { RunRealTimeSkyCommand(workspace); });
     handlers.AddRefreshClass(RealTimeSkyWindow::staticMetaObject);
 }
 
-void RunSkyCommand(Workspace &workspace)
+void RunSkyCommand(Workspace &workspace, SkyDialogFields &fields)
 {
-    PresetSkyDialogFields(CurrentSkyDialogFields, QDate::currentDate(), CurrentStandort.Zeitzone);
+    const Standort &place = workspace.State().CurrentStandort;
+    PresetSkyDialogFields(fields, QDate::currentDate(), place.Zeitzone);
     int answer = TemplateDialog::IdCancel;
     {
         // The dialog names the place in the status line until it is destroyed.
-        SkyDialog dialog(workspace.FrameWindow(), workspace.StatusLine(), CurrentStandort.Ort, CurrentSkyDialogFields);
+        SkyDialog dialog(workspace.FrameWindow(), workspace.StatusLine(), place.Ort, fields);
         answer = workspace.ExecDialog(dialog);
     }
     if (answer != TemplateDialog::IdOk)
         return;
-    const SkyRequest request = SkyRequestFromFields(CurrentSkyDialogFields, CurrentStandort.Laenge,
-                                                    CurrentStandort.Breite, CurrentStandort.Ort);
+    const SkyRequest request = SkyRequestFromFields(fields, place.Laenge, place.Breite, place.Ort);
     workspace.OpenChild(new SkyWindow(nullptr, QStringLiteral("Himmel"), workspace.PrinterObject(), request));
 }
 
-void RunSkyMapCommand(Workspace &workspace)
+void RunSkyMapCommand(Workspace &workspace, SkyDialogFields &fields)
 {
     if (SkyInputMap *map = workspace.FindChild<SkyInputMap>()) {
         workspace.Activate(map);
         return;
     }
-    workspace.OpenChild(new SkyInputMap(workspace, QStringLiteral("Karte für Himmelberechnung")));
+    workspace.OpenChild(new SkyInputMap(workspace, fields, QStringLiteral("Karte für Himmelberechnung")));
 }
 
 void RunRealTimeSkyCommand(Workspace &workspace)
@@ -52,5 +52,5 @@ void RunRealTimeSkyCommand(Workspace &workspace)
         return;
     }
     workspace.OpenChild(new RealTimeSkyWindow(nullptr, QStringLiteral("Himmel laufend anzeigen"),
-                                              workspace.PrinterObject(), CurrentStandort));
+                                              workspace.PrinterObject(), workspace.State().CurrentStandort));
 }

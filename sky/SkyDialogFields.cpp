@@ -7,8 +7,6 @@
 
 #include <cmath>
 
-SkyDialogFields CurrentSkyDialogFields;
-
 namespace {
 
 int IntValue(const QString &text)

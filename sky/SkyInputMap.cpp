@@ -10,8 +10,9 @@
 #include <QIcon>
 #include <QMouseEvent>
 
-SkyInputMap::SkyInputMap(Workspace &workspace, const QString &title)
-    : WorldMapWindow(nullptr, title, workspace.PrinterObject(), workspace.StatusLine()), Host(workspace)
+SkyInputMap::SkyInputMap(Workspace &workspace, SkyDialogFields &fields, const QString &title)
+    : WorldMapWindow(nullptr, title, workspace.PrinterObject(), workspace.StatusLine(), workspace.State()),
+      Host(workspace), Fields(fields)
 {
     setObjectName(QStringLiteral("OXHIMMELINPUTMAPWIN"));
     setWindowIcon(QIcon(QStringLiteral(":/locations/WORLDMAPICON.xpm")));
@@ -27,10 +28,10 @@ void SkyInputMap::mouseReleaseEvent(QMouseEvent *event)
 
 void SkyInputMap::OpenSkyOfThePick()
 {
-    PresetSkyDialogFields(CurrentSkyDialogFields, QDate::currentDate(), SuggestedZeitzone());
+    PresetSkyDialogFields(Fields, QDate::currentDate(), SuggestedZeitzone());
     int answer = TemplateDialog::IdCancel;
     {
-        SkyDialog dialog(Host.FrameWindow(), StatusLine, QString(), CurrentSkyDialogFields);
+        SkyDialog dialog(Host.FrameWindow(), StatusLine, QString(), Fields);
         // A picked point has no place name to show while the dialog is open.
         if (StatusLine)
             StatusLine->SetStatusText(QString());
@@ -39,6 +40,6 @@ void SkyInputMap::OpenSkyOfThePick()
     if (answer != TemplateDialog::IdOk)
         return;
     const SkyRequest request =
-        SkyRequestFromFields(CurrentSkyDialogFields, PickedLongitude(), PickedLatitude(), QString());
+        SkyRequestFromFields(Fields, PickedLongitude(), PickedLatitude(), QString());
     Host.OpenChild(new SkyWindow(nullptr, QStringLiteral("Himmelsanzeige"), PrinterObject, request));
 }

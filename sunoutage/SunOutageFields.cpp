@@ -4,8 +4,6 @@
 #include "locations/NumberFields.h"
 #include "satellites/SatelliteSelection.h"
 
-SunOutageFields CurrentSunOutageFields;
-
 namespace {
 
 double RealValue(QString text)

@@ -1,7 +1,9 @@
 #include "testsupport/QStringPrinter.h"
+#include "app/ProgramPaths.h"
 #include "app/Standort.h"
 #include "app/StatusWindow.h"
 #include "locations/tests/ListDirectory.h"
+#include "satellites/SatelliteFile.h"
 #include "sunoutage/DecimalRangeValidator.h"
 #include "sunoutage/SunOutageDialog.h"
 #include "sunoutage/SunOutageFields.h"
@@ -31,12 +33,18 @@ QStringList Entries(const QListWidget *list)
     return entries;
 }
 
+// The satellite file of the current directory, as the command finds it.
+QString FileHere()
+{
+    return SatelliteFile::FileName(DataPlaces());
+}
+
 // A dialog on the satellite file `contents`, in a folder of its own.
 struct OpenDialog
 {
     explicit OpenDialog(const QByteArray &contents, SunOutageFields start = {})
         : written(folder.Entered() && WriteAll("SATELLIT.DAT", contents)), fields(std::move(start)),
-          dialog(nullptr, nullptr, fields)
+          dialog(nullptr, nullptr, QString(), FileHere(), fields)
     {
         dialog.show();
     }
@@ -211,7 +219,7 @@ TEST(SunOutageDialog, MissingFileIsReportedAndEndsTheDialogAsCancelled)
     ASSERT_TRUE(folder.Entered());
     MessageRecorder messages;
     SunOutageFields fields = WithYear("2024");
-    SunOutageDialog dialog(nullptr, nullptr, fields);
+    SunOutageDialog dialog(nullptr, nullptr, QString(), FileHere(), fields);
     EXPECT_EQ(dialog.exec(), TemplateDialog::IdCancel);
     ASSERT_EQ(messages.Seen().size(), 1);
     EXPECT_EQ(messages.Seen()[0].Text, "Fehler beim Lesen der Satellitendaten\nSATELLIT.DAT");
@@ -225,12 +233,10 @@ TEST(SunOutageDialog, LabelsMoveTheFocusAndTheStatusLineNamesThePlace)
     ListDirectory folder;
     ASSERT_TRUE(folder.Entered());
     ASSERT_TRUE(WriteAll("SATELLIT.DAT", MixedFile));
-    const Standort previous = CurrentStandort;
-    CurrentStandort.Ort = QStringLiteral("Wien");
     StatusWindow status(nullptr, QStringLiteral("Ortolan"));
     SunOutageFields fields = WithYear("2024");
     {
-        SunOutageDialog dialog(nullptr, &status, fields);
+        SunOutageDialog dialog(nullptr, &status, QStringLiteral("Wien"), FileHere(), fields);
         EXPECT_EQ(status.Text(), QStringLiteral("Sonnenstörungen werden für Wien berechnet"));
         const QList<QLabel *> labels = dialog.findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
         ASSERT_EQ(labels.size(), 4);
@@ -240,5 +246,4 @@ TEST(SunOutageDialog, LabelsMoveTheFocusAndTheStatusLineNamesThePlace)
         EXPECT_EQ(labels[3]->buddy(), dialog.Edit(SunOutageDialog::IdFrequency));
     }
     EXPECT_EQ(status.Text(), QString());
-    CurrentStandort = previous;
 }

@@ -1,3 +1,0 @@
-#include "app/Standort.h"
-
-Standort CurrentStandort;

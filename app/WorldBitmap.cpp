@@ -1,3 +1,0 @@
-#include "app/WorldBitmap.h"
-
-QImage WorldBitmap;
