@@ -68,7 +68,7 @@ void WorldMapWindow::Paint(DeviceContext &dc)
     SetupMapping(dc);
     const QRect area = dc.DPtoLP(QRect(QPoint(0, 0), ClientRect().size()));
     DrawBitmapStretched(dc, area.left(), area.top(), area.left() + area.width(), area.top() + area.height(),
-                        Records.WorldBitmap);
+                        Records.WorldBitmap, StretchedWorld);
     if (Records.ProgramOptions.Gradnetz)
         DrawGraticule(dc);
     QGuiApplication::restoreOverrideCursor();

@@ -2,6 +2,7 @@
 
 #include "app/GraphicResultWindow.h"
 #include "app/MapCoordinates.h"
+#include "platform/StretchCache.h"
 
 class StatusWindow;
 struct ProgramState;
@@ -55,6 +56,7 @@ private:
     void ShowPosition(QPoint map);
 
     const ProgramState &Records;
+    StretchCache StretchedWorld;
     bool DragActive = false;
     QPoint Anchor;
     QPoint End;

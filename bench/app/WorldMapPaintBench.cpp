@@ -6,6 +6,7 @@
 #include "app/WorldMapWindow.h"
 #include "platform/BitmapDrawing.h"
 #include "platform/DeviceContext.h"
+#include "platform/StretchCache.h"
 
 #include <QApplication>
 #include <QImage>
@@ -52,12 +53,13 @@ void BM_PaintMaximisedMapWithGraticule(benchmark::State &state)
 void BM_StretchWorldToNewSize(benchmark::State &state)
 {
     QImage target(Maximised, QImage::Format_RGB32);
+    StretchCache cache;
     int step = 0;
     for (auto _ : state) {
         QPainter painter(&target);
         DeviceContext dc(painter, DeviceInfo::ForDisplay(target));
         const int width = Maximised.width() - step++ % 64;
-        DrawBitmapStretched(dc, 0, 0, width, Maximised.height(), Program().WorldBitmap);
+        DrawBitmapStretched(dc, 0, 0, width, Maximised.height(), Program().WorldBitmap, cache);
     }
 }
 
