@@ -20,9 +20,9 @@ quint16 Flag(int value)
     return value != 0 ? 1 : 0;
 }
 
-int ReadSettingInt(const QString &file, const QString &key, int defaultValue)
+int ReadSettingInt(IniFile &settings, const QString &key, int defaultValue)
 {
-    return ReadProfileInt(file, SettingsKeys::Einstellungen, key, defaultValue);
+    return settings.ReadInt(SettingsKeys::Einstellungen, key, defaultValue);
 }
 
 QString IntSettingText(int value)
@@ -41,7 +41,7 @@ QString RealSettingText(double value, int decimals)
 bool WriteSettings(const QString &file, const QString &section,
                    const QList<std::pair<QString, QString>> &entries)
 {
-    return WriteProfileStrings(file, section, entries);
+    return IniFile(file).WriteStrings(section, entries);
 }
 } // namespace
 
@@ -61,24 +61,25 @@ int TileValue(const ProgramOptionsRecord &options)
 
 ProgramOptionsRecord LoadOptions(const QString &file)
 {
+    IniFile settings(file);
     ProgramOptionsRecord options;
-    options.StandortSichern = Flag(ReadSettingInt(file, SettingsKeys::StandortSichern, 0));
-    options.StandortlisteSichern = Flag(ReadSettingInt(file, SettingsKeys::StandortlisteSichern, 0));
+    options.StandortSichern = Flag(ReadSettingInt(settings, SettingsKeys::StandortSichern, 0));
+    options.StandortlisteSichern = Flag(ReadSettingInt(settings, SettingsKeys::StandortlisteSichern, 0));
 
-    int speedbar = ReadSettingInt(file, SettingsKeys::Speedbar, 0);
+    int speedbar = ReadSettingInt(settings, SettingsKeys::Speedbar, 0);
     if (speedbar < 0 || speedbar > 2)
         speedbar = 0;
     options.SpeedbarOben = speedbar == 0;
     options.SpeedbarRechts = speedbar == 1;
     options.SpeedbarLinks = speedbar == 2;
 
-    int tile = ReadSettingInt(file, SettingsKeys::FensterTeilen, 0);
+    int tile = ReadSettingInt(settings, SettingsKeys::FensterTeilen, 0);
     if (tile < 0 || tile > 1)
         tile = 0;
     options.TeilenVertikal = tile == 0;
     options.TeilenHorizontal = tile == 1;
 
-    options.Gradnetz = Flag(ReadSettingInt(file, SettingsKeys::Gradnetz, 0));
+    options.Gradnetz = Flag(ReadSettingInt(settings, SettingsKeys::Gradnetz, 0));
     return options;
 }
 
@@ -94,14 +95,14 @@ bool SaveOptions(const QString &file, const ProgramOptionsRecord &options)
 
 Standort LoadCurrentStandort(const QString &file)
 {
+    IniFile settings(file);
     const QString &section = SettingsKeys::Standort;
     Standort standort;
-    standort.Laenge = ReadRealSetting(file, section, SettingsKeys::Laenge, -10.0);
-    standort.Breite = ReadRealSetting(file, section, SettingsKeys::Breite, 50.0);
-    standort.Zeitzone = ReadRealSetting(file, section, SettingsKeys::Zeitzone, 1.0);
-    standort.Ort = ReadProfileString(file, section, SettingsKeys::Ort, QStringLiteral("Standartvorgabe"),
-                                     StandortOrtBuffer);
-    standort.Sommerzeit = static_cast<short>(ReadProfileInt(file, section, SettingsKeys::Sommerzeit, 0));
+    standort.Laenge = ReadRealSetting(settings, section, SettingsKeys::Laenge, -10.0);
+    standort.Breite = ReadRealSetting(settings, section, SettingsKeys::Breite, 50.0);
+    standort.Zeitzone = ReadRealSetting(settings, section, SettingsKeys::Zeitzone, 1.0);
+    standort.Ort = settings.ReadString(section, SettingsKeys::Ort, QStringLiteral("Standartvorgabe"), StandortOrtBuffer);
+    standort.Sommerzeit = static_cast<short>(settings.ReadInt(section, SettingsKeys::Sommerzeit, 0));
     return standort;
 }
 
@@ -129,20 +130,19 @@ bool ParseSettingReal(const QString &text, double &value)
     return true;
 }
 
-double ReadRealSetting(const QString &file, const QString &section, const QString &key, double defaultValue)
+double ReadRealSetting(IniFile &settings, const QString &section, const QString &key, double defaultValue)
 {
-    const QString text = ReadProfileString(file, section, key, QStringLiteral("XXX"), RealSettingBuffer);
+    const QString text = settings.ReadString(section, key, QStringLiteral("XXX"), RealSettingBuffer);
     double value = 0.0;
     return ParseSettingReal(text, value) ? value : defaultValue;
 }
 
-bool WriteRealSetting(const QString &file, const QString &section, const QString &key, double value,
-                      int decimals)
+bool WriteRealSetting(IniFile &settings, const QString &section, const QString &key, double value, int decimals)
 {
-    return WriteProfileString(file, section, key, RealSettingText(value, decimals));
+    return settings.WriteString(section, key, RealSettingText(value, decimals));
 }
 
-bool WriteIntSetting(const QString &file, const QString &section, const QString &key, int value)
+bool WriteIntSetting(IniFile &settings, const QString &section, const QString &key, int value)
 {
-    return WriteProfileString(file, section, key, IntSettingText(value));
+    return settings.WriteString(section, key, IntSettingText(value));
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class IniFile;
 struct Standort;
 
 // The user's options: eight words, 1 = ticked or chosen. It is also the
@@ -52,12 +53,11 @@ bool SaveCurrentStandort(const QString &file, const Standort &standort);
 
 // The whole value text as a decimal number (sign, digits, point, exponent;
 // no blanks, no comma), else `defaultValue`.
-double ReadRealSetting(const QString &file, const QString &section, const QString &key, double defaultValue);
+double ReadRealSetting(IniFile &settings, const QString &section, const QString &key, double defaultValue);
 // Fixed point with `decimals` places, point as separator.
-bool WriteRealSetting(const QString &file, const QString &section, const QString &key, double value,
-                      int decimals);
+bool WriteRealSetting(IniFile &settings, const QString &section, const QString &key, double value, int decimals);
 // The decimal text of the value taken as an unsigned 16-bit number.
-bool WriteIntSetting(const QString &file, const QString &section, const QString &key, int value);
+bool WriteIntSetting(IniFile &settings, const QString &section, const QString &key, int value);
 
 // The conversion ReadRealSetting uses.
 bool ParseSettingReal(const QString &text, double &value);

@@ -1,5 +1,6 @@
 #include "app/ProgramOptions.h"
 #include "app/ProgramState.h"
+#include "platform/IniFile.h"
 
 #include "testsupport/FileSizeLimit.h"
 
@@ -164,7 +165,8 @@ TEST_F(Settings, RealSettingsTakeOnlyAWholeNumberText)
                  {".5", 0.5},     {"1e999", -10.0}, {"1 5", -10.0}, {"--1", -10.0}};
     for (const auto &c : cases) {
         Write(QByteArray("[Standort]\nL\xe4nge=") + c.Text + "\n");
-        EXPECT_DOUBLE_EQ(ReadRealSetting(State.Paths.SettingsFile, SettingsKeys::Standort, SettingsKeys::Laenge, -10.0), c.Expected)
+        IniFile settings(State.Paths.SettingsFile);
+        EXPECT_DOUBLE_EQ(ReadRealSetting(settings, SettingsKeys::Standort, SettingsKeys::Laenge, -10.0), c.Expected)
             << c.Text;
     }
 }
@@ -179,8 +181,9 @@ TEST_F(Settings, LongPlaceNamesAreCutTo34Characters)
 
 TEST_F(Settings, IntegersAreWrittenAsUnsigned16BitNumbers)
 {
-    ASSERT_TRUE(WriteIntSetting(State.Paths.SettingsFile, QStringLiteral("S"), QStringLiteral("a"), -1));
-    ASSERT_TRUE(WriteRealSetting(State.Paths.SettingsFile, QStringLiteral("S"), QStringLiteral("b"), -10.0, 2));
-    ASSERT_TRUE(WriteRealSetting(State.Paths.SettingsFile, QStringLiteral("S"), QStringLiteral("c"), 0.5, 2));
+    IniFile settings(State.Paths.SettingsFile);
+    ASSERT_TRUE(WriteIntSetting(settings, QStringLiteral("S"), QStringLiteral("a"), -1));
+    ASSERT_TRUE(WriteRealSetting(settings, QStringLiteral("S"), QStringLiteral("b"), -10.0, 2));
+    ASSERT_TRUE(WriteRealSetting(settings, QStringLiteral("S"), QStringLiteral("c"), 0.5, 2));
     EXPECT_EQ(Read(), QByteArray("[S]\r\na=65535\r\nb=-10.00\r\nc=0.50\r\n"));
 }
