@@ -101,7 +101,8 @@ Standort LoadCurrentStandort(const QString &file)
     standort.Laenge = ReadRealSetting(settings, section, SettingsKeys::Laenge, -10.0);
     standort.Breite = ReadRealSetting(settings, section, SettingsKeys::Breite, 50.0);
     standort.Zeitzone = ReadRealSetting(settings, section, SettingsKeys::Zeitzone, 1.0);
-    standort.Ort = settings.ReadString(section, SettingsKeys::Ort, QStringLiteral("Standartvorgabe"), StandortOrtBuffer);
+    standort.Ort =
+        settings.ReadString(section, SettingsKeys::Ort, QStringLiteral("Standartvorgabe"), StandortOrtBuffer);
     standort.Sommerzeit = static_cast<short>(settings.ReadInt(section, SettingsKeys::Sommerzeit, 0));
     return standort;
 }

@@ -34,7 +34,8 @@ void RunSatelliteMapCommand(Workspace &workspace, SkyDialogFields &fields, Satel
         workspace.Activate(map);
         return;
     }
-    workspace.OpenChild(new SatelliteInputMap(workspace, fields, selection, QStringLiteral("Karte für Satellitenberechnung")));
+    workspace.OpenChild(
+        new SatelliteInputMap(workspace, fields, selection, QStringLiteral("Karte für Satellitenberechnung")));
 }
 
 void RunSatelliteSkyCommand(Workspace &workspace, SkyDialogFields &fields, SatelliteSelection &selection)

@@ -20,7 +20,8 @@ void SatelliteInputMap::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && Dragging()) {
         const SatelliteSkyPlace place{PickedLongitude(), PickedLatitude(), QString(), SuggestedZeitzone()};
-        RunSatelliteSkyRequest(Host, Fields, Selection, place, {QStringLiteral("Satelittenposition"), PrinterObject, StatusLine, true});
+        RunSatelliteSkyRequest(Host, Fields, Selection, place,
+                               {QStringLiteral("Satelittenposition"), PrinterObject, StatusLine, true});
     }
     WorldMapWindow::mouseReleaseEvent(event);
 }

@@ -90,7 +90,8 @@ TEST_F(Settings, OptionValuesOutOfRangeCountAsZero)
         State.ProgramOptions = LoadOptions(State.Paths.SettingsFile);
         EXPECT_EQ(SpeedbarValue(State.ProgramOptions), c.SpeedbarExpected) << c.Speedbar;
         EXPECT_EQ(TileValue(State.ProgramOptions), c.TileExpected) << c.Teilen;
-        EXPECT_EQ(State.ProgramOptions.SpeedbarOben + State.ProgramOptions.SpeedbarRechts + State.ProgramOptions.SpeedbarLinks, 1);
+        const ProgramOptionsRecord &options = State.ProgramOptions;
+        EXPECT_EQ(options.SpeedbarOben + options.SpeedbarRechts + options.SpeedbarLinks, 1);
         EXPECT_EQ(State.ProgramOptions.TeilenVertikal + State.ProgramOptions.TeilenHorizontal, 1);
         EXPECT_EQ(State.ProgramOptions.StandortSichern, 1);
         EXPECT_EQ(State.ProgramOptions.StandortlisteSichern, 0);

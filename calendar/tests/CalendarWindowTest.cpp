@@ -164,7 +164,8 @@ TEST(CalendarWindow, ScrollRangeIsTheColumnAndRowAfterTheLastDayInCharacterUnits
         {"Februar 2021", 2, 2021, 8, 5},
     };
     for (const auto &c : cases) {
-        ScrollingCalendar window(nullptr, QStringLiteral("Kalender"), nullptr, nullptr, Month(c.Month, c.Year), DefaultPlace);
+        ScrollingCalendar window(nullptr, QStringLiteral("Kalender"), nullptr, nullptr, Month(c.Month, c.Year),
+                                 DefaultPlace);
         window.resize(200, 150);
         window.show();
         const Scroller &scroller = *window.KeyScroller();
