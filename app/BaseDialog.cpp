@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/BaseDialog.h"
 
-#include "app/Help.h"
 #include "app/FieldValidator.h"
 
 #include <QShortcut>
@@ -20,10 +19,7 @@ void BaseDialog::HandleCommand(int id)
         TemplateDialog::HandleCommand(id);
         return;
     }
-    if (Context != 0)
-        ShowHelp(HelpCommand::Context, Context);
-    else
-        ShowHelp(HelpCommand::Index);
+    emit HelpRequested(Context);
 }
 
 bool BaseDialog::CanClose()

@@ -4,46 +4,76 @@
 
 #include "app/HelpContextTable.h"
 #include "app/HelpViewer.h"
-#include "app/ProgramPaths.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 
 namespace
 {
-bool Used = false;
-
 const QString HelpOnHelpPage = QStringLiteral("hilfe.html");
 const QString ContextTableFile = QStringLiteral("kontexte.txt");
+} // namespace
 
-bool OpenTarget(const QString &target)
+HelpBook::HelpBook(const QString &indexFile) : IndexFile(indexFile)
+{
+}
+
+bool HelpBook::OpenTarget(const QString &target)
 {
     const qsizetype hash = target.indexOf(QLatin1Char('#'));
     if (hash < 0)
-        return HelpViewer::Instance()->Open(target);
-    return HelpViewer::Instance()->Open(target.left(hash), target.mid(hash + 1));
+        return OpenViewer()->Open(target);
+    return OpenViewer()->Open(target.left(hash), target.mid(hash + 1));
 }
 
-QString IndexPage()
+HelpViewer *HelpBook::OpenViewer()
 {
-    return QFileInfo(HelpFile).fileName();
+    if (!Window)
+        Window = new HelpViewer(IndexFile);
+    // A modal dialog blocks every window but its own: help asked for from a
+    // dialog is shown as a window of that dialog, so that it can be read and
+    // scrolled while the dialog is open.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && Window->parentWidget() != modal && modal != Window) {
+        HelpViewer *viewer = Window;
+        viewer->setParent(modal, Qt::Window);
+        // When the dialog ends, the help stays open on its own, as it was.
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            QObject::connect(dialog, &QDialog::finished, viewer, [viewer, dialog] {
+                if (viewer->parentWidget() != dialog)
+                    return;
+                const bool shown = !viewer->isHidden();
+                const QRect place = viewer->geometry();
+                viewer->setParent(nullptr, Qt::Window);
+                viewer->setGeometry(place);
+                if (shown)
+                    viewer->show();
+            });
+    }
+    return Window;
 }
 
-QString ContextTarget(int context)
+QString HelpBook::IndexPage() const
 {
-    const QString table = QFileInfo(HelpFile).absolutePath() + QLatin1Char('/') + ContextTableFile;
+    return QFileInfo(IndexFile).fileName();
+}
+
+QString HelpBook::ContextTarget(int context) const
+{
+    const QString table = QFileInfo(IndexFile).absolutePath() + QLatin1Char('/') + ContextTableFile;
     const QString target = HelpContextTable::Load(table).Target(context);
     return target.isEmpty() ? IndexPage() : target;
 }
-} // namespace
 
-bool ShowHelp(HelpCommand command, int context)
+bool HelpBook::Show(HelpCommand command, int context)
 {
     if (command == HelpCommand::Quit) {
-        if (HelpViewer *viewer = HelpViewer::Existing())
-            viewer->close();
+        if (Window)
+            Window->close();
         return true;
     }
-    if (!QFileInfo(HelpFile).isFile())
+    if (!QFileInfo(IndexFile).isFile())
         return false;
     bool shown = false;
     switch (command) {
@@ -56,11 +86,16 @@ bool ShowHelp(HelpCommand command, int context)
     case HelpCommand::Quit: break;
     }
     if (shown)
-        Used = true;
+        WasUsed = true;
     return shown;
 }
 
-bool HelpUsed()
+HelpViewer *HelpBook::Viewer() const
 {
-    return Used;
+    return Window;
+}
+
+bool HelpBook::ShowTopic(int context)
+{
+    return context != 0 ? Show(HelpCommand::Context, context) : Show(HelpCommand::Index);
 }

@@ -7,16 +7,14 @@
 
 class QTextBrowser;
 
-// The window that shows the pages of the help book.
+// The window that shows the pages of the help book whose index page is
+// `indexFile`; deleted when closed.
 class HelpViewer : public QWidget
 {
     Q_OBJECT
 
 public:
-    // The one viewer of the run, made on first use.
-    static HelpViewer *Instance();
-    // Null when no viewer is open.
-    static HelpViewer *Existing();
+    explicit HelpViewer(const QString &indexFile, QWidget *parent = nullptr);
 
     // Opens `page` (a file of the help book) at `anchor`; false when the
     // page does not exist.
@@ -26,7 +24,6 @@ public:
     QTextBrowser *Browser() const { return Pages; }
 
 private:
-    explicit HelpViewer(QWidget *parent = nullptr);
-
+    QString IndexFile;
     QTextBrowser *Pages;
 };

@@ -5,16 +5,17 @@
 #include "app/MainFrame.h"
 #include "app/ProgramOptions.h"
 #include "app/ProgramPaths.h"
+#include "app/ProgramState.h"
 #include "app/VersionCheck.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QScreen>
 
-MainApplication::MainApplication(const QString &name)
+MainApplication::MainApplication(ProgramState &state, const QString &name)
 {
     QApplication::setApplicationName(name);
-    InitMainWindow();
+    InitMainWindow(state);
     InitInstance();
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &MainApplication::IdleAction);
@@ -22,16 +23,17 @@ MainApplication::MainApplication(const QString &name)
 
 MainApplication::~MainApplication() = default;
 
-bool MainApplication::PrepareProgram(const QString &programFile, const QString &currentDirectory)
+bool MainApplication::PrepareProgram(ProgramState &state, const QString &programFile,
+                                     const QString &currentDirectory)
 {
-    SetProgramPaths(programFile, currentDirectory);
-    LoadOptions();
+    state.Paths = ProgramPathsFor(programFile, currentDirectory);
+    state.ProgramOptions = LoadOptions(state.Paths.SettingsFile);
     return CheckPlatformVersion();
 }
 
-void MainApplication::InitMainWindow()
+void MainApplication::InitMainWindow(ProgramState &state)
 {
-    Main = std::make_unique<MainFrame>(QStringLiteral("Ortolan"));
+    Main = std::make_unique<MainFrame>(state, QStringLiteral("Ortolan"));
 }
 
 void MainApplication::InitInstance()

@@ -8,6 +8,7 @@
 #include <memory>
 
 class MainFrame;
+struct ProgramState;
 
 // The application object: builds the main frame, keeps the commands that
 // need an MDI child (or a world map) enabled or grayed whenever the event
@@ -17,7 +18,8 @@ class MainApplication : public QObject
     Q_OBJECT
 
 public:
-    explicit MainApplication(const QString &name);
+    // `state` lives longer than the application object.
+    MainApplication(ProgramState &state, const QString &name);
     ~MainApplication() override;
 
     MainFrame *Frame() const { return Main.get(); }
@@ -32,12 +34,13 @@ public:
     int Run();
 
     // Steps of the start before the application object: the program paths
-    // and the options; then the check of the run-time version. False when the
-    // program must end (with exit code 0).
-    static bool PrepareProgram(const QString &programFile, const QString &currentDirectory);
+    // and the options into `state`; then the check of the run-time version.
+    // False when the program must end (with exit code 0).
+    static bool PrepareProgram(ProgramState &state, const QString &programFile,
+                               const QString &currentDirectory);
 
 private:
-    void InitMainWindow();
+    void InitMainWindow(ProgramState &state);
     void InitInstance();
 
     std::unique_ptr<MainFrame> Main;

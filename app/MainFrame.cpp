@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainFrame.h"
 
+#include "app/BaseDialog.h"
+#include "app/BitmapFile.h"
 #include "app/CommandTable.h"
 #include "app/CommandTarget.h"
 #include "app/Commands.h"
@@ -13,11 +15,13 @@
 #include "app/MenuTable.h"
 #include "app/OptionsDialog.h"
 #include "app/ProgramOptions.h"
+#include "app/ProgramPaths.h"
+#include "app/ProgramState.h"
 #include "app/ResultWindow.h"
 #include "app/StatusWindow.h"
 #include "app/StringTable.h"
-#include "app/WorldBitmap.h"
 #include "app/WindowChoiceDialog.h"
+#include "app/WorldBitmap.h"
 #include "app/WorldMapWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
@@ -66,7 +70,7 @@ int PositionCommand(Toolbar::Position position)
 }
 } // namespace
 
-MainFrame::MainFrame(const QString &title)
+MainFrame::MainFrame(ProgramState &state, const QString &title) : Records(state)
 {
     setWindowTitle(title);
     setWindowIcon(QIcon(QStringLiteral(":/shell/icons/SONNE1ICON.bmp")));
@@ -77,16 +81,16 @@ MainFrame::MainFrame(const QString &title)
 
     Status = new StatusWindow(Area, LoadString(IdleTextId).left(MaxIdleText));
     Bar = new ::Toolbar(Area, Status, QStringLiteral("Toolbar_1"),
-                      SpeedbarPosition(SpeedbarValue(ProgramOptions)));
+                      SpeedbarPosition(SpeedbarValue(Records.ProgramOptions)));
     connect(Bar, &Toolbar::CommandChosen, this, &MainFrame::Command, Qt::QueuedConnection);
     if (Bar->Status() != 0)
         ReportFatalError(Bar->Status());
     PrinterDevice = std::make_unique<Printer>();
-    const WorldBitmapLoad world = LoadWorldBitmap(WorldBitmapFiles());
-    WorldBitmap = world.Picture;
-    if (WorldBitmap.isNull())
+    const WorldBitmapLoad world = LoadWorldBitmap(WorldBitmapFiles(Records.Paths));
+    Records.WorldBitmap = world.Picture;
+    if (Records.WorldBitmap.isNull())
         ReportFatalError(ErrorWorldMapNotLoaded, world.Failed);
-    LoadCurrentStandort();
+    Records.CurrentStandort = LoadCurrentStandort(Records.Paths.SettingsFile);
     HelpMode = false;
 
     MenuClose.setSingleShot(true);
@@ -96,16 +100,16 @@ MainFrame::MainFrame(const QString &title)
     BuildAccelerators();
     connect(&Timer, &QTimer::timeout, this, &MainFrame::RefreshRealTimeWindows);
     CommandAction(PositionCommand(Bar->GetPosition()))->setChecked(true);
-    CommandAction(Cmd::Graticule)->setChecked(ProgramOptions.Gradnetz != 0);
+    CommandAction(Cmd::Graticule)->setChecked(Records.ProgramOptions.Gradnetz != 0);
     StartTimer();
     UpdateCommandStates();
 }
 
 MainFrame::~MainFrame()
 {
-    WorldBitmap = QImage();
-    if (ProgramOptions.StandortSichern)
-        SaveCurrentStandort();
+    Records.WorldBitmap = QImage();
+    if (Records.ProgramOptions.StandortSichern)
+        SaveCurrentStandort(Records.Paths.SettingsFile, Records.CurrentStandort);
 }
 
 void MainFrame::BuildMenu()
@@ -243,6 +247,8 @@ void MainFrame::LayoutFrame()
 QMdiSubWindow *MainFrame::OpenChild(QWidget *window)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
+    if (auto *result = qobject_cast<ResultWindow *>(window))
+        connect(result, &ResultWindow::HelpRequested, this, [this](int context) { Records.Help.ShowTopic(context); });
     QMdiSubWindow *child = Mdi->addSubWindow(window);
     child->setAttribute(Qt::WA_DeleteOnClose);
     if (window->testAttribute(Qt::WA_SetWindowIcon))
@@ -265,6 +271,8 @@ QWidget *MainFrame::FindChild(const QMetaObject &type) const
 
 int MainFrame::ExecDialog(QDialog &dialog)
 {
+    if (auto *helped = qobject_cast<BaseDialog *>(&dialog))
+        connect(helped, &BaseDialog::HelpRequested, this, [this](int context) { Records.Help.ShowTopic(context); });
     return dialog.exec();
 }
 
@@ -310,7 +318,7 @@ void MainFrame::RouteCommand(int id)
     if (HelpMode) {
         HelpMode = false;
         if (HasHelpTopic(id)) {
-            ShowHelp(HelpCommand::Context, id);
+            Records.Help.Show(HelpCommand::Context, id);
             return;
         }
         ShowMessage(this, QStringLiteral("Für diesen Menüeintrag ist keine Hilfe vorhanden"),
@@ -349,14 +357,14 @@ void MainFrame::RunCommand(int id)
     case Cmd::SpeedbarTop:
     case Cmd::SpeedbarRight:
     case Cmd::SpeedbarLeft: MoveSpeedbar(id); break;
-    case Cmd::Tile: Mdi->Tile(TileValue(ProgramOptions) == 0); break;
+    case Cmd::Tile: Mdi->Tile(TileValue(Records.ProgramOptions) == 0); break;
     case Cmd::Cascade: Mdi->cascadeSubWindows(); break;
     case Cmd::ArrangeIcons: Mdi->ArrangeIcons(); break;
     case Cmd::CloseAll: Mdi->closeAllSubWindows(); break;
     case Cmd::MinimizeAll: Mdi->MinimizeAll(); break;
     case Cmd::RestoreAll: Mdi->RestoreAll(); break;
-    case Cmd::HelpIndex: ShowHelp(HelpCommand::Index); break;
-    case Cmd::HelpOnHelp: ShowHelp(HelpCommand::HelpOnHelp); break;
+    case Cmd::HelpIndex: Records.Help.Show(HelpCommand::Index); break;
+    case Cmd::HelpOnHelp: Records.Help.Show(HelpCommand::HelpOnHelp); break;
     case Cmd::MoreWindows: ChooseWindow(); break;
     default:
         if (id >= Cmd::FirstWindowEntry && id < Cmd::FirstWindowEntry + WindowListed.size()) {
@@ -373,9 +381,9 @@ void MainFrame::MoveSpeedbar(int id)
     const Toolbar::Position position = SpeedbarPosition(value);
     if (Bar->GetPosition() == position)
         return;
-    ProgramOptions.SpeedbarOben = value == 0;
-    ProgramOptions.SpeedbarRechts = value == 1;
-    ProgramOptions.SpeedbarLinks = value == 2;
+    Records.ProgramOptions.SpeedbarOben = value == 0;
+    Records.ProgramOptions.SpeedbarRechts = value == 1;
+    Records.ProgramOptions.SpeedbarLinks = value == 2;
     setUpdatesEnabled(false);
     Bar->hide();
     Bar->SetPosition(position);
@@ -388,7 +396,7 @@ void MainFrame::MoveSpeedbar(int id)
 
 void MainFrame::ToggleGraticule()
 {
-    ProgramOptions.Gradnetz = ProgramOptions.Gradnetz == 0 ? 1 : 0;
+    Records.ProgramOptions.Gradnetz = Records.ProgramOptions.Gradnetz == 0 ? 1 : 0;
     RunCommand(Cmd::GraticuleChanged);
 }
 
@@ -398,16 +406,16 @@ void MainFrame::GraticuleChanged()
         if (IsWorldMapWindow(window))
             window->widget()->update();
     }
-    CommandAction(Cmd::Graticule)->setChecked(ProgramOptions.Gradnetz != 0);
+    CommandAction(Cmd::Graticule)->setChecked(Records.ProgramOptions.Gradnetz != 0);
 }
 
 void MainFrame::EditOptions()
 {
-    OptionsDialog dialog(this);
+    OptionsDialog dialog(this, Records.ProgramOptions);
     if (ExecDialog(dialog) != TemplateDialog::IdOk)
         return;
-    SaveOptions();
-    RunCommand(Cmd::SpeedbarTop + SpeedbarValue(ProgramOptions));
+    SaveOptions(Records.Paths.SettingsFile, Records.ProgramOptions);
+    RunCommand(Cmd::SpeedbarTop + SpeedbarValue(Records.ProgramOptions));
     RunCommand(Cmd::GraticuleChanged);
 }
 
@@ -510,7 +518,7 @@ void MainFrame::OnMenuF1(QMenu *menu)
         while (QWidget *popup = QApplication::activePopupWidget())
             popup->close();
         if (HasHelpTopic(id))
-            ShowHelp(HelpCommand::Context, id);
+            Records.Help.Show(HelpCommand::Context, id);
         return;
     }
     HelpMode = true;
@@ -549,7 +557,7 @@ bool MainFrame::eventFilter(QObject *watched, QEvent *event)
 void MainFrame::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F1) {
-        ShowHelp(HelpCommand::Index);
+        Records.Help.Show(HelpCommand::Index);
         return;
     }
     QMainWindow::keyPressEvent(event);
@@ -563,8 +571,8 @@ void MainFrame::closeEvent(QCloseEvent *event)
         return;
     }
     Timer.stop();
-    if (HelpUsed())
-        ShowHelp(HelpCommand::Quit);
+    if (Records.Help.Used())
+        Records.Help.Show(HelpCommand::Quit);
     event->accept();
     emit Closed();
 }

@@ -20,6 +20,7 @@ class QAction;
 class QDialog;
 class QMenu;
 class StatusWindow;
+struct ProgramState;
 
 // The main window: menu "MENU", the speedbar along one edge, the status line
 // along the bottom and the MDI client in between. Every menu, accelerator
@@ -32,10 +33,12 @@ class MainFrame : public QMainWindow, public Workspace
     Q_OBJECT
 
 public:
-    explicit MainFrame(const QString &title);
+    // `state` lives longer than the frame.
+    MainFrame(ProgramState &state, const QString &title);
     ~MainFrame() override;
 
     // The workspace the features' commands use.
+    ProgramState &State() override { return Records; }
     QWidget *FrameWindow() override { return this; }
     StatusWindow *StatusLine() const override { return Status; }
     Printer *PrinterObject() const override { return PrinterDevice.get(); }
@@ -113,6 +116,7 @@ private:
     void GraticuleChanged();
     void EditOptions();
 
+    ProgramState &Records;
     CommandHandlers FeatureHandlers;
     std::unique_ptr<Printer> PrinterDevice;
     StatusWindow *Status = nullptr;

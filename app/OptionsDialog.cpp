@@ -45,14 +45,15 @@ const DialogTemplate &OptionsDialog::Template()
     return dialog;
 }
 
-OptionsDialog::OptionsDialog(QWidget *parent) : BaseDialog(parent, Template(), HelpContextId)
+OptionsDialog::OptionsDialog(QWidget *parent, ProgramOptionsRecord &options)
+    : BaseDialog(parent, Template(), HelpContextId)
 {
-    BindCheck(101, &ProgramOptions.StandortSichern);
-    BindCheck(102, &ProgramOptions.StandortlisteSichern);
-    BindCheck(103, &ProgramOptions.SpeedbarOben);
-    BindCheck(104, &ProgramOptions.SpeedbarRechts);
-    BindCheck(105, &ProgramOptions.SpeedbarLinks);
-    BindCheck(106, &ProgramOptions.TeilenVertikal);
-    BindCheck(107, &ProgramOptions.TeilenHorizontal);
-    BindCheck(108, &ProgramOptions.Gradnetz);
+    BindCheck(101, &options.StandortSichern);
+    BindCheck(102, &options.StandortlisteSichern);
+    BindCheck(103, &options.SpeedbarOben);
+    BindCheck(104, &options.SpeedbarRechts);
+    BindCheck(105, &options.SpeedbarLinks);
+    BindCheck(106, &options.TeilenVertikal);
+    BindCheck(107, &options.TeilenHorizontal);
+    BindCheck(108, &options.Gradnetz);
 }

@@ -4,8 +4,10 @@
 
 #include "app/BaseDialog.h"
 
-// The dialog "OPTIONEN" ("Einstellungen"): its transfer record is
-// ProgramOptions, one word per control 101 to 108. The caller saves and
+struct ProgramOptionsRecord;
+
+// The dialog "OPTIONEN" ("Einstellungen"): its transfer record is the
+// program's options, one word per control 101 to 108. The caller saves and
 // applies the options when it ends with OK.
 class OptionsDialog : public BaseDialog
 {
@@ -14,7 +16,7 @@ class OptionsDialog : public BaseDialog
 public:
     enum { HelpContextId = 2004 };
 
-    explicit OptionsDialog(QWidget *parent);
+    OptionsDialog(QWidget *parent, ProgramOptionsRecord &options);
 
     static const DialogTemplate &Template();
 };

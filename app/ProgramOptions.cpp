@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ProgramOptions.h"
 
-#include "app/ProgramPaths.h"
 #include "app/Standort.h"
 
 #include "dish/StrictNumber.h"
@@ -11,8 +10,6 @@
 #include <QList>
 
 #include <utility>
-
-ProgramOptionsRecord ProgramOptions;
 
 namespace
 {
@@ -24,9 +21,9 @@ quint16 Flag(int value)
     return value != 0 ? 1 : 0;
 }
 
-int ReadSettingInt(const QString &key, int defaultValue)
+int ReadSettingInt(IniFile &settings, const QString &key, int defaultValue)
 {
-    return ReadProfileInt(SettingsFile, SettingsKeys::Einstellungen, key, defaultValue);
+    return settings.ReadInt(SettingsKeys::Einstellungen, key, defaultValue);
 }
 
 QString IntSettingText(int value)
@@ -42,9 +39,10 @@ QString RealSettingText(double value, int decimals)
 // Sets the entries of one section with a single rewrite of the settings
 // file: a rewrite per entry made quitting slow, and one rewrite keeps the
 // entries together, all written or none.
-bool WriteSettings(const QString &section, const QList<std::pair<QString, QString>> &entries)
+bool WriteSettings(const QString &file, const QString &section,
+                   const QList<std::pair<QString, QString>> &entries)
 {
-    return WriteProfileStrings(SettingsFile, section, entries);
+    return IniFile(file).WriteStrings(section, entries);
 }
 } // namespace
 
@@ -62,58 +60,62 @@ int TileValue(const ProgramOptionsRecord &options)
     return options.TeilenVertikal ? 0 : 1;
 }
 
-void LoadOptions()
+ProgramOptionsRecord LoadOptions(const QString &file)
 {
-    ProgramOptions.StandortSichern = Flag(ReadSettingInt(SettingsKeys::StandortSichern, 0));
-    ProgramOptions.StandortlisteSichern =
-        Flag(ReadSettingInt(SettingsKeys::StandortlisteSichern, 0));
+    IniFile settings(file);
+    ProgramOptionsRecord options;
+    options.StandortSichern = Flag(ReadSettingInt(settings, SettingsKeys::StandortSichern, 0));
+    options.StandortlisteSichern = Flag(ReadSettingInt(settings, SettingsKeys::StandortlisteSichern, 0));
 
-    int speedbar = ReadSettingInt(SettingsKeys::Speedbar, 0);
+    int speedbar = ReadSettingInt(settings, SettingsKeys::Speedbar, 0);
     if (speedbar < 0 || speedbar > 2)
         speedbar = 0;
-    ProgramOptions.SpeedbarOben = speedbar == 0;
-    ProgramOptions.SpeedbarRechts = speedbar == 1;
-    ProgramOptions.SpeedbarLinks = speedbar == 2;
+    options.SpeedbarOben = speedbar == 0;
+    options.SpeedbarRechts = speedbar == 1;
+    options.SpeedbarLinks = speedbar == 2;
 
-    int tile = ReadSettingInt(SettingsKeys::FensterTeilen, 0);
+    int tile = ReadSettingInt(settings, SettingsKeys::FensterTeilen, 0);
     if (tile < 0 || tile > 1)
         tile = 0;
-    ProgramOptions.TeilenVertikal = tile == 0;
-    ProgramOptions.TeilenHorizontal = tile == 1;
+    options.TeilenVertikal = tile == 0;
+    options.TeilenHorizontal = tile == 1;
 
-    ProgramOptions.Gradnetz = Flag(ReadSettingInt(SettingsKeys::Gradnetz, 0));
+    options.Gradnetz = Flag(ReadSettingInt(settings, SettingsKeys::Gradnetz, 0));
+    return options;
 }
 
-bool SaveOptions()
+bool SaveOptions(const QString &file, const ProgramOptionsRecord &options)
 {
-    return WriteSettings(SettingsKeys::Einstellungen,
-        {{SettingsKeys::StandortSichern, IntSettingText(ProgramOptions.StandortSichern)},
-         {SettingsKeys::StandortlisteSichern, IntSettingText(ProgramOptions.StandortlisteSichern)},
-         {SettingsKeys::Speedbar, IntSettingText(SpeedbarValue(ProgramOptions))},
-         {SettingsKeys::FensterTeilen, IntSettingText(TileValue(ProgramOptions))},
-         {SettingsKeys::Gradnetz, IntSettingText(ProgramOptions.Gradnetz)}});
+    return WriteSettings(file, SettingsKeys::Einstellungen,
+        {{SettingsKeys::StandortSichern, IntSettingText(options.StandortSichern)},
+         {SettingsKeys::StandortlisteSichern, IntSettingText(options.StandortlisteSichern)},
+         {SettingsKeys::Speedbar, IntSettingText(SpeedbarValue(options))},
+         {SettingsKeys::FensterTeilen, IntSettingText(TileValue(options))},
+         {SettingsKeys::Gradnetz, IntSettingText(options.Gradnetz)}});
 }
 
-void LoadCurrentStandort()
+Standort LoadCurrentStandort(const QString &file)
 {
+    IniFile settings(file);
     const QString &section = SettingsKeys::Standort;
-    CurrentStandort.Laenge = ReadRealSetting(section, SettingsKeys::Laenge, -10.0);
-    CurrentStandort.Breite = ReadRealSetting(section, SettingsKeys::Breite, 50.0);
-    CurrentStandort.Zeitzone = ReadRealSetting(section, SettingsKeys::Zeitzone, 1.0);
-    CurrentStandort.Ort = ReadProfileString(SettingsFile, section, SettingsKeys::Ort,
-                                            QStringLiteral("Standartvorgabe"), StandortOrtBuffer);
-    CurrentStandort.Sommerzeit =
-        static_cast<short>(ReadProfileInt(SettingsFile, section, SettingsKeys::Sommerzeit, 0));
+    Standort standort;
+    standort.Laenge = ReadRealSetting(settings, section, SettingsKeys::Laenge, -10.0);
+    standort.Breite = ReadRealSetting(settings, section, SettingsKeys::Breite, 50.0);
+    standort.Zeitzone = ReadRealSetting(settings, section, SettingsKeys::Zeitzone, 1.0);
+    standort.Ort =
+        settings.ReadString(section, SettingsKeys::Ort, QStringLiteral("Standartvorgabe"), StandortOrtBuffer);
+    standort.Sommerzeit = static_cast<short>(settings.ReadInt(section, SettingsKeys::Sommerzeit, 0));
+    return standort;
 }
 
-bool SaveCurrentStandort()
+bool SaveCurrentStandort(const QString &file, const Standort &standort)
 {
-    return WriteSettings(SettingsKeys::Standort,
-        {{SettingsKeys::Laenge, RealSettingText(CurrentStandort.Laenge, 2)},
-         {SettingsKeys::Breite, RealSettingText(CurrentStandort.Breite, 2)},
-         {SettingsKeys::Zeitzone, RealSettingText(CurrentStandort.Zeitzone, 1)},
-         {SettingsKeys::Ort, CurrentStandort.Ort},
-         {SettingsKeys::Sommerzeit, IntSettingText(CurrentStandort.Sommerzeit)}});
+    return WriteSettings(file, SettingsKeys::Standort,
+        {{SettingsKeys::Laenge, RealSettingText(standort.Laenge, 2)},
+         {SettingsKeys::Breite, RealSettingText(standort.Breite, 2)},
+         {SettingsKeys::Zeitzone, RealSettingText(standort.Zeitzone, 1)},
+         {SettingsKeys::Ort, standort.Ort},
+         {SettingsKeys::Sommerzeit, IntSettingText(standort.Sommerzeit)}});
 }
 
 bool ParseSettingReal(const QString &text, double &value)
@@ -125,20 +127,19 @@ bool ParseSettingReal(const QString &text, double &value)
     return true;
 }
 
-double ReadRealSetting(const QString &section, const QString &key, double defaultValue)
+double ReadRealSetting(IniFile &settings, const QString &section, const QString &key, double defaultValue)
 {
-    const QString text =
-        ReadProfileString(SettingsFile, section, key, QStringLiteral("XXX"), RealSettingBuffer);
+    const QString text = settings.ReadString(section, key, QStringLiteral("XXX"), RealSettingBuffer);
     double value = 0.0;
     return ParseSettingReal(text, value) ? value : defaultValue;
 }
 
-bool WriteRealSetting(const QString &section, const QString &key, double value, int decimals)
+bool WriteRealSetting(IniFile &settings, const QString &section, const QString &key, double value, int decimals)
 {
-    return WriteProfileString(SettingsFile, section, key, RealSettingText(value, decimals));
+    return settings.WriteString(section, key, RealSettingText(value, decimals));
 }
 
-bool WriteIntSetting(const QString &section, const QString &key, int value)
+bool WriteIntSetting(IniFile &settings, const QString &section, const QString &key, int value)
 {
-    return WriteProfileString(SettingsFile, section, key, IntSettingText(value));
+    return settings.WriteString(section, key, IntSettingText(value));
 }

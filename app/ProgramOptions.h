@@ -5,6 +5,9 @@
 #include <QString>
 #include <QtGlobal>
 
+class IniFile;
+struct Standort;
+
 // The user's options: eight words, 1 = ticked or chosen. It is also the
 // transfer record of the options dialog (controls 101 to 108 in this order).
 struct ProgramOptionsRecord
@@ -18,8 +21,6 @@ struct ProgramOptionsRecord
     quint16 TeilenHorizontal = 0;     // tiling places windows one above the other
     quint16 Gradnetz = 0;             // world maps draw the graticule
 };
-
-extern ProgramOptionsRecord ProgramOptions;
 
 // Sections and keys of the settings file.
 namespace SettingsKeys
@@ -43,22 +44,22 @@ int SpeedbarValue(const ProgramOptionsRecord &options);
 // 0 side by side, 1 one above the other (1 when no word is set).
 int TileValue(const ProgramOptionsRecord &options);
 
-// Section "Einstellungen" of SettingsFile into / out of ProgramOptions.
-// Applying a saved speedbar position and graticule is the frame's part.
-void LoadOptions();
-bool SaveOptions();
+// Section "Einstellungen" of the settings file `file` into / out of the
+// options. Applying a saved speedbar position and graticule is the frame's part.
+ProgramOptionsRecord LoadOptions(const QString &file);
+bool SaveOptions(const QString &file, const ProgramOptionsRecord &options);
 
-// Section "Standort" of SettingsFile into / out of CurrentStandort.
-void LoadCurrentStandort();
-bool SaveCurrentStandort();
+// Section "Standort" of the settings file `file` into / out of the current location.
+Standort LoadCurrentStandort(const QString &file);
+bool SaveCurrentStandort(const QString &file, const Standort &standort);
 
 // The whole value text as a decimal number (sign, digits, point, exponent;
 // no blanks, no comma), else `defaultValue`.
-double ReadRealSetting(const QString &section, const QString &key, double defaultValue);
+double ReadRealSetting(IniFile &settings, const QString &section, const QString &key, double defaultValue);
 // Fixed point with `decimals` places, point as separator.
-bool WriteRealSetting(const QString &section, const QString &key, double value, int decimals);
+bool WriteRealSetting(IniFile &settings, const QString &section, const QString &key, double value, int decimals);
 // The decimal text of the value taken as an unsigned 16-bit number.
-bool WriteIntSetting(const QString &section, const QString &key, int value);
+bool WriteIntSetting(IniFile &settings, const QString &section, const QString &key, int value);
 
 // The conversion ReadRealSetting uses.
 bool ParseSettingReal(const QString &text, double &value);

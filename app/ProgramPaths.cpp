@@ -6,11 +6,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-QString StartDirectory;
-QString SettingsFile;
-QString HelpFile;
-DataPlaces DataFiles;
-
 namespace
 {
 const QString ProductFolder = QStringLiteral("ortolan");
@@ -74,25 +69,22 @@ UserFolders UserFoldersOfThisSession()
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)};
 }
 
-void SetProgramPaths(const QString &programFile, const QString &currentDirectory)
+ProgramPaths ProgramPathsFor(const QString &programFile, const QString &currentDirectory)
 {
     const ProgramLayout layout = LayoutFor(programFile, UserFoldersOfThisSession());
-    StartDirectory = currentDirectory;
-    SettingsFile = layout.SettingsFile;
-    HelpFile = layout.HelpFile;
-    DataFiles = layout.Data;
     if (layout.Installed)
-        QDir().mkpath(QFileInfo(SettingsFile).absolutePath());
+        QDir().mkpath(QFileInfo(layout.SettingsFile).absolutePath());
+    return {currentDirectory, layout.SettingsFile, layout.HelpFile, layout.Data};
 }
 
-QString FindDataFile(const QString &name)
+QString FindDataFile(const DataPlaces &places, const QString &name)
 {
     // Any entry but a folder counts, so that a reader refuses a pipe or a
     // device of that name with its own message instead of the program
     // quietly taking another file.
-    QStringList places = {QDir::currentPath()};
-    places += DataFiles.Folders;
-    for (const QString &folder : places) {
+    QStringList folders = {QDir::currentPath()};
+    folders += places.Folders;
+    for (const QString &folder : folders) {
         const QFileInfo entry(QDir(folder).filePath(name));
         if (entry.exists() && !entry.isDir())
             return entry.absoluteFilePath();
@@ -100,14 +92,14 @@ QString FindDataFile(const QString &name)
     return QString();
 }
 
-QString DataFileToWrite(const QString &readFrom, const QString &name)
+QString DataFileToWrite(const DataPlaces &places, const QString &readFrom, const QString &name)
 {
-    const bool fromShipped = !DataFiles.Shipped.isEmpty() && !readFrom.isEmpty()
-                             && SameFolder(QFileInfo(readFrom).absolutePath(), DataFiles.Shipped);
+    const bool fromShipped = !places.Shipped.isEmpty() && !readFrom.isEmpty()
+                             && SameFolder(QFileInfo(readFrom).absolutePath(), places.Shipped);
     if (!readFrom.isEmpty() && !fromShipped)
         return readFrom;
-    if (DataFiles.User.isEmpty())
+    if (places.User.isEmpty())
         return QFileInfo(name).absoluteFilePath();
-    QDir().mkpath(DataFiles.User);
-    return QDir(DataFiles.User).filePath(name);
+    QDir().mkpath(places.User);
+    return QDir(places.User).filePath(name);
 }

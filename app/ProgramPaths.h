@@ -5,11 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-// Where the program runs from; set once at start-up, before any window.
-extern QString StartDirectory; // current directory at start; WORLD.BMP is looked for there
-extern QString SettingsFile;   // the settings file
-extern QString HelpFile;       // the help book's index page
-
 // Where the data files (WORLD.BMP, STAEDTE.DAT, SATELLIT.DAT) are read and
 // where one the user changed is written.
 struct DataPlaces
@@ -18,7 +13,15 @@ struct DataPlaces
     QString Shipped;     // installed: the shipped data folder, never written to; else empty
     QString User;        // installed: the user's data folder, which receives changed files; else empty
 };
-extern DataPlaces DataFiles;
+
+// Where the program runs from; decided once at start-up, before any window.
+struct ProgramPaths
+{
+    QString StartDirectory; // current directory at start; WORLD.BMP is looked for there
+    QString SettingsFile;   // the settings file
+    QString HelpFile;       // the help book's index page
+    DataPlaces DataFiles;
+};
 
 // The user's own folders of an installed program: $XDG_CONFIG_HOME and
 // $XDG_DATA_HOME (or their defaults ~/.config and ~/.local/share).
@@ -49,21 +52,21 @@ struct ProgramLayout
 ProgramLayout LayoutFor(const QString &programFile, const UserFolders &user);
 UserFolders UserFoldersOfThisSession();
 
-// Sets the globals above from LayoutFor; in installed mode it also creates
-// the user's settings folder, so that the first save of the settings works.
-void SetProgramPaths(const QString &programFile, const QString &currentDirectory);
+// The paths from LayoutFor; in installed mode it also creates the user's
+// settings folder, so that the first save of the settings works.
+ProgramPaths ProgramPathsFor(const QString &programFile, const QString &currentDirectory);
 
 QString SettingsFileFor(const QString &programFile);
 QString HelpFileFor(const QString &programFile);
 
 // The data file `name` from the current directory, else from the first of
-// DataFiles.Folders that holds it (any entry but a folder), as an absolute
+// `places.Folders` that holds it (any entry but a folder), as an absolute
 // path; empty when none does.
-QString FindDataFile(const QString &name);
+QString FindDataFile(const DataPlaces &places, const QString &name);
 
 // Where the data file `name`, read from `readFrom`, goes when the program
 // writes it: back where it was read, except from the shipped folder, whose
 // files go to the user's data folder (created when missing). A file that
 // was read from nowhere goes to the user's data folder when installed,
 // else to the current directory.
-QString DataFileToWrite(const QString &readFrom, const QString &name);
+QString DataFileToWrite(const DataPlaces &places, const QString &readFrom, const QString &name);

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ResultWindow.h"
 
-#include "app/Help.h"
 #include "platform/DeviceContext.h"
 #include "platform/Scroller.h"
 
@@ -141,10 +140,7 @@ void ResultWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (event->key() == Qt::Key_F1) {
-        if (HelpContext != 0)
-            ShowHelp(HelpCommand::Context, HelpContext);
-        else
-            ShowHelp(HelpCommand::Index);
+        emit HelpRequested(HelpContext);
         return;
     }
     QWidget::keyPressEvent(event);

@@ -12,8 +12,9 @@ class Scroller;
 // Base of every window that shows a result of the program (an MDI child
 // of the main frame). It paints through a device context whose window
 // origin follows the window's scroller, scrolls with the keyboard (Page
-// Up/Down, Home/End with and without Ctrl, arrows), and opens its help
-// topic on F1 (the help index when HelpContext is 0). It is set up once,
+// Up/Down, Home/End with and without Ctrl, arrows), and asks on F1 for its
+// help topic (the help index when HelpContext is 0), which the frame that
+// holds it shows. It is set up once,
 // just before it is first shown.
 class ResultWindow : public QWidget, public CommandTarget
 {
@@ -33,6 +34,9 @@ public:
 
     // The window without its scroll bars.
     QRect ClientRect() const;
+
+signals:
+    void HelpRequested(int context);
 
 protected:
     // Called once, before the window is first shown; derived windows call

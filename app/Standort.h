@@ -15,7 +15,3 @@ struct Standort
     QString Ort = QStringLiteral("Standartvorgabe");
     short Sommerzeit = 0;
 };
-
-// The current location: written at start-up from the settings file and by
-// the location dialog's choice; everything else only reads it.
-extern Standort CurrentStandort;

@@ -6,6 +6,7 @@
 #include <QMetaObject>
 
 class Printer;
+struct ProgramState;
 class QDialog;
 class QMdiSubWindow;
 class QWidget;
@@ -18,6 +19,10 @@ class Workspace
 {
 public:
     virtual ~Workspace() = default;
+
+    // The records of the run: current location, options, paths, world
+    // picture and help book.
+    virtual ProgramState &State() = 0;
 
     // The frame window: the parent of the feature's dialogs.
     virtual QWidget *FrameWindow() = 0;

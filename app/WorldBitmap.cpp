@@ -9,13 +9,12 @@
 #include <QDir>
 #include <QFileInfo>
 
-QImage WorldBitmap;
-
-QStringList WorldBitmapFiles()
+QStringList WorldBitmapFiles(const ProgramPaths &paths)
 {
     const QString name = QStringLiteral("WORLD.BMP");
     QStringList files;
-    for (const QString &folder : QStringList{StartDirectory, QCoreApplication::applicationDirPath()} + DataFiles.Folders) {
+    for (const QString &folder :
+         QStringList{paths.StartDirectory, QCoreApplication::applicationDirPath()} + paths.DataFiles.Folders) {
         const QString file = QDir::cleanPath(QFileInfo(QDir(folder), name).absoluteFilePath());
         if (!files.contains(file))
             files << file;

@@ -3,18 +3,14 @@
 #pragma once
 
 #include <QImage>
-
-// The one world picture (WORLD.BMP, the earth in the equirectangular
-// projection) that every map window draws; loaded by the main frame at
-// start, null when it could not be loaded.
-extern QImage WorldBitmap;
-
 #include <QStringList>
 
-// Where WORLD.BMP is looked for, in this order: the directory the program
-// was started in, the program's own folder, then the data folders of an
-// install.
-QStringList WorldBitmapFiles();
+struct ProgramPaths;
+
+// Where WORLD.BMP, the world picture every map window draws, is looked for,
+// in this order: the directory the program was started in, the program's
+// own folder, then the data folders of an install.
+QStringList WorldBitmapFiles(const ProgramPaths &paths);
 
 struct WorldBitmapLoad
 {

@@ -3,9 +3,8 @@
 #include "app/WorldMapWindow.h"
 
 #include "app/CoordinateTexts.h"
-#include "app/ProgramOptions.h"
+#include "app/ProgramState.h"
 #include "app/StatusWindow.h"
-#include "app/WorldBitmap.h"
 #include "platform/BitmapDrawing.h"
 #include "platform/DeviceContext.h"
 
@@ -45,8 +44,9 @@ double Inside(int degrees, int limit)
 }
 }
 
-WorldMapWindow::WorldMapWindow(QWidget *parent, const QString &title, Printer *printer, StatusWindow *statusLine)
-    : GraphicResultWindow(parent, title, printer), StatusLine(statusLine)
+WorldMapWindow::WorldMapWindow(QWidget *parent, const QString &title, Printer *printer, StatusWindow *statusLine,
+                               const ProgramState &state)
+    : GraphicResultWindow(parent, title, printer), StatusLine(statusLine), Records(state)
 {
     setCursor(CrossHair());
 }
@@ -70,8 +70,8 @@ void WorldMapWindow::Paint(DeviceContext &dc)
     SetupMapping(dc);
     const QRect area = dc.DPtoLP(QRect(QPoint(0, 0), ClientRect().size()));
     DrawBitmapStretched(dc, area.left(), area.top(), area.left() + area.width(), area.top() + area.height(),
-                        WorldBitmap);
-    if (ProgramOptions.Gradnetz)
+                        Records.WorldBitmap, StretchedWorld);
+    if (Records.ProgramOptions.Gradnetz)
         DrawGraticule(dc);
     QGuiApplication::restoreOverrideCursor();
 }

@@ -4,12 +4,15 @@
 
 #include "app/GraphicResultWindow.h"
 #include "app/MapCoordinates.h"
+#include "platform/StretchCache.h"
 
 class StatusWindow;
+struct ProgramState;
 
 // A graphic window showing the world picture stretched over its client
 // area in map coordinates (tenths of a degree, see MapCoordinates.h), with
-// the graticule when the option is on. Dragging with the left button draws
+// the graticule when the option is on (picture and option of `state`,
+// which lives longer than the window). Dragging with the left button draws
 // a line from where the button went down, with small circles at both ends,
 // and shows the position under the pointer in the status line; the line
 // is gone after the release. The picks give the last position of the drag.
@@ -20,7 +23,8 @@ class WorldMapWindow : public GraphicResultWindow
     Q_OBJECT
 
 public:
-    WorldMapWindow(QWidget *parent, const QString &title, Printer *printer, StatusWindow *statusLine);
+    WorldMapWindow(QWidget *parent, const QString &title, Printer *printer, StatusWindow *statusLine,
+                   const ProgramState &state);
 
     void SetupMapping(DeviceContext &dc) override;
     virtual void DrawGraticule(DeviceContext &dc);
@@ -53,6 +57,8 @@ private:
     void DrawRubberBand(DeviceContext &dc);
     void ShowPosition(QPoint map);
 
+    const ProgramState &Records;
+    StretchCache StretchedWorld;
     bool DragActive = false;
     QPoint Anchor;
     QPoint End;

@@ -4,7 +4,7 @@
 
 #include "app/CommandHandlers.h"
 #include "app/Commands.h"
-#include "app/Standort.h"
+#include "app/ProgramState.h"
 #include "app/Workspace.h"
 #include "calendar/CalendarDialog.h"
 #include "calendar/CalendarWindow.h"
@@ -21,25 +21,28 @@ void RegisterCalendarCommands(CommandHandlers &handlers, Workspace &workspace)
 
 void RunCalendarCommand(Workspace &workspace)
 {
-    CurrentCalendarRequest = FreshCalendarRequest(QDate::currentDate());
-    CalendarDialog dialog(workspace.FrameWindow(), CurrentCalendarRequest);
+    // The request is filled afresh for every run; the window keeps what it needs of it.
+    CalendarRequest request = FreshCalendarRequest(QDate::currentDate());
+    CalendarDialog dialog(workspace.FrameWindow(), request);
     if (workspace.ExecDialog(dialog) != TemplateDialog::IdOk)
         return;
     workspace.OpenChild(new CalendarWindow(nullptr, QStringLiteral("Kalender"), workspace.PrinterObject(),
-                                           workspace.StatusLine(), CurrentCalendarRequest));
+                                           workspace.StatusLine(), request, workspace.State().CurrentStandort));
 }
 
 void RunRiseListCommand(Workspace &workspace)
 {
-    CurrentRiseListRequest = FreshRiseListRequest(QDate::currentDate(), CurrentStandort.Zeitzone);
+    const Standort &place = workspace.State().CurrentStandort;
+    // The request is filled afresh for every run; the window keeps a copy.
+    RiseListRequest request = FreshRiseListRequest(QDate::currentDate(), place.Zeitzone);
     int answer = TemplateDialog::IdCancel;
     {
         // The dialog names the place in the status line until it is destroyed.
-        RiseListDialog dialog(workspace.FrameWindow(), workspace.StatusLine(), CurrentRiseListRequest);
+        RiseListDialog dialog(workspace.FrameWindow(), workspace.StatusLine(), place.Ort, request);
         answer = workspace.ExecDialog(dialog);
     }
     if (answer != TemplateDialog::IdOk)
         return;
     workspace.OpenChild(new RiseListWindow(nullptr, QStringLiteral("Liste mit Auf-/Untergangszeiten"),
-                                           workspace.PrinterObject(), CurrentRiseListRequest));
+                                           workspace.PrinterObject(), request, place));
 }

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/CalendarRequest.h"
 
-CalendarRequest CurrentCalendarRequest;
-
 CalendarRequest FreshCalendarRequest(const QDate &today)
 {
     return CalendarRequest{QString::number(today.month()), QString::number(today.year())};

@@ -13,8 +13,5 @@ struct CalendarRequest
     QString Year;  // control 102, at most 4 characters
 };
 
-// The one request the command "&Monatskalender" fills and the calendar window reads.
-extern CalendarRequest CurrentCalendarRequest;
-
 // Fresh defaults for every run of the command: month and year of the given date.
 CalendarRequest FreshCalendarRequest(const QDate &today);

@@ -62,8 +62,8 @@ QColor DayColour(MonthGrid::DayColour colour)
 }
 
 CalendarWindow::CalendarWindow(QWidget *parent, const QString &title, Printer *printer, StatusWindow *statusLine,
-                               const CalendarRequest &request)
-    : GraphicResultWindow(parent, title, printer), StatusLine(statusLine), WindowFont(CalendarFont()),
+                               const CalendarRequest &request, const Standort &place)
+    : GraphicResultWindow(parent, title, printer), StatusLine(statusLine), Place(place), WindowFont(CalendarFont()),
       ShownMonth(FieldNumber(request.Month)), ShownYear(FieldNumber(request.Year))
 {
     setObjectName(QStringLiteral("OXKALENDERWIN"));
@@ -138,7 +138,7 @@ void CalendarWindow::mousePressEvent(QMouseEvent *event)
         return;
     Selected = day;
     ShowDayPanel(event->globalPosition().toPoint());
-    SetStatus(QStringLiteral("Auf-/Untergangszeiten gelten für ") + CurrentStandort.Ort);
+    SetStatus(QStringLiteral("Auf-/Untergangszeiten gelten für ") + Place.Ort);
 }
 
 void CalendarWindow::mouseReleaseEvent(QMouseEvent *event)
@@ -153,7 +153,7 @@ void CalendarWindow::mouseReleaseEvent(QMouseEvent *event)
 void CalendarWindow::ShowDayPanel(const QPoint &mouseOnScreen)
 {
     QWidget *frame = Frame();
-    auto *panel = new DayPanel(frame, DayPanelText(Selected, ShownMonth, ShownYear, CurrentStandort));
+    auto *panel = new DayPanel(frame, DayPanelText(Selected, ShownMonth, ShownYear, Place));
     const QRect frameOnScreen(frame->mapToGlobal(QPoint(0, 0)), frame->size());
     panel->move(DayPanelPosition(mouseOnScreen, frame->mapFromGlobal(mouseOnScreen), panel->size(), frameOnScreen,
                                  CursorHeight));

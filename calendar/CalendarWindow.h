@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/GraphicResultWindow.h"
+#include "app/Standort.h"
 #include "calendar/CalendarRequest.h"
 #include "calendar/DayPanel.h"
 
@@ -24,9 +25,11 @@ public:
     static constexpr int HelpContextNumber = 2505;
     static constexpr int MaxDays = 31;
 
-    // `statusLine` may be null. Month and year come from `request`.
+    // `statusLine` may be null. Month and year come from `request`; the day
+    // panel is for `place` as it is when a day is held, so `place` lives
+    // longer than the window.
     CalendarWindow(QWidget *parent, const QString &title, Printer *printer, StatusWindow *statusLine,
-                   const CalendarRequest &request);
+                   const CalendarRequest &request, const Standort &place);
     ~CalendarWindow() override;
 
     void Print(const QString &title) override;
@@ -58,6 +61,7 @@ private:
     void SetStatus(const QString &text);
 
     StatusWindow *StatusLine;
+    const Standort &Place;
     QPointer<DayPanel> ShownPanel;
     std::array<QRect, MaxDays + 1> DayCells{};
     std::array<int, MaxDays + 1> CellDays{}; // day of month shown in each cell

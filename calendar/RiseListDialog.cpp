@@ -39,9 +39,10 @@ const DialogTemplate &RiseListDialog::Template()
     return dialog;
 }
 
-RiseListDialog::RiseListDialog(QWidget *parent, StatusWindow *statusLine, RiseListRequest &request)
+RiseListDialog::RiseListDialog(QWidget *parent, StatusWindow *statusLine, const QString &ort,
+                               RiseListRequest &request)
     : BaseDialog(parent, Template(), HelpContextNumber),
-      PlaceNote(statusLine, QStringLiteral("Liste wird für ") + CurrentStandort.Ort + QStringLiteral(" berechnet"))
+      PlaceNote(statusLine, QStringLiteral("Liste wird für ") + ort + QStringLiteral(" berechnet"))
 {
     SetValidator(IdYear, new RangeValidator(-999, 9999));
     SetValidator(IdMonth, new RangeValidator(1, 12));

@@ -28,8 +28,9 @@ public:
     };
     static constexpr int HelpContextNumber = 2001;
 
-    // `statusLine` may be null; `request` is the transfer record.
-    RiseListDialog(QWidget *parent, StatusWindow *statusLine, RiseListRequest &request);
+    // `statusLine` may be null, where the dialog names the place `ort`;
+    // `request` is the transfer record.
+    RiseListDialog(QWidget *parent, StatusWindow *statusLine, const QString &ort, RiseListRequest &request);
 
     static const DialogTemplate &Template();
 

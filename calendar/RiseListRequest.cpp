@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-RiseListRequest CurrentRiseListRequest;
-
 int RiseListRequest::TwilightKind() const
 {
     if (Astronomical == 1)

@@ -23,9 +23,6 @@ struct RiseListRequest
     int TwilightKind() const;
 };
 
-// The one request the command "&Liste berechnen" fills and the list window reads.
-extern RiseListRequest CurrentRiseListRequest;
-
 // Fresh defaults for every run of the command: the given date, 10 days, the
 // zone rounded to the nearest whole hour (summer time included) and civil twilight.
 RiseListRequest FreshRiseListRequest(const QDate &today, double zeitzone);

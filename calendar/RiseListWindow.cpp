@@ -21,8 +21,8 @@ constexpr int CursorHotSpot = 15;
 }
 
 RiseListWindow::RiseListWindow(QWidget *parent, const QString &title, Printer *printer,
-                               const RiseListRequest &request)
-    : TextResultWindow(parent, title, printer), Request(request)
+                               const RiseListRequest &request, const Standort &place)
+    : TextResultWindow(parent, title, printer), Request(request), Place(place)
 {
     setObjectName(QStringLiteral("OXRISEWINDOW"));
     setWindowIcon(QIcon(QStringLiteral(":/calendar/RISELISTICON.png")));
@@ -41,7 +41,7 @@ RiseListWindow::RiseListWindow(QWidget *parent, const QString &title, Printer *p
 void RiseListWindow::FillContent()
 {
     QGuiApplication::setOverrideCursor(Cursors[0]);
-    RiseListContent::FromRequest(Request, CurrentStandort)
+    RiseListContent::FromRequest(Request, Place)
         .Fill([this](const QString &line) { Pane()->AddLine(line); },
               [this](int step) { QGuiApplication::changeOverrideCursor(Cursors[step]); });
     UpdateScrollRange();

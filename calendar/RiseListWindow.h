@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/Standort.h"
 #include "app/TextResultWindow.h"
 #include "calendar/RiseListContent.h"
 #include "calendar/RiseListRequest.h"
@@ -24,9 +25,10 @@ public:
     static constexpr int FirstCursor = 3000;
     static constexpr int CursorCount = RiseListContent::CursorSteps;
 
-    // The request is read here; later changes of it do not matter.
+    // The request and the place are read here; later changes of them do
+    // not matter.
     RiseListWindow(QWidget *parent, const QString &title, Printer *printer,
-                   const RiseListRequest &request);
+                   const RiseListRequest &request, const Standort &place);
 
     // The cursor of step 0..9 (resource 3000 + step).
     const QCursor &ProgressCursor(int step) const { return Cursors.at(step); }
@@ -39,5 +41,6 @@ protected:
 
 private:
     RiseListRequest Request;
+    Standort Place;
     std::array<QCursor, CursorCount> Cursors;
 };

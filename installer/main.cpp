@@ -24,16 +24,14 @@ bool DisplayNamed()
            || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
-QtMessageHandler qtHandler = nullptr;
-
 // A named display that cannot be opened ends in Qt's fatal message while the
 // application object is made: the installer says so in its own words and
-// fails instead of aborting.
+// fails instead of aborting. Other messages go to standard error as Qt
+// writes them.
 void HandleStartMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type != QtFatalMsg) {
-        if (qtHandler != nullptr)
-            qtHandler(type, context, message);
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
         return;
     }
     ReportNoDisplay();
@@ -47,7 +45,7 @@ int main(int argc, char **argv)
         ReportNoDisplay();
         return EXIT_FAILURE;
     }
-    qtHandler = qInstallMessageHandler(HandleStartMessage);
+    const QtMessageHandler qtHandler = qInstallMessageHandler(HandleStartMessage);
     QApplication application(argc, argv);
     qInstallMessageHandler(qtHandler);
     MessageBoxSink messages;

@@ -4,7 +4,7 @@
 
 #include "app/CommandHandlers.h"
 #include "app/Commands.h"
-#include "app/Standort.h"
+#include "app/ProgramState.h"
 #include "app/Workspace.h"
 #include "locations/AboutDialog.h"
 #include "locations/ShowLocationWindow.h"
@@ -13,11 +13,11 @@
 void RegisterLocationCommands(CommandHandlers &handlers, Workspace &workspace)
 {
     handlers.Add(Cmd::LocationDialog, [&workspace] {
-        StandortDialog dialog(workspace.FrameWindow(), &workspace, workspace.StatusLine());
+        StandortDialog dialog(workspace.FrameWindow(), workspace.State(), &workspace, workspace.StatusLine());
         workspace.ExecDialog(dialog);
     });
     handlers.Add(Cmd::ShowLocation, [&workspace] {
-        ShowLocationWindow::Open(workspace, QStringLiteral("Ort zeigen"), CurrentStandort);
+        ShowLocationWindow::Open(workspace, QStringLiteral("Ort zeigen"), workspace.State().CurrentStandort);
     });
     handlers.Add(Cmd::About, [&workspace] {
         AboutDialog about(workspace.FrameWindow());

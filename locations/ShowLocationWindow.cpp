@@ -29,8 +29,8 @@ QIcon WorldMapIcon()
 }
 
 ShowLocationWindow::ShowLocationWindow(QWidget *parent, const QString &title, Printer *printer, StatusWindow *statusLine,
-    const Standort &standort)
-    : WorldMapWindow(parent, title, printer, statusLine),
+    const ProgramState &state, const Standort &standort)
+    : WorldMapWindow(parent, title, printer, statusLine, state),
       Mark(MarkFor(standort.Laenge, standort.Breite)),
       Title(TitleFor(standort))
 {
@@ -41,7 +41,8 @@ ShowLocationWindow::ShowLocationWindow(QWidget *parent, const QString &title, Pr
 
 ShowLocationWindow *ShowLocationWindow::Open(Workspace &workspace, const QString &title, const Standort &standort)
 {
-    auto *window = new ShowLocationWindow(nullptr, title, workspace.PrinterObject(), workspace.StatusLine(), standort);
+    auto *window = new ShowLocationWindow(nullptr, title, workspace.PrinterObject(), workspace.StatusLine(),
+                                          workspace.State(), standort);
     workspace.OpenChild(window);
     return window;
 }

@@ -21,7 +21,7 @@ public:
     static constexpr int MarkArm = 50;      // five degrees
 
     ShowLocationWindow(QWidget *parent, const QString &title, Printer *printer, StatusWindow *statusLine,
-        const Standort &standort);
+        const ProgramState &state, const Standort &standort);
 
     // Opens a new window on `standort` as a child in `workspace`.
     static ShowLocationWindow *Open(Workspace &workspace, const QString &title, const Standort &standort);

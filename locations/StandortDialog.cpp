@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "locations/StandortDialog.h"
 
-#include "app/ProgramOptions.h"
+#include "app/ProgramState.h"
 #include "app/StatusWindow.h"
 #include "app/NumberFields.h"
 #include "locations/ShowLocationWindow.h"
@@ -63,8 +63,9 @@ const DialogTemplate &StandortDialog::Template()
     return dialog;
 }
 
-StandortDialog::StandortDialog(QWidget *parent, Workspace *workspace, StatusWindow *statusLine)
-    : BaseDialog(parent, Template(), HelpContextNumber), Frame(workspace), StatusLine(statusLine)
+StandortDialog::StandortDialog(QWidget *parent, ProgramState &state, Workspace *workspace,
+                               StatusWindow *statusLine)
+    : BaseDialog(parent, Template(), HelpContextNumber), Records(state), Frame(workspace), StatusLine(statusLine)
 {
     QListWidget *list = ListBox(IdListe);
     connect(list, &QListWidget::currentRowChanged, this, &StandortDialog::FillEdits);
@@ -96,7 +97,7 @@ StandortDialog::~StandortDialog()
 
 void StandortDialog::SetupWindow()
 {
-    if (!LoadStandortList(Standorte, this)) {
+    if (!LoadStandortList(Standorte, Records.Paths.DataFiles, this)) {
         // Ended once the dialog's own loop runs: ending it while it is
         // being shown would leave that loop waiting.
         QMetaObject::invokeMethod(this, [this] { done(IdCancel); }, Qt::QueuedConnection);
@@ -104,12 +105,12 @@ void StandortDialog::SetupWindow()
     }
     ShowList();
     ListBox(IdListe)->setFocus();
-    int row = Standorte.FindPrefix(CurrentStandort.Ort);
+    int row = Standorte.FindPrefix(Records.CurrentStandort.Ort);
     if (row < 0)
         row = 0;
     SelectRow(row);
     ScrollToTop(row);
-    SommerzeitBox()->setChecked(CurrentStandort.Sommerzeit != 0);
+    SommerzeitBox()->setChecked(Records.CurrentStandort.Sommerzeit != 0);
 }
 
 void StandortDialog::HandleCommand(int id)
@@ -225,9 +226,9 @@ void StandortDialog::Choose()
     const int row = ListBox(IdListe)->currentRow();
     if (row < 0)
         return;
-    CurrentStandort = StandortEintrag::ToStandort(Standorte.At(row), SommerzeitBox()->isChecked());
+    Records.CurrentStandort = StandortEintrag::ToStandort(Standorte.At(row), SommerzeitBox()->isChecked());
     if (StatusLine != nullptr)
-        StatusLine->SetStatusText(QStringLiteral(" Gew\u00E4hlter Ort: ") + CurrentStandort.Ort);
+        StatusLine->SetStatusText(QStringLiteral(" Gew\u00E4hlter Ort: ") + Records.CurrentStandort.Ort);
 }
 
 void StandortDialog::Show()
@@ -265,8 +266,8 @@ void StandortDialog::ScrollToTop(int row)
 
 void StandortDialog::SaveIfWanted()
 {
-    if (ProgramOptions.StandortlisteSichern != 0)
-        SaveStandortList(Standorte, this);
+    if (Records.ProgramOptions.StandortlisteSichern != 0)
+        SaveStandortList(Standorte, Records.Paths.DataFiles, this);
 }
 
 void StandortDialog::SetEditText(int id, const QString &text)

@@ -9,6 +9,7 @@ class QCheckBox;
 class QListWidgetItem;
 class StatusWindow;
 class Workspace;
+struct ProgramState;
 
 // The location dialog "STANDORTDLG": the list of named places from
 // "STAEDTE.DAT", where places are inserted and deleted, one is chosen as the
@@ -32,9 +33,11 @@ public:
     };
     static constexpr int HelpContextNumber = 2005;
 
-    // "Zeigen" opens the show-location window in `workspace` (when null, it
-    // only ends the dialog); `statusLine` may be null.
-    StandortDialog(QWidget *parent, Workspace *workspace, StatusWindow *statusLine);
+    // "Wählen" sets the current location of `state`, whose options and data
+    // folders the list file follows; "Zeigen" opens the show-location window
+    // in `workspace` (when null, it only ends the dialog); `statusLine` may
+    // be null.
+    StandortDialog(QWidget *parent, ProgramState &state, Workspace *workspace, StatusWindow *statusLine);
     ~StandortDialog() override;
 
     static const DialogTemplate &Template();
@@ -73,6 +76,7 @@ private:
     static int TypedLength(int id);
     QCheckBox *SommerzeitBox() const;
 
+    ProgramState &Records;
     Workspace *Frame;
     StatusWindow *StatusLine;
     StandortList Standorte;

@@ -28,9 +28,9 @@ void ShowFileError(QWidget *parent, const QString &text, const QString &path)
 }
 } // namespace
 
-bool LoadStandortList(StandortList &list, QWidget *parent)
+bool LoadStandortList(StandortList &list, const DataPlaces &places, QWidget *parent)
 {
-    const QString path = FindDataFile(StandortFileName);
+    const QString path = FindDataFile(places, StandortFileName);
     if (!path.isEmpty() && list.ReadFile(path)) {
         if (list.WasCut())
             ShowMessage(parent, CutListText(), QStringLiteral("Information"), MessageButtons::Ok,
@@ -41,12 +41,12 @@ bool LoadStandortList(StandortList &list, QWidget *parent)
     return false;
 }
 
-bool SaveStandortList(const StandortList &list, QWidget *parent)
+bool SaveStandortList(const StandortList &list, const DataPlaces &places, QWidget *parent)
 {
     // The user was told at loading that a cut list is not saved.
     if (list.WasCut())
         return false;
-    const QString path = DataFileToWrite(list.FileName(), StandortFileName);
+    const QString path = DataFileToWrite(places, list.FileName(), StandortFileName);
     if (list.WriteFile(path))
         return true;
     ShowFileError(parent, QStringLiteral("Liste kann nicht gespeichert werden!"), path);

@@ -5,6 +5,7 @@
 #include <QImage>
 
 class DeviceContext;
+class StretchCache;
 
 // The two bitmap drawing operations of the program. Both take the bitmap
 // by reference without keeping it, draw nothing for a null bitmap, and
@@ -12,9 +13,10 @@ class DeviceContext;
 
 // Fills the rectangle left, top, right, bottom (logical units of the
 // context) with the whole bitmap, stretched. On a display the stretched
-// picture is kept per bitmap and target size, so repainting a window of
-// unchanged size does not stretch again.
-void DrawBitmapStretched(DeviceContext &dc, int left, int top, int right, int bottom, const QImage &bitmap);
+// picture is kept in `cache` per bitmap and target size, so repainting a
+// window of unchanged size does not stretch again.
+void DrawBitmapStretched(DeviceContext &dc, int left, int top, int right, int bottom, const QImage &bitmap,
+                         StretchCache &cache);
 
 // Draws the whole bitmap at its own size with its top-left corner at x, y.
 void DrawBitmapAt(DeviceContext &dc, int x, int y, const QImage &bitmap);

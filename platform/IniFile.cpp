@@ -3,60 +3,46 @@
 #include "platform/IniFile.h"
 
 #include "platform/AtomicFile.h"
-#include "profile/ProfileFile.h"
 
 #include <limits>
-#include <optional>
 
-namespace
+IniFile::IniFile(const QString &file) : File(file)
 {
-// The last profile file read, as long as it stays unchanged on the disk.
-struct CachedProfile
-{
-    QString Path;
-    FileStamp Stamp;
-    ProfileFile Profile;
-};
+}
 
-std::optional<CachedProfile> Cached;
-quint64 Reads = 0;
-
-// The profile of file as it is now; Missing gives an empty profile.
-OutsideFileStatus Current(const QString &file, ProfileFile &profile)
+OutsideFileStatus IniFile::Current(ProfileFile &profile)
 {
     bool regular = false;
-    const std::optional<FileStamp> stamp = StampOf(file, regular);
+    const std::optional<FileStamp> stamp = StampOf(File, regular);
     profile = ProfileFile();
     if (!stamp)
         return OutsideFileStatus::Missing;
     if (!regular)
         return OutsideFileStatus::Refused;
-    if (Cached && Cached->Path == file && Cached->Stamp == *stamp) {
+    if (Cached && Cached->Stamp == *stamp) {
         profile = Cached->Profile;
         return OutsideFileStatus::Read;
     }
     Cached.reset();
     FileStamp readStamp;
     ++Reads;
-    const OutsideFileStatus status = ProfileFile::Load(file, profile, &readStamp);
+    const OutsideFileStatus status = ProfileFile::Load(File, profile, &readStamp);
     if (status == OutsideFileStatus::Read)
-        Cached = CachedProfile {file, readStamp, profile};
+        Cached = Kept {readStamp, profile};
     return status;
 }
 
-bool Find(const QString &file, const QString &section, const QString &key, QString &value)
+bool IniFile::Find(const QString &section, const QString &key, QString &value)
 {
     ProfileFile profile;
-    Current(file, profile);
+    Current(profile);
     return profile.Find(section, key, value);
 }
-} // namespace
 
-int ReadProfileInt(const QString &file, const QString &section, const QString &key,
-                   int defaultValue)
+int IniFile::ReadInt(const QString &section, const QString &key, int defaultValue)
 {
     QString value;
-    if (!Find(file, section, key, value))
+    if (!Find(section, key, value))
         return defaultValue;
     qsizetype i = 0;
     const bool negative = value.startsWith(QLatin1Char('-'));
@@ -72,40 +58,33 @@ int ReadProfileInt(const QString &file, const QString &section, const QString &k
     return static_cast<int>(negative ? -number : number);
 }
 
-QString ReadProfileString(const QString &file, const QString &section, const QString &key,
-                          const QString &defaultValue, int bufferSize)
+QString IniFile::ReadString(const QString &section, const QString &key, const QString &defaultValue,
+                            int bufferSize)
 {
     QString value;
-    if (!Find(file, section, key, value))
+    if (!Find(section, key, value))
         value = defaultValue;
     return value.left(qMax(0, bufferSize - 1));
 }
 
-bool WriteProfileStrings(const QString &file, const QString &section,
-                         const QList<std::pair<QString, QString>> &entries)
+bool IniFile::WriteStrings(const QString &section, const QList<std::pair<QString, QString>> &entries)
 {
     ProfileFile profile;
-    const OutsideFileStatus status = Current(file, profile);
+    const OutsideFileStatus status = Current(profile);
     if (status != OutsideFileStatus::Read && status != OutsideFileStatus::Missing)
         return false;
     for (const auto &[key, value] : entries)
         profile.Set(section, key, value);
     Cached.reset();
-    if (!WriteFileAtomically(file, profile.ToBytes()))
+    if (!WriteFileAtomically(File, profile.ToBytes()))
         return false;
     bool regular = false;
-    if (const std::optional<FileStamp> stamp = StampOf(file, regular); stamp && regular)
-        Cached = CachedProfile {file, *stamp, profile};
+    if (const std::optional<FileStamp> stamp = StampOf(File, regular); stamp && regular)
+        Cached = Kept {*stamp, profile};
     return true;
 }
 
-bool WriteProfileString(const QString &file, const QString &section, const QString &key,
-                        const QString &value)
+bool IniFile::WriteString(const QString &section, const QString &key, const QString &value)
 {
-    return WriteProfileStrings(file, section, {{key, value}});
-}
-
-quint64 ProfileFileReads()
-{
-    return Reads;
+    return WriteStrings(section, {{key, value}});
 }

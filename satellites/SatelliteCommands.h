@@ -4,16 +4,21 @@
 
 class CommandHandlers;
 class Workspace;
+struct SatelliteSelection;
+struct SkyDialogFields;
 
-// The commands of the satellites, run in `workspace`: 230, 231 and 232.
-void RegisterSatelliteCommands(CommandHandlers &handlers, Workspace &workspace);
+// The commands of the satellites, run in `workspace`: 230, 231 and 232. The
+// satellite dialog keeps its moment texts in `fields` (the set the sky
+// dialog shares) and its choice in `selection`; both live for the run.
+void RegisterSatelliteCommands(CommandHandlers &handlers, Workspace &workspace, SkyDialogFields &fields,
+                               SatelliteSelection &selection);
 
 // Command 230 "&Liste berechnen": a new satellite list window each time.
 void RunSatelliteListCommand(Workspace &workspace);
 
 // Command 231 "&Eingabe über Weltkarte": the satellite input map, one at a time.
-void RunSatelliteMapCommand(Workspace &workspace);
+void RunSatelliteMapCommand(Workspace &workspace, SkyDialogFields &fields, SatelliteSelection &selection);
 
 // Command 232 "&Höhe/Richtung anzeigen": the satellite dialog for the
 // current location, then on OK a new satellite sky window.
-void RunSatelliteSkyCommand(Workspace &workspace);
+void RunSatelliteSkyCommand(Workspace &workspace, SkyDialogFields &fields, SatelliteSelection &selection);

@@ -3,7 +3,6 @@
 #include "satellites/SatelliteDialog.h"
 
 #include "app/FieldLabels.h"
-#include "app/Standort.h"
 #include "satellites/SatelliteListBox.h"
 #include "sky/SkyMomentBinding.h"
 
@@ -41,11 +40,11 @@ DialogTemplate SatelliteDialog::Template()
     return t;
 }
 
-SatelliteDialog::SatelliteDialog(QWidget *parent, StatusWindow *statusLine, SkyDialogFields &fields,
-                                 SatelliteSelection &selection)
+SatelliteDialog::SatelliteDialog(QWidget *parent, StatusWindow *statusLine, const QString &ort,
+                                 const QString &satelliteFile, SkyDialogFields &fields, SatelliteSelection &selection)
     : BaseDialog(parent, Template(), HelpContextNumber),
-      PlaceNote(statusLine, QStringLiteral("Himmel über ") + CurrentStandort.Ort + QStringLiteral(" wird angezeigt")),
-      Selection(selection)
+      PlaceNote(statusLine, QStringLiteral("Himmel über ") + ort + QStringLiteral(" wird angezeigt")),
+      SatelliteFilePath(satelliteFile), Selection(selection)
 {
     BindSkyMomentFields(*this, {IdYear, IdMonth, IdDay, IdTime, IdZone}, fields);
     ConnectFieldLabels(*this, {ListBox(IdSatellite), Edit(IdYear), Edit(IdMonth), Edit(IdDay), Edit(IdTime),
@@ -58,8 +57,8 @@ SatelliteDialog::SatelliteDialog(QWidget *parent, StatusWindow *statusLine, SkyD
 
 void SatelliteDialog::SetupWindow()
 {
-    if (!SatelliteListBox::Fill(*ListBox(IdSatellite), Template()))
-        SatelliteListBox::RefuseDialog(*this);
+    if (!SatelliteListBox::Fill(*ListBox(IdSatellite), Template(), SatelliteFilePath))
+        SatelliteListBox::RefuseDialog(*this, SatelliteFilePath);
 }
 
 void SatelliteDialog::Choose()

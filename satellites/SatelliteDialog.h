@@ -29,9 +29,11 @@ public:
     };
     static constexpr int HelpContextNumber = 2002;
 
-    // `statusLine` may be null; `fields` is the transfer record.
-    SatelliteDialog(QWidget *parent, StatusWindow *statusLine, SkyDialogFields &fields,
-                    SatelliteSelection &selection = CurrentSatelliteSelection);
+    // `statusLine` may be null, where the dialog names the place `ort`; the
+    // list shows the satellite file `satelliteFile`; `fields` is the
+    // transfer record.
+    SatelliteDialog(QWidget *parent, StatusWindow *statusLine, const QString &ort, const QString &satelliteFile,
+                    SkyDialogFields &fields, SatelliteSelection &selection);
 
     static DialogTemplate Template();
 
@@ -42,5 +44,6 @@ private:
     void Choose();
 
     StatusLineNote PlaceNote;
+    QString SatelliteFilePath;
     SatelliteSelection &Selection;
 };

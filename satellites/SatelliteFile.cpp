@@ -36,10 +36,10 @@ QStringList CompleteLines(const QByteArray &bytes)
 namespace SatelliteFile
 {
 
-QString FileName()
+QString FileName(const DataPlaces &places)
 {
     const QString name = QStringLiteral("SATELLIT.DAT");
-    const QString found = FindDataFile(name);
+    const QString found = FindDataFile(places, name);
     return found.isEmpty() ? name : found;
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QIODevice;
+struct DataPlaces;
 
 // The satellite list file "SATELLIT.DAT", looked for in the program's
 // current directory, then in its data folders (FindDataFile): one satellite
@@ -33,10 +34,11 @@ struct Contents
     QStringList Lines;
 };
 
-// The file found, or the bare name when there is none.
-QString FileName();
+// The file found in the current directory or in `places`, or the bare
+// name when there is none.
+QString FileName(const DataPlaces &places);
 
-Contents Read(const QString &path = FileName());
+Contents Read(const QString &path);
 
 // The list from an opened device that holds `size` bytes (at most
 // MaxFileSize). When the device delivers less, the lines complete before

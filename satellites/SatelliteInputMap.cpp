@@ -8,8 +8,10 @@
 #include <QIcon>
 #include <QMouseEvent>
 
-SatelliteInputMap::SatelliteInputMap(Workspace &workspace, const QString &title)
-    : WorldMapWindow(nullptr, title, workspace.PrinterObject(), workspace.StatusLine()), Host(workspace)
+SatelliteInputMap::SatelliteInputMap(Workspace &workspace, SkyDialogFields &fields, SatelliteSelection &selection,
+                                     const QString &title)
+    : WorldMapWindow(nullptr, title, workspace.PrinterObject(), workspace.StatusLine(), workspace.State()),
+      Host(workspace), Fields(fields), Selection(selection)
 {
     setObjectName(QStringLiteral("OXSATINPUTMAPWIN"));
     setWindowIcon(QIcon(QStringLiteral(":/locations/WORLDMAPICON.xpm")));
@@ -20,7 +22,8 @@ void SatelliteInputMap::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && Dragging()) {
         const SatelliteSkyPlace place{PickedLongitude(), PickedLatitude(), QString(), SuggestedZeitzone()};
-        RunSatelliteSkyRequest(Host, place, {QStringLiteral("Satelittenposition"), PrinterObject, StatusLine, true});
+        RunSatelliteSkyRequest(Host, Fields, Selection, place,
+                               {QStringLiteral("Satelittenposition"), PrinterObject, StatusLine, true});
     }
     WorldMapWindow::mouseReleaseEvent(event);
 }

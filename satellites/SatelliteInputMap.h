@@ -5,10 +5,13 @@
 #include "app/WorldMapWindow.h"
 
 class Workspace;
+struct SatelliteSelection;
+struct SkyDialogFields;
 
 // The satellite input map "OXSATINPUTMAPWIN": the world map on which a
 // place is picked by dragging; releasing the button asks for a satellite
-// and a moment and opens a satellite sky window for the picked place.
+// and a moment (kept in `fields` and `selection`, which live longer than
+// the map) and opens a satellite sky window for the picked place.
 class SatelliteInputMap : public WorldMapWindow
 {
     Q_OBJECT
@@ -16,11 +19,14 @@ class SatelliteInputMap : public WorldMapWindow
 public:
     static constexpr int HelpContextNumber = 2540;
 
-    SatelliteInputMap(Workspace &workspace, const QString &title);
+    SatelliteInputMap(Workspace &workspace, SkyDialogFields &fields, SatelliteSelection &selection,
+                      const QString &title);
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     Workspace &Host;
+    SkyDialogFields &Fields;
+    SatelliteSelection &Selection;
 };

@@ -14,11 +14,11 @@
 namespace SatelliteListBox
 {
 
-bool Fill(QListWidget &list, const DialogTemplate &dialogTemplate)
+bool Fill(QListWidget &list, const DialogTemplate &dialogTemplate, const QString &path)
 {
     const QSize base = DialogBuilder::BaseUnits(DialogBuilder::TemplateFont(dialogTemplate));
     list.setItemDelegate(new TabStopDelegate({qreal(DialogBuilder::ToPixels(TabStop, 0, 0, 0, base).x())}, &list));
-    const SatelliteFile::Contents file = SatelliteFile::Read();
+    const SatelliteFile::Contents file = SatelliteFile::Read(path);
     if (file.State != SatelliteFile::Status::Read)
         return false;
     // Filling is no choice of the user's: the selection stays as it was.
@@ -30,11 +30,11 @@ bool Fill(QListWidget &list, const DialogTemplate &dialogTemplate)
     return true;
 }
 
-void RefuseDialog(TemplateDialog &dialog)
+void RefuseDialog(TemplateDialog &dialog, const QString &path)
 {
     ShowMessage(&dialog,
                 QStringLiteral("Fehler beim Lesen der Satellitendaten\n")
-                    + QDir::toNativeSeparators(SatelliteFile::FileName()),
+                    + QDir::toNativeSeparators(path),
                 QStringLiteral("Fehler"), MessageButtons::Ok, MessageIcon::Stop);
     // Ended once the dialog's own loop runs: ending it while it is being
     // shown would leave that loop waiting.

@@ -3,6 +3,7 @@
 #pragma once
 
 class QListWidget;
+class QString;
 class TemplateDialog;
 struct DialogTemplate;
 
@@ -14,11 +15,12 @@ namespace SatelliteListBox
 {
 constexpr int TabStop = 95; // dialog units
 
-// Fills `list` of a dialog built from `dialogTemplate` without reporting it
-// as a choice; false when the file could not be read.
-bool Fill(QListWidget &list, const DialogTemplate &dialogTemplate);
+// Fills `list` of a dialog built from `dialogTemplate` from the satellite
+// file `path` without reporting it as a choice; false when the file could
+// not be read.
+bool Fill(QListWidget &list, const DialogTemplate &dialogTemplate, const QString &path);
 
-// The answer to a file that could not be read: "Fehler beim Lesen der
-// Satellitendaten", owned by the dialog, which then ends as cancelled.
-void RefuseDialog(TemplateDialog &dialog);
+// The answer to the file `path` that could not be read: "Fehler beim Lesen
+// der Satellitendaten", owned by the dialog, which then ends as cancelled.
+void RefuseDialog(TemplateDialog &dialog, const QString &path);
 }

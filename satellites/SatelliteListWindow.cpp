@@ -4,7 +4,6 @@
 
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
-#include "app/Standort.h"
 #include "platform/MessageBox.h"
 #include "satellites/SatelliteFile.h"
 #include "satellites/SatelliteLine.h"
@@ -14,8 +13,9 @@
 #include <QDir>
 #include <QIcon>
 
-SatelliteListWindow::SatelliteListWindow(QWidget *parent, const QString &title, Printer *printer)
-    : TextResultWindow(parent, title, printer)
+SatelliteListWindow::SatelliteListWindow(QWidget *parent, const QString &title, Printer *printer,
+                                         const QString &satelliteFile, const Standort &place)
+    : TextResultWindow(parent, title, printer), SatelliteFilePath(satelliteFile), Place(place)
 {
     setObjectName(QStringLiteral("OXSATWINDOW"));
     setWindowIcon(QIcon(QStringLiteral(":/satellites/SATLISTICON.xpm")));
@@ -29,14 +29,13 @@ void SatelliteListWindow::FillContent()
 {
     // A file that breaks off while it is read keeps the lines read so far
     // and is reported as a missing one: either way the list is incomplete.
-    const QString path = SatelliteFile::FileName();
+    const QString &path = SatelliteFilePath;
     const SatelliteFile::Contents file = SatelliteFile::Read(path);
     if (file.State != SatelliteFile::Status::Read)
         ShowMessage(Frame(),
                     QStringLiteral("Keine Daten zur Satellitenberechnung gefunden!\n") + QDir::toNativeSeparators(path),
                     QStringLiteral("Fehler"), MessageButtons::Ok, MessageIcon::Stop);
     FileLines = file.Lines;
-    Place = CurrentStandort;
     const QStringList lines =
         SatelliteListContent::SatelliteLines(FileLines, Place) + SatelliteListContent::PlaceLines(Place);
     for (const QString &line : lines)

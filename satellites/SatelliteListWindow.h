@@ -16,7 +16,9 @@ class SatelliteListWindow : public TextResultWindow
 public:
     static constexpr int HelpContextNumber = 2530;
 
-    SatelliteListWindow(QWidget *parent, const QString &title, Printer *printer);
+    // The list is of the satellite file `satelliteFile` for `place`.
+    SatelliteListWindow(QWidget *parent, const QString &title, Printer *printer, const QString &satelliteFile,
+                        const Standort &place);
 
 protected:
     void FillContent() override;
@@ -24,6 +26,7 @@ protected:
     QByteArray CsvFileText() const override;
 
 private:
+    QString SatelliteFilePath;
     QStringList FileLines;
     Standort Place;
 };

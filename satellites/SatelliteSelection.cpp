@@ -4,8 +4,6 @@
 
 #include "app/NumberFields.h"
 
-SatelliteSelection CurrentSatelliteSelection;
-
 void SatelliteSelection::Choose(const QString &listLine)
 {
     const QString line = listLine.left(LineLength);

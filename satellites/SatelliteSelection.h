@@ -4,8 +4,8 @@
 
 #include <QString>
 
-// The satellite last chosen in the satellite dialog's list; kept from one
-// dialog to the next. Empty name and longitude 0 until the first choice.
+// The satellite last chosen in the satellite dialog's list; the program
+// keeps one from one dialog to the next. Empty name and longitude 0 until the first choice.
 struct SatelliteSelection
 {
     static constexpr int NameLength = 40;
@@ -21,6 +21,3 @@ struct SatelliteSelection
     // is read from its second character on.
     void Choose(const QString &listLine);
 };
-
-// The one selection of the program.
-extern SatelliteSelection CurrentSatelliteSelection;

@@ -3,10 +3,12 @@
 #include "satellites/SatelliteSkyRequestFlow.h"
 
 #include "app/ProgramPaths.h"
+#include "app/ProgramState.h"
 #include "app/StatusWindow.h"
 #include "app/Workspace.h"
 #include "platform/TemplateDialog.h"
 #include "satellites/SatelliteDialog.h"
+#include "satellites/SatelliteFile.h"
 #include "satellites/SatelliteRequest.h"
 #include "satellites/SatelliteSelection.h"
 #include "satellites/SatelliteSkyWindow.h"
@@ -15,14 +17,17 @@
 
 #include <QDate>
 
-void RunSatelliteSkyRequest(Workspace &workspace, const SatelliteSkyPlace &place,
-                            const SatelliteSkyOpening &opening)
+void RunSatelliteSkyRequest(Workspace &workspace, SkyDialogFields &fields, SatelliteSelection &selection,
+                            const SatelliteSkyPlace &place, const SatelliteSkyOpening &opening)
 {
-    PresetSkyDialogFields(CurrentSkyDialogFields, QDate::currentDate(), place.Zeitzone);
+    PresetSkyDialogFields(fields, QDate::currentDate(), place.Zeitzone);
+    const ProgramState &state = workspace.State();
     int answer = TemplateDialog::IdCancel;
     {
-        // The dialog names the place in the status line until it is destroyed.
-        SatelliteDialog dialog(workspace.FrameWindow(), opening.StatusLine, CurrentSkyDialogFields);
+        // The dialog names the current location in the status line until it
+        // is destroyed.
+        SatelliteDialog dialog(workspace.FrameWindow(), opening.StatusLine, state.CurrentStandort.Ort,
+                               SatelliteFile::FileName(state.Paths.DataFiles), fields, selection);
         if (opening.QuietStatusLine && opening.StatusLine)
             opening.StatusLine->SetStatusText(QString());
         answer = workspace.ExecDialog(dialog);
@@ -30,9 +35,9 @@ void RunSatelliteSkyRequest(Workspace &workspace, const SatelliteSkyPlace &place
     if (answer != TemplateDialog::IdOk)
         return;
     const SkyRequest sky =
-        SkyRequestFromFields(CurrentSkyDialogFields, place.Longitude, place.Latitude, place.PlaceName);
-    const SatelliteRequest request = MakeSatelliteRequest(sky, CurrentSatelliteSelection);
+        SkyRequestFromFields(fields, place.Longitude, place.Latitude, place.PlaceName);
+    const SatelliteRequest request = MakeSatelliteRequest(sky, selection);
     auto *window = new SatelliteSkyWindow(nullptr, opening.Title, opening.PrinterObject, request);
-    window->SetPlanetsShown(LoadPlanetsShown(SettingsFile));
+    window->SetPlanetsShown(LoadPlanetsShown(state.Paths.SettingsFile));
     workspace.OpenChild(window);
 }

@@ -7,6 +7,8 @@
 class Printer;
 class StatusWindow;
 class Workspace;
+struct SatelliteSelection;
+struct SkyDialogFields;
 
 // The place a satellite sky window is asked for: the current location
 // from the menu, a picked point (with an empty name) from the map.
@@ -29,8 +31,9 @@ struct SatelliteSkyOpening
     bool QuietStatusLine = false;
 };
 
-// Presets the moment texts for today and the place's zone, runs the
-// satellite dialog and on OK opens in `workspace` a satellite sky window
-// for the place, the moment of the texts and the satellite chosen.
-void RunSatelliteSkyRequest(Workspace &workspace, const SatelliteSkyPlace &place,
-                            const SatelliteSkyOpening &opening);
+// Presets the moment texts `fields` for today and the place's zone, runs
+// the satellite dialog (which keeps its choice in `selection`) and on OK
+// opens in `workspace` a satellite sky window for the place, the moment of
+// the texts and the satellite chosen.
+void RunSatelliteSkyRequest(Workspace &workspace, SkyDialogFields &fields, SatelliteSelection &selection,
+                            const SatelliteSkyPlace &place, const SatelliteSkyOpening &opening);

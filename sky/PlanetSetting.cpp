@@ -13,11 +13,11 @@ const QString PlanetenZeigen = QStringLiteral("Planeten zeigen");
 
 bool LoadPlanetsShown(const QString &settingsFile)
 {
-    return ReadProfileInt(settingsFile, SettingsKeys::Einstellungen, PlanetenZeigen, 1) != 0;
+    return IniFile(settingsFile).ReadInt(SettingsKeys::Einstellungen, PlanetenZeigen, 1) != 0;
 }
 
 bool SavePlanetsShown(const QString &settingsFile, bool shown)
 {
-    return WriteProfileString(settingsFile, SettingsKeys::Einstellungen, PlanetenZeigen,
-                              shown ? QStringLiteral("1") : QStringLiteral("0"));
+    return IniFile(settingsFile).WriteString(SettingsKeys::Einstellungen, PlanetenZeigen,
+                                             shown ? QStringLiteral("1") : QStringLiteral("0"));
 }

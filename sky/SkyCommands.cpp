@@ -4,8 +4,7 @@
 
 #include "app/CommandHandlers.h"
 #include "app/Commands.h"
-#include "app/ProgramPaths.h"
-#include "app/Standort.h"
+#include "app/ProgramState.h"
 #include "app/Workspace.h"
 #include "platform/MessageBox.h"
 #include "sky/PlanetSetting.h"
@@ -18,15 +17,16 @@
 
 #include <QDate>
 
-void RegisterSkyCommands(CommandHandlers &handlers, Workspace &workspace)
+void RegisterSkyCommands(CommandHandlers &handlers, Workspace &workspace, SkyDialogFields &fields)
 {
-    handlers.Add(Cmd::Sky, [&workspace] { RunSkyCommand(workspace); });
-    handlers.Add(Cmd::SkyMap, [&workspace] { RunSkyMapCommand(workspace); });
+    handlers.Add(Cmd::Sky, [&workspace, &fields] { RunSkyCommand(workspace, fields); });
+    handlers.Add(Cmd::SkyMap, [&workspace, &fields] { RunSkyMapCommand(workspace, fields); });
     handlers.Add(Cmd::RealTimeSky, [&workspace] { RunRealTimeSkyCommand(workspace); });
     handlers.AddRefreshClass(RealTimeSkyWindow::staticMetaObject);
-    handlers.Add(Cmd::PlanetsShown, [&workspace] { TogglePlanetsShown(workspace, SettingsFile); });
-    handlers.Add(Cmd::PlanetTable, [&workspace] { RunPlanetTableCommand(workspace); });
-    workspace.SetCommandChecked(Cmd::PlanetsShown, LoadPlanetsShown(SettingsFile));
+    handlers.Add(Cmd::PlanetsShown,
+                 [&workspace] { TogglePlanetsShown(workspace, workspace.State().Paths.SettingsFile); });
+    handlers.Add(Cmd::PlanetTable, [&workspace, &fields] { RunPlanetTableCommand(workspace, fields); });
+    workspace.SetCommandChecked(Cmd::PlanetsShown, LoadPlanetsShown(workspace.State().Paths.SettingsFile));
 }
 
 void ShowPlanetsIn(QWidget *window, bool shown)
@@ -49,46 +49,46 @@ void TogglePlanetsShown(Workspace &workspace, const QString &settingsFile)
         ShowPlanetsIn(window, shown);
 }
 
-void RunPlanetTableCommand(Workspace &workspace)
+void RunPlanetTableCommand(Workspace &workspace, SkyDialogFields &fields)
 {
-    PresetSkyDialogFields(CurrentSkyDialogFields, QDate::currentDate(), CurrentStandort.Zeitzone);
+    const Standort &place = workspace.State().CurrentStandort;
+    PresetSkyDialogFields(fields, QDate::currentDate(), place.Zeitzone);
     int answer = TemplateDialog::IdCancel;
     {
-        SkyDialog dialog(workspace.FrameWindow(), workspace.StatusLine(), CurrentStandort.Ort, CurrentSkyDialogFields);
+        SkyDialog dialog(workspace.FrameWindow(), workspace.StatusLine(), place.Ort, fields);
         answer = workspace.ExecDialog(dialog);
     }
     if (answer != TemplateDialog::IdOk)
         return;
-    const SkyRequest request = SkyRequestFromFields(CurrentSkyDialogFields, CurrentStandort.Laenge,
-                                                    CurrentStandort.Breite, CurrentStandort.Ort);
+    const SkyRequest request = SkyRequestFromFields(fields, place.Laenge, place.Breite, place.Ort);
     workspace.OpenChild(new PlanetTableWindow(nullptr, workspace.PrinterObject(), request));
 }
 
-void RunSkyCommand(Workspace &workspace)
+void RunSkyCommand(Workspace &workspace, SkyDialogFields &fields)
 {
-    PresetSkyDialogFields(CurrentSkyDialogFields, QDate::currentDate(), CurrentStandort.Zeitzone);
+    const Standort &place = workspace.State().CurrentStandort;
+    PresetSkyDialogFields(fields, QDate::currentDate(), place.Zeitzone);
     int answer = TemplateDialog::IdCancel;
     {
         // The dialog names the place in the status line until it is destroyed.
-        SkyDialog dialog(workspace.FrameWindow(), workspace.StatusLine(), CurrentStandort.Ort, CurrentSkyDialogFields);
+        SkyDialog dialog(workspace.FrameWindow(), workspace.StatusLine(), place.Ort, fields);
         answer = workspace.ExecDialog(dialog);
     }
     if (answer != TemplateDialog::IdOk)
         return;
-    const SkyRequest request = SkyRequestFromFields(CurrentSkyDialogFields, CurrentStandort.Laenge,
-                                                    CurrentStandort.Breite, CurrentStandort.Ort);
+    const SkyRequest request = SkyRequestFromFields(fields, place.Laenge, place.Breite, place.Ort);
     auto *window = new SkyWindow(nullptr, QStringLiteral("Himmel"), workspace.PrinterObject(), request);
-    ShowPlanetsIn(window, LoadPlanetsShown(SettingsFile));
+    ShowPlanetsIn(window, LoadPlanetsShown(workspace.State().Paths.SettingsFile));
     workspace.OpenChild(window);
 }
 
-void RunSkyMapCommand(Workspace &workspace)
+void RunSkyMapCommand(Workspace &workspace, SkyDialogFields &fields)
 {
     if (SkyInputMap *map = workspace.FindChild<SkyInputMap>()) {
         workspace.Activate(map);
         return;
     }
-    workspace.OpenChild(new SkyInputMap(workspace, QStringLiteral("Karte für Himmelberechnung")));
+    workspace.OpenChild(new SkyInputMap(workspace, fields, QStringLiteral("Karte für Himmelberechnung")));
 }
 
 void RunRealTimeSkyCommand(Workspace &workspace)
@@ -97,8 +97,9 @@ void RunRealTimeSkyCommand(Workspace &workspace)
         workspace.Activate(sky);
         return;
     }
+    const ProgramState &state = workspace.State();
     auto *window = new RealTimeSkyWindow(nullptr, QStringLiteral("Himmel laufend anzeigen"),
-                                         workspace.PrinterObject(), CurrentStandort);
-    ShowPlanetsIn(window, LoadPlanetsShown(SettingsFile));
+                                         workspace.PrinterObject(), state.CurrentStandort);
+    ShowPlanetsIn(window, LoadPlanetsShown(state.Paths.SettingsFile));
     workspace.OpenChild(window);
 }

@@ -9,8 +9,6 @@
 
 #include <cmath>
 
-SkyDialogFields CurrentSkyDialogFields;
-
 namespace {
 
 int IntValue(const QString &text)

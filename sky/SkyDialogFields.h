@@ -8,7 +8,8 @@
 #include <QString>
 
 // The texts of the moment dialogs of the sky and satellite views, kept
-// from one dialog to the next until the next preset.
+// from one dialog to the next until the next preset. The program has one
+// set that both dialogs share, empty at program start.
 struct SkyDialogFields
 {
     QString YearField;  // at most 4 characters
@@ -17,9 +18,6 @@ struct SkyDialogFields
     QString TimeField;  // "hh:mm"
     QString ZoneField;  // at most 3, whole hours east positive
 };
-
-// The one set of texts both dialogs share; empty at program start.
-extern SkyDialogFields CurrentSkyDialogFields;
 
 // The preset before each dialog: the date `today`, the present time of the
 // PC clock as the engine reads it, and `zone` rounded to whole hours.

@@ -4,6 +4,7 @@
 
 #include "app/ProgramPaths.h"
 #include "app/StatusWindow.h"
+#include "app/ProgramState.h"
 #include "app/Workspace.h"
 #include "sky/SkyDialog.h"
 #include "sky/SkyDialogFields.h"
@@ -14,8 +15,9 @@
 #include <QIcon>
 #include <QMouseEvent>
 
-SkyInputMap::SkyInputMap(Workspace &workspace, const QString &title)
-    : WorldMapWindow(nullptr, title, workspace.PrinterObject(), workspace.StatusLine()), Host(workspace)
+SkyInputMap::SkyInputMap(Workspace &workspace, SkyDialogFields &fields, const QString &title)
+    : WorldMapWindow(nullptr, title, workspace.PrinterObject(), workspace.StatusLine(), workspace.State()),
+      Host(workspace), Fields(fields)
 {
     setObjectName(QStringLiteral("OXHIMMELINPUTMAPWIN"));
     setWindowIcon(QIcon(QStringLiteral(":/locations/WORLDMAPICON.xpm")));
@@ -31,10 +33,10 @@ void SkyInputMap::mouseReleaseEvent(QMouseEvent *event)
 
 void SkyInputMap::OpenSkyOfThePick()
 {
-    PresetSkyDialogFields(CurrentSkyDialogFields, QDate::currentDate(), SuggestedZeitzone());
+    PresetSkyDialogFields(Fields, QDate::currentDate(), SuggestedZeitzone());
     int answer = TemplateDialog::IdCancel;
     {
-        SkyDialog dialog(Host.FrameWindow(), StatusLine, QString(), CurrentSkyDialogFields);
+        SkyDialog dialog(Host.FrameWindow(), StatusLine, QString(), Fields);
         // A picked point has no place name to show while the dialog is open.
         if (StatusLine)
             StatusLine->SetStatusText(QString());
@@ -43,8 +45,8 @@ void SkyInputMap::OpenSkyOfThePick()
     if (answer != TemplateDialog::IdOk)
         return;
     const SkyRequest request =
-        SkyRequestFromFields(CurrentSkyDialogFields, PickedLongitude(), PickedLatitude(), QString());
+        SkyRequestFromFields(Fields, PickedLongitude(), PickedLatitude(), QString());
     auto *window = new SkyWindow(nullptr, QStringLiteral("Himmelsanzeige"), PrinterObject, request);
-    window->SetPlanetsShown(LoadPlanetsShown(SettingsFile));
+    window->SetPlanetsShown(LoadPlanetsShown(Host.State().Paths.SettingsFile));
     Host.OpenChild(window);
 }

@@ -5,11 +5,13 @@
 #include "app/WorldMapWindow.h"
 
 class Workspace;
+struct SkyDialogFields;
 
 // The map "OXHIMMELINPUTMAPWIN" ("Karte für Himmelberechnung"): a world
 // map on which a drag picks the place of a sky window. When the button is
 // released it asks for the moment through "CALCHIMMEL" and opens the sky
-// over the picked place.
+// over the picked place; the dialog keeps its texts in `fields`, which
+// lives longer than the map.
 class SkyInputMap : public WorldMapWindow
 {
     Q_OBJECT
@@ -17,7 +19,7 @@ class SkyInputMap : public WorldMapWindow
 public:
     static constexpr int HelpContextNumber = 2520;
 
-    SkyInputMap(Workspace &workspace, const QString &title);
+    SkyInputMap(Workspace &workspace, SkyDialogFields &fields, const QString &title);
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -26,4 +28,5 @@ private:
     void OpenSkyOfThePick();
 
     Workspace &Host;
+    SkyDialogFields &Fields;
 };

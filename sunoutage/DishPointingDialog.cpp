@@ -43,11 +43,11 @@ const DialogTemplate &DishPointingDialog::Template()
 }
 
 DishPointingDialog::DishPointingDialog(QWidget *parent, StatusWindow *statusLine, DishPointingFields &fields,
-                                       const QString &placeName, const QString &preferredName,
-                                       double preferredLongitude)
+                                       const QString &placeName, const QString &satelliteFile,
+                                       const QString &preferredName, double preferredLongitude)
     : BaseDialog(parent, Template(), HelpContextNumber),
       PlaceNote(statusLine, QStringLiteral("Antennenausrichtung für ") + placeName),
-      Fields(fields), PreferredName(preferredName), PreferredLongitude(preferredLongitude)
+      Fields(fields), SatelliteFilePath(satelliteFile), PreferredName(preferredName), PreferredLongitude(preferredLongitude)
 {
     SetValidator(IdDiameter, new RangeValidator(int(DishBeam::MinimumDiameter), int(DishBeam::MaximumDiameter)));
     SetValidator(IdFrequency, new DecimalRangeValidator(DishBeam::MinimumFrequency, DishBeam::MaximumFrequency));
@@ -61,8 +61,8 @@ DishPointingDialog::DishPointingDialog(QWidget *parent, StatusWindow *statusLine
 
 void DishPointingDialog::SetupWindow()
 {
-    if (!SatelliteListBox::Fill(*ListBox(IdSatellite), Template())) {
-        SatelliteListBox::RefuseDialog(*this);
+    if (!SatelliteListBox::Fill(*ListBox(IdSatellite), Template(), SatelliteFilePath)) {
+        SatelliteListBox::RefuseDialog(*this, SatelliteFilePath);
         return;
     }
     ChooseKeptSatellite();

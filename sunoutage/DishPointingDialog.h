@@ -30,9 +30,10 @@ public:
     };
     static constexpr int HelpContextNumber = 2007;
 
-    // `statusLine` may be null; `fields` is the transfer record.
+    // `statusLine` may be null; `fields` is the transfer record; the list
+    // shows the satellites of the list file `satelliteFile`.
     DishPointingDialog(QWidget *parent, StatusWindow *statusLine, DishPointingFields &fields, const QString &placeName,
-                       const QString &preferredName, double preferredLongitude);
+                       const QString &satelliteFile, const QString &preferredName, double preferredLongitude);
 
     static const DialogTemplate &Template();
 
@@ -48,6 +49,7 @@ private:
 
     StatusLineNote PlaceNote;
     DishPointingFields &Fields;
+    QString SatelliteFilePath;
     QString PreferredName;
     double PreferredLongitude;
 };

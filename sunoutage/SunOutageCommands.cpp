@@ -4,11 +4,12 @@
 
 #include "app/CommandHandlers.h"
 #include "app/Commands.h"
-#include "app/Standort.h"
 #include "app/ProgramPaths.h"
+#include "app/ProgramState.h"
 #include "app/Workspace.h"
 #include "dish/WorldMagneticModel.h"
 #include "platform/MessageBox.h"
+#include "satellites/SatelliteFile.h"
 #include "satellites/SatelliteSelection.h"
 #include "sunoutage/DishPointingDialog.h"
 #include "sunoutage/DishPointingFields.h"
@@ -20,37 +21,42 @@
 #include <QDate>
 #include <QFileInfo>
 
-#include <memory>
-
-void RegisterSunOutageCommands(CommandHandlers &handlers, Workspace &workspace)
+void RegisterSunOutageCommands(CommandHandlers &handlers, Workspace &workspace, SunOutageFields &fields,
+                               DishPointingFields &pointingFields, SatelliteSelection &selection)
 {
-    handlers.Add(Cmd::SunOutage, [&workspace] { RunSunOutageCommand(workspace); });
-    auto pointingFields = std::make_shared<DishPointingFields>();
-    handlers.Add(Cmd::DishPointing, [&workspace, pointingFields] {
-        const QString model = FindDataFile(QString::fromUtf8(WorldMagneticModel::FileName));
-        const DishPointingContext context{CurrentStandort, CurrentSatelliteSelection.SatelliteName,
-                                          CurrentSatelliteSelection.SatelliteLongitude, QDate::currentDate(),
-                                          model.isEmpty() ? QString() : QFileInfo(model).absolutePath()};
-        RunDishPointingCommand(workspace, *pointingFields, context);
+    handlers.Add(Cmd::SunOutage, [&workspace, &fields] { RunSunOutageCommand(workspace, fields); });
+    handlers.Add(Cmd::DishPointing, [&workspace, &pointingFields, &selection] {
+        const ProgramState &state = workspace.State();
+        const QString model =
+            FindDataFile(state.Paths.DataFiles, QString::fromUtf8(WorldMagneticModel::FileName));
+        const DishPointingContext context{state.CurrentStandort,
+                                          selection.SatelliteName,
+                                          selection.SatelliteLongitude,
+                                          QDate::currentDate(),
+                                          model.isEmpty() ? QString() : QFileInfo(model).absolutePath(),
+                                          SatelliteFile::FileName(state.Paths.DataFiles)};
+        RunDishPointingCommand(workspace, pointingFields, context);
     });
 }
 
-void RunSunOutageCommand(Workspace &workspace)
+void RunSunOutageCommand(Workspace &workspace, SunOutageFields &fields)
 {
-    SunOutageFields &fields = CurrentSunOutageFields;
+    const ProgramState &state = workspace.State();
+    const Standort &place = state.CurrentStandort;
     if (fields.Year.isEmpty())
         fields.Year = QString::number(QDate::currentDate().year());
     int answer = TemplateDialog::IdCancel;
     {
         // The dialog names the place in the status line until it is destroyed.
-        SunOutageDialog dialog(workspace.FrameWindow(), workspace.StatusLine(), fields);
+        SunOutageDialog dialog(workspace.FrameWindow(), workspace.StatusLine(), place.Ort,
+                               SatelliteFile::FileName(state.Paths.DataFiles), fields);
         answer = workspace.ExecDialog(dialog);
     }
     if (answer != TemplateDialog::IdOk)
         return;
     workspace.OpenChild(new SunOutageWindow(nullptr, workspace.PrinterObject(),
-                                            OutageRequestFromFields(fields, CurrentStandort),
-                                            SatelliteNameFromFields(fields), CurrentStandort.Ort));
+                                            OutageRequestFromFields(fields, place),
+                                            SatelliteNameFromFields(fields), place.Ort));
 }
 
 void RunDishPointingCommand(Workspace &workspace, DishPointingFields &fields, const DishPointingContext &context)
@@ -58,7 +64,7 @@ void RunDishPointingCommand(Workspace &workspace, DishPointingFields &fields, co
     int answer = TemplateDialog::IdCancel;
     {
         DishPointingDialog dialog(workspace.FrameWindow(), workspace.StatusLine(), fields, context.Place.Ort,
-                                  context.PreferredSatellite, context.PreferredLongitude);
+                                  context.SatelliteFile, context.PreferredSatellite, context.PreferredLongitude);
         answer = workspace.ExecDialog(dialog);
     }
     if (answer != TemplateDialog::IdOk)

@@ -11,19 +11,25 @@
 class CommandHandlers;
 class Workspace;
 struct DishPointingFields;
+struct SatelliteSelection;
 struct Standort;
+struct SunOutageFields;
 
 // The commands of the sun outages and the dish pointing, run in
 // `workspace`: "&Sonnenstörungen..." and "&Antennenausrichtung..." at the
-// end of the menu "&Satelliten".
-void RegisterSunOutageCommands(CommandHandlers &handlers, Workspace &workspace);
+// end of the menu "&Satelliten". The dialogs keep their texts in `fields`
+// and `pointingFields`; the pointing dialog proposes the satellite chosen
+// last in `selection`. All three live for the run.
+void RegisterSunOutageCommands(CommandHandlers &handlers, Workspace &workspace, SunOutageFields &fields,
+                               DishPointingFields &pointingFields, SatelliteSelection &selection);
 
 // The sun-outage dialog for the current location, then on OK a new
 // sun-outage window.
-void RunSunOutageCommand(Workspace &workspace);
+void RunSunOutageCommand(Workspace &workspace, SunOutageFields &fields);
 
 // What the dish pointing is for: the place, the satellite chosen last in
-// the satellite dialog, today's date and the folder of the magnetic model.
+// the satellite dialog, today's date, the folder of the magnetic model and
+// the satellite list.
 struct DishPointingContext
 {
     const Standort &Place;
@@ -31,6 +37,7 @@ struct DishPointingContext
     double PreferredLongitude = 0;
     QDate Today;
     QString ModelFolder;
+    QString SatelliteFile;
 };
 
 // The dish pointing dialog, then on OK a new dish pointing window; a

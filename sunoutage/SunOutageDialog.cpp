@@ -4,7 +4,6 @@
 
 #include "app/FieldLabels.h"
 #include "app/RangeValidator.h"
-#include "app/Standort.h"
 #include "dish/DishBeam.h"
 #include "platform/MessageBox.h"
 #include "satellites/SatelliteListBox.h"
@@ -41,11 +40,11 @@ const DialogTemplate &SunOutageDialog::Template()
     return dialog;
 }
 
-SunOutageDialog::SunOutageDialog(QWidget *parent, StatusWindow *statusLine, SunOutageFields &fields)
+SunOutageDialog::SunOutageDialog(QWidget *parent, StatusWindow *statusLine, const QString &ort,
+                                 const QString &satelliteFile, SunOutageFields &fields)
     : BaseDialog(parent, Template(), HelpContextNumber),
-      PlaceNote(statusLine,
-                QStringLiteral("Sonnenstörungen werden für ") + CurrentStandort.Ort + QStringLiteral(" berechnet")),
-      Fields(fields)
+      PlaceNote(statusLine, QStringLiteral("Sonnenstörungen werden für ") + ort + QStringLiteral(" berechnet")),
+      SatelliteFilePath(satelliteFile), Fields(fields)
 {
     SetValidator(IdYear, new RangeValidator(FirstYear, LastYear));
     SetValidator(IdDiameter, new RangeValidator(int(DishBeam::MinimumDiameter), int(DishBeam::MaximumDiameter)));
@@ -59,8 +58,8 @@ SunOutageDialog::SunOutageDialog(QWidget *parent, StatusWindow *statusLine, SunO
 
 void SunOutageDialog::SetupWindow()
 {
-    if (!SatelliteListBox::Fill(*ListBox(IdSatellite), Template())) {
-        SatelliteListBox::RefuseDialog(*this);
+    if (!SatelliteListBox::Fill(*ListBox(IdSatellite), Template(), SatelliteFilePath)) {
+        SatelliteListBox::RefuseDialog(*this, SatelliteFilePath);
         return;
     }
     ChooseKeptSatellite();

@@ -28,8 +28,11 @@ public:
     static constexpr int FirstYear = 1900;
     static constexpr int LastYear = 2100;
 
-    // `statusLine` may be null; `fields` is the transfer record.
-    SunOutageDialog(QWidget *parent, StatusWindow *statusLine, SunOutageFields &fields);
+    // `statusLine` may be null, where the dialog names the place `ort`; the
+    // list shows the satellite file `satelliteFile`; `fields` is the
+    // transfer record.
+    SunOutageDialog(QWidget *parent, StatusWindow *statusLine, const QString &ort, const QString &satelliteFile,
+                    SunOutageFields &fields);
 
     static const DialogTemplate &Template();
 
@@ -44,5 +47,6 @@ private:
     void Choose();
 
     StatusLineNote PlaceNote;
+    QString SatelliteFilePath;
     SunOutageFields &Fields;
 };

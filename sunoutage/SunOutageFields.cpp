@@ -6,8 +6,6 @@
 #include "app/NumberFields.h"
 #include "satellites/SatelliteSelection.h"
 
-SunOutageFields CurrentSunOutageFields;
-
 namespace {
 
 double RealValue(QString text)

@@ -8,9 +8,9 @@
 
 struct Standort;
 
-// The texts of the sun-outage dialog, kept from one dialog to the next:
-// the satellite line chosen in its list, the year, the dish's diameter in
-// cm and the frequency in GHz (a decimal comma is accepted).
+// The texts of the sun-outage dialog, which the program keeps from one
+// dialog to the next: the satellite line chosen in its list, the year, the
+// dish's diameter in cm and the frequency in GHz (a decimal comma is accepted).
 struct SunOutageFields
 {
     QString SatelliteLine;
@@ -18,9 +18,6 @@ struct SunOutageFields
     QString Diameter = QStringLiteral("60");
     QString Frequency = QStringLiteral("11.7");
 };
-
-// The one record of the program.
-extern SunOutageFields CurrentSunOutageFields;
 
 // The search for `place` (its coordinates and zone, summer-time hour
 // included) asked for by fields that passed the dialog's checks; the

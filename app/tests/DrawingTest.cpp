@@ -3,6 +3,7 @@
 #include "platform/BitmapDrawing.h"
 #include "platform/DeviceContext.h"
 #include "platform/Scroller.h"
+#include "platform/StretchCache.h"
 
 #include "testsupport/MessageRecorder.h"
 #include "testsupport/PageCheck.h"
@@ -244,9 +245,10 @@ TEST(BitmapDrawing, StretchesToTheRectangleAtAnySizeAndDrawsAtAPointUnscaled)
     dc.SetMapMode(MapMode::Anisotropic);
     dc.SetWindowExt(1000, 1000);
     dc.SetViewportExt(100, 100);
-    DrawBitmapStretched(dc, 0, 0, 1000, 500, bitmap);
-    DrawBitmapStretched(dc, 0, 600, 600, 900, bitmap); // another size: its own copy
-    DrawBitmapStretched(dc, 0, 0, 1000, 1000, QImage());
+    StretchCache cache;
+    DrawBitmapStretched(dc, 0, 0, 1000, 500, bitmap, cache);
+    DrawBitmapStretched(dc, 0, 600, 600, 900, bitmap, cache); // another size: its own copy
+    DrawBitmapStretched(dc, 0, 0, 1000, 1000, QImage(), cache);
     DrawBitmapAt(dc, 1500, 1500, bitmap);
     const QImage image = canvas.Finish();
     EXPECT_EQ(image.pixel(2, 2), qRgb(255, 0, 0));
@@ -257,6 +259,22 @@ TEST(BitmapDrawing, StretchesToTheRectangleAtAnySizeAndDrawsAtAPointUnscaled)
     EXPECT_EQ(image.pixel(57, 87), qRgb(255, 255, 0));
     EXPECT_EQ(image.pixel(60, 87), White);
     EXPECT_EQ(Canvas::Ink(image.copy(140, 140, 60, 60)), QRect(10, 10, 2, 2));
+}
+
+TEST(StretchCache, KeepsTheStretchesOfTheLastTwoSizes)
+{
+    QImage bitmap(4, 2, QImage::Format_RGB32);
+    bitmap.fill(qRgb(255, 0, 0));
+    StretchCache cache;
+    const QImage &first = cache.Stretched(bitmap, QSize(40, 20));
+    EXPECT_EQ(first.size(), QSize(40, 20));
+    EXPECT_EQ(first.pixel(39, 19), qRgb(255, 0, 0));
+    const qint64 kept = first.cacheKey();
+    cache.Stretched(bitmap, QSize(80, 40));
+    EXPECT_EQ(cache.Stretched(bitmap, QSize(40, 20)).cacheKey(), kept);
+    cache.Stretched(bitmap, QSize(80, 40));
+    cache.Stretched(bitmap, QSize(10, 10));
+    EXPECT_NE(cache.Stretched(bitmap, QSize(40, 20)).cacheKey(), kept) << "the oldest size was stretched again";
 }
 
 TEST(Scroller, KeepsPositionsWithinRangeLessPageAndCopiesHorizontalValues)

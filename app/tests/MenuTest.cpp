@@ -4,6 +4,7 @@
 
 #include "app/CommandTarget.h"
 #include "app/Commands.h"
+#include "app/GraphicResultWindow.h"
 #include "app/Help.h"
 #include "app/HelpContextTable.h"
 #include "app/HelpViewer.h"
@@ -91,7 +92,7 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        Frame = std::make_unique<MainFrame>(QStringLiteral("Ortolan"));
+        Frame = std::make_unique<MainFrame>(State, QStringLiteral("Ortolan"));
         Frame->resize(900, 700);
         Frame->show();
         QApplication::setActiveWindow(Frame.get());
@@ -134,7 +135,7 @@ protected:
 
     QString HelpPage() const
     {
-        HelpViewer *viewer = HelpViewer::Existing();
+        HelpViewer *viewer = State.Help.Viewer();
         if (!viewer || !viewer->isVisible())
             return QString();
         const QUrl page = viewer->CurrentPage();
@@ -391,27 +392,33 @@ TEST_F(Menus, F1AndTheHelpCommandsOpenTheHelpBook)
     EXPECT_EQ(HelpPage(), QStringLiteral("hilfe.html"));
     QTest::keyClick(Frame.get(), Qt::Key_F1);
     EXPECT_EQ(HelpPage(), QStringLiteral("index.html"));
-    ASSERT_TRUE(ShowHelp(HelpCommand::Context, Cmd::Tile));
+    ASSERT_TRUE(State.Help.Show(HelpCommand::Context, Cmd::Tile));
     EXPECT_EQ(HelpPage(), QStringLiteral("befehle.html#fenster"));
-    ASSERT_TRUE(ShowHelp(HelpCommand::Context, 31999));
+    ASSERT_TRUE(State.Help.Show(HelpCommand::Context, 31999));
     EXPECT_EQ(HelpPage(), QStringLiteral("index.html"));
-    EXPECT_TRUE(HelpUsed());
-    ShowHelp(HelpCommand::Quit);
+    // A result window of the frame asks for its topic on F1.
+    auto *window = new GraphicResultWindow(nullptr, QStringLiteral("Karte"), nullptr);
+    window->HelpContext = 2500;
+    Frame->OpenChild(window);
+    QTest::keyClick(window, Qt::Key_F1);
+    EXPECT_EQ(HelpPage(), QStringLiteral("standort.html#ort-zeigen"));
+    EXPECT_TRUE(State.Help.Used());
+    State.Help.Show(HelpCommand::Quit);
     EXPECT_EQ(HelpPage(), QString());
 }
 
 TEST_F(Menus, WithoutAHelpBookNothingIsShown)
 {
-    HelpFile = Folder.filePath(QStringLiteral("help/index.html"));
-    EXPECT_FALSE(ShowHelp(HelpCommand::Index));
-    EXPECT_FALSE(ShowHelp(HelpCommand::Context, Cmd::Tile));
+    State.Paths.HelpFile = Folder.filePath(QStringLiteral("help/index.html"));
+    EXPECT_FALSE(State.Help.Show(HelpCommand::Index));
+    EXPECT_FALSE(State.Help.Show(HelpCommand::Context, Cmd::Tile));
     EXPECT_EQ(HelpPage(), QString());
 }
 
 TEST_F(Menus, AContextWhosePageIsMissingOpensTheIndex)
 {
     QDir(Folder.path()).mkdir(QStringLiteral("help"));
-    HelpFile = Folder.filePath(QStringLiteral("help/index.html"));
+    State.Paths.HelpFile = Folder.filePath(QStringLiteral("help/index.html"));
     const auto write = [&](const char *name, const QByteArray &bytes) {
         QFile file(Folder.filePath(QStringLiteral("help/") + QString::fromLatin1(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -420,9 +427,9 @@ TEST_F(Menus, AContextWhosePageIsMissingOpensTheIndex)
     write("index.html", "<p>Index</p>");
     write("da.html", "<p id=\"a\">Da</p>");
     write("kontexte.txt", "# Kontextnummer Seite[#Anker]\n205 fehlt.html#b\n206 da.html#a\n");
-    ASSERT_TRUE(ShowHelp(HelpCommand::Context, 206));
+    ASSERT_TRUE(State.Help.Show(HelpCommand::Context, 206));
     EXPECT_EQ(HelpPage(), QStringLiteral("da.html#a"));
-    ASSERT_TRUE(ShowHelp(HelpCommand::Context, 205));
+    ASSERT_TRUE(State.Help.Show(HelpCommand::Context, 205));
     EXPECT_EQ(HelpPage(), QStringLiteral("index.html"));
 }
 
@@ -573,8 +580,8 @@ TEST_F(Menus, TilingFollowsTheSplitOption)
         Frame->OpenChild(new TestChild);
     const QRect area = Frame->Client()->viewport()->rect();
     for (const bool vertical : {true, false}) {
-        ProgramOptions.TeilenVertikal = vertical;
-        ProgramOptions.TeilenHorizontal = !vertical;
+        State.ProgramOptions.TeilenVertikal = vertical;
+        State.ProgramOptions.TeilenHorizontal = !vertical;
         Frame->Command(Cmd::Tile);
         QList<QRect> places;
         for (QMdiSubWindow *child : Frame->Client()->subWindowList())
@@ -623,10 +630,10 @@ TEST_F(Menus, MinimiseAllRestoreAllAndCloseAll)
 TEST_F(Menus, GraticuleTogglesItsCheckMarkWithoutWritingTheFile)
 {
     Frame->Command(Cmd::Graticule);
-    EXPECT_EQ(ProgramOptions.Gradnetz, 1);
+    EXPECT_EQ(State.ProgramOptions.Gradnetz, 1);
     EXPECT_TRUE(Frame->IsCommandChecked(Cmd::Graticule));
     Frame->Command(Cmd::Graticule);
-    EXPECT_EQ(ProgramOptions.Gradnetz, 0);
+    EXPECT_EQ(State.ProgramOptions.Gradnetz, 0);
     EXPECT_FALSE(Frame->IsCommandChecked(Cmd::Graticule));
     EXPECT_TRUE(ReadSettings().isEmpty());
 }
@@ -663,9 +670,9 @@ TEST_F(Menus, TheOptionsDialogChangesNothingOnCancel)
     });
     Frame->Command(Cmd::Options);
     EXPECT_EQ(Frame->Toolbar()->GetPosition(), Toolbar::Top);
-    EXPECT_EQ(ProgramOptions.SpeedbarLinks, 0);
-    EXPECT_EQ(ProgramOptions.Gradnetz, 0);
-    EXPECT_FALSE(QFile::exists(SettingsFile));
+    EXPECT_EQ(State.ProgramOptions.SpeedbarLinks, 0);
+    EXPECT_EQ(State.ProgramOptions.Gradnetz, 0);
+    EXPECT_FALSE(QFile::exists(State.Paths.SettingsFile));
 }
 
 TEST_F(Menus, TheOptionsDialogsHelpButtonOpensItsTopic)
@@ -675,7 +682,7 @@ TEST_F(Menus, TheOptionsDialogsHelpButtonOpensItsTopic)
         EXPECT_EQ(HelpPage(), QStringLiteral("einstellungen.html"));
         // Usable while the dialog is open: a click through the window system
         // on its contents button reaches it.
-        HelpViewer *viewer = HelpViewer::Existing();
+        HelpViewer *viewer = State.Help.Viewer();
         QPushButton *contents = nullptr;
         for (QPushButton *button : viewer->findChildren<QPushButton *>())
             if (button->text() == QStringLiteral("&Inhalt"))

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Ortolan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ProgramOptions.h"
-#include "app/ProgramPaths.h"
-#include "app/Standort.h"
+#include "app/ProgramState.h"
+#include "platform/IniFile.h"
 
 #include "testsupport/FileSizeLimit.h"
 
@@ -18,25 +18,24 @@ class Settings : public testing::Test
 protected:
     void SetUp() override
     {
-        SettingsFile = Folder.filePath(QStringLiteral("ortolanx.ini"));
-        ProgramOptions = ProgramOptionsRecord();
-        CurrentStandort = Standort();
+        State.Paths.SettingsFile = Folder.filePath(QStringLiteral("ortolanx.ini"));
     }
 
     void Write(const QByteArray &bytes)
     {
-        QFile file(SettingsFile);
+        QFile file(State.Paths.SettingsFile);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
 
     QByteArray Read() const
     {
-        QFile file(SettingsFile);
+        QFile file(State.Paths.SettingsFile);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     QTemporaryDir Folder;
+    ProgramState State;
 };
 
 bool operator==(const ProgramOptionsRecord &a, const ProgramOptionsRecord &b)
@@ -61,22 +60,22 @@ TEST(ProgramPaths, SettingsFileSitsBesideTheProgram)
 
 TEST_F(Settings, WithoutAFileEverythingHasItsDefault)
 {
-    ProgramOptions.Gradnetz = 1;
-    ProgramOptions.SpeedbarOben = 0;
-    LoadOptions();
-    EXPECT_TRUE(ProgramOptions == ProgramOptionsRecord());
-    EXPECT_EQ(SpeedbarValue(ProgramOptions), 0);
-    EXPECT_EQ(TileValue(ProgramOptions), 0);
+    State.ProgramOptions.Gradnetz = 1;
+    State.ProgramOptions.SpeedbarOben = 0;
+    State.ProgramOptions = LoadOptions(State.Paths.SettingsFile);
+    EXPECT_TRUE(State.ProgramOptions == ProgramOptionsRecord());
+    EXPECT_EQ(SpeedbarValue(State.ProgramOptions), 0);
+    EXPECT_EQ(TileValue(State.ProgramOptions), 0);
 
-    CurrentStandort.Ort = QStringLiteral("x");
-    CurrentStandort.Laenge = 3;
-    LoadCurrentStandort();
-    EXPECT_EQ(CurrentStandort.Laenge, -10.0);
-    EXPECT_EQ(CurrentStandort.Breite, 50.0);
-    EXPECT_EQ(CurrentStandort.Zeitzone, 1.0);
-    EXPECT_EQ(CurrentStandort.Ort, QStringLiteral("Standartvorgabe"));
-    EXPECT_EQ(CurrentStandort.Sommerzeit, 0);
-    EXPECT_FALSE(QFile::exists(SettingsFile));
+    State.CurrentStandort.Ort = QStringLiteral("x");
+    State.CurrentStandort.Laenge = 3;
+    State.CurrentStandort = LoadCurrentStandort(State.Paths.SettingsFile);
+    EXPECT_EQ(State.CurrentStandort.Laenge, -10.0);
+    EXPECT_EQ(State.CurrentStandort.Breite, 50.0);
+    EXPECT_EQ(State.CurrentStandort.Zeitzone, 1.0);
+    EXPECT_EQ(State.CurrentStandort.Ort, QStringLiteral("Standartvorgabe"));
+    EXPECT_EQ(State.CurrentStandort.Sommerzeit, 0);
+    EXPECT_FALSE(QFile::exists(State.Paths.SettingsFile));
 }
 
 TEST_F(Settings, OptionValuesOutOfRangeCountAsZero)
@@ -90,14 +89,15 @@ TEST_F(Settings, OptionValuesOutOfRangeCountAsZero)
     for (const auto &c : cases) {
         Write(QByteArray("[Einstellungen]\r\nSpeedbar=") + c.Speedbar + "\r\nFenster teilen="
               + c.Teilen + "\r\nStandort sichern=5\r\nGradnetz f\xfcr Weltkarte=3\r\n");
-        LoadOptions();
-        EXPECT_EQ(SpeedbarValue(ProgramOptions), c.SpeedbarExpected) << c.Speedbar;
-        EXPECT_EQ(TileValue(ProgramOptions), c.TileExpected) << c.Teilen;
-        EXPECT_EQ(ProgramOptions.SpeedbarOben + ProgramOptions.SpeedbarRechts + ProgramOptions.SpeedbarLinks, 1);
-        EXPECT_EQ(ProgramOptions.TeilenVertikal + ProgramOptions.TeilenHorizontal, 1);
-        EXPECT_EQ(ProgramOptions.StandortSichern, 1);
-        EXPECT_EQ(ProgramOptions.StandortlisteSichern, 0);
-        EXPECT_EQ(ProgramOptions.Gradnetz, 1);
+        State.ProgramOptions = LoadOptions(State.Paths.SettingsFile);
+        EXPECT_EQ(SpeedbarValue(State.ProgramOptions), c.SpeedbarExpected) << c.Speedbar;
+        EXPECT_EQ(TileValue(State.ProgramOptions), c.TileExpected) << c.Teilen;
+        const ProgramOptionsRecord &options = State.ProgramOptions;
+        EXPECT_EQ(options.SpeedbarOben + options.SpeedbarRechts + options.SpeedbarLinks, 1);
+        EXPECT_EQ(State.ProgramOptions.TeilenVertikal + State.ProgramOptions.TeilenHorizontal, 1);
+        EXPECT_EQ(State.ProgramOptions.StandortSichern, 1);
+        EXPECT_EQ(State.ProgramOptions.StandortlisteSichern, 0);
+        EXPECT_EQ(State.ProgramOptions.Gradnetz, 1);
     }
 }
 
@@ -112,29 +112,29 @@ TEST_F(Settings, OptionsRoundTripThroughTheFile)
     saved.TeilenVertikal = 0;
     saved.TeilenHorizontal = 1;
     saved.Gradnetz = 1;
-    ProgramOptions = saved;
-    ASSERT_TRUE(SaveOptions());
+    State.ProgramOptions = saved;
+    ASSERT_TRUE(SaveOptions(State.Paths.SettingsFile, State.ProgramOptions));
     EXPECT_EQ(Read(), QByteArray("; eigene Zeile\r\n[Andere]\r\nSpeedbar=9\r\n\r\n"
                                  "[Einstellungen]\r\nStandort sichern=1\r\nStandortliste sichern=1\r\n"
                                  "Speedbar=2\r\nFenster teilen=1\r\nGradnetz f\xfcr Weltkarte=1\r\n"));
-    ProgramOptions = ProgramOptionsRecord();
-    LoadOptions();
-    EXPECT_TRUE(ProgramOptions == saved);
+    State.ProgramOptions = ProgramOptionsRecord();
+    State.ProgramOptions = LoadOptions(State.Paths.SettingsFile);
+    EXPECT_TRUE(State.ProgramOptions == saved);
 }
 
 TEST_F(Settings, LocationRoundTripWithItsNumberFormats)
 {
-    CurrentStandort = Standort{16.3725, -0.504, 5.75, QStringLiteral("Wien Süd"), 1};
-    ASSERT_TRUE(SaveCurrentStandort());
+    State.CurrentStandort = Standort{16.3725, -0.504, 5.75, QStringLiteral("Wien Süd"), 1};
+    ASSERT_TRUE(SaveCurrentStandort(State.Paths.SettingsFile, State.CurrentStandort));
     EXPECT_EQ(Read(), QByteArray("[Standort]\r\nL\xe4nge=16.37\r\nBreite=-0.50\r\nZeitzone=5.8\r\n"
                                  "Ort=Wien S\xfc" "d\r\nSommerzeit=1\r\n"));
-    CurrentStandort = Standort();
-    LoadCurrentStandort();
-    EXPECT_DOUBLE_EQ(CurrentStandort.Laenge, 16.37);
-    EXPECT_DOUBLE_EQ(CurrentStandort.Breite, -0.5);
-    EXPECT_DOUBLE_EQ(CurrentStandort.Zeitzone, 5.8);
-    EXPECT_EQ(CurrentStandort.Ort, QStringLiteral("Wien Süd"));
-    EXPECT_EQ(CurrentStandort.Sommerzeit, 1);
+    State.CurrentStandort = Standort();
+    State.CurrentStandort = LoadCurrentStandort(State.Paths.SettingsFile);
+    EXPECT_DOUBLE_EQ(State.CurrentStandort.Laenge, 16.37);
+    EXPECT_DOUBLE_EQ(State.CurrentStandort.Breite, -0.5);
+    EXPECT_DOUBLE_EQ(State.CurrentStandort.Zeitzone, 5.8);
+    EXPECT_EQ(State.CurrentStandort.Ort, QStringLiteral("Wien Süd"));
+    EXPECT_EQ(State.CurrentStandort.Sommerzeit, 1);
 }
 
 // The location is one record: a write that fails part-way must not leave
@@ -143,18 +143,18 @@ TEST_F(Settings, TheLocationIsWrittenWholeOrNotAtAll)
 {
     const QByteArray old = "[Standort]\r\nL\xe4nge=1.00\r\nBreite=2.00\r\nZeitzone=3.0\r\nOrt=Alt\r\nSommerzeit=0\r\n";
     Write(old);
-    CurrentStandort = Standort{11.0, 22.0, 13.0, QStringLiteral("Ein viel l\u00e4ngerer Ortsname"), 0};
+    State.CurrentStandort = Standort{11.0, 22.0, 13.0, QStringLiteral("Ein viel l\u00e4ngerer Ortsname"), 0};
     {
         // Room for the new numbers, not for the new name.
         FileSizeLimit limit(old.size() + 3);
-        EXPECT_FALSE(SaveCurrentStandort());
+        EXPECT_FALSE(SaveCurrentStandort(State.Paths.SettingsFile, State.CurrentStandort));
     }
     EXPECT_EQ(Read(), old);
-    ASSERT_TRUE(SaveCurrentStandort());
-    CurrentStandort = Standort();
-    LoadCurrentStandort();
-    EXPECT_EQ(CurrentStandort.Ort, QStringLiteral("Ein viel l\u00e4ngerer Ortsname"));
-    EXPECT_DOUBLE_EQ(CurrentStandort.Zeitzone, 13.0);
+    ASSERT_TRUE(SaveCurrentStandort(State.Paths.SettingsFile, State.CurrentStandort));
+    State.CurrentStandort = Standort();
+    State.CurrentStandort = LoadCurrentStandort(State.Paths.SettingsFile);
+    EXPECT_EQ(State.CurrentStandort.Ort, QStringLiteral("Ein viel l\u00e4ngerer Ortsname"));
+    EXPECT_DOUBLE_EQ(State.CurrentStandort.Zeitzone, 13.0);
 }
 
 TEST_F(Settings, RealSettingsTakeOnlyAWholeNumberText)
@@ -168,7 +168,8 @@ TEST_F(Settings, RealSettingsTakeOnlyAWholeNumberText)
                  {".5", 0.5},     {"1e999", -10.0}, {"1 5", -10.0}, {"--1", -10.0}};
     for (const auto &c : cases) {
         Write(QByteArray("[Standort]\nL\xe4nge=") + c.Text + "\n");
-        EXPECT_DOUBLE_EQ(ReadRealSetting(SettingsKeys::Standort, SettingsKeys::Laenge, -10.0), c.Expected)
+        IniFile settings(State.Paths.SettingsFile);
+        EXPECT_DOUBLE_EQ(ReadRealSetting(settings, SettingsKeys::Standort, SettingsKeys::Laenge, -10.0), c.Expected)
             << c.Text;
     }
 }
@@ -177,14 +178,15 @@ TEST_F(Settings, LongPlaceNamesAreCutTo34Characters)
 {
     const QByteArray name = "Ein sehr langer Ortsname mit vielen Buchstaben";
     Write("[Standort]\nOrt=" + name + "\n");
-    LoadCurrentStandort();
-    EXPECT_EQ(CurrentStandort.Ort, QString::fromLatin1(name.left(34)));
+    State.CurrentStandort = LoadCurrentStandort(State.Paths.SettingsFile);
+    EXPECT_EQ(State.CurrentStandort.Ort, QString::fromLatin1(name.left(34)));
 }
 
 TEST_F(Settings, IntegersAreWrittenAsUnsigned16BitNumbers)
 {
-    ASSERT_TRUE(WriteIntSetting(QStringLiteral("S"), QStringLiteral("a"), -1));
-    ASSERT_TRUE(WriteRealSetting(QStringLiteral("S"), QStringLiteral("b"), -10.0, 2));
-    ASSERT_TRUE(WriteRealSetting(QStringLiteral("S"), QStringLiteral("c"), 0.5, 2));
+    IniFile settings(State.Paths.SettingsFile);
+    ASSERT_TRUE(WriteIntSetting(settings, QStringLiteral("S"), QStringLiteral("a"), -1));
+    ASSERT_TRUE(WriteRealSetting(settings, QStringLiteral("S"), QStringLiteral("b"), -10.0, 2));
+    ASSERT_TRUE(WriteRealSetting(settings, QStringLiteral("S"), QStringLiteral("c"), 0.5, 2));
     EXPECT_EQ(Read(), QByteArray("[S]\r\na=65535\r\nb=-10.00\r\nc=0.50\r\n"));
 }

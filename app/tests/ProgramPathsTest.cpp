@@ -18,7 +18,7 @@ bool Touch(const QString &path, const QByteArray &bytes = "x")
 }
 
 // A tree of folders in a temporary folder, which is also the current
-// directory while the test runs; the data places are reset at the end.
+// directory while the test runs.
 class PathsTest : public testing::Test
 {
 protected:
@@ -30,7 +30,6 @@ protected:
     void TearDown() override
     {
         QDir::setCurrent(Previous);
-        DataFiles = DataPlaces();
     }
 
     QString At(const QString &relative) const { return Root.filePath(relative); }
@@ -38,6 +37,7 @@ protected:
 
     QString Previous = QDir::currentPath();
     QTemporaryDir Root;
+    DataPlaces Places;
 };
 
 TEST_F(PathsTest, TheShippedDataFolderBesideTheProgramMeansInstalled)
@@ -80,29 +80,29 @@ TEST_F(PathsTest, TheShippedDataFolderBesideTheProgramMeansInstalled)
 TEST_F(PathsTest, DataFilesComeFromTheCurrentDirectoryThenFromTheDataFoldersInOrder)
 {
     ASSERT_TRUE(QDir().mkpath(At("usr/share/ortolan")));
-    DataFiles = LayoutFor(At("usr/bin/ortolanx"), User()).Data;
+    Places = LayoutFor(At("usr/bin/ortolanx"), User()).Data;
     const QString here = At("STAEDTE.DAT");
     const QString user = At("home/data/ortolan/STAEDTE.DAT");
     const QString shipped = At("usr/share/ortolan/STAEDTE.DAT");
     ASSERT_TRUE(Touch(here) && Touch(user) && Touch(shipped));
-    EXPECT_EQ(FindDataFile("STAEDTE.DAT"), here);
+    EXPECT_EQ(FindDataFile(Places, "STAEDTE.DAT"), here);
     QFile::remove(here);
-    EXPECT_EQ(FindDataFile("STAEDTE.DAT"), user);
+    EXPECT_EQ(FindDataFile(Places, "STAEDTE.DAT"), user);
     QFile::remove(user);
     // A folder of that name is no data file.
     ASSERT_TRUE(QDir().mkpath(user));
-    EXPECT_EQ(FindDataFile("STAEDTE.DAT"), shipped);
+    EXPECT_EQ(FindDataFile(Places, "STAEDTE.DAT"), shipped);
     QFile::remove(shipped);
-    EXPECT_EQ(FindDataFile("STAEDTE.DAT"), QString());
+    EXPECT_EQ(FindDataFile(Places, "STAEDTE.DAT"), QString());
 }
 
 TEST_F(PathsTest, OutsideAnInstallDataFilesComeFromBesideTheProgram)
 {
-    DataFiles = LayoutFor(At("Ortolan/ortolanx"), User()).Data;
+    Places = LayoutFor(At("Ortolan/ortolanx"), User()).Data;
     ASSERT_TRUE(Touch(At("Ortolan/SATELLIT.DAT")));
-    EXPECT_EQ(FindDataFile("SATELLIT.DAT"), At("Ortolan/SATELLIT.DAT"));
+    EXPECT_EQ(FindDataFile(Places, "SATELLIT.DAT"), At("Ortolan/SATELLIT.DAT"));
     ASSERT_TRUE(Touch(At("SATELLIT.DAT")));
-    EXPECT_EQ(FindDataFile("SATELLIT.DAT"), At("SATELLIT.DAT"));
+    EXPECT_EQ(FindDataFile(Places, "SATELLIT.DAT"), At("SATELLIT.DAT"));
 }
 
 TEST_F(PathsTest, AChangedFileGoesBackWhereItWasReadButNeverIntoTheShippedFolder)
@@ -128,8 +128,8 @@ TEST_F(PathsTest, AChangedFileGoesBackWhereItWasReadButNeverIntoTheShippedFolder
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        DataFiles = c.places;
-        EXPECT_EQ(DataFileToWrite(c.readFrom, "STAEDTE.DAT"), c.written);
+        Places = c.places;
+        EXPECT_EQ(DataFileToWrite(Places, c.readFrom, "STAEDTE.DAT"), c.written);
     }
     EXPECT_TRUE(QFileInfo(At("home/data/ortolan")).isDir()) << "the user's data folder is made for the file";
 }

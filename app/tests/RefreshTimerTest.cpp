@@ -43,7 +43,7 @@ using RefreshTimer = ShellTest;
 
 TEST_F(RefreshTimer, RefreshesOnlyTheWindowsOfTheRegisteredClass)
 {
-    MainFrame frame(QStringLiteral("Ortolan"));
+    MainFrame frame(State, QStringLiteral("Ortolan"));
     auto *ticking = new TickingWindow;
     auto *derived = new DerivedTickingWindow;
     auto *other = new OtherWindow;
@@ -65,7 +65,7 @@ TEST_F(RefreshTimer, RefreshesOnlyTheWindowsOfTheRegisteredClass)
 
 TEST_F(RefreshTimer, FindsAndActivatesTheChildOfAnExactClass)
 {
-    MainFrame frame(QStringLiteral("Ortolan"));
+    MainFrame frame(State, QStringLiteral("Ortolan"));
     frame.show();
     auto *derived = new DerivedTickingWindow;
     auto *ticking = new TickingWindow;
@@ -85,7 +85,7 @@ using FeatureCommands = ShellTest;
 
 TEST_F(FeatureCommands, RegisteredHandlerRunsWhenTheActiveWindowDoesNotTakeTheCommand)
 {
-    MainFrame frame(QStringLiteral("Ortolan"));
+    MainFrame frame(State, QStringLiteral("Ortolan"));
     int calendars = 0;
     ASSERT_TRUE(frame.Handlers().Add(Cmd::Calendar, [&calendars] { ++calendars; }));
     frame.Command(Cmd::Calendar);
@@ -97,7 +97,7 @@ TEST_F(FeatureCommands, RegisteredHandlerRunsWhenTheActiveWindowDoesNotTakeTheCo
 
 TEST_F(FeatureCommands, OpenChildPutsTheWindowsOwnIconOnItsFrame)
 {
-    MainFrame frame(QStringLiteral("Ortolan"));
+    MainFrame frame(State, QStringLiteral("Ortolan"));
     auto *plain = new TestChild;
     auto *withIcon = new TestChild;
     QPixmap picture(16, 16);

@@ -783,19 +783,19 @@ TEST(ResultWindow, TheSaveDialogAddsTheChosenTypesSuffixAndAsksBeforeReplacing)
 
 TEST(ResultWindow, F1OpensTheWindowsHelpTopicOrTheIndex)
 {
-    const QString helpFile = HelpFile;
-    HelpFile = QCoreApplication::applicationDirPath() + "/help/index.html";
+    const QString helpFile = QCoreApplication::applicationDirPath() + "/help/index.html";
+    HelpBook help(helpFile);
     BoxWindow window(nullptr);
+    QObject::connect(&window, &ResultWindow::HelpRequested, [&help](int context) { help.ShowTopic(context); });
     window.show();
     QTest::keyClick(&window, Qt::Key_F1);
-    ASSERT_NE(HelpViewer::Existing(), nullptr);
-    EXPECT_EQ(HelpViewer::Existing()->CurrentPage().fileName(), "index.html");
+    ASSERT_NE(help.Viewer(), nullptr);
+    EXPECT_EQ(help.Viewer()->CurrentPage().fileName(), "index.html");
     window.HelpContext = 2500;
     QTest::keyClick(&window, Qt::Key_F1);
-    EXPECT_EQ(HelpViewer::Existing()->CurrentPage().fileName(), "standort.html");
-    EXPECT_EQ(HelpViewer::Existing()->CurrentPage().fragment(), "ort-zeigen");
-    ShowHelp(HelpCommand::Quit);
-    HelpFile = helpFile;
+    EXPECT_EQ(help.Viewer()->CurrentPage().fileName(), "standort.html");
+    EXPECT_EQ(help.Viewer()->CurrentPage().fragment(), "ort-zeigen");
+    help.Show(HelpCommand::Quit);
 }
 
 TEST(Printer, ACancelledPrintDialogPrintsNothingAndSaysNothing)

@@ -2,11 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tests/ShellFixture.h"
 
-#include "app/Help.h"
-#include "app/ProgramOptions.h"
-#include "app/ProgramPaths.h"
-#include "app/Standort.h"
-
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
@@ -14,10 +9,8 @@
 
 void ShellTest::SetUp()
 {
-    SetProgramPaths(Folder.filePath(QStringLiteral("ortolanx")), Folder.path());
-    HelpFile = QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.html");
-    ProgramOptions = ProgramOptionsRecord();
-    CurrentStandort = Standort();
+    State.Paths = ProgramPathsFor(Folder.filePath(QStringLiteral("ortolanx")), Folder.path());
+    State.Paths.HelpFile = QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.html");
     Previous = SetMessageHandler([this](const MessageRequest &request) {
         Messages.push_back(request);
         return Answer;
@@ -26,20 +19,20 @@ void ShellTest::SetUp()
 
 void ShellTest::TearDown()
 {
-    ShowHelp(HelpCommand::Quit);
+    State.Help.Show(HelpCommand::Quit);
     SetMessageHandler(Previous);
 }
 
 void ShellTest::WriteSettings(const QByteArray &bytes)
 {
-    QFile file(SettingsFile);
+    QFile file(State.Paths.SettingsFile);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
 
 QByteArray ShellTest::ReadSettings() const
 {
-    QFile file(SettingsFile);
+    QFile file(State.Paths.SettingsFile);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

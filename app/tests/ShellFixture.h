@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/ProgramState.h"
 #include "platform/MessageBox.h"
 
 #include <QSize>
@@ -20,8 +21,9 @@ public:
     QSize sizeHint() const override { return QSize(200, 150); }
 };
 
-// Settings in a fresh folder, the help book of the build, and every message
-// box answered with `Answer` and recorded.
+// A fresh program state with its settings in a fresh folder and the help
+// book of the build, and every message box answered with `Answer` and
+// recorded.
 class ShellTest : public testing::Test
 {
 protected:
@@ -34,6 +36,7 @@ protected:
     static void RunEventLoop(int ms = 20);
 
     QTemporaryDir Folder;
+    ProgramState State;
     std::vector<MessageRequest> Messages;
     MessageAnswer Answer = MessageAnswer::Ok;
 

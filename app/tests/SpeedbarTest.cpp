@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        Frame = std::make_unique<MainFrame>(QStringLiteral("Ortolan"));
+        Frame = std::make_unique<MainFrame>(State, QStringLiteral("Ortolan"));
         Frame->resize(800, 600);
         Frame->show();
         Bar = Frame->Toolbar();
@@ -61,7 +61,7 @@ TEST_F(Speedbar, LiesAlongItsEdgeWithTheExactSizesInEveryPosition)
         EXPECT_EQ(Frame->StatusLine()->geometry(), QRect(-1, h - s, w + 2, s + 1));
         for (int command : {Cmd::SpeedbarTop, Cmd::SpeedbarRight, Cmd::SpeedbarLeft})
             EXPECT_EQ(Frame->IsCommandChecked(command), command == c.Command);
-        EXPECT_EQ(SpeedbarValue(ProgramOptions), c.Command - Cmd::SpeedbarTop);
+        EXPECT_EQ(SpeedbarValue(State.ProgramOptions), c.Command - Cmd::SpeedbarTop);
     }
     // The buttons are 24 x 24, the first at (2, 2) inside the border.
     EXPECT_EQ(Bar->ButtonRect(Cmd::HelpIndex), QRect(3, 3, 24, 24));
@@ -74,10 +74,10 @@ TEST_F(Speedbar, ThePositionItHasAlreadyChangesNothing)
 {
     Frame->Command(Cmd::SpeedbarLeft);
     const QRect bar = Bar->geometry();
-    ProgramOptions.SpeedbarLinks = 0; // would be set again by a real move
+    State.ProgramOptions.SpeedbarLinks = 0; // would be set again by a real move
     Frame->Command(Cmd::SpeedbarLeft);
     EXPECT_EQ(Bar->geometry(), bar);
-    EXPECT_EQ(ProgramOptions.SpeedbarLinks, 0);
+    EXPECT_EQ(State.ProgramOptions.SpeedbarLinks, 0);
 }
 
 TEST_F(Speedbar, AClickSendsOnlyWhenReleasedOnTheButton)

@@ -36,12 +36,12 @@ using Startup = ShellTest;
 
 TEST_F(Startup, WithoutSettingsTheFrameStartsMaximisedWithTheDefaults)
 {
-    ASSERT_TRUE(MainApplication::PrepareProgram(Folder.filePath(QStringLiteral("ortolanx")), Folder.path()));
-    EXPECT_EQ(SettingsFile, Folder.filePath(QStringLiteral("ortolanx.ini")));
-    EXPECT_EQ(StartDirectory, Folder.path());
-    HelpFile = QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.html");
+    ASSERT_TRUE(MainApplication::PrepareProgram(State, Folder.filePath(QStringLiteral("ortolanx")), Folder.path()));
+    EXPECT_EQ(State.Paths.SettingsFile, Folder.filePath(QStringLiteral("ortolanx.ini")));
+    EXPECT_EQ(State.Paths.StartDirectory, Folder.path());
+    State.Paths.HelpFile = QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.html");
 
-    MainApplication program(QStringLiteral("Ortolan"));
+    MainApplication program(State, QStringLiteral("Ortolan"));
     program.MaximizeMainWindow();
     MainFrame *frame = program.Frame();
     ASSERT_NE(frame, nullptr);
@@ -59,8 +59,8 @@ TEST_F(Startup, WithoutSettingsTheFrameStartsMaximisedWithTheDefaults)
     EXPECT_TRUE(frame->IsCommandChecked(Cmd::SpeedbarTop));
     EXPECT_FALSE(frame->IsCommandChecked(Cmd::SpeedbarLeft));
     EXPECT_FALSE(frame->IsCommandChecked(Cmd::Graticule));
-    EXPECT_EQ(TileValue(ProgramOptions), 0);
-    EXPECT_EQ(ProgramOptions.StandortSichern, 0);
+    EXPECT_EQ(TileValue(State.ProgramOptions), 0);
+    EXPECT_EQ(State.ProgramOptions.StandortSichern, 0);
     for (int id : ChildCommands)
         EXPECT_FALSE(frame->IsCommandEnabled(id)) << id;
     for (int id : ChildButtons)
@@ -70,10 +70,10 @@ TEST_F(Startup, WithoutSettingsTheFrameStartsMaximisedWithTheDefaults)
     EXPECT_TRUE(frame->IsCommandEnabled(Cmd::LocationDialog));
     EXPECT_TRUE(frame->Toolbar()->IsButtonEnabled(Cmd::HelpIndex));
 
-    EXPECT_EQ(CurrentStandort.Ort, QStringLiteral("Standartvorgabe"));
-    EXPECT_EQ(CurrentStandort.Laenge, -10.0);
-    EXPECT_EQ(CurrentStandort.Breite, 50.0);
-    EXPECT_EQ(CurrentStandort.Zeitzone, 1.0);
+    EXPECT_EQ(State.CurrentStandort.Ort, QStringLiteral("Standartvorgabe"));
+    EXPECT_EQ(State.CurrentStandort.Laenge, -10.0);
+    EXPECT_EQ(State.CurrentStandort.Breite, 50.0);
+    EXPECT_EQ(State.CurrentStandort.Zeitzone, 1.0);
     EXPECT_EQ(frame->StatusLine()->ShownText(), LoadString(IdleTextId));
     EXPECT_TRUE(frame->RefreshTimer().isActive());
     EXPECT_EQ(frame->RefreshTimer().interval(), 30000);
@@ -83,19 +83,19 @@ TEST_F(Startup, OptionsAreReadBeforeTheFrameIsBuilt)
 {
     WriteSettings("[Einstellungen]\r\nSpeedbar=2\r\nGradnetz f\xfcr Weltkarte=1\r\n"
                   "[Standort]\r\nOrt=Bonn\r\nL\xe4nge=-7.10\r\n");
-    ASSERT_TRUE(MainApplication::PrepareProgram(Folder.filePath(QStringLiteral("ortolanx")), Folder.path()));
-    MainApplication program(QStringLiteral("Ortolan"));
+    ASSERT_TRUE(MainApplication::PrepareProgram(State, Folder.filePath(QStringLiteral("ortolanx")), Folder.path()));
+    MainApplication program(State, QStringLiteral("Ortolan"));
     EXPECT_EQ(program.Frame()->Toolbar()->GetPosition(), Toolbar::Left);
     EXPECT_TRUE(program.Frame()->IsCommandChecked(Cmd::SpeedbarLeft));
     EXPECT_FALSE(program.Frame()->IsCommandChecked(Cmd::SpeedbarTop));
     EXPECT_TRUE(program.Frame()->IsCommandChecked(Cmd::Graticule));
-    EXPECT_EQ(CurrentStandort.Ort, QStringLiteral("Bonn"));
-    EXPECT_DOUBLE_EQ(CurrentStandort.Laenge, -7.1);
+    EXPECT_EQ(State.CurrentStandort.Ort, QStringLiteral("Bonn"));
+    EXPECT_DOUBLE_EQ(State.CurrentStandort.Laenge, -7.1);
 }
 
 TEST_F(Startup, ChildCommandsFollowTheOpenWindowsAtTheNextIdleMoment)
 {
-    MainApplication program(QStringLiteral("Ortolan"));
+    MainApplication program(State, QStringLiteral("Ortolan"));
     program.MaximizeMainWindow(); // as at start: room for the child's whole size
     RunEventLoop();
     MainFrame *frame = program.Frame();
@@ -121,11 +121,11 @@ TEST_F(Startup, ChildCommandsFollowTheOpenWindowsAtTheNextIdleMoment)
 TEST_F(Startup, TheLocationIsSavedAtTheEndOnlyWhenTheOptionSaysSo)
 {
     for (const quint16 save : {0, 1}) {
-        QFile::remove(SettingsFile);
+        QFile::remove(State.Paths.SettingsFile);
         {
-            MainApplication program(QStringLiteral("Ortolan"));
-            ProgramOptions.StandortSichern = save;
-            CurrentStandort.Ort = QStringLiteral("Graz");
+            MainApplication program(State, QStringLiteral("Ortolan"));
+            State.ProgramOptions.StandortSichern = save;
+            State.CurrentStandort.Ort = QStringLiteral("Graz");
         }
         EXPECT_EQ(ReadSettings().contains("Ort=Graz"), save == 1);
     }
@@ -134,18 +134,18 @@ TEST_F(Startup, TheLocationIsSavedAtTheEndOnlyWhenTheOptionSaysSo)
 TEST_F(Startup, ARefusedFatalErrorEndsAtOnceWithItsCodeAndSavesNothing)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto run = [] {
+    const auto run = [this] {
         SetMessageHandler([](const MessageRequest &request) {
             std::fprintf(stderr, "[%s|%s]\n", qPrintable(request.Caption), qPrintable(request.Text));
             return MessageAnswer::No;
         });
-        MainApplication program(QStringLiteral("Ortolan"));
-        ProgramOptions.StandortSichern = 1;
+        MainApplication program(State, QStringLiteral("Ortolan"));
+        State.ProgramOptions.StandortSichern = 1;
         ReportFatalError(ErrorWorldMapNotLoaded);
     };
     EXPECT_EXIT(run(), testing::ExitedWithCode(256 - 6),
                 "\\[Schwerer Fehler bei Programmausf.*hrung\\|Weltkarte konnte nicht geladen werden\\. Weiter\\?\\]");
-    EXPECT_FALSE(QFile::exists(SettingsFile));
+    EXPECT_FALSE(QFile::exists(State.Paths.SettingsFile));
 }
 
 // The question about the world map names the files it concerns: those that
@@ -168,8 +168,8 @@ TEST_F(Startup, TheWorldMapQuestionNamesTheFilesTried)
     EXPECT_FALSE(loaded.Picture.isNull());
     EXPECT_TRUE(loaded.Failed.isEmpty());
 
-    EXPECT_EQ(WorldBitmapFiles().first(), QDir(StartDirectory).filePath(QStringLiteral("WORLD.BMP")));
-    EXPECT_TRUE(WorldBitmapFiles().contains(good));
+    EXPECT_EQ(WorldBitmapFiles(State.Paths).first(), QDir(State.Paths.StartDirectory).filePath(QStringLiteral("WORLD.BMP")));
+    EXPECT_TRUE(WorldBitmapFiles(State.Paths).contains(good));
 
     Answer = MessageAnswer::Yes;
     ReportFatalError(ErrorWorldMapNotLoaded, {damaged});

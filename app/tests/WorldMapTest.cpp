@@ -5,10 +5,9 @@
 #include "app/CoordinateTexts.h"
 #include "app/MainFrame.h"
 #include "app/MapCoordinates.h"
-#include "app/ProgramOptions.h"
+#include "app/ProgramState.h"
 #include "app/ProgramPaths.h"
 #include "app/StatusWindow.h"
-#include "app/WorldBitmap.h"
 #include "app/WorldMapWindow.h"
 #include "platform/Printer.h"
 
@@ -37,26 +36,21 @@ protected:
     {
         QImage world(64, 32, QImage::Format_RGB32);
         world.fill(Green);
-        WorldBitmap = world;
-        ProgramOptions.Gradnetz = 0;
-    }
-    void TearDown() override
-    {
-        WorldBitmap = QImage();
-        ProgramOptions.Gradnetz = 0;
+        State.WorldBitmap = world;
     }
 
+    std::unique_ptr<WorldMapWindow> OpenMap(QSize size, StatusWindow *status = nullptr)
+    {
+        auto map = std::make_unique<WorldMapWindow>(nullptr, "Karte", nullptr, status, State);
+        map->setAttribute(Qt::WA_DeleteOnClose, false);
+        map->resize(size);
+        map->show();
+        return map;
+    }
+
+    ProgramState State;
     StatusWindow Status { nullptr, "Ortolan" };
 };
-
-std::unique_ptr<WorldMapWindow> OpenMap(QSize size, StatusWindow *status = nullptr)
-{
-    auto map = std::make_unique<WorldMapWindow>(nullptr, "Karte", nullptr, status);
-    map->setAttribute(Qt::WA_DeleteOnClose, false);
-    map->resize(size);
-    map->show();
-    return map;
-}
 
 // Mouse events sent straight to the map (QTest takes the point 0, 0 for
 // the centre of the widget).
@@ -177,7 +171,7 @@ TEST_F(WorldMapTest, SuggestedZoneIsTheWholeEasternDegreesOverFifteen)
 
 TEST_F(WorldMapTest, GraticuleOnlyWhenSwitchedOnAndTheWindowIsLargeEnough)
 {
-    ProgramOptions.Gradnetz = 1;
+    State.ProgramOptions.Gradnetz = 1;
     auto large = OpenMap(QSize(720, 360));
     const QImage withGrid = Picture(*large);
     // The meridian of Greenwich (map x 1800) and the equator (map y 900).
@@ -192,14 +186,14 @@ TEST_F(WorldMapTest, GraticuleOnlyWhenSwitchedOnAndTheWindowIsLargeEnough)
     auto low = OpenMap(QSize(720, 249));
     EXPECT_EQ(CountPixels(Picture(*low), Black), 0);
 
-    ProgramOptions.Gradnetz = 0;
+    State.ProgramOptions.Gradnetz = 0;
     large->update();
     EXPECT_EQ(CountPixels(Picture(*large), Green), 720 * 360);
 }
 
 TEST_F(WorldMapTest, DragShowsALineWhileMovingAndLeavesNoTrace)
 {
-    ProgramOptions.Gradnetz = 1;
+    State.ProgramOptions.Gradnetz = 1;
     auto map = OpenMap(QSize(720, 360));
     const QImage before = Picture(*map);
     Press(map.get(), QPoint(100, 100));
@@ -218,7 +212,7 @@ TEST_F(WorldMapTest, DragShowsALineWhileMovingAndLeavesNoTrace)
 TEST_F(WorldMapTest, MapWindowsAreRecognisedAndPrintOnOnePage)
 {
     QMdiArea frame;
-    auto *map = new WorldMapWindow(nullptr, "Karte", nullptr, nullptr);
+    auto *map = new WorldMapWindow(nullptr, "Karte", nullptr, nullptr, State);
     QMdiSubWindow *sub = frame.addSubWindow(map);
     EXPECT_TRUE(IsWorldMapWindow(map));
     EXPECT_TRUE(IsWorldMapWindow(sub));
@@ -230,8 +224,8 @@ TEST_F(WorldMapTest, MapWindowsAreRecognisedAndPrintOnOnePage)
     Printer printer;
     printer.SetOutputFile(dir.filePath("karte.pdf"));
     printer.SetPrompting(false);
-    ProgramOptions.Gradnetz = 1;
-    WorldMapWindow printed(nullptr, "Karte", &printer, nullptr);
+    State.ProgramOptions.Gradnetz = 1;
+    WorldMapWindow printed(nullptr, "Karte", &printer, nullptr, State);
     printed.resize(720, 360);
     printed.show();
     EXPECT_TRUE(printed.HandleCommand(Cmd::Print));
@@ -251,30 +245,29 @@ TEST_F(WorldMapTest, TheFrameLoadsTheWorldAndRepaintsItsMapsWhenTheGraticuleIsSw
 {
     MessageRecorder messages;
     QTemporaryDir elsewhere; // started in a folder without WORLD.BMP: the program's own copy is used
-    const QString started = StartDirectory;
-    StartDirectory = elsewhere.path();
-    WorldBitmap = QImage();
+    State.Paths.StartDirectory = elsewhere.path();
+    State.WorldBitmap = QImage();
     {
-        MainFrame frame("Ortolan");
+        MainFrame frame(State, "Ortolan");
         EXPECT_TRUE(messages.Seen().empty());
-        EXPECT_FALSE(WorldBitmap.isNull());
+        EXPECT_FALSE(State.WorldBitmap.isNull());
         ASSERT_NE(frame.PrinterObject(), nullptr);
         frame.resize(1200, 900);
         frame.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
         EXPECT_FALSE(frame.HasWorldMapWindow());
-        auto *map = new WorldMapWindow(&frame, "Karte", frame.PrinterObject(), frame.StatusLine());
+        auto *map = new WorldMapWindow(&frame, "Karte", frame.PrinterObject(), frame.StatusLine(), State);
         frame.OpenChild(map);
         map->parentWidget()->resize(760, 420);
         EXPECT_TRUE(frame.HasWorldMapWindow());
         QImage plain(64, 32, QImage::Format_RGB32);
         plain.fill(Green);
-        WorldBitmap = plain;
+        State.WorldBitmap = plain;
         QTest::qWait(50);
         PaintCounter counter;
         map->installEventFilter(&counter);
         frame.Command(Cmd::Graticule);
-        EXPECT_EQ(ProgramOptions.Gradnetz, 1);
+        EXPECT_EQ(State.ProgramOptions.Gradnetz, 1);
         EXPECT_TRUE(frame.IsCommandChecked(Cmd::Graticule));
         QTest::qWait(50);
         EXPECT_GT(counter.Paints, 0);
@@ -283,6 +276,5 @@ TEST_F(WorldMapTest, TheFrameLoadsTheWorldAndRepaintsItsMapsWhenTheGraticuleIsSw
         QTest::qWait(50);
         EXPECT_EQ(CountPixels(Picture(*map), Black), 0);
     }
-    EXPECT_TRUE(WorldBitmap.isNull());
-    StartDirectory = started;
+    EXPECT_TRUE(State.WorldBitmap.isNull());
 }

@@ -4,11 +4,11 @@
 // so that the rubber line follows the mouse smoothly:
 //   build/bin/bench_app_worldmap --benchmark_min_time=0.5
 #include "app/BitmapFile.h"
-#include "app/ProgramOptions.h"
-#include "app/WorldBitmap.h"
+#include "app/ProgramState.h"
 #include "app/WorldMapWindow.h"
 #include "platform/BitmapDrawing.h"
 #include "platform/DeviceContext.h"
+#include "platform/StretchCache.h"
 
 #include <QApplication>
 #include <QImage>
@@ -20,10 +20,17 @@ namespace
 {
 const QSize Maximised(1920, 1080);
 
+// The shipped world picture, loaded once for every benchmark of the run.
+ProgramState &Program()
+{
+    static ProgramState program;
+    return program;
+}
+
 void PaintMap(benchmark::State &state, bool graticule)
 {
-    ProgramOptions.Gradnetz = graticule ? 1 : 0;
-    WorldMapWindow map(nullptr, "Karte", nullptr, nullptr);
+    Program().ProgramOptions.Gradnetz = graticule ? 1 : 0;
+    WorldMapWindow map(nullptr, "Karte", nullptr, nullptr, Program());
     map.resize(Maximised);
     map.show();
     QImage target(Maximised, QImage::Format_RGB32);
@@ -48,12 +55,13 @@ void BM_PaintMaximisedMapWithGraticule(benchmark::State &state)
 void BM_StretchWorldToNewSize(benchmark::State &state)
 {
     QImage target(Maximised, QImage::Format_RGB32);
+    StretchCache cache;
     int step = 0;
     for (auto _ : state) {
         QPainter painter(&target);
         DeviceContext dc(painter, DeviceInfo::ForDisplay(target));
         const int width = Maximised.width() - step++ % 64;
-        DrawBitmapStretched(dc, 0, 0, width, Maximised.height(), WorldBitmap);
+        DrawBitmapStretched(dc, 0, 0, width, Maximised.height(), Program().WorldBitmap, cache);
     }
 }
 
@@ -67,8 +75,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    WorldBitmap = LoadBitmapFile(ORTOLAN_SOURCE_DIR "/data/WORLD.BMP");
-    if (WorldBitmap.isNull())
+    Program().WorldBitmap = LoadBitmapFile(ORTOLAN_SOURCE_DIR "/data/WORLD.BMP");
+    if (Program().WorldBitmap.isNull())
         return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -20,7 +20,7 @@ void BM_OpenYearList(benchmark::State &state)
     RiseListRequest request = FreshRiseListRequest(QDate(1996, 1, 13), 1.0);
     request.Count = QStringLiteral("366");
     for (auto _ : state) {
-        RiseListWindow window(nullptr, QStringLiteral("Liste mit Auf-/Untergangszeiten"), nullptr, request);
+        RiseListWindow window(nullptr, QStringLiteral("Liste mit Auf-/Untergangszeiten"), nullptr, request, Standort());
         window.show();
         benchmark::DoNotOptimize(window.windowTitle());
     }
@@ -28,7 +28,8 @@ void BM_OpenYearList(benchmark::State &state)
 
 void BM_PaintCalendar(benchmark::State &state)
 {
-    CalendarWindow window(nullptr, QStringLiteral("Kalender"), nullptr, nullptr, CalendarRequest{"1", "1996"});
+    const Standort place;
+    CalendarWindow window(nullptr, QStringLiteral("Kalender"), nullptr, nullptr, CalendarRequest{"1", "1996"}, place);
     window.resize(560, 380);
     window.show();
     QImage target(window.size(), QImage::Format_RGB32);

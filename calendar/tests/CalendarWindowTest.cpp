@@ -59,17 +59,21 @@ QSize PanelSizeOfFourteenPoints()
     return QSize(23 * blank.width() + 6, 5 * blank.height() + 6);
 }
 
+// The location a program starts with.
+const Standort DefaultPlace;
+
 CalendarRequest Month(int month, int year)
 {
     return CalendarRequest{QString::number(month), QString::number(year)};
 }
 
-// A calendar window shown inside a frame-like top-level window.
+// A calendar window for `place` shown inside a frame-like top-level window.
 struct Framed
 {
-    explicit Framed(const CalendarRequest &request, QSize frameSize = QSize(700, 500))
-        : Status(nullptr, QStringLiteral("Ortolan")),
-          Window(new CalendarWindow(&Frame, QStringLiteral("Kalender"), &PrinterDevice, &Status, request))
+    explicit Framed(const CalendarRequest &request, QSize frameSize = QSize(700, 500),
+                    const Standort &place = Standort())
+        : Place(place), Status(nullptr, QStringLiteral("Ortolan")),
+          Window(new CalendarWindow(&Frame, QStringLiteral("Kalender"), &PrinterDevice, &Status, request, Place))
     {
         Frame.resize(frameSize);
         Window->setGeometry(0, 0, frameSize.width(), frameSize.height());
@@ -78,6 +82,7 @@ struct Framed
     }
     QPoint CellCentre(int day) const { return Window->DayCell(day).center(); }
 
+    Standort Place;
     QWidget Frame;
     Printer PrinterDevice;
     StatusWindow Status;
@@ -100,7 +105,7 @@ TEST(CalendarWindow, TitleClassHelpAndTheFontMeasuredOnTheScreen)
     EXPECT_GE(window.LineHeight(), 45);
     EXPECT_EQ(window.CellCount(), 31);
 
-    CalendarWindow jaenner(nullptr, QStringLiteral("Kalender"), nullptr, nullptr, Month(1, 1996));
+    CalendarWindow jaenner(nullptr, QStringLiteral("Kalender"), nullptr, nullptr, Month(1, 1996), DefaultPlace);
     jaenner.show();
     EXPECT_EQ(jaenner.windowTitle(), QStringLiteral("Kalender für Jänner 1996"));
 }
@@ -161,7 +166,8 @@ TEST(CalendarWindow, ScrollRangeIsTheColumnAndRowAfterTheLastDayInCharacterUnits
         {"Februar 2021", 2, 2021, 8, 5},
     };
     for (const auto &c : cases) {
-        ScrollingCalendar window(nullptr, QStringLiteral("Kalender"), nullptr, nullptr, Month(c.Month, c.Year));
+        ScrollingCalendar window(nullptr, QStringLiteral("Kalender"), nullptr, nullptr, Month(c.Month, c.Year),
+                                 DefaultPlace);
         window.resize(200, 150);
         window.show();
         const Scroller &scroller = *window.KeyScroller();
@@ -175,7 +181,7 @@ TEST(CalendarWindow, ScrollRangeIsTheColumnAndRowAfterTheLastDayInCharacterUnits
 
 TEST(CalendarWindow, APressInAScrolledWindowFindsTheDayUnderTheMouse)
 {
-    ScrollingCalendar window(nullptr, QStringLiteral("Kalender"), nullptr, nullptr, Month(1, 1996));
+    ScrollingCalendar window(nullptr, QStringLiteral("Kalender"), nullptr, nullptr, Month(1, 1996), DefaultPlace);
     window.resize(300, 120);
     window.show();
     window.grab();
@@ -206,12 +212,12 @@ TEST(CalendarWindow, TodayIsBlueOnlyInTheCurrentMonth)
 
 TEST(CalendarWindow, HoldingTheButtonOnADayShowsItsPanelAndStatus)
 {
-    const Standort previous = CurrentStandort;
-    CurrentStandort.Laenge = -16.37;
-    CurrentStandort.Breite = 48.2;
-    CurrentStandort.Zeitzone = 1.0;
-    CurrentStandort.Ort = QStringLiteral("Wien");
-    Framed jaenner(Month(1, 1996));
+    Standort wien;
+    wien.Laenge = -16.37;
+    wien.Breite = 48.2;
+    wien.Zeitzone = 1.0;
+    wien.Ort = QStringLiteral("Wien");
+    Framed jaenner(Month(1, 1996), QSize(700, 500), wien);
     CalendarWindow &window = *jaenner.Window;
 
     QTest::mousePress(&window, Qt::LeftButton, {}, jaenner.CellCentre(13));
@@ -219,7 +225,7 @@ TEST(CalendarWindow, HoldingTheButtonOnADayShowsItsPanelAndStatus)
     EXPECT_EQ(window.SelectedDay(), 13);
     EXPECT_EQ(window.Panel()->parentWidget(), &jaenner.Frame);
     EXPECT_TRUE(window.Panel()->isVisible());
-    EXPECT_EQ(window.Panel()->Text(), DayPanelText(13, 1, 1996, CurrentStandort));
+    EXPECT_EQ(window.Panel()->Text(), DayPanelText(13, 1, 1996, wien));
     EXPECT_TRUE(window.Panel()->Text().startsWith("Sonnenaufgang  : 07:42\r\n"));
     EXPECT_EQ(window.Panel()->size(), PanelSizeOfFourteenPoints());
     EXPECT_EQ(jaenner.Status.Text(), QStringLiteral("Auf-/Untergangszeiten gelten für Wien"));
@@ -231,7 +237,6 @@ TEST(CalendarWindow, HoldingTheButtonOnADayShowsItsPanelAndStatus)
     EXPECT_EQ(window.Panel(), nullptr);
     EXPECT_TRUE(jaenner.Frame.findChildren<DayPanel *>().isEmpty());
     EXPECT_EQ(jaenner.Status.Text(), QString());
-    CurrentStandort = previous;
 }
 
 TEST(CalendarWindow, APressAfterTheDaysLeftOutInOctober1582ShowsTheDayInTheCell)
@@ -244,7 +249,7 @@ TEST(CalendarWindow, APressAfterTheDaysLeftOutInOctober1582ShowsTheDayInTheCell)
         QTest::mousePress(&window, Qt::LeftButton, {}, reform.CellCentre(c.Cell));
         ASSERT_NE(window.Panel(), nullptr) << c.Cell;
         EXPECT_EQ(window.SelectedDay(), c.Day) << c.Cell;
-        EXPECT_EQ(window.Panel()->Text(), DayPanelText(c.Day, 10, 1582, CurrentStandort)) << c.Cell;
+        EXPECT_EQ(window.Panel()->Text(), DayPanelText(c.Day, 10, 1582, DefaultPlace)) << c.Cell;
         QTest::mouseRelease(&window, Qt::LeftButton, {}, reform.CellCentre(c.Cell));
     }
 }
@@ -346,7 +351,7 @@ class SavingCalendar : public CalendarWindow
 {
 public:
     explicit SavingCalendar(const QString &path)
-        : CalendarWindow(nullptr, "Kalender", nullptr, nullptr, CalendarRequest{"1", "1996"}), Path(path)
+        : CalendarWindow(nullptr, "Kalender", nullptr, nullptr, CalendarRequest{"1", "1996"}, DefaultPlace), Path(path)
     {
     }
 

@@ -12,7 +12,7 @@
 #include "calendar/CalendarWindow.h"
 #include "calendar/RiseListDialog.h"
 #include "calendar/RiseListWindow.h"
-#include "app/Standort.h"
+#include "app/ProgramState.h"
 #include "testsupport/MenuChoice.h"
 #include "testsupport/MessageRecorder.h"
 #include "testsupport/StatusWhileModal.h"
@@ -66,16 +66,15 @@ class CalendarCommandTest : public testing::Test
 protected:
     void SetUp() override
     {
-        CurrentStandort = Standort();
         RegisterCalendarCommands(Frame.Handlers(), Frame);
         Frame.show();
     }
-    void TearDown() override { CurrentStandort = Standort(); }
 
     QList<QMdiSubWindow *> Children() const { return Frame.Client()->subWindowList(); }
 
     MessageRecorder Boxes;
-    MainFrame Frame{QStringLiteral("Ortolan")};
+    ProgramState State;
+    MainFrame Frame{State, QStringLiteral("Ortolan")};
 };
 
 const QDate Today = QDate::currentDate();
@@ -84,7 +83,7 @@ const QDate Today = QDate::currentDate();
 
 TEST_F(CalendarCommandTest, RiseListOpensTheDialogOnTodayAndTheListOnOk)
 {
-    CurrentStandort.Zeitzone = 2.0;
+    State.CurrentStandort.Zeitzone = 2.0;
     Seen seen;
     AnswerNextDialog(Frame, seen, TemplateDialog::IdOk,
                      [](TemplateDialog &d) { d.Edit(RiseListDialog::IdCount)->setText("3"); });
@@ -111,7 +110,7 @@ TEST_F(CalendarCommandTest, RiseListOpensTheDialogOnTodayAndTheListOnOk)
 
 TEST_F(CalendarCommandTest, RiseListStartsCivilEveryTimeAndCancelOpensNothing)
 {
-    CurrentStandort.Zeitzone = -3.4;
+    State.CurrentStandort.Zeitzone = -3.4;
     Seen first;
     AnswerNextDialog(Frame, first, TemplateDialog::IdOk, [](TemplateDialog &d) {
         d.Edit(RiseListDialog::IdCount)->setText("1");
@@ -119,7 +118,9 @@ TEST_F(CalendarCommandTest, RiseListStartsCivilEveryTimeAndCancelOpensNothing)
     });
     Frame.Command(Cmd::RiseList);
     ASSERT_EQ(Children().size(), 1);
-    EXPECT_EQ(CurrentRiseListRequest.TwilightKind(), 2);
+    auto *list = qobject_cast<RiseListWindow *>(Children()[0]->widget());
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->Pane()->Lines().contains(QStringLiteral("  Angaben für astronomische Dämmerung")));
 
     Seen second;
     AnswerNextDialog(Frame, second, TemplateDialog::IdCancel);

@@ -3,7 +3,6 @@
 #include "testsupport/QStringPrinter.h"
 #include "app/Help.h"
 #include "app/HelpViewer.h"
-#include "app/ProgramPaths.h"
 #include "app/StatusWindow.h"
 #include "calendar/CalendarDialog.h"
 #include "calendar/CalendarWindow.h"
@@ -74,7 +73,7 @@ TEST(RiseListDialog, OpensWithTheFreshRequestAndCivilTwilight)
     const struct { double Zeitzone; const char *Zone; } cases[] = {{2.0, "2"}, {-3.4, "-3"}};
     for (const auto &c : cases) {
         RiseListRequest request = FreshRiseListRequest(QDate(1996, 1, 13), c.Zeitzone);
-        RiseListDialog dialog(nullptr, nullptr, request);
+        RiseListDialog dialog(nullptr, nullptr, QString(), request);
         dialog.show();
         EXPECT_EQ(dialog.windowTitle(), "Auf-/Untergangszeiten");
         EXPECT_EQ(dialog.objectName(), "CALCRISE1");
@@ -93,7 +92,7 @@ TEST(RiseListDialog, OpensWithTheFreshRequestAndCivilTwilight)
 TEST(RiseListDialog, EveryTwilightChoiceShowsItsWholeText)
 {
     RiseListRequest request = FreshRiseListRequest(QDate(1996, 1, 13), 1.0);
-    RiseListDialog dialog(nullptr, nullptr, request);
+    RiseListDialog dialog(nullptr, nullptr, QString(), request);
     dialog.show();
     for (const QRadioButton *button : dialog.findChildren<QRadioButton *>())
         EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
@@ -103,7 +102,7 @@ TEST(RiseListDialog, EveryTwilightChoiceShowsItsWholeText)
 TEST(RiseListDialog, EveryTwilightChoiceEndsInsideItsGroupBox)
 {
     RiseListRequest request = FreshRiseListRequest(QDate(1996, 1, 13), 1.0);
-    RiseListDialog dialog(nullptr, nullptr, request);
+    RiseListDialog dialog(nullptr, nullptr, QString(), request);
     dialog.show();
     const QGroupBox *box = dialog.findChild<QGroupBox *>();
     ASSERT_NE(box, nullptr);
@@ -116,7 +115,7 @@ TEST(RiseListDialog, EveryTwilightChoiceEndsInsideItsGroupBox)
 TEST(RiseListDialog, ValidatorsRefuseEachBadFieldAndKeepTheDialogOpen)
 {
     RiseListRequest request = FreshRiseListRequest(QDate(1996, 1, 13), 1.0);
-    RiseListDialog dialog(nullptr, nullptr, request);
+    RiseListDialog dialog(nullptr, nullptr, QString(), request);
     dialog.show();
     const FieldCase cases[] = {
         {RiseListDialog::IdYear, "", "Wert nicht im Bereich von -999 bis 9999."},
@@ -138,7 +137,7 @@ TEST(RiseListDialog, OkCopiesTheFieldsAndTheTwilightChoice)
 {
     MessageRecorder messages;
     RiseListRequest request = FreshRiseListRequest(QDate(1996, 1, 13), 1.0);
-    RiseListDialog dialog(nullptr, nullptr, request);
+    RiseListDialog dialog(nullptr, nullptr, QString(), request);
     dialog.show();
     dialog.Edit(RiseListDialog::IdYear)->setText("-999");
     dialog.Edit(RiseListDialog::IdDay)->setText("31");
@@ -161,11 +160,9 @@ TEST(RiseListDialog, OkCopiesTheFieldsAndTheTwilightChoice)
 TEST(RiseListDialog, StatusLineNamesThePlaceWhileTheDialogExists)
 {
     StatusWindow status(nullptr, QStringLiteral("Ortolan"));
-    const QString ort = CurrentStandort.Ort;
-    CurrentStandort.Ort = QStringLiteral("Wien");
     RiseListRequest request = FreshRiseListRequest(QDate(1996, 1, 13), 1.0);
     {
-        RiseListDialog dialog(nullptr, &status, request);
+        RiseListDialog dialog(nullptr, &status, QStringLiteral("Wien"), request);
         EXPECT_EQ(status.Text(), QStringLiteral("Liste wird für Wien berechnet"));
         dialog.show();
         dialog.Edit(RiseListDialog::IdYear)->setText("2000");
@@ -175,7 +172,6 @@ TEST(RiseListDialog, StatusLineNamesThePlaceWhileTheDialogExists)
     EXPECT_EQ(status.Text(), QString());
     EXPECT_EQ(status.ShownText(), "Ortolan");
     EXPECT_EQ(request.Year, "1996");
-    CurrentStandort.Ort = ort;
 }
 
 TEST(CalendarDialog, OpensOnTheRequestAndChecksMonthAndYear)
@@ -234,7 +230,7 @@ QWidget *BuddyOf(const QDialog &dialog, const char *text)
 TEST(FieldLabels, EachLabelLetterLeadsToTheFieldUnderIt)
 {
     RiseListRequest riseRequest = FreshRiseListRequest(QDate(1996, 1, 13), 1.0);
-    RiseListDialog rise(nullptr, nullptr, riseRequest);
+    RiseListDialog rise(nullptr, nullptr, QString(), riseRequest);
     CalendarRequest calendarRequest = FreshCalendarRequest(QDate(1996, 1, 13));
     CalendarDialog calendar(nullptr, calendarRequest);
     const struct { const TemplateDialog *Dialog; const char *Label; int Edit; } cases[] = {
@@ -282,13 +278,22 @@ TEST(CalendarDialog, TheFirstKeyTypedReplacesTheProposedMonth)
 
 TEST(CalendarHelp, HelpButtonsAndF1OpenTheirTopics)
 {
-    HelpFile = QStringLiteral(ORTOLAN_HELP_DIR "/index.html");
+    // The help book as the frame that runs the dialogs and holds the
+    // windows shows the topics they ask for.
+    const QString indexFile = QStringLiteral(ORTOLAN_HELP_DIR "/index.html");
+    HelpBook help(indexFile);
+    const auto show = [&help](int context) { help.ShowTopic(context); };
+    const Standort place;
     RiseListRequest riseRequest = FreshRiseListRequest(QDate(1996, 1, 13), 1.0);
     CalendarRequest calendarRequest = FreshCalendarRequest(QDate(1996, 1, 13));
-    RiseListDialog riseDialog(nullptr, nullptr, riseRequest);
+    RiseListDialog riseDialog(nullptr, nullptr, QString(), riseRequest);
     CalendarDialog calendarDialog(nullptr, calendarRequest);
-    RiseListWindow list(nullptr, QStringLiteral("Liste"), nullptr, riseRequest);
-    CalendarWindow calendar(nullptr, QStringLiteral("Kalender"), nullptr, nullptr, calendarRequest);
+    RiseListWindow list(nullptr, QStringLiteral("Liste"), nullptr, riseRequest, place);
+    CalendarWindow calendar(nullptr, QStringLiteral("Kalender"), nullptr, nullptr, calendarRequest, place);
+    QObject::connect(&riseDialog, &BaseDialog::HelpRequested, show);
+    QObject::connect(&calendarDialog, &BaseDialog::HelpRequested, show);
+    QObject::connect(&list, &ResultWindow::HelpRequested, show);
+    QObject::connect(&calendar, &ResultWindow::HelpRequested, show);
     const struct { const char *Name; std::function<void()> Ask; const char *Anchor; } cases[] = {
         {"CALCRISE1", [&] { riseDialog.HandleCommand(BaseDialog::IdHelp); }, "liste-dialog"},
         {"KALENDERDLG", [&] { calendarDialog.HandleCommand(BaseDialog::IdHelp); }, "kalender-dialog"},
@@ -298,18 +303,18 @@ TEST(CalendarHelp, HelpButtonsAndF1OpenTheirTopics)
         {"OXKALENDERWIN", [&] { QTest::keyClick(&calendar, Qt::Key_F1); }, "kalender-fenster"},
     };
     for (const auto &c : cases) {
-        if (HelpViewer *viewer = HelpViewer::Existing())
+        if (HelpViewer *viewer = help.Viewer())
             viewer->Open(QStringLiteral("index.html"));
         c.Ask();
-        ASSERT_NE(HelpViewer::Existing(), nullptr) << c.Name;
-        const QUrl page = HelpViewer::Existing()->CurrentPage();
+        ASSERT_NE(help.Viewer(), nullptr) << c.Name;
+        const QUrl page = help.Viewer()->CurrentPage();
         EXPECT_EQ(page.fileName(), "kalender.html") << c.Name;
         EXPECT_EQ(page.fragment(), c.Anchor) << c.Name;
         // The topic starts at the top of the window, even near the end of its page.
-        QTextBrowser *browser = HelpViewer::Existing()->Browser();
+        QTextBrowser *browser = help.Viewer()->Browser();
         const int top = AnchorTop(*browser->document(), QString::fromLatin1(c.Anchor));
         ASSERT_GT(top, 0) << c.Name;
         EXPECT_NEAR(browser->verticalScrollBar()->value(), top, 4) << c.Name;
     }
-    ShowHelp(HelpCommand::Quit);
+    help.Show(HelpCommand::Quit);
 }

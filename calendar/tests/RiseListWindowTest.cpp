@@ -28,22 +28,16 @@ const QString Head2 = QStringLiteral("                Auf-/Untergang/Phase  Auf-
 // The list line of 20 January 1996 in Wien, civil twilight, zone 1.
 const QString Line20 = QStringLiteral("  20.01.1996 SA    07:00    16:58 N   07:37    16:33    07:02    17:09    ");
 
-// The current location is Wien for the lifetime of this object.
-class InWien
+// The place most tests list for.
+Standort Wien()
 {
-public:
-    InWien()
-    {
-        CurrentStandort.Laenge = -16.37;
-        CurrentStandort.Breite = 48.2;
-        CurrentStandort.Zeitzone = 1.0;
-        CurrentStandort.Ort = QStringLiteral("Wien");
-    }
-    ~InWien() { CurrentStandort = Previous; }
-
-private:
-    Standort Previous = CurrentStandort;
-};
+    Standort wien;
+    wien.Laenge = -16.37;
+    wien.Breite = 48.2;
+    wien.Zeitzone = 1.0;
+    wien.Ort = QStringLiteral("Wien");
+    return wien;
+}
 
 RiseListRequest Request(int day, int month, int year, int count, const char *zone = "1")
 {
@@ -58,7 +52,7 @@ class SavingWindow : public RiseListWindow
 {
 public:
     SavingWindow(const RiseListRequest &request, Printer *printer, const QString &path)
-        : RiseListWindow(nullptr, Title, printer, request), Path(path)
+        : RiseListWindow(nullptr, Title, printer, request, Wien()), Path(path)
     {
     }
 
@@ -76,8 +70,7 @@ const QStringList WienFooter = {" ", "  Zeitzone = UTC plus 1.0 Stunde", "  Län
 
 TEST(RiseListWindow, ShowsTheEngineLinesUnderTheHeadsAndAboveTheFooter)
 {
-    InWien wien;
-    RiseListWindow window(nullptr, Title, nullptr, Request(13, 1, 1996, 8));
+    RiseListWindow window(nullptr, Title, nullptr, Request(13, 1, 1996, 8), Wien());
     window.show();
     EXPECT_EQ(window.objectName(), "OXRISEWINDOW");
     EXPECT_EQ(window.windowTitle(), Title);
@@ -97,7 +90,7 @@ TEST(RiseListWindow, ShowsTheEngineLinesUnderTheHeadsAndAboveTheFooter)
 
 TEST(RiseListWindow, TheTenProgressCursorsAreDistinctPictures)
 {
-    RiseListWindow window(nullptr, Title, nullptr, Request(13, 1, 1996, 1));
+    RiseListWindow window(nullptr, Title, nullptr, Request(13, 1, 1996, 1), Standort());
     for (int step = 0; step < RiseListWindow::CursorCount; ++step) {
         const QCursor &cursor = window.ProgressCursor(step);
         ASSERT_FALSE(cursor.pixmap().isNull()) << step;
@@ -110,11 +103,10 @@ TEST(RiseListWindow, TheTenProgressCursorsAreDistinctPictures)
 
 TEST(RiseListWindow, ZoneFromTheDialogAndAstronomicalTwilightInTheFooter)
 {
-    InWien wien;
     RiseListRequest request = Request(13, 1, 1996, 1, "-1");
     request.Civil = 0;
     request.Astronomical = 1;
-    RiseListWindow window(nullptr, Title, nullptr, request);
+    RiseListWindow window(nullptr, Title, nullptr, request, Wien());
     window.show();
     const QStringList &lines = window.Pane()->Lines();
     ASSERT_EQ(lines.size(), 7);
@@ -124,7 +116,6 @@ TEST(RiseListWindow, ZoneFromTheDialogAndAstronomicalTwilightInTheFooter)
 
 TEST(RiseListWindow, SaveAndCopyGiveTheWholeList)
 {
-    InWien wien;
     QTemporaryDir folder;
     const QString path = folder.filePath("liste.txt");
     SavingWindow window(Request(20, 1, 1996, 1), nullptr, path);
@@ -151,7 +142,6 @@ TEST(RiseListWindow, SaveAndCopyGiveTheWholeList)
 
 TEST(RiseListWindow, SavesAsCsvWithOneRowPerDayAndNoneForHeadsAndFooter)
 {
-    InWien wien;
     QTemporaryDir folder;
     const QString path = folder.filePath("liste.csv");
     SavingWindow window(Request(13, 1, 1996, 3), nullptr, path);
@@ -174,13 +164,12 @@ TEST(RiseListWindow, SavesAsCsvWithOneRowPerDayAndNoneForHeadsAndFooter)
 
 TEST(RiseListWindow, AFullYearIsListedCopiedAndPrinted)
 {
-    InWien wien;
     QTemporaryDir folder;
     const QString pdf = folder.filePath("liste.pdf");
     Printer printer;
     printer.SetOutputFile(pdf);
     printer.SetPrompting(false);
-    RiseListWindow window(nullptr, Title, &printer, Request(13, 1, 1996, 366));
+    RiseListWindow window(nullptr, Title, &printer, Request(13, 1, 1996, 366), Wien());
     window.show();
     ASSERT_EQ(window.Pane()->Lines().size(), 366 + 6);
     EXPECT_TRUE(window.Pane()->Lines()[365].startsWith("  12.01.1997 SO"));
@@ -201,8 +190,7 @@ TEST(RiseListWindow, AFullYearIsListedCopiedAndPrinted)
 
 TEST(RiseListWindow, ScrollingKeysMoveTheListAndTheHeaderFollowsSideways)
 {
-    InWien wien;
-    RiseListWindow window(nullptr, Title, nullptr, Request(13, 1, 1996, 100));
+    RiseListWindow window(nullptr, Title, nullptr, Request(13, 1, 1996, 100), Wien());
     window.resize(300, 200);
     window.show();
     Scroller &list = *window.Pane()->PaneScroller();

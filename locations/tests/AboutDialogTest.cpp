@@ -128,19 +128,27 @@ TEST(AboutDialog, BothButtonsClose)
 }
 }
 
-// The about box has no help button; F1 there opens the help index, as in
-// any window without a topic of its own.
+// The about box has no help button; F1 there asks for the help index (the
+// topic 0), as in any window without a topic of its own, and the help book
+// the frame connects opens its index page.
 TEST(AboutDialog, F1OpensTheHelpIndex)
 {
-    HelpFile = QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.html");
+    const QString index = QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.html");
+    HelpBook help(index);
     AboutDialog dialog(nullptr);
+    std::vector<int> asked;
+    QObject::connect(&dialog, &BaseDialog::HelpRequested, [&](int context) {
+        asked.push_back(context);
+        help.ShowTopic(context);
+    });
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-    ASSERT_NE(HelpViewer::Existing(), nullptr);
-    EXPECT_TRUE(HelpViewer::Existing()->isVisible());
-    EXPECT_EQ(HelpViewer::Existing()->CurrentPage().fileName(), QStringLiteral("index.html"));
+    EXPECT_EQ(asked, std::vector<int>{0});
+    ASSERT_NE(help.Viewer(), nullptr);
+    EXPECT_TRUE(help.Viewer()->isVisible());
+    EXPECT_EQ(help.Viewer()->CurrentPage().fileName(), QStringLiteral("index.html"));
     EXPECT_TRUE(dialog.isVisible());
-    ShowHelp(HelpCommand::Quit);
+    help.Show(HelpCommand::Quit);
 }

@@ -5,7 +5,7 @@
 #include "app/CoordinateTexts.h"
 #include "app/MainClient.h"
 #include "app/MainFrame.h"
-#include "app/WorldBitmap.h"
+#include "app/ProgramState.h"
 #include "locations/LocationCommands.h"
 #include "locations/ShowLocationWindow.h"
 #include "app/Standort.h"
@@ -58,7 +58,8 @@ TEST(ShowLocationWindow, TitleNamesPlaceAndPosition)
         QStringLiteral("Ort:  Standartvorgabe ") + PositionText(-10.0, 50.0));
     EXPECT_TRUE(ShowLocationWindow::TitleFor(vorgabe).contains(QStringLiteral("10.00\u00B0Ost")));
 
-    ShowLocationWindow window(nullptr, QStringLiteral("Ort zeigen"), nullptr, nullptr, vorgabe);
+    const ProgramState state;
+    ShowLocationWindow window(nullptr, QStringLiteral("Ort zeigen"), nullptr, nullptr, state, vorgabe);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Ort zeigen"));
     EXPECT_EQ(window.HelpContext, 2500);
     window.show();
@@ -68,7 +69,8 @@ TEST(ShowLocationWindow, TitleNamesPlaceAndPosition)
 TEST(ShowLocationWindow, KeepsNothingOfThePlaceButMarkAndTitle)
 {
     auto place = std::make_unique<Standort>(Place(QStringLiteral("Wien"), -16.37, 48.21));
-    ShowLocationWindow window(nullptr, QStringLiteral("Ort zeigen"), nullptr, nullptr, *place);
+    const ProgramState state;
+    ShowLocationWindow window(nullptr, QStringLiteral("Ort zeigen"), nullptr, nullptr, state, *place);
     place.reset();
     window.show();
     EXPECT_EQ(window.MarkPosition(), QPoint(1960, 420));
@@ -77,16 +79,16 @@ TEST(ShowLocationWindow, KeepsNothingOfThePlaceButMarkAndTitle)
 
 TEST(ShowLocationWindow, PaintsAWhiteCrossOverTheMap)
 {
-    const QImage saved = WorldBitmap;
+    ProgramState state;
     QImage blue(360, 180, QImage::Format_RGB32);
     blue.fill(QColor(0, 0, 160));
-    WorldBitmap = blue;
+    state.WorldBitmap = blue;
 
-    ShowLocationWindow window(nullptr, QStringLiteral("Ort zeigen"), nullptr, nullptr, Place(QStringLiteral("X"), -10.0, 50.0));
+    ShowLocationWindow window(nullptr, QStringLiteral("Ort zeigen"), nullptr, nullptr, state,
+                              Place(QStringLiteral("X"), -10.0, 50.0));
     window.resize(720, 360);
     window.show();
     const QImage picture = window.ClientPicture();
-    WorldBitmap = saved;
     ASSERT_EQ(picture.size(), QSize(720, 360));
 
     // Five map units per pixel: the mark (1900, 400) is at pixel (380, 80),
@@ -101,7 +103,8 @@ TEST(ShowLocationWindow, PaintsAWhiteCrossOverTheMap)
 TEST(ShowLocationWindow, OpensAsChildOfTheFrame)
 {
     MessageRecorder boxes;
-    MainFrame frame(QStringLiteral("Ortolan"));
+    ProgramState state;
+    MainFrame frame(state, QStringLiteral("Ortolan"));
     frame.show();
     ShowLocationWindow *window = ShowLocationWindow::Open(frame, QStringLiteral("Ort zeigen"), Place(QStringLiteral("Graz"), -15.44, 47.07));
     ASSERT_NE(window, nullptr);
@@ -117,14 +120,13 @@ TEST(ShowLocationWindow, OpensAsChildOfTheFrame)
 TEST(ShowLocationWindow, CommandShowsTheCurrentLocation)
 {
     MessageRecorder boxes;
-    const Standort saved = CurrentStandort;
-    MainFrame frame(QStringLiteral("Ortolan")); // reads the location of the settings
+    ProgramState state;
+    MainFrame frame(state, QStringLiteral("Ortolan")); // reads the location of the settings
     RegisterLocationCommands(frame.Handlers(), frame);
     frame.show();
-    CurrentStandort = Place(QStringLiteral("Basel"), -7.59, 47.56);
+    state.CurrentStandort = Place(QStringLiteral("Basel"), -7.59, 47.56);
     frame.Command(205);
     QApplication::processEvents();
-    CurrentStandort = saved;
     const QList<QMdiSubWindow *> children = frame.Client()->subWindowList();
     ASSERT_EQ(children.size(), 1);
     auto *window = qobject_cast<ShowLocationWindow *>(children[0]->widget());

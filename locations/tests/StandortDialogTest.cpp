@@ -5,7 +5,7 @@
 
 #include "app/MainClient.h"
 #include "app/MainFrame.h"
-#include "app/ProgramOptions.h"
+#include "app/ProgramState.h"
 #include "app/StatusWindow.h"
 #include "locations/LocationCommands.h"
 #include "locations/ShowLocationWindow.h"
@@ -35,32 +35,23 @@ const QByteArray ListFile = "# Testliste\r\n"
                             "Aachen\t50.78\t-6.08\t1\r\n"
                             "New York\t40.71\t74.01\t-5\r\n";
 
-// The Dialog on a list file of its own in a fresh current Directory, with
-// the program's location, options and message boxes set aside.
+// The Dialog on a list file of its own in a fresh current Directory, for a
+// program state of its own, with the message boxes set aside.
 class StandortDialogTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(Directory.Entered());
-        SavedStandort = CurrentStandort;
-        SavedOptions = ProgramOptions;
-        CurrentStandort = Standort();
-        ProgramOptions.StandortlisteSichern = 0;
         WriteList(ListFile);
     }
-    void TearDown() override
-    {
-        Dialog.reset();
-        CurrentStandort = SavedStandort;
-        ProgramOptions = SavedOptions;
-    }
+    void TearDown() override { Dialog.reset(); }
 
     void WriteList(const QByteArray &bytes) { ASSERT_TRUE(WriteAll(QStringLiteral("STAEDTE.DAT"), bytes)); }
 
     StandortDialog &Open(Workspace *workspace = nullptr)
     {
-        Dialog = std::make_unique<StandortDialog>(nullptr, workspace, &status);
+        Dialog = std::make_unique<StandortDialog>(nullptr, State, workspace, &status);
         Dialog->show();
         QApplication::processEvents();
         return *Dialog;
@@ -90,16 +81,15 @@ protected:
     QString EditText(int id) const { return Dialog->Edit(id)->text(); }
 
     ListDirectory Directory;
-    Standort SavedStandort;
-    ProgramOptionsRecord SavedOptions;
+    ProgramState State;
     StatusWindow status{nullptr, QStringLiteral("Bereit")};
     std::unique_ptr<StandortDialog> Dialog;
 };
 
 TEST_F(StandortDialogTest, TemplateAndSetup)
 {
-    CurrentStandort.Ort = QStringLiteral("wien");
-    CurrentStandort.Sommerzeit = 1;
+    State.CurrentStandort.Ort = QStringLiteral("wien");
+    State.CurrentStandort.Sommerzeit = 1;
     MessageRecorder boxes;
     StandortDialog &d = Open();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Standort aus Liste w\u00E4hlen"));
@@ -119,7 +109,7 @@ TEST_F(StandortDialogTest, TemplateAndSetup)
 
 TEST_F(StandortDialogTest, UnknownCurrentPlaceSelectsTheFirstEntry)
 {
-    CurrentStandort.Ort = QStringLiteral("Standartvorgabe");
+    State.CurrentStandort.Ort = QStringLiteral("Standartvorgabe");
     Open();
     EXPECT_EQ(SelectedRow(), QStringLiteral("Aachen\t50.78\t-6.08\t1"));
     EXPECT_FALSE(qobject_cast<QCheckBox *>(Dialog->Control(StandortDialog::IdSommerzeit))->isChecked());
@@ -129,7 +119,7 @@ TEST_F(StandortDialogTest, MissingListEndsTheDialogAsCancelled)
 {
     QFile::remove(QStringLiteral("STAEDTE.DAT"));
     MessageRecorder boxes;
-    const Standort before = CurrentStandort;
+    const Standort before = State.CurrentStandort;
     StandortDialog &d = Open();
     QApplication::processEvents();
     EXPECT_FALSE(d.isVisible());
@@ -137,7 +127,7 @@ TEST_F(StandortDialogTest, MissingListEndsTheDialogAsCancelled)
     ASSERT_EQ(boxes.Seen().size(), 1);
     EXPECT_EQ(boxes.Seen()[0].Text, QStringLiteral("Fehler beim Lesen der Daten\nSTAEDTE.DAT"));
     EXPECT_EQ(boxes.Seen()[0].Caption, QStringLiteral("Fehler"));
-    EXPECT_EQ(CurrentStandort.Ort, before.Ort);
+    EXPECT_EQ(State.CurrentStandort.Ort, before.Ort);
 }
 
 TEST_F(StandortDialogTest, SelectingAnEntryFillsTheEdits)
@@ -152,7 +142,7 @@ TEST_F(StandortDialogTest, SelectingAnEntryFillsTheEdits)
 
 TEST_F(StandortDialogTest, ClickOnTheSelectedEntryFillsTheEdits)
 {
-    CurrentStandort.Ort = QStringLiteral("Wien");
+    State.CurrentStandort.Ort = QStringLiteral("Wien");
     Open();
     QListWidget *list = Dialog->ListBox(StandortDialog::IdListe);
     ASSERT_EQ(SelectedRow(), QStringLiteral("Wien\t48.21\t-16.37\t1"));
@@ -310,7 +300,7 @@ TEST_F(StandortDialogTest, ChangesAreSavedOnlyWithTheOption)
     Open();
     EXPECT_EQ(Rows().size(), 4) << "the insertion is gone without the option";
 
-    ProgramOptions.StandortlisteSichern = 1;
+    State.ProgramOptions.StandortlisteSichern = 1;
     Type(QStringLiteral("Graz"), QStringLiteral("47.07"), QStringLiteral("-15.44"), QStringLiteral("1"));
     Click(StandortDialog::IdEinfuegen);
     EXPECT_EQ(ReadAll(QStringLiteral("STAEDTE.DAT")),
@@ -320,7 +310,7 @@ TEST_F(StandortDialogTest, ChangesAreSavedOnlyWithTheOption)
 
 TEST_F(StandortDialogTest, DeleteAsksFirst)
 {
-    ProgramOptions.StandortlisteSichern = 1;
+    State.ProgramOptions.StandortlisteSichern = 1;
     Open();
     Type(QStringLiteral("Frankfurt"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"));
     {
@@ -363,21 +353,21 @@ TEST_F(StandortDialogTest, ChooseTakesTheSelectedEntryAndTheSummerTimeBox)
     Type(QStringLiteral("Anderswo"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"));
     box->click();
     EXPECT_TRUE(box->isChecked());
-    EXPECT_EQ(CurrentStandort.Sommerzeit, 0) << "the box alone changes nothing";
+    EXPECT_EQ(State.CurrentStandort.Sommerzeit, 0) << "the box alone changes nothing";
 
     Click(StandortDialog::IdWaehlen);
-    EXPECT_EQ(CurrentStandort.Ort, QStringLiteral("Wien"));
-    EXPECT_DOUBLE_EQ(CurrentStandort.Breite, 48.21);
-    EXPECT_DOUBLE_EQ(CurrentStandort.Laenge, -16.37);
-    EXPECT_DOUBLE_EQ(CurrentStandort.Zeitzone, 2.0);
-    EXPECT_EQ(CurrentStandort.Sommerzeit, 1);
+    EXPECT_EQ(State.CurrentStandort.Ort, QStringLiteral("Wien"));
+    EXPECT_DOUBLE_EQ(State.CurrentStandort.Breite, 48.21);
+    EXPECT_DOUBLE_EQ(State.CurrentStandort.Laenge, -16.37);
+    EXPECT_DOUBLE_EQ(State.CurrentStandort.Zeitzone, 2.0);
+    EXPECT_EQ(State.CurrentStandort.Sommerzeit, 1);
     EXPECT_EQ(status.Text(), QStringLiteral(" Gew\u00E4hlter Ort: Wien"));
     EXPECT_TRUE(d.isVisible());
 
     box->click();
     Click(StandortDialog::IdWaehlen);
-    EXPECT_DOUBLE_EQ(CurrentStandort.Zeitzone, 1.0);
-    EXPECT_EQ(CurrentStandort.Sommerzeit, 0);
+    EXPECT_DOUBLE_EQ(State.CurrentStandort.Zeitzone, 1.0);
+    EXPECT_EQ(State.CurrentStandort.Sommerzeit, 0);
 
     Dialog.reset();
     EXPECT_TRUE(status.Text().isEmpty()) << "the chosen-place text goes with the Dialog";
@@ -385,7 +375,7 @@ TEST_F(StandortDialogTest, ChooseTakesTheSelectedEntryAndTheSummerTimeBox)
 
 TEST_F(StandortDialogTest, OkClosesWithoutSaving)
 {
-    ProgramOptions.StandortlisteSichern = 1;
+    State.ProgramOptions.StandortlisteSichern = 1;
     StandortDialog &d = Open();
     Click(StandortDialog::IdOk);
     EXPECT_FALSE(d.isVisible());
@@ -395,9 +385,9 @@ TEST_F(StandortDialogTest, OkClosesWithoutSaving)
 TEST_F(StandortDialogTest, ShowOpensTheMapAndClosesTheDialog)
 {
     MessageRecorder boxes;
-    MainFrame frame(QStringLiteral("Ortolan"));
+    MainFrame frame(State, QStringLiteral("Ortolan"));
     frame.show();
-    const Standort before = CurrentStandort;
+    const Standort before = State.CurrentStandort;
     StandortDialog &d = Open(&frame);
     d.ListBox(StandortDialog::IdListe)->setCurrentRow(2);
     Type(QStringLiteral("Anderswo"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"));
@@ -411,7 +401,7 @@ TEST_F(StandortDialogTest, ShowOpensTheMapAndClosesTheDialog)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->MarkPosition(), QPoint(1060, 490));
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Ort:  New York "))) << window->windowTitle().toStdString();
-    EXPECT_EQ(CurrentStandort.Ort, before.Ort);
+    EXPECT_EQ(State.CurrentStandort.Ort, before.Ort);
 }
 
 // Left edges of the runs of dark pixels in one row band, runs closer than
@@ -435,7 +425,7 @@ QList<int> WordStarts(const QImage &picture, const QRect &band, int gap)
 
 TEST_F(StandortDialogTest, ListColumnsStandAtTheTabStops)
 {
-    CurrentStandort.Ort = QStringLiteral("Wien");
+    State.CurrentStandort.Ort = QStringLiteral("Wien");
     StandortDialog &d = Open();
     QListWidget *list = d.ListBox(StandortDialog::IdListe);
     const QRect row = list->visualItemRect(list->item(0)); // "Aachen", not selected
@@ -462,7 +452,7 @@ TEST_F(StandortDialogTest, ListNeedsNoSidewaysScrolling)
 TEST_F(StandortDialogTest, CommandRunsTheDialogOnTheListFile)
 {
     MessageRecorder boxes;
-    MainFrame frame(QStringLiteral("Ortolan"));
+    MainFrame frame(State, QStringLiteral("Ortolan"));
     RegisterLocationCommands(frame.Handlers(), frame);
     frame.show();
     QStringList shown;

@@ -31,6 +31,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(Directory.Entered()); }
 
     ListDirectory Directory;
+    DataPlaces Places; // none but the current directory, unless a test sets them
 };
 
 TEST_F(ListFileTest, ReadsEntriesSkipsCommentsAndSorts)
@@ -114,8 +115,8 @@ TEST_F(ListFileTest, SaveWritesSortedAnsiWithCrLfAndNoComments)
 {
     ASSERT_TRUE(WriteAll(QStringLiteral("STAEDTE.DAT"), "# Kopf\nZ\xFCrich\t47.38\t-8.54\t1\nBasel\t47.56\t-7.59\t1\n"));
     StandortList list;
-    ASSERT_TRUE(LoadStandortList(list, nullptr));
-    ASSERT_TRUE(SaveStandortList(list, nullptr));
+    ASSERT_TRUE(LoadStandortList(list, Places, nullptr));
+    ASSERT_TRUE(SaveStandortList(list, Places, nullptr));
     EXPECT_EQ(ReadAll(QStringLiteral("STAEDTE.DAT")),
         QByteArray("Basel\t47.56\t-7.59\t1\r\nZ\xFCrich\t47.38\t-8.54\t1\r\n"));
     EXPECT_TRUE(QDir().entryList(QDir::Files).size() == 1) << "no temporary file left";
@@ -125,7 +126,7 @@ TEST_F(ListFileTest, MissingFileIsReported)
 {
     MessageRecorder boxes;
     StandortList list;
-    EXPECT_FALSE(LoadStandortList(list, nullptr));
+    EXPECT_FALSE(LoadStandortList(list, Places, nullptr));
     ASSERT_EQ(boxes.Seen().size(), 1);
     EXPECT_EQ(boxes.Seen()[0].Text, QStringLiteral("Fehler beim Lesen der Daten\nSTAEDTE.DAT"));
     EXPECT_EQ(boxes.Seen()[0].Caption, QStringLiteral("Fehler"));
@@ -143,13 +144,12 @@ protected:
         for (const char *folder : {"usr/share/ortolan", "Ortolan", "data"})
             ASSERT_TRUE(QDir().mkpath(Tree.filePath(folder)));
     }
-    void TearDown() override { DataFiles = DataPlaces(); }
 
     void Install()
     {
-        DataFiles = LayoutFor(Tree.filePath("usr/bin/ortolanx"), {Tree.filePath("config"), Tree.filePath("data")}).Data;
+        Places = LayoutFor(Tree.filePath("usr/bin/ortolanx"), {Tree.filePath("config"), Tree.filePath("data")}).Data;
     }
-    void BesideTheProgram() { DataFiles = LayoutFor(Tree.filePath("Ortolan/ortolanx"), {}).Data; }
+    void BesideTheProgram() { Places = LayoutFor(Tree.filePath("Ortolan/ortolanx"), {}).Data; }
 
     QTemporaryDir Tree;
 };
@@ -163,18 +163,18 @@ TEST_F(PlacedListTest, TheShippedListIsNeverWrittenItsChangedCopyGoesToTheUser)
     ASSERT_TRUE(WriteAll(shipped, original));
 
     StandortList list;
-    ASSERT_TRUE(LoadStandortList(list, nullptr));
+    ASSERT_TRUE(LoadStandortList(list, Places, nullptr));
     list.Insert(QStringLiteral("Wien\t48.21\t-16.37\t1"));
-    ASSERT_TRUE(SaveStandortList(list, nullptr));
+    ASSERT_TRUE(SaveStandortList(list, Places, nullptr));
     EXPECT_EQ(ReadAll(shipped), original);
     EXPECT_EQ(ReadAll(user), QByteArray("Basel\t47.56\t-7.59\t1\r\nWien\t48.21\t-16.37\t1\r\n"));
 
     // The next start reads the user's copy, and saves go there again.
     StandortList again;
-    ASSERT_TRUE(LoadStandortList(again, nullptr));
+    ASSERT_TRUE(LoadStandortList(again, Places, nullptr));
     EXPECT_EQ(again.Count(), 2);
     again.Remove(0);
-    ASSERT_TRUE(SaveStandortList(again, nullptr));
+    ASSERT_TRUE(SaveStandortList(again, Places, nullptr));
     EXPECT_EQ(ReadAll(user), QByteArray("Wien\t48.21\t-16.37\t1\r\n"));
     EXPECT_EQ(ReadAll(shipped), original);
     EXPECT_TRUE(QDir().entryList(QDir::Files).isEmpty()) << "nothing written to the current directory";
@@ -186,9 +186,9 @@ TEST_F(PlacedListTest, AListBesideTheProgramIsFoundFromAnyFolderAndWrittenBackTh
     const QString beside = Tree.filePath("Ortolan/STAEDTE.DAT");
     ASSERT_TRUE(WriteAll(beside, "Basel\t47.56\t-7.59\t1\r\n"));
     StandortList list;
-    ASSERT_TRUE(LoadStandortList(list, nullptr));
+    ASSERT_TRUE(LoadStandortList(list, Places, nullptr));
     list.Insert(QStringLiteral("Bern\t46.95\t-7.45\t1"));
-    ASSERT_TRUE(SaveStandortList(list, nullptr));
+    ASSERT_TRUE(SaveStandortList(list, Places, nullptr));
     EXPECT_EQ(ReadAll(beside), QByteArray("Basel\t47.56\t-7.59\t1\r\nBern\t46.95\t-7.45\t1\r\n"));
     EXPECT_TRUE(QDir().entryList(QDir::Files).isEmpty()) << "nothing written to the current directory";
 }
@@ -200,9 +200,9 @@ TEST_F(PlacedListTest, AFailedSaveNamesTheFileItWasWriting)
     // The user's data folder cannot be made: a file stands in its place.
     ASSERT_TRUE(WriteAll(Tree.filePath("data/ortolan"), "kein Ordner"));
     StandortList list;
-    ASSERT_TRUE(LoadStandortList(list, nullptr));
+    ASSERT_TRUE(LoadStandortList(list, Places, nullptr));
     MessageRecorder boxes;
-    EXPECT_FALSE(SaveStandortList(list, nullptr));
+    EXPECT_FALSE(SaveStandortList(list, Places, nullptr));
     ASSERT_EQ(boxes.Seen().size(), 1);
     EXPECT_EQ(boxes.Seen()[0].Text,
         QStringLiteral("Liste kann nicht gespeichert werden!\n") + Tree.filePath("data/ortolan/STAEDTE.DAT"));
@@ -236,7 +236,7 @@ TEST_F(ListFileTest, ARefusedFileIsReportedAsUnreadable)
     MessageRecorder boxes;
     StandortList list;
     PipeWriter writer(QStringLiteral("STAEDTE.DAT"), "Wien\t48.21\t-16.37\t1\r\n");
-    EXPECT_FALSE(LoadStandortList(list, nullptr));
+    EXPECT_FALSE(LoadStandortList(list, Places, nullptr));
     EXPECT_EQ(boxes.Texts(),
         QStringList{QStringLiteral("Fehler beim Lesen der Daten\n") + QDir::current().absoluteFilePath("STAEDTE.DAT")});
 }
@@ -251,7 +251,7 @@ TEST_F(ListFileTest, AListCutAtLoadingIsSaidOnceAndNeverSavedOverTheFile)
 
     MessageRecorder boxes;
     StandortList list;
-    ASSERT_TRUE(LoadStandortList(list, nullptr));
+    ASSERT_TRUE(LoadStandortList(list, Places, nullptr));
     EXPECT_TRUE(list.WasCut());
     EXPECT_EQ(list.Count(), StandortList::MaxEntries);
     ASSERT_EQ(boxes.Seen().size(), 1);
@@ -260,7 +260,7 @@ TEST_F(ListFileTest, AListCutAtLoadingIsSaidOnceAndNeverSavedOverTheFile)
 
     list.Remove(0);
     EXPECT_EQ(list.Insert(QStringLiteral("Neu\t1\t2\t3")), 0);
-    EXPECT_FALSE(SaveStandortList(list, nullptr));
+    EXPECT_FALSE(SaveStandortList(list, Places, nullptr));
     EXPECT_FALSE(list.WriteFile(QStringLiteral("STAEDTE.DAT")));
     EXPECT_EQ(boxes.Seen().size(), 1) << "said once, at loading";
     EXPECT_EQ(ReadAll(QStringLiteral("STAEDTE.DAT")), bytes);
@@ -318,7 +318,7 @@ TEST_F(ListFileTest, FailedSaveKeepsTheOldFileAndIsReported)
     MessageRecorder boxes;
     {
         FileSizeLimit limit(1024);
-        EXPECT_FALSE(SaveStandortList(list, nullptr));
+        EXPECT_FALSE(SaveStandortList(list, Places, nullptr));
     }
     EXPECT_EQ(ReadAll(QStringLiteral("STAEDTE.DAT")), old);
     ASSERT_EQ(boxes.Seen().size(), 1);

@@ -38,12 +38,12 @@ TEST(ProfileCalls, WriteCreatesFileSectionAndKeyInWindows1252WithCrLf)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("neu.ini"));
-    ASSERT_TRUE(WriteProfileString(path, QStringLiteral("Standort"), QStringLiteral("Länge"),
+    ASSERT_TRUE(IniFile(path).WriteString(QStringLiteral("Standort"), QStringLiteral("Länge"),
                                    QStringLiteral("-10.00")));
-    ASSERT_TRUE(WriteProfileString(path, QStringLiteral("Standort"), QStringLiteral("Ort"),
+    ASSERT_TRUE(IniFile(path).WriteString(QStringLiteral("Standort"), QStringLiteral("Ort"),
                                    QStringLiteral("Köln")));
     EXPECT_EQ(ReadAll(path), QByteArray("[Standort]\r\nL\xe4nge=-10.00\r\nOrt=K\xf6ln\r\n"));
-    EXPECT_EQ(ReadProfileString(path, QStringLiteral("STANDORT"), QStringLiteral("länge"),
+    EXPECT_EQ(IniFile(path).ReadString(QStringLiteral("STANDORT"), QStringLiteral("länge"),
                                 QString(), 81),
               QStringLiteral("-10.00"));
 }
@@ -53,10 +53,10 @@ TEST(ProfileCalls, AUtf8FileIsReadAsUtf8AndStaysUtf8)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("utf8.ini"));
     WriteAll(path, "[Standort]\nOrt=M\xc3\xbcnchen\n");
-    EXPECT_EQ(ReadProfileString(path, QStringLiteral("Standort"), QStringLiteral("Ort"), QString(),
+    EXPECT_EQ(IniFile(path).ReadString(QStringLiteral("Standort"), QStringLiteral("Ort"), QString(),
                                 35),
               QStringLiteral("München"));
-    ASSERT_TRUE(WriteProfileString(path, QStringLiteral("Standort"), QStringLiteral("Länge"),
+    ASSERT_TRUE(IniFile(path).WriteString(QStringLiteral("Standort"), QStringLiteral("Länge"),
                                    QStringLiteral("1.00")));
     EXPECT_EQ(ReadAll(path), QByteArray("[Standort]\nOrt=M\xc3\xbcnchen\nL\xc3\xa4nge=1.00\n"));
 }
@@ -73,7 +73,7 @@ TEST(ProfileCalls, IntegerReadingTakesTheLeadingDigits)
     } cases[] = {{"a", 12}, {"b", 0}, {"c", -1}, {"d", 7}, {"e", 0}, {"f", 2147483647},
                  {"missing", 42}};
     for (const auto &c : cases)
-        EXPECT_EQ(ReadProfileInt(path, QStringLiteral("S"), QString::fromUtf8(c.Key), 42), c.Expected)
+        EXPECT_EQ(IniFile(path).ReadInt(QStringLiteral("S"), QString::fromUtf8(c.Key), 42), c.Expected)
             << c.Key;
 }
 
@@ -82,9 +82,9 @@ TEST(ProfileCalls, StringReadingIsCutToTheBuffer)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("s.ini"));
     WriteAll(path, "[S]\nOrt=0123456789\n");
-    EXPECT_EQ(ReadProfileString(path, QStringLiteral("S"), QStringLiteral("Ort"), QString(), 5),
+    EXPECT_EQ(IniFile(path).ReadString(QStringLiteral("S"), QStringLiteral("Ort"), QString(), 5),
               QStringLiteral("0123"));
-    EXPECT_EQ(ReadProfileString(path, QStringLiteral("S"), QStringLiteral("Fehlt"),
+    EXPECT_EQ(IniFile(path).ReadString(QStringLiteral("S"), QStringLiteral("Fehlt"),
                                 QStringLiteral("Standartvorgabe"), 9),
               QStringLiteral("Standart"));
 }
@@ -96,7 +96,7 @@ TEST(ProfileCalls, WritingReplacesTheFileAsAWhole)
     WriteAll(path, "[S]\na=1\n");
     struct stat before {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
-    ASSERT_TRUE(WriteProfileString(path, QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("2")));
+    ASSERT_TRUE(IniFile(path).WriteString(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("2")));
     struct stat after {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
     // A new file renamed over the old one: the old content was never truncated.
@@ -108,12 +108,12 @@ TEST(ProfileCalls, WritingReplacesTheFileAsAWhole)
 TEST(ProfileCalls, AFailedWriteReportsFalseAndKeepsTheOldFile)
 {
     QTemporaryDir dir;
-    EXPECT_FALSE(WriteProfileString(dir.filePath(QStringLiteral("fehlt/x.ini")), QStringLiteral("S"),
-                                    QStringLiteral("a"), QStringLiteral("1")));
+    EXPECT_FALSE(IniFile(dir.filePath(QStringLiteral("fehlt/x.ini")))
+                     .WriteString(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("1")));
     // A folder in the file's place cannot be replaced.
     const QString blocked = dir.filePath(QStringLiteral("ordner.ini"));
     ASSERT_TRUE(QDir().mkdir(blocked));
-    EXPECT_FALSE(WriteProfileString(blocked, QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("1")));
+    EXPECT_FALSE(IniFile(blocked).WriteString(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("1")));
     EXPECT_TRUE(QFileInfo(blocked).isDir());
 }
 
@@ -129,12 +129,12 @@ TEST(ProfileCalls, NoRegularFileGivesTheDefaultsAndIsNeverWrittenOver)
     const QString huge = dir.filePath(QStringLiteral("huge.ini"));
     Sparse(huge, 200 * 1024 * 1024);
     for (const QString &path : {fifo, zero, huge}) {
-        EXPECT_EQ(ReadProfileInt(path, QStringLiteral("Einstellungen"), QStringLiteral("Speedbar"), 7), 7)
+        EXPECT_EQ(IniFile(path).ReadInt(QStringLiteral("Einstellungen"), QStringLiteral("Speedbar"), 7), 7)
             << path.toStdString();
-        EXPECT_EQ(ReadProfileString(path, QStringLiteral("Standort"), QStringLiteral("Ort"),
+        EXPECT_EQ(IniFile(path).ReadString(QStringLiteral("Standort"), QStringLiteral("Ort"),
                                     QStringLiteral("Standartvorgabe"), 35),
                   QStringLiteral("Standartvorgabe"));
-        EXPECT_FALSE(WriteProfileString(path, QStringLiteral("Standort"), QStringLiteral("Ort"),
+        EXPECT_FALSE(IniFile(path).WriteString(QStringLiteral("Standort"), QStringLiteral("Ort"),
                                         QStringLiteral("Jena")));
     }
     EXPECT_EQ(QFileInfo(fifo).isFile(), false);
@@ -145,8 +145,9 @@ TEST(ProfileCalls, NoRegularFileGivesTheDefaultsAndIsNeverWrittenOver)
               QStringLiteral("huge.ini"), QStringLiteral("zero.ini")}));
 }
 
-// The start-up reads ten values; a large settings file is read once for
-// all of them, and again only after it changed.
+// A run of reads (the start-up reads five values of a section) takes a
+// large settings file from the disk once for all of them, and again only
+// after it changed.
 TEST(ProfileCalls, AFileIsReadAgainOnlyWhenItChanged)
 {
     QTemporaryDir dir;
@@ -155,19 +156,20 @@ TEST(ProfileCalls, AFileIsReadAgainOnlyWhenItChanged)
     bytes += QByteArray("; Kommentar\r\n").repeated(60000);
     WriteAll(path, bytes);
 
-    const quint64 before = ProfileFileReads();
+    IniFile ini(path);
+    const quint64 before = ini.DiskReads();
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(ReadProfileInt(path, QStringLiteral("Einstellungen"), QStringLiteral("Speedbar"), 0), 1);
-        EXPECT_EQ(ReadProfileString(path, QStringLiteral("Standort"), QStringLiteral("Ort"), QString(), 35),
+        EXPECT_EQ(ini.ReadInt(QStringLiteral("Einstellungen"), QStringLiteral("Speedbar"), 0), 1);
+        EXPECT_EQ(ini.ReadString(QStringLiteral("Standort"), QStringLiteral("Ort"), QString(), 35),
                   QStringLiteral("Jena"));
     }
-    EXPECT_EQ(ProfileFileReads() - before, 1u);
+    EXPECT_EQ(ini.DiskReads() - before, 1u);
 
     // Our own write keeps what it wrote; nothing needs reading again.
-    ASSERT_TRUE(WriteProfileString(path, QStringLiteral("Standort"), QStringLiteral("Ort"), QStringLiteral("Gera")));
-    EXPECT_EQ(ReadProfileString(path, QStringLiteral("Standort"), QStringLiteral("Ort"), QString(), 35),
+    ASSERT_TRUE(ini.WriteString(QStringLiteral("Standort"), QStringLiteral("Ort"), QStringLiteral("Gera")));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Standort"), QStringLiteral("Ort"), QString(), 35),
               QStringLiteral("Gera"));
-    EXPECT_EQ(ProfileFileReads() - before, 1u);
+    EXPECT_EQ(ini.DiskReads() - before, 1u);
 
     // Someone else's change is seen at the next call.
     {
@@ -175,11 +177,11 @@ TEST(ProfileCalls, AFileIsReadAgainOnlyWhenItChanged)
         ASSERT_TRUE(file.open(QIODevice::Append));
         file.write("[Neu]\r\nx=5\r\n");
     }
-    EXPECT_EQ(ReadProfileInt(path, QStringLiteral("Neu"), QStringLiteral("x"), 0), 5);
-    EXPECT_EQ(ReadProfileInt(path, QStringLiteral("Neu"), QStringLiteral("x"), 0), 5);
-    EXPECT_EQ(ProfileFileReads() - before, 2u);
-    // Another file is never answered from the one kept.
+    EXPECT_EQ(ini.ReadInt(QStringLiteral("Neu"), QStringLiteral("x"), 0), 5);
+    EXPECT_EQ(ini.ReadInt(QStringLiteral("Neu"), QStringLiteral("x"), 0), 5);
+    EXPECT_EQ(ini.DiskReads() - before, 2u);
+    // Another file, read through an object of its own, gives its own values.
     const QString other = dir.filePath(QStringLiteral("anders.ini"));
     WriteAll(other, "[Neu]\nx=6\n");
-    EXPECT_EQ(ReadProfileInt(other, QStringLiteral("Neu"), QStringLiteral("x"), 0), 6);
+    EXPECT_EQ(IniFile(other).ReadInt(QStringLiteral("Neu"), QStringLiteral("x"), 0), 6);
 }

@@ -5,7 +5,7 @@
 #include "app/CoordinateTexts.h"
 #include "app/MainClient.h"
 #include "app/MainFrame.h"
-#include "app/Standort.h"
+#include "app/ProgramState.h"
 #include "app/StatusWindow.h"
 #include "app/TextPane.h"
 #include "testsupport/ListDirectory.h"
@@ -72,20 +72,13 @@ protected:
     {
         ASSERT_TRUE(folder.Entered());
         ASSERT_TRUE(WriteAll("SATELLIT.DAT", "Astra 1KR/1L/1M/1N\t-19.2\r\nHotbird 13B/13C/13E\t-13.0\r\n"));
-        CurrentStandort = Standort();
-        CurrentStandort.Ort = QStringLiteral("Wien");
-        CurrentStandort.Laenge = -16.37;
-        CurrentStandort.Breite = 48.21;
-        CurrentStandort.Zeitzone = 2.0;
-        CurrentSatelliteSelection = SatelliteSelection();
-        RegisterSatelliteCommands(frame.Handlers(), frame);
+        State.CurrentStandort.Ort = QStringLiteral("Wien");
+        State.CurrentStandort.Laenge = -16.37;
+        State.CurrentStandort.Breite = 48.21;
+        State.CurrentStandort.Zeitzone = 2.0;
+        RegisterSatelliteCommands(frame.Handlers(), frame, Fields, Selection);
         frame.resize(1000, 750);
         frame.show();
-    }
-    void TearDown() override
-    {
-        CurrentStandort = Standort();
-        CurrentSatelliteSelection = SatelliteSelection();
     }
 
     QList<QMdiSubWindow *> Children() const { return frame.Client()->subWindowList(); }
@@ -93,7 +86,10 @@ protected:
 
     ListDirectory folder;
     MessageRecorder boxes;
-    MainFrame frame{QStringLiteral("Ortolan")};
+    ProgramState State;
+    SkyDialogFields Fields;
+    SatelliteSelection Selection;
+    MainFrame frame{State, QStringLiteral("Ortolan")};
 };
 
 }

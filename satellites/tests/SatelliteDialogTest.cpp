@@ -5,7 +5,9 @@
 #include "app/Standort.h"
 #include "testsupport/ListDirectory.h"
 #include "testsupport/MessageRecorder.h"
+#include "app/ProgramPaths.h"
 #include "satellites/SatelliteDialog.h"
+#include "satellites/SatelliteFile.h"
 #include "sky/SkyDialogFields.h"
 
 #include <QApplication>
@@ -17,6 +19,12 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The satellite file of the current directory, as the commands find it.
+QString FileHere()
+{
+    return SatelliteFile::FileName(DataPlaces());
+}
 
 SkyDialogFields Fields()
 {
@@ -36,7 +44,7 @@ struct OpenDialog
 {
     explicit OpenDialog(const QByteArray &contents, SatelliteSelection &selection)
         : written(folder.Entered() && WriteAll("SATELLIT.DAT", contents)),
-          dialog(nullptr, nullptr, fields, selection)
+          dialog(nullptr, nullptr, QString(), FileHere(), fields, selection)
     {
         dialog.show();
     }
@@ -129,7 +137,8 @@ TEST(SatelliteDialog, MissingFileIsReportedAndEndsTheDialogAsCancelled)
     ASSERT_TRUE(folder.Entered());
     MessageRecorder messages;
     SkyDialogFields fields = Fields();
-    SatelliteDialog dialog(nullptr, nullptr, fields, CurrentSatelliteSelection);
+    SatelliteSelection selection;
+    SatelliteDialog dialog(nullptr, nullptr, QString(), FileHere(), fields, selection);
     EXPECT_EQ(dialog.exec(), TemplateDialog::IdCancel);
     ASSERT_EQ(messages.Seen().size(), 1);
     EXPECT_EQ(messages.Seen()[0].Text, "Fehler beim Lesen der Satellitendaten\nSATELLIT.DAT");
@@ -202,11 +211,11 @@ TEST(SatelliteDialog, StatusLineNamesThePlaceWhileTheDialogExists)
     ListDirectory folder;
     ASSERT_TRUE(folder.Entered());
     ASSERT_TRUE(WriteAll("SATELLIT.DAT", MixedFile));
-    CurrentStandort = Standort();
     StatusWindow status(nullptr, QStringLiteral("Ortolan"));
     SkyDialogFields fields = Fields();
+    SatelliteSelection selection;
     {
-        SatelliteDialog dialog(nullptr, &status, fields, CurrentSatelliteSelection);
+        SatelliteDialog dialog(nullptr, &status, Standort().Ort, FileHere(), fields, selection);
         EXPECT_EQ(status.Text(), QStringLiteral("Himmel über Standartvorgabe wird angezeigt"));
     }
     EXPECT_EQ(status.Text(), QString());

@@ -19,12 +19,21 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
+// The satellite file of the current directory, as the program reads it.
+SatelliteFile::Contents ReadHere()
+{
+    return SatelliteFile::Read(SatelliteFile::FileName(DataPlaces()));
+}
+}
+
 TEST(SatelliteFile, ReadsEveryLineWithoutItsLineEnd)
 {
     ListDirectory folder;
     ASSERT_TRUE(folder.Entered());
     ASSERT_TRUE(WriteAll("SATELLIT.DAT", "Astra\t-19.2\r\n\r\n# Kommentar\r\n Eingerückt\r\nOhne Ende\t5"));
-    const SatelliteFile::Contents file = SatelliteFile::Read();
+    const SatelliteFile::Contents file = ReadHere();
     EXPECT_EQ(file.State, SatelliteFile::Status::Read);
     EXPECT_EQ(file.Lines, QStringList({"Astra\t-19.2", "", "# Kommentar", " Eingerückt", "Ohne Ende\t5"}));
 }
@@ -35,7 +44,7 @@ TEST(SatelliteFile, ReadsWindows1252AndCutsLongLines)
     ASSERT_TRUE(folder.Entered());
     const QByteArray longLine = QByteArray(300, 'x');
     ASSERT_TRUE(WriteAll("SATELLIT.DAT", "T\xfcrksat\t-42.0\r\n" + longLine + "\r\nDanach\t1\r\n"));
-    const SatelliteFile::Contents file = SatelliteFile::Read();
+    const SatelliteFile::Contents file = ReadHere();
     ASSERT_EQ(file.Lines.size(), 3);
     EXPECT_EQ(file.Lines[0], QStringLiteral("Türksat\t-42.0"));
     EXPECT_EQ(file.Lines[1], QString(SatelliteFile::MaxLineLength, 'x'));
@@ -47,7 +56,7 @@ TEST(SatelliteFile, EmptyFileHasNoLines)
     ListDirectory folder;
     ASSERT_TRUE(folder.Entered());
     ASSERT_TRUE(WriteAll("SATELLIT.DAT", ""));
-    const SatelliteFile::Contents file = SatelliteFile::Read();
+    const SatelliteFile::Contents file = ReadHere();
     EXPECT_EQ(file.State, SatelliteFile::Status::Read);
     EXPECT_TRUE(file.Lines.isEmpty());
 }
@@ -56,7 +65,7 @@ TEST(SatelliteFile, MissingFileIsUnopened)
 {
     ListDirectory folder;
     ASSERT_TRUE(folder.Entered());
-    EXPECT_EQ(SatelliteFile::Read().State, SatelliteFile::Status::Unopened);
+    EXPECT_EQ(ReadHere().State, SatelliteFile::Status::Unopened);
 }
 
 TEST(SatelliteFile, WithoutOneInTheCurrentDirectoryTheProgramsDataFolderServes)
@@ -65,12 +74,12 @@ TEST(SatelliteFile, WithoutOneInTheCurrentDirectoryTheProgramsDataFolderServes)
     ASSERT_TRUE(folder.Entered());
     QTemporaryDir program;
     ASSERT_TRUE(WriteAll(program.filePath("SATELLIT.DAT"), "Astra\t-19.2\r\n"));
-    DataFiles.Folders = {program.path()};
-    EXPECT_EQ(SatelliteFile::FileName(), program.filePath("SATELLIT.DAT"));
-    EXPECT_EQ(SatelliteFile::Read().Lines, QStringList({"Astra\t-19.2"}));
+    DataPlaces places;
+    places.Folders = {program.path()};
+    EXPECT_EQ(SatelliteFile::FileName(places), program.filePath("SATELLIT.DAT"));
+    EXPECT_EQ(SatelliteFile::Read(SatelliteFile::FileName(places)).Lines, QStringList({"Astra\t-19.2"}));
     ASSERT_TRUE(WriteAll("SATELLIT.DAT", "Hotbird\t-13.0\r\n"));
-    EXPECT_EQ(SatelliteFile::Read().Lines, QStringList({"Hotbird\t-13.0"}));
-    DataFiles = DataPlaces();
+    EXPECT_EQ(SatelliteFile::Read(SatelliteFile::FileName(places)).Lines, QStringList({"Hotbird\t-13.0"}));
 }
 
 TEST(SatelliteFile, RefusesWhatIsNoPlainFileOfSaneSize)
@@ -172,7 +181,7 @@ TEST(SatelliteFile, ArbitraryBytesStayWithinTheLimits)
     for (int i = 0; i < 20; ++i)
         bytes += QByteArray(400 + i, 'n') + "\t-19.2\r\n";
     ASSERT_TRUE(WriteAll("SATELLIT.DAT", bytes));
-    const SatelliteFile::Contents file = SatelliteFile::Read();
+    const SatelliteFile::Contents file = ReadHere();
     ASSERT_EQ(file.State, SatelliteFile::Status::Read);
     ASSERT_GT(file.Lines.size(), 1000);
     for (const QString &line : file.Lines) {

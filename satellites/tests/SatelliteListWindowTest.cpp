@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testsupport/QStringPrinter.h"
 #include "app/Commands.h"
+#include "app/ProgramPaths.h"
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
 #include "app/Standort.h"
@@ -9,6 +10,7 @@
 #include "testsupport/CsvRows.h"
 #include "testsupport/MessageRecorder.h"
 #include "platform/Printer.h"
+#include "satellites/SatelliteFile.h"
 #include "satellites/SatelliteLine.h"
 #include "satellites/SatelliteListWindow.h"
 
@@ -18,15 +20,25 @@
 
 namespace {
 
+// The location a program starts with, and its lines under the list.
+const Standort DefaultPlace;
 const QStringList DefaultPlaceLines = {" ", "  Länge    = 10.00 Ost", "  Breite   = 50.00 Nord",
                                        "  Ort      = Standartvorgabe"};
+
+// The satellite file of the current directory, as the command finds it.
+QString FileHere()
+{
+    return SatelliteFile::FileName(DataPlaces());
+}
 
 // A list whose save dialog answers with a fixed path.
 class SavingList : public SatelliteListWindow
 {
 public:
     explicit SavingList(const QString &path)
-        : SatelliteListWindow(nullptr, QStringLiteral("Liste mit Satellitenpositionen"), nullptr), Path(path)
+        : SatelliteListWindow(nullptr, QStringLiteral("Liste mit Satellitenpositionen"), nullptr, FileHere(),
+                              DefaultPlace),
+          Path(path)
     {
     }
 
@@ -39,7 +51,10 @@ private:
 
 struct ShownList
 {
-    ShownList() : window(nullptr, QStringLiteral("Liste mit Satellitenpositionen"), &printer) { window.show(); }
+    ShownList() : window(nullptr, QStringLiteral("Liste mit Satellitenpositionen"), &printer, FileHere(), DefaultPlace)
+    {
+        window.show();
+    }
     Printer printer;
     SatelliteListWindow window;
 };
@@ -50,7 +65,6 @@ TEST(SatelliteListWindow, ListsEveryLineOfTheFileAboveThePlace)
 {
     ListDirectory folder;
     ASSERT_TRUE(folder.Entered());
-    CurrentStandort = Standort();
     ASSERT_TRUE(WriteAll("SATELLIT.DAT", "Astra\t-19.2\r\n# Kommentar\r\n\r\nFern\t170\r\n"));
     MessageRecorder messages;
     ShownList list;
@@ -62,8 +76,8 @@ TEST(SatelliteListWindow, ListsEveryLineOfTheFileAboveThePlace)
     ASSERT_EQ(list.window.Header()->GetLineCount(), 1);
     EXPECT_EQ(list.window.Header()->GetLine(0),
               "  Name des Satelliten      Position       Richtung     Höhe   Entfernung");
-    const QStringList expected = QStringList{FormatSatelliteLine("Astra\t-19.2", CurrentStandort), "  ", "  ",
-                                             FormatSatelliteLine("Fern\t170", CurrentStandort)}
+    const QStringList expected = QStringList{FormatSatelliteLine("Astra\t-19.2", DefaultPlace), "  ", "  ",
+                                             FormatSatelliteLine("Fern\t170", DefaultPlace)}
         + DefaultPlaceLines;
     EXPECT_EQ(list.window.Pane()->Lines(), expected);
     EXPECT_TRUE(list.window.Pane()->Lines()[0].contains(" 11.94° Ost "));
@@ -74,7 +88,6 @@ TEST(SatelliteListWindow, MissingOrUnreadableFileIsReportedAndOnlyThePlaceIsList
     for (bool directory : {false, true}) {
         ListDirectory folder;
         ASSERT_TRUE(folder.Entered());
-        CurrentStandort = Standort();
         if (directory) {
             ASSERT_TRUE(QDir().mkdir("SATELLIT.DAT"));
         }
@@ -92,12 +105,11 @@ TEST(SatelliteListWindow, SavesAndCopiesItsLinesUnderTheHeader)
 {
     ListDirectory folder;
     ASSERT_TRUE(folder.Entered());
-    CurrentStandort = Standort();
     ASSERT_TRUE(WriteAll("SATELLIT.DAT", "Astra\t-19.2\r\n"));
     ShownList list;
     const QString text = list.window.FileText();
     EXPECT_TRUE(text.startsWith(SatelliteListHeader())) << text.toStdString();
-    EXPECT_TRUE(text.contains(FormatSatelliteLine("Astra\t-19.2", CurrentStandort)));
+    EXPECT_TRUE(text.contains(FormatSatelliteLine("Astra\t-19.2", DefaultPlace)));
     EXPECT_TRUE(list.window.ClipboardText().contains("  Ort      = Standartvorgabe"));
 }
 
@@ -105,7 +117,6 @@ TEST(SatelliteListWindow, SavesAsCsvWithARowForEverySatelliteTheListShows)
 {
     ListDirectory folder;
     ASSERT_TRUE(folder.Entered());
-    CurrentStandort = Standort();
     ASSERT_TRUE(WriteAll("SATELLIT.DAT", "Astra; \"1KR\" \t-19.2\r\n# Kommentar\r\n\r\nOhne Zahl\t19,2\r\n"
                                          "Ohne Tabulator\r\nFern\t170\r\nHotbird\t-13\r\n"));
     MessageRecorder messages;
@@ -123,7 +134,7 @@ TEST(SatelliteListWindow, SavesAsCsvWithARowForEverySatelliteTheListShows)
     EXPECT_EQ(rows[3].mid(0, 3), QStringList({"Hotbird", "13.0", "Ost"}));
     // Elevation and distance are the list's own figures.
     for (const auto &[row, fileLine] : {std::pair{1, "Astra; \"1KR\" \t-19.2"}, std::pair{3, "Hotbird\t-13"}}) {
-        const QString shown = FormatSatelliteLine(QString::fromUtf8(fileLine), CurrentStandort);
+        const QString shown = FormatSatelliteLine(QString::fromUtf8(fileLine), DefaultPlace);
         EXPECT_TRUE(shown.contains(" " + rows[row][5] + QStringLiteral("°  "))) << shown.toStdString();
         EXPECT_TRUE(shown.contains(" " + rows[row][6] + " km")) << shown.toStdString();
     }

@@ -12,6 +12,8 @@
 #include "platform/Printer.h"
 #include "sky/PlanetTableWindow.h"
 #include "sky/RealTimeSkyWindow.h"
+#include "app/ProgramState.h"
+#include "sky/SkyDialogFields.h"
 #include "sky/SkyCommands.h"
 #include "sky/SkyDialog.h"
 #include "sky/SkyWindow.h"
@@ -75,23 +77,18 @@ class PlanetCommandTest : public testing::Test
 protected:
     void SetUp() override
     {
-        SettingsFile = Folder.filePath(QStringLiteral("ortolanx.ini"));
-    }
-    void TearDown() override
-    {
-        CurrentStandort = Standort();
-        SettingsFile.clear();
+        State.Paths.SettingsFile = Folder.filePath(QStringLiteral("ortolanx.ini"));
     }
     void Start()
     {
-        frame = std::make_unique<MainFrame>(QStringLiteral("Ortolan"));
+        frame = std::make_unique<MainFrame>(State, QStringLiteral("Ortolan"));
         // The frame has read the location of the settings file.
-        CurrentStandort = Standort();
-        CurrentStandort.Ort = QStringLiteral("Wien");
-        CurrentStandort.Laenge = -16.37;
-        CurrentStandort.Breite = 48.2;
-        CurrentStandort.Zeitzone = 1.0;
-        RegisterSkyCommands(frame->Handlers(), *frame);
+        State.CurrentStandort = Standort();
+        State.CurrentStandort.Ort = QStringLiteral("Wien");
+        State.CurrentStandort.Laenge = -16.37;
+        State.CurrentStandort.Breite = 48.2;
+        State.CurrentStandort.Zeitzone = 1.0;
+        RegisterSkyCommands(frame->Handlers(), *frame, Fields);
         frame->resize(1000, 750);
         frame->show();
     }
@@ -99,6 +96,8 @@ protected:
 
     QTemporaryDir Folder;
     MessageRecorder boxes;
+    ProgramState State;
+    SkyDialogFields Fields;
     std::unique_ptr<MainFrame> frame;
 };
 
@@ -116,7 +115,7 @@ TEST_F(PlanetCommandTest, TheToggleIsOnAtFirstAndKeepsItsStateInTheSettingsFile)
     frame->Command(Cmd::PlanetsShown);
     EXPECT_FALSE(frame->IsCommandChecked(Cmd::PlanetsShown));
     EXPECT_FALSE(sky.Chart().PlanetsShown()) << "open charts follow at once";
-    EXPECT_EQ(ReadProfileInt(SettingsFile, Section, Key, 7), 0);
+    EXPECT_EQ(IniFile(State.Paths.SettingsFile).ReadInt(Section, Key, 7), 0);
 
     // A new start reads it back.
     frame.reset();
@@ -130,13 +129,13 @@ TEST_F(PlanetCommandTest, TheToggleIsOnAtFirstAndKeepsItsStateInTheSettingsFile)
     frame->Command(Cmd::PlanetsShown);
     EXPECT_TRUE(frame->IsCommandChecked(Cmd::PlanetsShown));
     EXPECT_TRUE(Windows<SkyWindow>()[0]->Chart().PlanetsShown());
-    EXPECT_EQ(ReadProfileInt(SettingsFile, Section, Key, 7), 1);
+    EXPECT_EQ(IniFile(State.Paths.SettingsFile).ReadInt(Section, Key, 7), 1);
     EXPECT_TRUE(boxes.Texts().isEmpty());
 }
 
 TEST_F(PlanetCommandTest, AnUnwritableSettingsFileIsReportedAndTheStateStays)
 {
-    SettingsFile = Folder.filePath(QStringLiteral("fehlt/ortolanx.ini"));
+    State.Paths.SettingsFile = Folder.filePath(QStringLiteral("fehlt/ortolanx.ini"));
     Start();
     frame->Command(Cmd::PlanetsShown);
     EXPECT_TRUE(frame->IsCommandChecked(Cmd::PlanetsShown));

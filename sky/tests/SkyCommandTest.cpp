@@ -5,7 +5,7 @@
 #include "app/Commands.h"
 #include "app/MainClient.h"
 #include "app/MainFrame.h"
-#include "app/Standort.h"
+#include "app/ProgramState.h"
 #include "app/StatusWindow.h"
 #include "app/Toolbar.h"
 #include "sky/RealTimeSkyWindow.h"
@@ -63,22 +63,22 @@ class SkyCommandTest : public testing::Test
 protected:
     void SetUp() override
     {
-        CurrentStandort = Standort();
-        CurrentStandort.Ort = QStringLiteral("Wien");
-        CurrentStandort.Laenge = -16.37;
-        CurrentStandort.Breite = 48.2;
-        CurrentStandort.Zeitzone = 2.0;
-        RegisterSkyCommands(frame.Handlers(), frame);
+        State.CurrentStandort.Ort = QStringLiteral("Wien");
+        State.CurrentStandort.Laenge = -16.37;
+        State.CurrentStandort.Breite = 48.2;
+        State.CurrentStandort.Zeitzone = 2.0;
+        RegisterSkyCommands(frame.Handlers(), frame, Fields);
         frame.resize(1000, 750);
         frame.show();
     }
-    void TearDown() override { CurrentStandort = Standort(); }
 
     QList<QMdiSubWindow *> Children() const { return frame.Client()->subWindowList(); }
     template <typename W> QList<W *> Windows() const { return OpenChildren<W>(*frame.Client()); }
 
     MessageRecorder boxes;
-    MainFrame frame{QStringLiteral("Ortolan")};
+    ProgramState State;
+    SkyDialogFields Fields;
+    MainFrame frame{State, QStringLiteral("Ortolan")};
 };
 
 const QDate Today = QDate::currentDate();
@@ -89,7 +89,7 @@ TEST_F(SkyCommandTest, SkyAsksForTheMomentAndOpensTheSkyOfTheCurrentLocation)
 {
     const struct { double zone; const char *text; } zones[] = {{2.0, "2"}, {5.75, "6"}, {-3.4, "-3"}};
     for (const auto &z : zones) {
-        CurrentStandort.Zeitzone = z.zone;
+        State.CurrentStandort.Zeitzone = z.zone;
         Seen seen;
         AnswerNextDialog(frame, seen, TemplateDialog::IdCancel);
         frame.Command(Cmd::Sky);
@@ -119,7 +119,7 @@ TEST_F(SkyCommandTest, SkyAsksForTheMomentAndOpensTheSkyOfTheCurrentLocation)
     EXPECT_EQ(sky.windowTitle(), QStringLiteral("Himmel über Wien 2.3.2024,SA 21:30"));
     EXPECT_EQ(sky.Chart().Zone(), 1.0);
     EXPECT_EQ(sky.Chart().Longitude(), -16.37);
-    EXPECT_EQ(CurrentSkyDialogFields.DayField, "31");
+    EXPECT_EQ(Fields.DayField, "31");
     EXPECT_FALSE(Children()[0]->windowIcon().isNull());
 
     AnswerNextDialog(frame, seen, TemplateDialog::IdOk);
@@ -139,8 +139,8 @@ TEST_F(SkyCommandTest, RealTimeSkyOpensOnceAndTheTimerRefreshesIt)
     EXPECT_EQ(Windows<RealTimeSkyWindow>().size(), 1);
     EXPECT_EQ(frame.Client()->activeSubWindow()->widget(), sky);
 
-    CurrentStandort.Ort = QStringLiteral("Graz");
-    CurrentStandort.Breite = 47.07;
+    State.CurrentStandort.Ort = QStringLiteral("Graz");
+    State.CurrentStandort.Breite = 47.07;
     EXPECT_EQ(sky->windowTitle(), QStringLiteral("Momentaner Himmel über Wien"));
     frame.RefreshRealTimeWindows();
     EXPECT_EQ(sky->windowTitle(), QStringLiteral("Momentaner Himmel über Graz"));

@@ -15,6 +15,8 @@
 #include "sunoutage/DishPointingDialog.h"
 #include "sunoutage/DishPointingFields.h"
 #include "sunoutage/DishPointingWindow.h"
+#include "app/ProgramState.h"
+#include "sunoutage/SunOutageFields.h"
 #include "sunoutage/SunOutageCommands.h"
 #include "testsupport/CsvRows.h"
 #include "testsupport/MessageRecorder.h"
@@ -63,23 +65,27 @@ protected:
         Wien.Laenge = -16.37;
         Wien.Breite = 48.2;
         Wien.Zeitzone = 1.0;
-        RegisterSunOutageCommands(frame.Handlers(), frame);
+        RegisterSunOutageCommands(frame.Handlers(), frame, OutageFields, fields, Selection);
         frame.resize(1000, 750);
         frame.show();
     }
 
     DishPointingContext Context(const QString &modelFolder) const
     {
-        return {Wien, QStringLiteral("Hotbird 13B/13C/13E"), -13.0, QDate(2026, 7, 1), modelFolder};
+        return {Wien, QStringLiteral("Hotbird 13B/13C/13E"), -13.0, QDate(2026, 7, 1), modelFolder,
+                QDir::current().filePath(QStringLiteral("SATELLIT.DAT"))};
     }
 
     QList<DishPointingWindow *> Windows() const { return OpenChildren<DishPointingWindow>(*frame.Client()); }
 
     ListDirectory folder;
     MessageRecorder boxes;
-    MainFrame frame{QStringLiteral("Ortolan")};
+    ProgramState State;
+    MainFrame frame{State, QStringLiteral("Ortolan")};
     Standort Wien;
     DishPointingFields fields;
+    SunOutageFields OutageFields;
+    SatelliteSelection Selection;
 };
 
 DishPointingRequest AstraFromWien(double offset = 0)
@@ -206,9 +212,8 @@ TEST_F(DishPointingCommandTest, TheRegisteredCommandOpensTheWindowForToday)
     for (const QString &name : {QStringLiteral("wmm2025.wmm"), QStringLiteral("wmm2025.wmm.cof")})
         ASSERT_TRUE(QFile::copy(ModelFolder() + "/" + name, name));
     AnswerNextDialog(frame, [](DishPointingDialog &dialog) { dialog.HandleCommand(TemplateDialog::IdOk); });
-    CurrentStandort = Wien;
+    State.CurrentStandort = Wien;
     frame.Command(Cmd::DishPointing);
-    CurrentStandort = Standort();
     ASSERT_EQ(Windows().size(), 1);
     EXPECT_EQ(Windows()[0]->windowTitle(), QStringLiteral("Antennenausrichtung für Astra 1KR/1L/1M/1N in Wien"));
     const QString today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));

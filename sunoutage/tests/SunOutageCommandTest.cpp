@@ -5,10 +5,12 @@
 #include "app/HelpContextTable.h"
 #include "app/MainClient.h"
 #include "app/MainFrame.h"
-#include "app/Standort.h"
+#include "app/ProgramState.h"
 #include "app/StatusWindow.h"
 #include "app/TextPane.h"
 #include "testsupport/ListDirectory.h"
+#include "satellites/SatelliteSelection.h"
+#include "sunoutage/DishPointingFields.h"
 #include "sunoutage/SunOutageCommands.h"
 #include "sunoutage/SunOutageDialog.h"
 #include "sunoutage/SunOutageFields.h"
@@ -61,27 +63,24 @@ protected:
     {
         ASSERT_TRUE(folder.Entered());
         ASSERT_TRUE(WriteAll("SATELLIT.DAT", "Astra 1KR/1L/1M/1N\t-19.2\r\nHotbird 13B/13C/13E\t-13.0\r\n"));
-        CurrentStandort = Standort();
-        CurrentStandort.Ort = QStringLiteral("Wien");
-        CurrentStandort.Laenge = -16.37;
-        CurrentStandort.Breite = 48.2;
-        CurrentStandort.Zeitzone = 1.0;
-        CurrentSunOutageFields = SunOutageFields();
-        RegisterSunOutageCommands(frame.Handlers(), frame);
+        State.CurrentStandort.Ort = QStringLiteral("Wien");
+        State.CurrentStandort.Laenge = -16.37;
+        State.CurrentStandort.Breite = 48.2;
+        State.CurrentStandort.Zeitzone = 1.0;
+        RegisterSunOutageCommands(frame.Handlers(), frame, Fields, PointingFields, Selection);
         frame.resize(1000, 750);
         frame.show();
-    }
-    void TearDown() override
-    {
-        CurrentStandort = Standort();
-        CurrentSunOutageFields = SunOutageFields();
     }
 
     QList<SunOutageWindow *> Windows() const { return OpenChildren<SunOutageWindow>(*frame.Client()); }
 
     ListDirectory folder;
     MessageRecorder boxes;
-    MainFrame frame{QStringLiteral("Ortolan")};
+    ProgramState State;
+    SunOutageFields Fields;
+    DishPointingFields PointingFields;
+    SatelliteSelection Selection;
+    MainFrame frame{State, QStringLiteral("Ortolan")};
 };
 
 }

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Ortolan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testsupport/QStringPrinter.h"
+#include "app/ProgramPaths.h"
 #include "app/Standort.h"
 #include "app/StatusWindow.h"
 #include "testsupport/ListDirectory.h"
+#include "satellites/SatelliteFile.h"
 #include "app/DecimalRangeValidator.h"
 #include "sunoutage/SunOutageDialog.h"
 #include "sunoutage/SunOutageFields.h"
@@ -33,12 +35,18 @@ QStringList Entries(const QListWidget *list)
     return entries;
 }
 
+// The satellite file of the current directory, as the command finds it.
+QString FileHere()
+{
+    return SatelliteFile::FileName(DataPlaces());
+}
+
 // A dialog on the satellite file `contents`, in a folder of its own.
 struct OpenDialog
 {
     explicit OpenDialog(const QByteArray &contents, SunOutageFields start = {})
         : written(folder.Entered() && WriteAll("SATELLIT.DAT", contents)), fields(std::move(start)),
-          dialog(nullptr, nullptr, fields)
+          dialog(nullptr, nullptr, QString(), FileHere(), fields)
     {
         dialog.show();
     }
@@ -213,7 +221,7 @@ TEST(SunOutageDialog, MissingFileIsReportedAndEndsTheDialogAsCancelled)
     ASSERT_TRUE(folder.Entered());
     MessageRecorder messages;
     SunOutageFields fields = WithYear("2024");
-    SunOutageDialog dialog(nullptr, nullptr, fields);
+    SunOutageDialog dialog(nullptr, nullptr, QString(), FileHere(), fields);
     EXPECT_EQ(dialog.exec(), TemplateDialog::IdCancel);
     ASSERT_EQ(messages.Seen().size(), 1);
     EXPECT_EQ(messages.Seen()[0].Text, "Fehler beim Lesen der Satellitendaten\nSATELLIT.DAT");
@@ -227,12 +235,10 @@ TEST(SunOutageDialog, LabelsMoveTheFocusAndTheStatusLineNamesThePlace)
     ListDirectory folder;
     ASSERT_TRUE(folder.Entered());
     ASSERT_TRUE(WriteAll("SATELLIT.DAT", MixedFile));
-    const Standort previous = CurrentStandort;
-    CurrentStandort.Ort = QStringLiteral("Wien");
     StatusWindow status(nullptr, QStringLiteral("Ortolan"));
     SunOutageFields fields = WithYear("2024");
     {
-        SunOutageDialog dialog(nullptr, &status, fields);
+        SunOutageDialog dialog(nullptr, &status, QStringLiteral("Wien"), FileHere(), fields);
         EXPECT_EQ(status.Text(), QStringLiteral("Sonnenstörungen werden für Wien berechnet"));
         const QList<QLabel *> labels = dialog.findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
         ASSERT_EQ(labels.size(), 4);
@@ -242,5 +248,4 @@ TEST(SunOutageDialog, LabelsMoveTheFocusAndTheStatusLineNamesThePlace)
         EXPECT_EQ(labels[3]->buddy(), dialog.Edit(SunOutageDialog::IdFrequency));
     }
     EXPECT_EQ(status.Text(), QString());
-    CurrentStandort = previous;
 }

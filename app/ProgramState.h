@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/Help.h"
+#include "app/ProgramOptions.h"
+#include "app/ProgramPaths.h"
+#include "app/Standort.h"
+
+#include <QImage>
+
+// The records the framework keeps for the whole run. `main` owns the one
+// state of the program and hands it to the frame; a feature's command
+// reaches it through its Workspace.
+struct ProgramState
+{
+    ProgramState() = default;
+    ProgramState(const ProgramState &) = delete;
+    ProgramState &operator=(const ProgramState &) = delete;
+
+    ProgramPaths Paths;                  // decided at start, before any window
+    ProgramOptionsRecord ProgramOptions; // read at start, written when the options dialog ends with OK
+    // The location every window computes for: read from the settings file
+    // when the frame starts and set by the location dialog's choice.
+    Standort CurrentStandort;
+    // The one world picture (WORLD.BMP, the earth in the equirectangular
+    // projection) that every map window draws; loaded by the frame at start,
+    // null when it could not be loaded.
+    QImage WorldBitmap;
+    HelpBook Help{Paths.HelpFile};
+};
