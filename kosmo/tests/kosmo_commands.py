@@ -140,6 +140,12 @@ class CommandLineTest(unittest.TestCase):
         for option in ("--year", "--diameter", "--frequency", "--csv", "--sat", "--lon"):
             self.assertIn(option, text)
 
+    def test_edge_dates_and_times_are_taken(self):
+        for arguments in (["--date", "29.2.2024", "--time", "23:59"], ["--date", "29.2.1500", "--time", "0:00"],
+                          ["--date", "31.12.2024", "--time", "07:05"]):
+            with self.subTest(arguments):
+                self.assertEqual(run("sun", *VIENNA, *arguments).returncode, 0)
+
     def test_bad_command_lines(self):
         cases = [
             ("no command", []),
@@ -160,6 +166,14 @@ class CommandLineTest(unittest.TestCase):
             ("year zero", ["outage", "--year", "0"]),
             ("csv for sun", ["sun", "--csv"]),
             ("csv for skew", ["skew", "--csv"]),
+            ("time not a time", ["sun", "--time", "abc"]),
+            ("time beyond the day", ["sun", "--time", "25:99"]),
+            ("time without minutes", ["moon", "--time", "12"]),
+            ("minutes beyond the hour", ["sun", "--time", "12:60"]),
+            ("day beyond february", ["sun", "--date", "31.2.2024"]),
+            ("29 february of a common year", ["list", "--date", "29.2.2023"]),
+            ("29 february of a gregorian century", ["list", "--date", "29.2.1900"]),
+            ("31 april", ["moon", "--date", "31.4.2024"]),
         ]
         for name, arguments in cases:
             with self.subTest(name):
