@@ -37,5 +37,6 @@ protected:
 
 private:
     RiseListRequest Request;
+    double ListZone = 0;
     std::array<QCursor, CursorCount> Cursors;
 };

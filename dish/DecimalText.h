@@ -7,5 +7,8 @@
 // that rounds to zero is written without a minus sign.
 std::string DecimalText(double value, int decimals);
 
+// A time zone (hours east of UTC) as "UTC+1", "UTC-3:30", "UTC" for 0.
+std::string UtcOffsetText(double zone);
+
 // Local hours of a day as "hh:mm", cut to the minute as TIME_TOA writes it.
 std::string HourText(double hours);

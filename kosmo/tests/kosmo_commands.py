@@ -26,15 +26,22 @@ def csv_rows(arguments):
 class ListTest(unittest.TestCase):
     def test_rows_by_column(self):
         rows = csv_rows(["list", *VIENNA, "--date", "13.1.1996", "--days", "8", "--twilight", "1"])
-        self.assertEqual(rows[0], ["Datum", "Wochentag", "Mondaufgang", "Monduntergang", "Mondphase",
-                                   "Sonnenaufgang", "Sonnenuntergang", "Dämmerung morgens", "Dämmerung abends"])
+        self.assertEqual(rows[0], ["Datum", "Wochentag", "Mondaufgang (UTC+1)", "Monduntergang (UTC+1)", "Mondphase",
+                                   "Sonnenaufgang (UTC+1)", "Sonnenuntergang (UTC+1)", "Dämmerung morgens (UTC+1)",
+                                   "Dämmerung abends (UTC+1)"])
         by_date = {row[0]: row for row in rows[1:]}
-        self.assertEqual(by_date["1996-01-13"], ["1996-01-13", "SA", "", "10:55", "-", "07:42", "16:24", "07:06", "16:59"])
-        self.assertEqual(by_date["1996-01-15"], ["1996-01-15", "MO", "01:46", "12:00", "-", "07:41", "16:26", "07:05", "17:02"])
+        self.assertEqual(by_date["1996-01-13"], ["1996-01-13", "SA", "", "10:55", "'-", "07:42", "16:24", "07:06", "16:59"])
+        self.assertEqual(by_date["1996-01-15"], ["1996-01-15", "MO", "01:46", "12:00", "'-", "07:41", "16:26", "07:05", "17:02"])
         self.assertEqual(by_date["1996-01-20"], ["1996-01-20", "SA", "07:00", "16:58", "N", "07:37", "16:33", "07:02", "17:09"])
         self.assertEqual(sorted(by_date), [f"1996-01-{day}" for day in range(13, 21)])
         for row in rows[1:]:
             self.assertEqual(len(row), 9)
+
+    def test_far_years_keep_their_rows(self):
+        rows = csv_rows(["list", *VIENNA, "--date", "30.12.-500", "--days", "2"])
+        self.assertEqual([row[0] for row in rows[1:]], ["-0500-12-30", "-0500-12-31"])
+        rows = csv_rows(["list", *VIENNA, "--date", "31.12.9999", "--days", "2"])
+        self.assertEqual([row[0] for row in rows[1:]], ["9999-12-31", "+10000-01-01"])
 
     def test_polar_columns(self):
         night = csv_rows(["list", "--lat", "70", "--lon", "-20", "--zone", "1", "--date", "21.12.1996",
@@ -94,7 +101,8 @@ class SkewTest(unittest.TestCase):
 class OutageTest(unittest.TestCase):
     def test_vienna_spring_and_autumn(self):
         rows = csv_rows(["outage", *VIENNA, "--sat", "-19.2", "--year", "2024"])
-        self.assertEqual(rows[0], ["Datum", "Beginn", "Größte Annäherung", "Ende", "Kleinster Abstand (°)"])
+        self.assertEqual(rows[0], ["Datum", "Beginn (UTC+1)", "Größte Annäherung (UTC+1)", "Ende (UTC+1)",
+                                   "Kleinster Abstand (°)"])
         dates = [row[0] for row in rows[1:]]
         self.assertIn("2024-03-01", dates)
         self.assertIn("2024-10-11", dates)
