@@ -1,9 +1,12 @@
 #include "app/ResultWindow.h"
 
 #include "app/Help.h"
+#include "app/SaveFolder.h"
 #include "platform/DeviceContext.h"
+#include "platform/MessageBox.h"
 #include "platform/Scroller.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -69,7 +72,11 @@ QString ResultWindow::AskSaveFileName(const QString &proposal)
     QStringList types = SaveTypes;
     if (types.isEmpty() && !suffix.isEmpty())
         types = {QStringLiteral("*.") + suffix};
-    QFileDialog dialog(this, "Datei speichern unter", pattern ? QString() : proposal,
+    // A proposal without a folder starts where SaveFolder says.
+    const QString start = pattern                                 ? SaveFolder::Start()
+                          : QFileInfo(proposal).isRelative() ? QDir(SaveFolder::Start()).filePath(proposal)
+                                                                  : proposal;
+    QFileDialog dialog(this, "Datei speichern unter", start,
                        types.isEmpty() ? QString() : (types + QStringList{"Alle Dateien (*)"}).join(";;"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The type of the proposal's suffix comes first picked.
@@ -88,7 +95,15 @@ QString ResultWindow::AskSaveFileName(const QString &proposal)
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     PickedSaveType = dialog.selectedNameFilter();
-    return dialog.selectedFiles().value(0);
+    const QString chosen = dialog.selectedFiles().value(0);
+    SaveFolder::Remember(chosen);
+    return chosen;
+}
+
+void ResultWindow::ShowSaveFailure(const QString &reason) const
+{
+    ShowMessage(Frame(), QStringLiteral("Fehler beim speichern aufgetreten!\n") + reason, "Fehler", MessageButtons::Ok,
+                MessageIcon::Stop);
 }
 
 void ResultWindow::showEvent(QShowEvent *event)

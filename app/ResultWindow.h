@@ -44,7 +44,8 @@ protected:
     virtual void KeyScrolled() {}
     // The save dialog ("Datei speichern unter") for a proposed name or a
     // pattern such as "*.txt"; a name typed without a suffix gets the one of
-    // the chosen type, and replacing a file is confirmed first. An empty
+    // the chosen type, and replacing a file is confirmed first. A proposal
+    // without a folder starts in SaveFolder's folder. An empty
     // result is a cancel. A window that saves in more than one form lists
     // them in SaveTypes ("*.txt", "CSV-Datei (*.csv)"); the dialog offers
     // them, the one of the proposal's suffix first picked, and leaves the
@@ -52,6 +53,9 @@ protected:
     virtual QString AskSaveFileName(const QString &proposal);
     QStringList SaveTypes;
     QString PickedSaveType;
+    // "Fehler beim speichern aufgetreten!" with the system's reason on a
+    // second line.
+    void ShowSaveFailure(const QString &reason) const;
     // Owner of this window's message boxes: the main frame.
     QWidget *Frame() const { return window(); }
 
