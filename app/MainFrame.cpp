@@ -119,7 +119,7 @@ MainFrame::~MainFrame()
 {
     WorldBitmap = QImage();
     if (ProgramOptions.StandortSichern)
-        SaveCurrentStandort();
+        NoteSettingsSaved(SaveCurrentStandort());
 }
 
 void MainFrame::BuildMenu()
@@ -402,9 +402,18 @@ void MainFrame::EditOptions()
     OptionsDialog dialog(this);
     if (ExecDialog(dialog) != TemplateDialog::IdOk)
         return;
-    SaveOptions();
+    NoteSettingsSaved(SaveOptions());
     RunCommand(Cmd::SpeedbarTop + SpeedbarValue(ProgramOptions));
     RunCommand(Cmd::GraticuleChanged);
+}
+
+void MainFrame::NoteSettingsSaved(bool saved)
+{
+    if (saved || SettingsFailureSaid)
+        return;
+    SettingsFailureSaid = true;
+    ShowMessage(this, QStringLiteral("Die Einstellungen können nicht gespeichert werden in\n%1").arg(SettingsFile),
+                QStringLiteral("Fehler"), MessageButtons::Ok, MessageIcon::Stop);
 }
 
 void MainFrame::ShowMenuHint(QAction *action)

@@ -535,6 +535,33 @@ TEST_F(Menus, TheOptionsDialogSavesAndAppliesOnOk)
                                          "Speedbar=1\r\nFenster teilen=1\r\nGradnetz f\xfcr Weltkarte=1\r\n"));
 }
 
+// The settings folder cannot be written (here: the settings file's folder
+// is missing): the user hears it once, with the file's name, and again
+// neither on a second OK nor at the end.
+TEST_F(Menus, OptionsThatCannotBeSavedAreSaidOnceNamingTheFile)
+{
+    SetProgramPaths(Folder.filePath(QStringLiteral("fehlt/ortolanx")), Folder.path());
+    const QString expected = QStringLiteral("Die Einstellungen können nicht gespeichert werden in\n") + SettingsFile;
+    for (int run = 0; run < 2; ++run) {
+        WhenDialogOpens([](OptionsDialog &dialog) {
+            dialog.Button(101)->setChecked(true);
+            dialog.HandleCommand(TemplateDialog::IdOk);
+        });
+        Frame->Command(Cmd::Options);
+    }
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Text, expected);
+    EXPECT_EQ(Messages[0].Caption, QStringLiteral("Fehler"));
+    EXPECT_EQ(ProgramOptions.StandortSichern, 1);
+    Frame.reset(); // saves the location at the end, and fails again
+    EXPECT_EQ(Messages.size(), 1u);
+
+    Frame = std::make_unique<MainFrame>(QStringLiteral("Ortolan"));
+    Frame.reset();
+    ASSERT_EQ(Messages.size(), 2u) << "a new run says it again";
+    EXPECT_EQ(Messages[1].Text, expected);
+}
+
 TEST_F(Menus, TheOptionsDialogChangesNothingOnCancel)
 {
     WhenDialogOpens([](OptionsDialog &dialog) {
