@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace
 {
 const QColor LightGrey(192, 192, 192);
@@ -47,10 +49,18 @@ InstallOptionsDialog::InstallOptionsDialog(const QString &title, const QString &
     setWindowTitle(title);
     Build();
     TargetEdit->setText(proposedPath);
-    if (menuExists) {
+    if (menuExists && groups.isEmpty()) {
+        // Nothing to choose from: the script's new group is the choice.
+        ExistingGroupButton->setEnabled(false);
+        NewGroupButton->setChecked(true);
+        ChooseNewGroup();
+    } else if (menuExists) {
+        // The list shows a group, and that is the one chosen; a group of the
+        // script's name (an earlier installation) comes first picked.
         GroupList->addItems(groups);
+        GroupList->setCurrentIndex(std::max(0, int(groups.indexOf(newGroupName))));
         ExistingGroupButton->setChecked(true);
-        GroupList->show();
+        ChooseExistingGroup();
     } else {
         ExistingGroupButton->setChecked(true);
         ExistingGroupButton->setEnabled(false);
