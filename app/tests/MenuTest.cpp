@@ -562,6 +562,16 @@ TEST_F(Menus, OptionsThatCannotBeSavedAreSaidOnceNamingTheFile)
     EXPECT_EQ(Messages[1].Text, expected);
 }
 
+TEST(SettingsHelp, NamesBothPlacesOfTheSettingsFile)
+{
+    QFile page(QCoreApplication::applicationDirPath() + QStringLiteral("/help/einstellungen.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("<b>Neben dem Programm</b>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<i>$XDG_CONFIG_HOME/ortolan/ortolanx.ini</i>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<i>~/.config/ortolan/ortolanx.ini</i>")));
+}
+
 TEST_F(Menus, TheOptionsDialogChangesNothingOnCancel)
 {
     WhenDialogOpens([](OptionsDialog &dialog) {
