@@ -402,10 +402,13 @@ QByteArray EncodeBitmap(const QImage &bitmap)
     return out;
 }
 
-bool SaveBitmapFile(const QString &path, const QImage &bitmap)
+bool SaveBitmapFile(const QString &path, const QImage &bitmap, QString *reason)
 {
     const QByteArray data = EncodeBitmap(bitmap);
-    if (data.isEmpty())
+    if (data.isEmpty()) {
+        if (reason)
+            *reason = QStringLiteral("Kein Bild");
         return false;
-    return WriteFileAtomically(path, data);
+    }
+    return WriteFileAtomically(path, data, reason);
 }

@@ -29,5 +29,5 @@ int BitmapFileDepth(const QImage &bitmap);
 // Empty for a null picture.
 QByteArray EncodeBitmap(const QImage &bitmap);
 // True when the whole file was written; a failed write leaves any file
-// that was there before unchanged.
-bool SaveBitmapFile(const QString &path, const QImage &bitmap);
+// that was there before unchanged and gives the system's reason.
+bool SaveBitmapFile(const QString &path, const QImage &bitmap, QString *reason = nullptr);

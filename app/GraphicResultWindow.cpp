@@ -47,7 +47,6 @@ void GraphicResultWindow::CopyPicture()
         clipboard->setImage(ClientPicture());
 }
 
-// A failed write is not reported: the user sees no file and may try again.
 void GraphicResultWindow::SavePicture()
 {
     const QImage picture = ClientPicture();
@@ -55,8 +54,11 @@ void GraphicResultWindow::SavePicture()
     if (path.isEmpty())
         return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    SaveBitmapFile(path, picture);
+    QString reason;
+    const bool saved = SaveBitmapFile(path, picture, &reason);
     QGuiApplication::restoreOverrideCursor();
+    if (!saved)
+        ShowSaveFailure(reason);
 }
 
 void GraphicResultWindow::PrintCommand()

@@ -15,6 +15,9 @@
 MainApplication::MainApplication(ProgramState &state, const QString &name)
 {
     QApplication::setApplicationName(name);
+    // Docks and task bars match the window to the menu entry by this name
+    // (and by the window class the entry names as StartupWMClass).
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORTOLAN_APP_ID));
     InitMainWindow(state);
     InitInstance();
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,

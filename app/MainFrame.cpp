@@ -109,7 +109,7 @@ MainFrame::~MainFrame()
 {
     Records.WorldBitmap = QImage();
     if (Records.ProgramOptions.StandortSichern)
-        SaveCurrentStandort(Records.Paths.SettingsFile, Records.CurrentStandort);
+        NoteSettingsSaved(SaveCurrentStandort(Records.Paths.SettingsFile, Records.CurrentStandort));
 }
 
 void MainFrame::BuildMenu()
@@ -247,8 +247,10 @@ void MainFrame::LayoutFrame()
 QMdiSubWindow *MainFrame::OpenChild(QWidget *window)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
-    if (auto *result = qobject_cast<ResultWindow *>(window))
+    if (auto *result = qobject_cast<ResultWindow *>(window)) {
         connect(result, &ResultWindow::HelpRequested, this, [this](int context) { Records.Help.ShowTopic(context); });
+        result->UseSaveFolder(Records.SaveDialogFolder);
+    }
     QMdiSubWindow *child = Mdi->addSubWindow(window);
     child->setAttribute(Qt::WA_DeleteOnClose);
     if (window->testAttribute(Qt::WA_SetWindowIcon))
@@ -414,9 +416,18 @@ void MainFrame::EditOptions()
     OptionsDialog dialog(this, Records.ProgramOptions);
     if (ExecDialog(dialog) != TemplateDialog::IdOk)
         return;
-    SaveOptions(Records.Paths.SettingsFile, Records.ProgramOptions);
+    NoteSettingsSaved(SaveOptions(Records.Paths.SettingsFile, Records.ProgramOptions));
     RunCommand(Cmd::SpeedbarTop + SpeedbarValue(Records.ProgramOptions));
     RunCommand(Cmd::GraticuleChanged);
+}
+
+void MainFrame::NoteSettingsSaved(bool saved)
+{
+    if (saved || SettingsFailureSaid)
+        return;
+    SettingsFailureSaid = true;
+    ShowMessage(this, QStringLiteral("Die Einstellungen können nicht gespeichert werden in\n%1").arg(Records.Paths.SettingsFile),
+                QStringLiteral("Fehler"), MessageButtons::Ok, MessageIcon::Stop);
 }
 
 void MainFrame::ShowMenuHint(QAction *action)

@@ -115,6 +115,8 @@ private:
     void ToggleGraticule();
     void GraticuleChanged();
     void EditOptions();
+    // A settings file that cannot be written is said once a run.
+    void NoteSettingsSaved(bool saved);
 
     ProgramState &Records;
     CommandHandlers FeatureHandlers;
@@ -124,6 +126,7 @@ private:
     MainClient *Mdi = nullptr;
     QWidget *Area = nullptr;
     bool HelpMode = false;
+    bool SettingsFailureSaid = false;
     QTimer Timer;
     QTimer MenuClose;         // the menu's closing, handled once its events are done
     int RunningCommands = 0;  // commands running, counting those inside another's dialog

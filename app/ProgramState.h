@@ -5,6 +5,7 @@
 #include "app/Help.h"
 #include "app/ProgramOptions.h"
 #include "app/ProgramPaths.h"
+#include "app/SaveFolder.h"
 #include "app/Standort.h"
 
 #include <QImage>
@@ -28,4 +29,5 @@ struct ProgramState
     // null when it could not be loaded.
     QImage WorldBitmap;
     HelpBook Help{Paths.HelpFile};
+    SaveFolder SaveDialogFolder; // where the next save dialog starts
 };

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ResultWindow.h"
 
+#include "app/SaveFolder.h"
 #include "platform/DeviceContext.h"
+#include "platform/MessageBox.h"
 #include "platform/Scroller.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -70,7 +73,12 @@ QString ResultWindow::AskSaveFileName(const QString &proposal)
     QStringList types = SaveTypes;
     if (types.isEmpty() && !suffix.isEmpty())
         types = {QStringLiteral("*.") + suffix};
-    QFileDialog dialog(this, "Datei speichern unter", pattern ? QString() : proposal,
+    // A proposal without a folder starts where SaveFolder says.
+    const QString folder = Saves ? Saves->Start() : SaveFolder().Start();
+    const QString start = pattern                             ? folder
+                          : QFileInfo(proposal).isRelative() ? QDir(folder).filePath(proposal)
+                                                              : proposal;
+    QFileDialog dialog(this, "Datei speichern unter", start,
                        types.isEmpty() ? QString() : (types + QStringList{"Alle Dateien (*)"}).join(";;"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The type of the proposal's suffix comes first picked.
@@ -89,7 +97,16 @@ QString ResultWindow::AskSaveFileName(const QString &proposal)
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     PickedSaveType = dialog.selectedNameFilter();
-    return dialog.selectedFiles().value(0);
+    const QString chosen = dialog.selectedFiles().value(0);
+    if (Saves)
+        Saves->Remember(chosen);
+    return chosen;
+}
+
+void ResultWindow::ShowSaveFailure(const QString &reason) const
+{
+    ShowMessage(Frame(), QStringLiteral("Fehler beim speichern aufgetreten!\n") + reason, "Fehler", MessageButtons::Ok,
+                MessageIcon::Stop);
 }
 
 void ResultWindow::showEvent(QShowEvent *event)

@@ -16,6 +16,8 @@ class Scroller;
 // help topic (the help index when HelpContext is 0), which the frame that
 // holds it shows. It is set up once,
 // just before it is first shown.
+class SaveFolder;
+
 class ResultWindow : public QWidget, public CommandTarget
 {
     Q_OBJECT
@@ -35,6 +37,10 @@ public:
     // The window without its scroll bars.
     QRect ClientRect() const;
 
+    // The save dialog starts in `folder`'s choice and tells it the folder
+    // saved to; without one it starts in a fresh choice each time.
+    void UseSaveFolder(SaveFolder &folder) { Saves = &folder; }
+
 signals:
     void HelpRequested(int context);
 
@@ -50,7 +56,8 @@ protected:
     virtual void KeyScrolled() {}
     // The save dialog ("Datei speichern unter") for a proposed name or a
     // pattern such as "*.txt"; a name typed without a suffix gets the one of
-    // the chosen type, and replacing a file is confirmed first. An empty
+    // the chosen type, and replacing a file is confirmed first. A proposal
+    // without a folder starts in SaveFolder's folder. An empty
     // result is a cancel. A window that saves in more than one form lists
     // them in SaveTypes ("*.txt", "CSV-Datei (*.csv)"); the dialog offers
     // them, the one of the proposal's suffix first picked, and leaves the
@@ -58,6 +65,9 @@ protected:
     virtual QString AskSaveFileName(const QString &proposal);
     QStringList SaveTypes;
     QString PickedSaveType;
+    // "Fehler beim speichern aufgetreten!" with the system's reason on a
+    // second line.
+    void ShowSaveFailure(const QString &reason) const;
     // Owner of this window's message boxes: the main frame.
     QWidget *Frame() const { return window(); }
 
@@ -71,4 +81,5 @@ protected:
 private:
     bool ScrollKey(int key, bool control);
     bool SetUp = false;
+    SaveFolder *Saves = nullptr;
 };

@@ -142,9 +142,9 @@ void TextResultWindow::SaveText()
     if (path.isEmpty())
         return;
     ProposedName = path;
-    const bool written = SavesAsCsv(path) ? WriteFileAtomically(path, CsvFileText()) : WriteTextFile(path);
-    if (!written)
-        ShowMessage(Frame(), "Fehler beim speichern aufgetreten!", "Fehler", MessageButtons::Ok, MessageIcon::Stop);
+    QString reason;
+    if (!WriteFileAtomically(path, SavesAsCsv(path) ? CsvFileText() : FileText().toUtf8(), &reason))
+        ShowSaveFailure(reason);
 }
 
 void TextResultWindow::CopyText()

@@ -37,6 +37,9 @@ public:
 
     QStringList FooterLines() const;
 
+    // Hours east of UTC of the list's times.
+    double ZoneHours() const { return Zone; }
+
 private:
     int Day;
     int Month;

@@ -41,8 +41,9 @@ RiseListWindow::RiseListWindow(QWidget *parent, const QString &title, Printer *p
 void RiseListWindow::FillContent()
 {
     QGuiApplication::setOverrideCursor(Cursors[0]);
-    RiseListContent::FromRequest(Request, Place)
-        .Fill([this](const QString &line) { Pane()->AddLine(line); },
+    const RiseListContent content = RiseListContent::FromRequest(Request, Place);
+    ListZone = content.ZoneHours();
+    content.Fill([this](const QString &line) { Pane()->AddLine(line); },
               [this](int step) { QGuiApplication::changeOverrideCursor(Cursors[step]); });
     UpdateScrollRange();
     QGuiApplication::restoreOverrideCursor();
@@ -51,7 +52,7 @@ void RiseListWindow::FillContent()
 QByteArray RiseListWindow::CsvFileText() const
 {
     CsvWriter csv;
-    csv.AddRow(RiseListCsv::Header());
+    csv.AddRow(RiseListCsv::Header(ListZone));
     for (const QString &line : Pane()->Lines()) {
         if (const auto row = RiseListCsv::Row(line.toStdString()))
             csv.AddRow(*row);

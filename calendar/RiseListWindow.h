@@ -42,5 +42,6 @@ protected:
 private:
     RiseListRequest Request;
     Standort Place;
+    double ListZone = 0;
     std::array<QCursor, CursorCount> Cursors;
 };

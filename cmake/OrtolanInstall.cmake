@@ -18,7 +18,8 @@ set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME ortolan)
 # folder, exists (app/ProgramPaths.h); relative, so an installed tree can be
 # moved to another prefix as a whole.
 file(RELATIVE_PATH ortolan_installed_data ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/ortolan)
-target_compile_definitions(ortolanapp PRIVATE ORTOLAN_INSTALLED_DATA="${ortolan_installed_data}")
+target_compile_definitions(ortolanapp PRIVATE ORTOLAN_INSTALLED_DATA="${ortolan_installed_data}"
+  ORTOLAN_APP_ID="${ORTOLAN_APP_ID}")
 target_compile_definitions(kosmo PRIVATE ORTOLAN_INSTALLED_DATA="${ortolan_installed_data}")
 
 # Outside the system's library folders the programs find the engine through
@@ -79,14 +80,17 @@ install(FILES ${ORTOLAN_PACKAGING_DIR}/${ORTOLAN_APP_ID}.desktop DESTINATION ${C
 install(FILES ${ORTOLAN_PACKAGING_DIR}/${ORTOLAN_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/shell/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
-# Manual pages, compressed as the system keeps them.
+# Manual pages, compressed as the system keeps them. The program's page
+# names the folders of this install prefix.
+set(ORTOLAN_FULL_DATADIR ${CMAKE_INSTALL_FULL_DATADIR}/ortolan)
+configure_file(${ORTOLAN_PACKAGING_DIR}/ortolanx.1.in ${CMAKE_BINARY_DIR}/man/ortolanx.1 @ONLY)
+configure_file(${ORTOLAN_PACKAGING_DIR}/kosmo.1 ${CMAKE_BINARY_DIR}/man/kosmo.1 COPYONLY)
 set(ortolan_man_pages)
 foreach(page ortolanx.1 kosmo.1)
   set(compressed ${CMAKE_BINARY_DIR}/man/${page}.gz)
   add_custom_command(OUTPUT ${compressed}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-    COMMAND gzip -9 -n -c ${ORTOLAN_PACKAGING_DIR}/${page} > ${compressed}
-    DEPENDS ${ORTOLAN_PACKAGING_DIR}/${page}
+    COMMAND gzip -9 -n -c ${CMAKE_BINARY_DIR}/man/${page} > ${compressed}
+    DEPENDS ${CMAKE_BINARY_DIR}/man/${page}
     VERBATIM)
   list(APPEND ortolan_man_pages ${compressed})
 endforeach()

@@ -9,6 +9,11 @@
 // home: UTF-8 cells separated by semicolons, one row a line ending in
 // CR LF. A cell is put in double quotes (with its own quotes doubled) when
 // it holds a semicolon, a quote, a line break, or a blank at either end.
+// A text cell that begins with "=", "+", "-", "@", a tab or a carriage
+// return gets a leading apostrophe, so that a spreadsheet shows it and
+// never takes it for a formula; numbers ("-19.2") and dates ("-0500-12-25")
+// are values and stay as they are. A row of one empty cell is written as
+// "" so that it stays a row and is no empty line.
 class CsvWriter
 {
 public:

@@ -6,6 +6,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 std::string DecimalText(double value, int decimals)
 {
@@ -29,4 +31,19 @@ std::string HourText(double hours)
 {
     char buffer[TIME_TOA_SIZE];
     return TIME_TOA(hours, buffer, 0);
+}
+
+std::string UtcOffsetText(double zone)
+{
+    const long minutes = std::lround(zone * 60);
+    if (minutes == 0)
+        return "UTC";
+    const long whole = std::labs(minutes);
+    std::string text = std::string("UTC") + (minutes < 0 ? '-' : '+') + std::to_string(whole / 60);
+    if (whole % 60 != 0) {
+        char part[8];
+        std::snprintf(part, sizeof part, ":%02ld", whole % 60);
+        text += part;
+    }
+    return text;
 }

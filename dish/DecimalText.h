@@ -13,5 +13,8 @@ std::string DecimalText(double value, int decimals);
 // value that rounds to 360 is written as 0.
 std::string AzimuthText(double azimuth, int decimals);
 
+// A time zone (hours east of UTC) as "UTC+1", "UTC-3:30", "UTC" for 0.
+std::string UtcOffsetText(double zone);
+
 // Local hours of a day as "hh:mm", cut to the minute as TIME_TOA writes it.
 std::string HourText(double hours);

@@ -8,9 +8,10 @@
 
 namespace OutageCsv {
 
-CsvWriter::Row Header()
+CsvWriter::Row Header(double zone)
 {
-    return {"Datum", "Beginn", "Größte Annäherung", "Ende", "Kleinster Abstand (°)"};
+    const std::string in = " (" + UtcOffsetText(zone) + ")";
+    return {"Datum", "Beginn" + in, "Größte Annäherung" + in, "Ende" + in, "Kleinster Abstand (°)"};
 }
 
 CsvWriter::Row Row(const SunOutageDay &day)

@@ -10,7 +10,9 @@
 // separation in degrees.
 namespace OutageCsv {
 
-CsvWriter::Row Header();
+// The time columns name the zone of the times (hours east of UTC):
+// "Beginn (UTC+1)".
+CsvWriter::Row Header(double zone);
 CsvWriter::Row Row(const SunOutageDay &day);
 
 }

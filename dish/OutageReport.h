@@ -26,6 +26,8 @@ public:
     std::vector<std::string> DayLines() const;
 
     const std::vector<SunOutageDay> &Days() const { return OutageDays; }
+    // Hours east of UTC of the days' times.
+    double Zone() const { return Request.Zone; }
 
 private:
     SunOutageRequest Request;

@@ -2,7 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dish/RiseListCsv.h"
 
+#include "dish/DecimalText.h"
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <initializer_list>
 #include <vector>
 
@@ -33,13 +38,43 @@ bool Digits(std::string_view text, std::size_t count)
     return true;
 }
 
+// The year as the engine writes it: four digits, more digits beyond 9999,
+// and a minus sign behind the padding zeros before year 1 ("-500", "00-5").
+std::optional<long> EngineYear(std::string_view text)
+{
+    const std::size_t sign = text.find('-');
+    const bool negative = sign != std::string_view::npos;
+    const std::string_view zeros = text.substr(0, negative ? sign : 0);
+    const std::string_view digits = negative ? text.substr(sign + 1) : text;
+    if (digits.empty() || digits.size() > 6 || !Digits(digits, digits.size())
+        || zeros.find_first_not_of('0') != std::string_view::npos || (!negative && text.size() < 4))
+        return std::nullopt;
+    const long year = std::stol(std::string(digits));
+    return negative ? -year : year;
+}
+
+// ISO 8601: four digits for the years 1 to 9999, otherwise the expanded
+// form with its sign and at least four digits.
+std::string IsoYear(long year)
+{
+    char text[24];
+    if (year >= 1 && year <= 9999)
+        std::snprintf(text, sizeof text, "%04ld", year);
+    else
+        std::snprintf(text, sizeof text, "%c%04ld", year < 0 ? '-' : '+', std::labs(year));
+    return text;
+}
+
 // "dd.mm.yyyy" as "yyyy-mm-dd".
 std::optional<std::string> IsoDate(std::string_view text)
 {
-    if (text.size() != 10 || text[2] != '.' || text[5] != '.' || !Digits(text.substr(0, 2), 2)
-        || !Digits(text.substr(3, 2), 2) || !Digits(text.substr(6), 4))
+    if (text.size() < 7 || text[2] != '.' || text[5] != '.' || !Digits(text.substr(0, 2), 2)
+        || !Digits(text.substr(3, 2), 2))
         return std::nullopt;
-    return std::string(text.substr(6)) + '-' + std::string(text.substr(3, 2)) + '-' + std::string(text.substr(0, 2));
+    const std::optional<long> year = EngineYear(text.substr(6));
+    if (!year)
+        return std::nullopt;
+    return IsoYear(*year) + '-' + std::string(text.substr(3, 2)) + '-' + std::string(text.substr(0, 2));
 }
 
 // "hh:mm" as it is, "-----" as an empty cell.
@@ -93,10 +128,18 @@ bool IsPhaseMark(std::string_view text)
 
 namespace RiseListCsv {
 
-CsvWriter::Row Header()
+CsvWriter::Row Header(double zone)
 {
-    return {"Datum",         "Wochentag",       "Mondaufgang",       "Monduntergang",    "Mondphase",
-            "Sonnenaufgang", "Sonnenuntergang", "Dämmerung morgens", "Dämmerung abends"};
+    const std::string in = " (" + UtcOffsetText(zone) + ")";
+    return {"Datum",
+            "Wochentag",
+            "Mondaufgang" + in,
+            "Monduntergang" + in,
+            "Mondphase",
+            "Sonnenaufgang" + in,
+            "Sonnenuntergang" + in,
+            "Dämmerung morgens" + in,
+            "Dämmerung abends" + in};
 }
 
 std::optional<CsvWriter::Row> Row(std::string_view line)

@@ -8,12 +8,15 @@
 #include <string_view>
 
 // The rise/set list as CSV: one row per list line as RISE_GET_LINE builds
-// it. Dates become YYYY-MM-DD, times stay HH:MM, "-----" (no such event
+// it. Dates become YYYY-MM-DD (years below 1 or above 9999 in the expanded
+// form of ISO 8601, "-0500-12-25", "+10000-01-01"), times stay HH:MM, "-----" (no such event
 // that day) an empty cell; an "immer ..." column fills both of its cells
 // with its text ("immer hell"), and the moon's phase cell is then empty.
 namespace RiseListCsv {
 
-CsvWriter::Row Header();
+// The time columns name the list's zone (hours east of UTC):
+// "Mondaufgang (UTC+1)".
+CsvWriter::Row Header(double zone);
 
 // The row of one list line; none for a line that is not one (the list
 // window's blank and footer lines).

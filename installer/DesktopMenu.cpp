@@ -154,12 +154,28 @@ bool CanBeWritten(const QString &folder)
     return info.isDir() && ::access(QFile::encodeName(dir).constData(), W_OK | X_OK) == 0;
 }
 
-void WriteFile(const QString &path, const QByteArray &content)
+bool WriteFile(const QString &path, const QByteArray &content)
 {
     QDir().mkpath(QFileInfo(path).path());
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size())
-        file.commit();
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+}
+
+// Writes the item's entry under `id` and removes the entries that an
+// earlier installation made for the same program under another group (or
+// none), so that a program stands in the menu once.
+bool WriteItem(const QString &applications, const QString &id, const GroupItem &item)
+{
+    const QByteArray text = DesktopEntryText(item);
+    const QByteArray exec = text.mid(text.indexOf("\nExec=") + 1).split('\n').value(0);
+    for (const QFileInfo &earlier : QDir(applications).entryInfoList({Vendor + QStringLiteral("*.desktop")}, QDir::Files)) {
+        if (earlier.fileName() == id || earlier.isSymLink())
+            continue;
+        QFile file(earlier.filePath());
+        if (file.open(QIODevice::ReadOnly) && file.readAll().split('\n').contains(exec))
+            QFile::remove(earlier.filePath());
+    }
+    return WriteFile(applications + id, text);
 }
 } // namespace
 
@@ -247,30 +263,31 @@ QByteArray DesktopEntryText(const GroupItem &item)
     return text.toUtf8();
 }
 
-void CreateGroup(const XdgPlaces &places, const QString &groupName, const QList<GroupItem> &items)
+bool CreateGroup(const XdgPlaces &places, const QString &groupName, const QList<GroupItem> &items)
 {
     const QString applications = places.DataHome + QStringLiteral("/applications/");
     // Without a group name the items stand in the menu on their own, where
     // the desktop puts programs of no group.
     if (groupName.isEmpty()) {
         for (const GroupItem &item : items)
-            WriteFile(applications + ItemFileId(groupName, item), DesktopEntryText(item));
-        return;
+            WriteItem(applications, ItemFileId(groupName, item), item);
+        return false;
     }
     bool groupExists = false;
     const QString directoryFile = DirectoryFileFor(places, groupName, groupExists);
+    bool written = true;
     if (!groupExists) {
         const QString text = QStringLiteral("[Desktop Entry]\nType=Directory\nName=%1\n").arg(EscapedValue(groupName));
-        WriteFile(places.DataHome + QStringLiteral("/desktop-directories/") + directoryFile, text.toUtf8());
+        written = WriteFile(places.DataHome + QStringLiteral("/desktop-directories/") + directoryFile, text.toUtf8());
     }
     const QString mergeFile = places.ConfigHome + QStringLiteral("/menus/applications-merged/")
                               + GroupFileId(groupName) + QStringLiteral(".menu");
     QStringList entries = IncludedFiles(mergeFile);
     for (const GroupItem &item : items) {
         const QString id = ItemFileId(groupName, item);
-        WriteFile(applications + id, DesktopEntryText(item));
+        written = WriteItem(applications, id, item) && written;
         if (!entries.contains(id))
             entries.append(id);
     }
-    WriteFile(mergeFile, MergeFileText(groupName, directoryFile, entries));
+    return WriteFile(mergeFile, MergeFileText(groupName, directoryFile, entries)) && written;
 }

@@ -52,9 +52,10 @@ bool GroupItemsOf(const QList<ProfileFile::Entry> &groupFiles, const QString &ta
                   MessageSink &messages);
 
 // Writes the group and its items for the user; with an empty group name
-// only the items. A file that cannot be written is passed over; the menu
-// reports nothing either.
-void CreateGroup(const XdgPlaces &places, const QString &groupName, const QList<GroupItem> &items);
+// only the items. An item replaces the entry that an earlier installation
+// made for the same program, in whatever group. A file that cannot be
+// written is passed over; true when the group with every item was written.
+bool CreateGroup(const XdgPlaces &places, const QString &groupName, const QList<GroupItem> &items);
 
 // The text of the ".desktop" entry of item.
 QByteArray DesktopEntryText(const GroupItem &item);

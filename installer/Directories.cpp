@@ -10,7 +10,9 @@
 bool CreateDirectories(const QStringList &directories, InstallState &state, MessageSink &messages)
 {
     state.Subdirectories.clear();
-    QDir().mkdir(QDir::cleanPath(state.TargetDir));
+    const bool haveTarget = !state.TargetDir.isEmpty();
+    if (haveTarget)
+        QDir().mkdir(QDir::cleanPath(state.TargetDir));
     for (QString name : directories) {
         if (name.endsWith(u'/'))
             name.chop(1);
@@ -20,6 +22,8 @@ bool CreateDirectories(const QStringList &directories, InstallState &state, Mess
         }
         // Only the last level is made, and never through a link: a level
         // that is one is refused, wherever it points.
+        if (!haveTarget)
+            continue;
         TargetFolder folder;
         if (folder.Create(state.TargetDir, name) == TargetFolder::Status::Linked) {
             messages.Show(MsgLinkedFolder, {folder.LinkedLevel()});

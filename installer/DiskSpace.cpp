@@ -62,7 +62,8 @@ bool CheckDiskSpace(const InstallState &state, MessageSink &messages, const Spac
         messages.Show(MsgNoSpaceGiven);
         return false;
     }
-    const std::optional<FileSystemSpace> space = query(state.TargetDir);
+    const std::optional<FileSystemSpace> space =
+        state.TargetDir.isEmpty() ? std::nullopt : query(state.TargetDir);
     if (!space) {
         messages.Show(MsgSpaceUnavailable);
         return false;

@@ -26,5 +26,5 @@ std::optional<FileSystemSpace> QueryFileSystem(const QString &dir);
 
 // state.BytesNeeded against the free space under state.TargetDir: message 140
 // when nothing is needed (the script gave 0), 150 when the file system cannot
-// be asked, 290 when too little is free.
+// be asked (also when there is no valid target), 290 when too little is free.
 bool CheckDiskSpace(const InstallState &state, MessageSink &messages, const SpaceQuery &query = QueryFileSystem);

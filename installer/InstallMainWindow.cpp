@@ -111,19 +111,18 @@ void InstallMainWindow::RunDialogStep()
     emit Finished(outcome);
 }
 
-// The path check first: without a valid target neither the space nor the
-// directories can be checked. A target whose folder is missing is said at
-// once, and another can be typed. Then the space and the directories,
-// whatever the other says.
+// The path, the space and the directories are checked whatever the others
+// say; without a valid path there is no target, so the space cannot be
+// asked and no directory is made. A valid target whose folder is missing is
+// said at once, and another can be typed.
 CheckOutcome InstallMainWindow::RunChecks(const QString &typedTarget)
 {
-    if (!ValidateTargetPath(typedTarget, RunState, Messages))
-        return CheckOutcome::Failed;
-    if (!CheckTargetParent(RunState, Messages))
+    const bool pathOk = ValidateTargetPath(typedTarget, RunState, Messages);
+    if (pathOk && !CheckTargetParent(RunState, Messages))
         return CheckOutcome::TypeAgain;
     const bool spaceOk = CheckDiskSpace(RunState, Messages);
     const bool directoriesOk = CreateDirectories(Script.Directories, RunState, Messages);
-    return spaceOk && directoriesOk ? CheckOutcome::Passed : CheckOutcome::Failed;
+    return pathOk && spaceOk && directoriesOk ? CheckOutcome::Passed : CheckOutcome::Failed;
 }
 
 // The menu items are checked before the copy, so that a script with a
@@ -137,9 +136,10 @@ InstallMessage InstallMainWindow::RunInstallation()
         return MsgNotInstalled;
     if (!RunState.CreateGroup)
         return MsgInstalled;
-    CreateGroup(Places, RunState.GroupName, items);
+    const bool groupMade = CreateGroup(Places, RunState.GroupName, items);
     activateWindow();
-    return MsgInstalledWithGroup;
+    // The message says a group was made only when it was.
+    return groupMade ? MsgInstalledWithGroup : MsgInstalled;
 }
 
 void InstallMainWindow::End()

@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace
 {
 const QColor LightGrey(192, 192, 192);
@@ -49,19 +51,27 @@ InstallOptionsDialog::InstallOptionsDialog(const QString &title, const QString &
     setWindowTitle(title);
     Build();
     TargetEdit->setText(proposedPath);
-    // The field has the focus on opening: a path typed replaces the one proposed.
-    TargetEdit->setFocus();
-    TargetEdit->selectAll();
-    if (menuExists) {
+    if (menuExists && groups.isEmpty()) {
+        // Nothing to choose from: the script's new group is the choice.
+        ExistingGroupButton->setEnabled(false);
+        NewGroupButton->setChecked(true);
+        ChooseNewGroup();
+    } else if (menuExists) {
+        // The list shows a group, and that is the one chosen; a group of the
+        // script's name (an earlier installation) comes first picked.
         GroupList->addItems(groups);
+        GroupList->setCurrentIndex(std::max(0, int(groups.indexOf(newGroupName))));
         ExistingGroupButton->setChecked(true);
-        GroupList->show();
+        ChooseExistingGroup();
     } else {
         ExistingGroupButton->setChecked(true);
         ExistingGroupButton->setEnabled(false);
         NewGroupButton->setEnabled(false);
         GroupList->hide();
     }
+    // The field has the focus on opening: a path typed replaces the one proposed.
+    TargetEdit->setFocus();
+    TargetEdit->selectAll();
     connect(NewGroupButton, &QRadioButton::clicked, this, &InstallOptionsDialog::ChooseNewGroup);
     connect(ExistingGroupButton, &QRadioButton::clicked, this, &InstallOptionsDialog::ChooseExistingGroup);
     connect(GroupList, &QComboBox::activated, this, [this] { ChosenGroup = GroupList->currentText(); });

@@ -20,6 +20,9 @@ class QRadioButton;
 enum class CheckOutcome { Passed, Failed, TypeAgain };
 
 // The dialog "INSTALLOPTIONS": the target directory and the menu group.
+// The group chosen is always the one the dialog shows: with existing groups
+// "&bestehende Gruppe" and the list's entry (the script's group when the
+// menu has it), with none "&neue Gruppe" and the script's group name.
 class InstallOptionsDialog : public QDialog
 {
     Q_OBJECT

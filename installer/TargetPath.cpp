@@ -11,6 +11,7 @@ bool ValidateTargetPath(const QString &text, InstallState &state, MessageSink &m
     if (path == u"~" || path.startsWith(u"~/"))
         path = state.HomeDir + path.mid(1);
     if (!path.startsWith(u'/')) {
+        state.TargetDir.clear();
         messages.Show(MsgInvalidPath);
         return false;
     }

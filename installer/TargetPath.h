@@ -7,8 +7,8 @@
 
 // The target directory typed in the dialog (at most 78 characters): an
 // absolute path, or one starting with "~/" for the home directory. On
-// success state.TargetDir holds it with one trailing '/'; otherwise message
-// 130 is shown.
+// success state.TargetDir holds it with one trailing '/'; otherwise it is
+// emptied and message 130 is shown.
 bool ValidateTargetPath(const QString &text, InstallState &state, MessageSink &messages);
 
 // The folder that is to hold state.TargetDir exists (only the last level of

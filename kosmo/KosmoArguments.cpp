@@ -7,6 +7,8 @@
 #include "dish/StrictNumber.h"
 #include "kosmolib.h"
 
+#include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,17 +36,51 @@ bool ReadWhole(const char *text, int low, int high, int &value)
     return true;
 }
 
+// The engine's calendar: Julian up to 4 October 1582, Gregorian after it.
+bool IsLeapYear(int year)
+{
+    if (year % 4 != 0)
+        return false;
+    return year <= 1582 || year % 100 != 0 || year % 400 == 0;
+}
+
+int DaysInMonth(int month, int year)
+{
+    static constexpr int Days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : Days[month - 1];
+}
+
 bool ReadDate(const char *text, KosmoArguments &arguments)
 {
     int day = 0, month = 0, year = 0;
     char tail = 0;
     if (std::sscanf(text, "%d.%d.%d%c", &day, &month, &year, &tail) != 3)
         return false;
-    if (day < 1 || day > 31 || month < 1 || month > 12 || year < -4000 || year > 9999)
+    if (month < 1 || month > 12 || year < -4000 || year > 9999 || day < 1 || day > DaysInMonth(month, year))
         return false;
     arguments.Day = day;
     arguments.Month = month;
     arguments.Year = year;
+    return true;
+}
+
+bool IsDigit(char c)
+{
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// "H:MM" or "HH:MM" from 0:00 to 23:59; the engine reads the accepted text.
+bool ReadTimeOfDay(const char *text, double &hours)
+{
+    const std::size_t hourDigits = IsDigit(text[0]) ? (IsDigit(text[1]) ? 2 : 1) : 0;
+    const char *minutes = text + hourDigits + 1;
+    if (hourDigits == 0 || text[hourDigits] != ':' || !IsDigit(minutes[0]) || !IsDigit(minutes[1]) || minutes[2] != '\0')
+        return false;
+    const int hour = std::atoi(text);
+    const int minute = std::atoi(minutes);
+    if (hour > 23 || minute > 59)
+        return false;
+    hours = ATOTIME(text);
     return true;
 }
 
@@ -75,10 +111,8 @@ bool ReadOption(const char *option, const char *value, KosmoArguments &arguments
         return ReadNumberIn(value, -12, 14, arguments.Zone);
     if (std::strcmp(option, "--date") == 0)
         return ReadDate(value, arguments);
-    if (std::strcmp(option, "--time") == 0) {
-        arguments.Time = ATOTIME(value);
-        return true;
-    }
+    if (std::strcmp(option, "--time") == 0)
+        return ReadTimeOfDay(value, arguments.Time);
     if (std::strcmp(option, "--days") == 0)
         return ReadWhole(value, 1, 3660, arguments.Days);
     if (std::strcmp(option, "--twilight") == 0)

@@ -96,7 +96,7 @@ void PrintList(const KosmoArguments &a)
     RISE_SET_ZEITZONE(a.Zone);
     RISE_SET_TMJ(Short(a.Day), Short(a.Month), Short(a.Year));
     CsvWriter csv;
-    csv.AddRow(RiseListCsv::Header());
+    csv.AddRow(RiseListCsv::Header(a.Zone));
     for (int i = 0; i < a.Days; ++i) {
         RISE_CALCULATE();
         if (!a.Csv)
@@ -173,7 +173,7 @@ void PrintOutage(const KosmoArguments &a)
         return;
     }
     CsvWriter csv;
-    csv.AddRow(OutageCsv::Header());
+    csv.AddRow(OutageCsv::Header(a.Zone));
     for (const SunOutageDay &day : report.Days())
         csv.AddRow(OutageCsv::Row(day));
     PrintCsv(csv);

@@ -7,5 +7,7 @@
 
 // Replaces the file at `path` with `bytes`, or leaves it untouched: the bytes
 // go to a temporary file beside it that is renamed over the old file only
-// when every byte was written. False when anything failed.
-bool WriteFileAtomically(const QString &path, const QByteArray &bytes);
+// when every byte was written and the disk holds it. A link is followed: the
+// file it names is replaced. False when anything failed; `reason` (when
+// given) then holds the system's reason in German (platform/SystemReason.h).
+bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *reason = nullptr);

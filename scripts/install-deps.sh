@@ -31,6 +31,22 @@ else
     apt_get="sudo apt-get"
 fi
 echo "Installing:$missing"
-$apt_get update
+# Another package manager (an automatic update, say) may hold apt's locks:
+# wait up to ten minutes for them rather than fail at once. apt-get install
+# waits by its lock time-out and says so; apt-get update does not wait for
+# the lock of the package lists, so it is tried again here.
+lock_timeout=600
+waited=0
+until output=$($apt_get update 2>&1); do
+    if ! printf '%s\n' "$output" | grep -q "/var/lib/apt/lists/lock" || [ "$waited" -ge "$lock_timeout" ]; then
+        printf '%s\n' "$output" >&2
+        exit 1
+    fi
+    [ "$waited" -eq 0 ] && echo "Another package manager holds the lock of the package lists; waiting up to $lock_timeout s ..."
+    sleep 5
+    waited=$((waited + 5))
+done
+printf '%s\n' "$output"
+echo "(Waits up to $lock_timeout s when another package manager holds the package lock.)"
 # shellcheck disable=SC2086
-DEBIAN_FRONTEND=noninteractive $apt_get install -y --no-install-recommends $missing
+DEBIAN_FRONTEND=noninteractive $apt_get -o DPkg::Lock::Timeout=$lock_timeout install -y --no-install-recommends $missing

@@ -35,7 +35,7 @@ void SunOutageWindow::FillContent()
 QByteArray SunOutageWindow::CsvFileText() const
 {
     CsvWriter csv;
-    csv.AddRow(OutageCsv::Header());
+    csv.AddRow(OutageCsv::Header(Outages.Zone()));
     for (const SunOutageDay &day : Outages.Days())
         csv.AddRow(OutageCsv::Row(day));
     return QByteArray::fromStdString(csv.Text());

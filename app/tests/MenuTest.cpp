@@ -661,6 +661,44 @@ TEST_F(Menus, TheOptionsDialogSavesAndAppliesOnOk)
                                          "Speedbar=1\r\nFenster teilen=1\r\nGradnetz f\xfcr Weltkarte=1\r\n"));
 }
 
+// The settings folder cannot be written (here: the settings file's folder
+// is missing): the user hears it once, with the file's name, and again
+// neither on a second OK nor at the end.
+TEST_F(Menus, OptionsThatCannotBeSavedAreSaidOnceNamingTheFile)
+{
+    State.Paths = ProgramPathsFor(Folder.filePath(QStringLiteral("fehlt/ortolanx")), Folder.path());
+    const QString expected =
+        QStringLiteral("Die Einstellungen können nicht gespeichert werden in\n") + State.Paths.SettingsFile;
+    for (int run = 0; run < 2; ++run) {
+        WhenDialogOpens([](OptionsDialog &dialog) {
+            dialog.Button(101)->setChecked(true);
+            dialog.HandleCommand(TemplateDialog::IdOk);
+        });
+        Frame->Command(Cmd::Options);
+    }
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Text, expected);
+    EXPECT_EQ(Messages[0].Caption, QStringLiteral("Fehler"));
+    EXPECT_EQ(State.ProgramOptions.StandortSichern, 1);
+    Frame.reset(); // saves the location at the end, and fails again
+    EXPECT_EQ(Messages.size(), 1u);
+
+    Frame = std::make_unique<MainFrame>(State, QStringLiteral("Ortolan"));
+    Frame.reset();
+    ASSERT_EQ(Messages.size(), 2u) << "a new run says it again";
+    EXPECT_EQ(Messages[1].Text, expected);
+}
+
+TEST(SettingsHelp, NamesBothPlacesOfTheSettingsFile)
+{
+    QFile page(QCoreApplication::applicationDirPath() + QStringLiteral("/help/einstellungen.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("<b>Neben dem Programm</b>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<i>$XDG_CONFIG_HOME/ortolan/ortolanx.ini</i>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<i>~/.config/ortolan/ortolanx.ini</i>")));
+}
+
 TEST_F(Menus, TheOptionsDialogChangesNothingOnCancel)
 {
     WhenDialogOpens([](OptionsDialog &dialog) {

@@ -6,6 +6,7 @@
 #include "app/Help.h"
 #include "app/HelpViewer.h"
 #include "app/ProgramPaths.h"
+#include "app/SaveFolder.h"
 #include "app/TextPane.h"
 #include "app/TextPrintout.h"
 #include "app/TextResultWindow.h"
@@ -199,7 +200,7 @@ TEST(TextResultWindow, SaveWritesHeaderOneEmptyLineAndTheLinesWithCrLf)
     window.HandleCommand(Cmd::Save);
     EXPECT_EQ(window.Proposals, QStringList({ "*.txt", dir.filePath("liste.txt") }));
     ASSERT_EQ(messages.Seen().size(), 1);
-    EXPECT_EQ(messages.Seen()[0].Text, "Fehler beim speichern aufgetreten!");
+    EXPECT_EQ(messages.Seen()[0].Text, "Fehler beim speichern aufgetreten!\nDatei oder Verzeichnis nicht gefunden");
     EXPECT_EQ(messages.Seen()[0].Caption, "Fehler");
     EXPECT_EQ(messages.Seen()[0].Icon, MessageIcon::Stop);
 
@@ -511,6 +512,13 @@ TEST(GraphicResultWindow, CopiesAndSavesThePictureOfItsClientArea)
     ASSERT_EQ(saved.size(), QSize(300, 200));
     EXPECT_EQ(saved.pixel(50, 30), Red);
     EXPECT_EQ(saved.pixel(10, 10), qRgb(0, 0, 0));
+
+    MessageRecorder messages;
+    window.SavePath = dir.filePath("himmel.bmp/bild.bmp");
+    window.HandleCommand(Cmd::Save);
+    ASSERT_EQ(messages.Seen().size(), 1u);
+    EXPECT_EQ(messages.Seen()[0].Text, "Fehler beim speichern aufgetreten!\nIst kein Verzeichnis");
+    EXPECT_EQ(messages.Seen()[0].Caption, "Fehler");
 }
 
 TEST(GraphicResultWindow, PrintsOnePageOrSaysWhyNot)
@@ -779,6 +787,81 @@ TEST(ResultWindow, TheSaveDialogAddsTheChosenTypesSuffixAndAsksBeforeReplacing)
     AnswerSaveDialog(dir.path(), "liste", false, question);
     EXPECT_EQ(window.Ask("*.txt"), QString()) << "not replaced without a yes";
     EXPECT_TRUE(question.contains("liste.txt")) << question.toStdString();
+}
+
+TEST(SaveFolder, LastUsedThenAWritableCurrentDirectoryThenDocumentsThenHome)
+{
+    QTemporaryDir dir;
+    const QString used = dir.filePath("zuletzt");
+    const QString current = dir.filePath("aktuell");
+    const QString documents = dir.filePath("Dokumente");
+    for (const QString &folder : {used, current, documents})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    const QString home = dir.path();
+    const struct
+    {
+        const char *Name;
+        QString LastUsed;
+        QString Current;
+        QString Documents;
+        QString Expected;
+    } cases[] = {
+        {"zuletzt benutzt", used, "/", documents, used},
+        {"zuletzt benutzt ist weg", dir.filePath("weg"), current, documents, current},
+        {"aktuelles Verzeichnis", "", current, documents, current},
+        {"Wurzel", "", "/", documents, documents},
+        {"Wurzel ohne Dokumente", "", "/", dir.filePath("keine"), home},
+        {"aktuelles Verzeichnis fehlt", "", dir.filePath("weg"), documents, documents},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(SaveFolder::Choose(c.LastUsed, c.Current, c.Documents, home), c.Expected);
+    }
+}
+
+// Started in "/", as from a desktop launcher: the dialog opens in the
+// documents folder, and after a save in the folder of that save.
+TEST(ResultWindow, TheSaveDialogStartsOutsideTheRootAndThenWhereTheLastSaveWent)
+{
+    QTemporaryDir dir;
+    const QString documents = dir.filePath("Dokumente");
+    const QString elsewhere = dir.filePath("anderswo");
+    ASSERT_TRUE(QDir().mkpath(documents) && QDir().mkpath(elsewhere) && QDir().mkpath(dir.filePath("config")));
+    QFile dirs(dir.filePath("config/user-dirs.dirs"));
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+    dirs.close();
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(dir.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("config")));
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent("/");
+
+    SaveDialogWindow window;
+    SaveFolder folders; // the program's one, which the frame hands to every result window
+    window.UseSaveFolder(folders);
+    QStringList started;
+    const auto answer = [&](const QString &folder, const QString &typed) {
+        QTimer::singleShot(100, [&started, folder, typed] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            started.append(dialog->directory().absolutePath());
+            dialog->setDirectory(folder);
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(typed);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+    };
+    answer(elsewhere, "liste");
+    EXPECT_EQ(window.Ask("*.txt"), QDir(elsewhere).filePath("liste.txt"));
+    answer(elsewhere, "himmel");
+    EXPECT_EQ(window.Ask("*.bmp"), QDir(elsewhere).filePath("himmel.bmp"));
+    EXPECT_EQ(started, QStringList({QDir(documents).absolutePath(), QDir(elsewhere).absolutePath()}));
+
+    QDir::setCurrent(oldCurrent);
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
 }
 
 TEST(ResultWindow, F1OpensTheWindowsHelpTopicOrTheIndex)

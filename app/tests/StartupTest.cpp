@@ -47,6 +47,7 @@ TEST_F(Startup, WithoutSettingsTheFrameStartsMaximisedWithTheDefaults)
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->isMaximized());
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Ortolan"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.ortolan.Ortolan"));
     EXPECT_TRUE(Messages.empty());
 
     QStringList titles;

@@ -33,22 +33,37 @@ TEST(CsvWriter, QuotesOnlyWhereACellNeedsIt)
 {
     const struct
     {
+        const char *Name;
         const char *Text;
         const char *Cell;
     } cases[] = {
-        {"Astra 1KR", "Astra 1KR"},
-        {"", ""},
-        {"Höhe (°)", "Höhe (°)"},
-        {"A;B", "\"A;B\""},
-        {"sagt \"hallo\"", "\"sagt \"\"hallo\"\"\""},
-        {"zwei\nZeilen", "\"zwei\nZeilen\""},
-        {"Wagen\rRücklauf", "\"Wagen\rRücklauf\""},
-        {" vorne", "\" vorne\""},
-        {"hinten ", "\"hinten \""},
-        {"12.5", "12.5"},
+        {"Name", "Astra 1KR", "Astra 1KR"},
+        {"leer", "", ""},
+        {"Umlaut", "Höhe (°)", "Höhe (°)"},
+        {"Semikolon", "A;B", "\"A;B\""},
+        {"Anführungszeichen", "sagt \"hallo\"", "\"sagt \"\"hallo\"\"\""},
+        {"Zeilenwechsel", "zwei\nZeilen", "\"zwei\nZeilen\""},
+        {"Wagenrücklauf", "Wagen\rRücklauf", "\"Wagen\rRücklauf\""},
+        {"Leerzeichen vorn", " vorne", "\" vorne\""},
+        {"Leerzeichen hinten", "hinten ", "\"hinten \""},
+        {"Zahl", "12.5", "12.5"},
+        {"Formel", "=1+2", "'=1+2"},
+        {"Plus", "+49 40", "'+49 40"},
+        {"Mondphase abnehmend", "-", "'-"},
+        {"Klammeraffe", "@SUMME(A1)", "'@SUMME(A1)"},
+        {"Tabulator vorn", "\tx", "'\tx"},
+        {"Wagenrücklauf vorn", "\rx", "\"'\rx\""},
+        {"Formel mit Semikolon", "=A1;B1", "\"'=A1;B1\""},
+        {"negative Zahl", "-19.2", "-19.2"},
+        {"Zahl mit Vorzeichen", "+3", "+3"},
+        {"Zahl mit Komma", "-0,5", "-0,5"},
+        {"Datum vor Jahr 1", "-0500-12-25", "-0500-12-25"},
+        {"Datum nach 9999", "+10000-01-01", "+10000-01-01"},
+        {"keine Zahl", "-1.2.3", "'-1.2.3"},
+        {"kein Datum", "-0500-12-2x", "'-0500-12-2x"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.Text);
+        SCOPED_TRACE(c.Name);
         EXPECT_EQ(CsvWriter::Cell(c.Text), c.Cell);
     }
 }
@@ -59,7 +74,51 @@ TEST(CsvWriter, RowsEndInCarriageReturnLineFeed)
     csv.AddRow({"a", "b;c", ""});
     csv.AddRow({});
     csv.AddRow({"", ""});
-    EXPECT_EQ(csv.Text(), "a;\"b;c\";\r\n\r\n;\r\n");
+    csv.AddRow({""});
+    EXPECT_EQ(csv.Text(), "a;\"b;c\";\r\n\r\n;\r\n\"\"\r\n");
+}
+
+TEST(RiseListCsv, FarYearsInTheExpandedForm)
+{
+    const struct
+    {
+        const char *Name;
+        int Day;
+        int Month;
+        int Year;
+        const char *Date;
+    } cases[] = {
+        {"500 vor Jahr 1", 25, 12, -500, "-0500-12-25"},
+        {"Jahr -5", 31, 12, -5, "-0005-12-31"},
+        {"Jahr 0", 31, 12, 0, "+0000-12-31"},
+        {"Jahr 1", 1, 1, 1, "0001-01-01"},
+        {"Jahr 9999", 31, 12, 9999, "9999-12-31"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto row = RiseListCsv::Row(EngineLine(48.2, -16.37, 1, c.Day, c.Month, c.Year));
+        ASSERT_TRUE(row.has_value());
+        EXPECT_EQ((*row)[0], c.Date);
+    }
+    // The day after 31.12.9999, as the list steps into it.
+    EngineLine(48.2, -16.37, 1, 31, 12, 9999);
+    RISE_INC();
+    RISE_CALCULATE();
+    const auto next = RiseListCsv::Row(RISE_GET_LINE());
+    ASSERT_TRUE(next.has_value());
+    EXPECT_EQ((*next)[0], "+10000-01-01");
+}
+
+TEST(Csv, TimeColumnsNameTheirZone)
+{
+    const Row rise = RiseListCsv::Header(1);
+    EXPECT_EQ(rise[2], "Mondaufgang (UTC+1)");
+    EXPECT_EQ(rise[4], "Mondphase");
+    EXPECT_EQ(rise[8], "Dämmerung abends (UTC+1)");
+    EXPECT_EQ(RiseListCsv::Header(-5)[5], "Sonnenaufgang (UTC-5)");
+    EXPECT_EQ(RiseListCsv::Header(0)[6], "Sonnenuntergang (UTC)");
+    EXPECT_EQ(OutageCsv::Header(5.5), (Row{"Datum", "Beginn (UTC+5:30)", "Größte Annäherung (UTC+5:30)",
+                                           "Ende (UTC+5:30)", "Kleinster Abstand (°)"}));
 }
 
 TEST(DecimalText, PointAndRoundingWithoutNegativeZero)
@@ -121,7 +180,7 @@ TEST(RiseListCsv, PolarColumnsKeepTheirWords)
     const auto moon = RiseListCsv::Row("  05.03.1996 DI    immer sichtbar      07:00    16:58    07:02    17:09    ");
     ASSERT_TRUE(moon.has_value());
     EXPECT_EQ(Row(moon->begin() + 2, moon->begin() + 5), (Row{"immer sichtbar", "immer sichtbar", ""}));
-    EXPECT_EQ(RiseListCsv::Header().size(), night->size());
+    EXPECT_EQ(RiseListCsv::Header(1).size(), night->size());
 }
 
 TEST(RiseListCsv, NoRowForOtherLines)
@@ -174,5 +233,5 @@ TEST(OutageCsv, DateTimesAndSeparation)
 {
     const SunOutageDay day{4, 3, 2024, 11.7999, 11.9, 12.05, 0.176};
     EXPECT_EQ(OutageCsv::Row(day), (Row{"2024-03-04", "11:47", "11:54", "12:03", "0.18"}));
-    EXPECT_EQ(OutageCsv::Header().size(), 5u);
+    EXPECT_EQ(OutageCsv::Header(1).size(), 5u);
 }

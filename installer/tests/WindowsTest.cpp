@@ -88,7 +88,7 @@ TEST(InstallOptionsDialog, GroupControlsFollowTheMenu)
     EXPECT_TRUE(existing->isChecked());
     EXPECT_TRUE(list->isVisible());
     ASSERT_EQ(list->count(), 2);
-    EXPECT_EQ(dialog->GroupName(), ""); // nothing chosen yet
+    EXPECT_EQ(dialog->GroupName(), "Astronomie"); // the entry the list shows
 
     Click(*dialog, InstallOptionsDialog::IdNewGroup);
     EXPECT_FALSE(list->isVisible());
@@ -115,6 +115,36 @@ TEST(InstallOptionsDialog, APathTypedAtOnceReplacesTheProposedOne)
     ASSERT_EQ(QApplication::focusWidget(), target);
     QTest::keyClicks(target, "/opt/neu");
     EXPECT_EQ(target->text(), "/opt/neu");
+}
+
+TEST(InstallOptionsDialog, TheChoiceIsWhatTheDialogShows)
+{
+    const struct
+    {
+        const char *Name;
+        QStringList Groups;
+        bool NewGroup;
+        QString Chosen;
+    } cases[] = {
+        {"keine Gruppe im Menü", {}, true, "Ortolan"},
+        {"Gruppe der früheren Installation", {"Astronomie", "Ortolan", "Zubehör"}, false, "Ortolan"},
+        {"andere Gruppen", {"Astronomie", "Zubehör"}, false, "Astronomie"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        InstallOptionsDialog dialog("Install - Ortolan", "~/Ortolan", "Ortolan", true, c.Groups,
+                                    [](const QString &) { return CheckOutcome::Passed; });
+        dialog.show();
+        EXPECT_EQ(qobject_cast<QRadioButton *>(dialog.Control(InstallOptionsDialog::IdNewGroup))->isChecked(),
+                  c.NewGroup);
+        EXPECT_EQ(dialog.Control(InstallOptionsDialog::IdGroupList)->isVisible(), !c.NewGroup);
+        EXPECT_EQ(dialog.Control(InstallOptionsDialog::IdExistingGroup)->isEnabled(), !c.Groups.isEmpty());
+        EXPECT_EQ(dialog.GroupName(), c.Chosen);
+        if (!c.NewGroup) {
+            EXPECT_EQ(qobject_cast<QComboBox *>(dialog.Control(InstallOptionsDialog::IdGroupList))->currentText(),
+                      c.Chosen);
+        }
+    }
 }
 
 TEST(InstallOptionsDialog, EveryCaptionFitsItsControl)
@@ -226,7 +256,7 @@ TEST_F(InstallRunTest, EveryFailedOrCancelledRunEndsWithMessage250)
     };
     const QList<Case> cases = {
         {"cancelled", Target, 2, {MsgNotInstalled}},
-        {"relative path", "ziel", 1, {MsgInvalidPath, MsgNotInstalled}},
+        {"relative path", "ziel", 1, {MsgInvalidPath, MsgSpaceUnavailable, MsgNotInstalled}},
         {"menu item outside the Target", Target, 1, {MsgForbiddenEntry, MsgNotInstalled}},
         {"missing Source", Target, 1, {MsgOpenInput, MsgNotInstalled}},
     };
@@ -263,6 +293,61 @@ TEST_F(InstallRunTest, AMissingFolderIsNamedAndAnotherPathCanBeTyped)
     EXPECT_EQ(Sink.Ids, QList<int>({MsgMissingFolder, MsgInstalledWithGroup}));
     EXPECT_TRUE(Sink.Texts.first().contains(Temp.path() + "/fehlt")) << Sink.Texts.first().toStdString();
     EXPECT_FALSE(QFileInfo::exists(Temp.path() + "/fehlt"));
+    EXPECT_TRUE(QFile::exists(Target + "/prog"));
+}
+
+// OK at once on a fresh account makes the script's group, and a second
+// installation OK'd at once goes into it again and replaces its item.
+TEST_F(InstallRunTest, OkAtOnceMakesTheGroupAndAReinstallReplacesItsItem)
+{
+    const auto okAtOnce = [&](InstallOptionsDialog &d) { TypeTarget(d, Target); };
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Sink.Ids.clear();
+        EXPECT_EQ(Run(okAtOnce, 1), MsgInstalledWithGroup);
+        EXPECT_EQ(Sink.Texts.last(), "'Ortolan' wurde erfolgreich installiert und eine Programmgruppe angelegt.");
+        EXPECT_EQ(QDir(Places.DataHome + "/applications").entryList(QDir::Files),
+                  QStringList({"install-Ortolan-prog.desktop"}));
+        EXPECT_EQ(ExistingGroups(Places), QStringList({"Ortolan"}));
+    }
+}
+
+// An earlier installation whose item stands on its own (no group) is
+// replaced by the item in the group.
+TEST_F(InstallRunTest, AnItemOfAnEarlierInstallationIsReplacedNotDoubled)
+{
+    QList<GroupItem> items;
+    ASSERT_TRUE(GroupItemsOf(Script.GroupFiles, WithSlash(Target), items, Sink));
+    CreateGroup(Places, QString(), items);
+    GroupItem other = items.first();
+    other.Key = "anderes";
+    other.Path = WithSlash(Target) + "anderes";
+    CreateGroup(Places, QString(), {other});
+    ASSERT_EQ(QDir(Places.DataHome + "/applications").entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(Run([&](InstallOptionsDialog &d) { TypeTarget(d, Target); }, 1), MsgInstalledWithGroup);
+    EXPECT_EQ(QDir(Places.DataHome + "/applications").entryList(QDir::Files),
+              QStringList({"install-anderes.desktop", "install-Ortolan-prog.desktop"}));
+}
+
+// The path check fails: the space and the folder checks run all the same
+// and make nothing without a target.
+TEST_F(InstallRunTest, AfterAnInvalidPathTheOtherChecksRunToo)
+{
+    Script.BytesNeeded = 0;
+    Script.Directories = {"hilfe", "../draussen"};
+    EXPECT_EQ(Run([](InstallOptionsDialog &d) { TypeTarget(d, "ziel"); }, 1), MsgNotInstalled);
+    EXPECT_EQ(Sink.Ids, QList<int>({MsgInvalidPath, MsgNoSpaceGiven, MsgForbiddenEntry, MsgNotInstalled}));
+    EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("hilfe")));
+    EXPECT_FALSE(QFileInfo::exists(Target));
+}
+
+// The menu's folders cannot be written: the program is installed, and the
+// message does not claim a group.
+TEST_F(InstallRunTest, AGroupThatCannotBeWrittenIsNotClaimed)
+{
+    ASSERT_TRUE(WriteBytes(Places.ConfigHome, "kein Verzeichnis"));
+    EXPECT_EQ(Run([&](InstallOptionsDialog &d) { TypeTarget(d, Target); }, 1), MsgInstalled);
+    EXPECT_EQ(Sink.Texts.last(), "'Ortolan' wurde erfolgreich installiert.");
     EXPECT_TRUE(QFile::exists(Target + "/prog"));
 }
 

@@ -28,15 +28,22 @@ def csv_rows(arguments):
 class ListTest(unittest.TestCase):
     def test_rows_by_column(self):
         rows = csv_rows(["list", *VIENNA, "--date", "13.1.1996", "--days", "8", "--twilight", "1"])
-        self.assertEqual(rows[0], ["Datum", "Wochentag", "Mondaufgang", "Monduntergang", "Mondphase",
-                                   "Sonnenaufgang", "Sonnenuntergang", "Dämmerung morgens", "Dämmerung abends"])
+        self.assertEqual(rows[0], ["Datum", "Wochentag", "Mondaufgang (UTC+1)", "Monduntergang (UTC+1)", "Mondphase",
+                                   "Sonnenaufgang (UTC+1)", "Sonnenuntergang (UTC+1)", "Dämmerung morgens (UTC+1)",
+                                   "Dämmerung abends (UTC+1)"])
         by_date = {row[0]: row for row in rows[1:]}
-        self.assertEqual(by_date["1996-01-13"], ["1996-01-13", "SA", "", "10:55", "-", "07:42", "16:24", "07:06", "16:59"])
-        self.assertEqual(by_date["1996-01-15"], ["1996-01-15", "MO", "01:46", "12:00", "-", "07:41", "16:26", "07:05", "17:02"])
+        self.assertEqual(by_date["1996-01-13"], ["1996-01-13", "SA", "", "10:55", "'-", "07:42", "16:24", "07:06", "16:59"])
+        self.assertEqual(by_date["1996-01-15"], ["1996-01-15", "MO", "01:46", "12:00", "'-", "07:41", "16:26", "07:05", "17:02"])
         self.assertEqual(by_date["1996-01-20"], ["1996-01-20", "SA", "07:00", "16:58", "N", "07:37", "16:33", "07:02", "17:09"])
         self.assertEqual(sorted(by_date), [f"1996-01-{day}" for day in range(13, 21)])
         for row in rows[1:]:
             self.assertEqual(len(row), 9)
+
+    def test_far_years_keep_their_rows(self):
+        rows = csv_rows(["list", *VIENNA, "--date", "30.12.-500", "--days", "2"])
+        self.assertEqual([row[0] for row in rows[1:]], ["-0500-12-30", "-0500-12-31"])
+        rows = csv_rows(["list", *VIENNA, "--date", "31.12.9999", "--days", "2"])
+        self.assertEqual([row[0] for row in rows[1:]], ["9999-12-31", "+10000-01-01"])
 
     def test_polar_columns(self):
         night = csv_rows(["list", "--lat", "70", "--lon", "-20", "--zone", "1", "--date", "21.12.1996",
@@ -134,7 +141,8 @@ class PointTest(unittest.TestCase):
 class OutageTest(unittest.TestCase):
     def test_vienna_spring_and_autumn(self):
         rows = csv_rows(["outage", *VIENNA, "--sat", "-19.2", "--year", "2024"])
-        self.assertEqual(rows[0], ["Datum", "Beginn", "Größte Annäherung", "Ende", "Kleinster Abstand (°)"])
+        self.assertEqual(rows[0], ["Datum", "Beginn (UTC+1)", "Größte Annäherung (UTC+1)", "Ende (UTC+1)",
+                                   "Kleinster Abstand (°)"])
         dates = [row[0] for row in rows[1:]]
         self.assertIn("2024-03-01", dates)
         self.assertIn("2024-10-11", dates)
@@ -220,6 +228,12 @@ class CommandLineTest(unittest.TestCase):
         for option in ("--year", "--diameter", "--frequency", "--csv", "--sat", "--lon"):
             self.assertIn(option, text)
 
+    def test_edge_dates_and_times_are_taken(self):
+        for arguments in (["--date", "29.2.2024", "--time", "23:59"], ["--date", "29.2.1500", "--time", "0:00"],
+                          ["--date", "31.12.2024", "--time", "07:05"]):
+            with self.subTest(arguments):
+                self.assertEqual(run("sun", *VIENNA, *arguments).returncode, 0)
+
     def test_bad_command_lines(self):
         cases = [
             ("no command", []),
@@ -241,6 +255,14 @@ class CommandLineTest(unittest.TestCase):
             ("year zero", ["outage", "--year", "0"]),
             ("csv for sun", ["sun", "--csv"]),
             ("csv for skew", ["skew", "--csv"]),
+            ("time not a time", ["sun", "--time", "abc"]),
+            ("time beyond the day", ["sun", "--time", "25:99"]),
+            ("time without minutes", ["moon", "--time", "12"]),
+            ("minutes beyond the hour", ["sun", "--time", "12:60"]),
+            ("day beyond february", ["sun", "--date", "31.2.2024"]),
+            ("29 february of a common year", ["list", "--date", "29.2.2023"]),
+            ("29 february of a gregorian century", ["list", "--date", "29.2.1900"]),
+            ("31 april", ["moon", "--date", "31.4.2024"]),
         ]
         for name, arguments in cases:
             with self.subTest(name):

@@ -65,6 +65,13 @@ echo "== file list"
     (cd "$source/resources/help" && find . -type f | sed 's|^\./|share/ortolan/help/|')
 } | LC_ALL=C sort >"$work/expected"
 [ -z "$(find "$root" \( -type f -o -type l \) ! -path "$tree/*")" ] || fail "files outside the prefix $prefix"
+datadir=$prefix/share
+gzip -dc "$tree/share/man/man1/ortolanx.1.gz" | grep -q "^\.I $datadir/ortolan/help/\$" ||
+    fail "ortolanx.1 does not name the help book in $datadir/ortolan"
+! gzip -dc "$tree/share/man/man1/ortolanx.1.gz" | grep -q "@" || fail "ortolanx.1 keeps a placeholder"
+# The window class of ortolanx under X11 is its application name.
+grep -qx "StartupWMClass=Ortolan" "$tree/share/applications/org.ortolan.Ortolan.desktop" ||
+    fail "the desktop entry names no StartupWMClass=Ortolan"
 (cd "$tree" && find . \( -type f -o -type l \) | sed 's|^\./||') |
     sed -e 's/kosmolibTargets-.*\.cmake$/kosmolibTargets-CONFIG.cmake/' \
         -e 's/libkosmolib\.so\.1\.[0-9.]*$/libkosmolib.so.1.VERSION/' |

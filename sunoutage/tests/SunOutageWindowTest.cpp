@@ -124,7 +124,7 @@ TEST(SunOutageWindow, SavesTheTextAsShownAndTheCsvWithOneRowPerDay)
     ASSERT_TRUE(csvWindow.HandleCommand(Cmd::Save));
     const QList<QStringList> rows = CsvRowsByPython(csv);
     ASSERT_EQ(rows.size(), 21);
-    EXPECT_EQ(rows[0], QStringList({"Datum", "Beginn", QStringLiteral("Größte Annäherung"), "Ende",
+    EXPECT_EQ(rows[0], QStringList({"Datum", "Beginn (UTC+1)", QStringLiteral("Größte Annäherung (UTC+1)"), "Ende (UTC+1)",
                                     QStringLiteral("Kleinster Abstand (°)")}));
     EXPECT_EQ(rows[1], QStringList({"2024-02-26", "11:52", "11:54", "11:56", "1.69"}));
     EXPECT_EQ(rows[5], QStringList({"2024-03-01", "11:47", "11:54", "12:01", "0.18"}));
