@@ -72,9 +72,12 @@ bool ReadOption(const char *option, const char *value, KosmoArguments &arguments
     // time (+14): every zone kept somewhere on earth.
     if (std::strcmp(option, "--zone") == 0)
         return ReadNumberIn(value, -12, 14, arguments.Zone);
-    if (std::strcmp(option, "--date") == 0)
+    if (std::strcmp(option, "--date") == 0) {
+        arguments.MomentGiven = true;
         return ReadDate(value, arguments);
+    }
     if (std::strcmp(option, "--time") == 0) {
+        arguments.MomentGiven = true;
         arguments.Time = ATOTIME(value);
         return true;
     }
@@ -89,6 +92,14 @@ bool ReadOption(const char *option, const char *value, KosmoArguments &arguments
     if (std::strcmp(option, "--name") == 0) {
         arguments.Name = value;
         return true;
+    }
+    if (std::strcmp(option, "--from") == 0) {
+        arguments.From = value;
+        return !arguments.From.empty();
+    }
+    if (std::strcmp(option, "--out") == 0) {
+        arguments.Out = value;
+        return !arguments.Out.empty();
     }
     if (std::strcmp(option, "--year") == 0)
         return ReadWhole(value, 1, 9999, arguments.Year);
@@ -144,6 +155,10 @@ bool ParseKosmoArguments(int argc, char **argv, KosmoArguments &arguments)
         std::fputs("kosmo: no command given\n", stderr);
         return false;
     }
+    if (arguments.Command == "sat-update" && arguments.From.empty()) {
+        std::fputs("kosmo: sat-update needs --from FILE_OR_URL\n", stderr);
+        return false;
+    }
     if (arguments.Csv && !HasCsvForm(arguments.Command)) {
         std::fprintf(stderr, "kosmo: %s has no CSV output\n", arguments.Command.c_str());
         return false;
@@ -157,6 +172,7 @@ const char *KosmoUsage()
            "             [--date D.M.YYYY] [--time HH:MM] [--days N] [--twilight 0..3] [--kind 0..3]\n"
            "             [--sat DEG (west positive)] [--name TEXT] [--year YYYY] [--diameter CM]\n"
            "             [--frequency GHZ] [--csv]\n"
+           "       kosmo sat-update --from FILE_OR_URL [--out FILE] [--date D.M.YYYY --time HH:MM]\n"
            "       kosmo --help\n";
 }
 
@@ -180,6 +196,13 @@ const char *KosmoHelp()
            "          beam of the dish pointed at --sat, with start, closest approach and end\n"
            "          in the local time of --zone; the dish is --diameter cm (30..500,\n"
            "          default 60) at --frequency GHz (1..40, default 11.7); --csv writes CSV\n"
+           "  sat-update  the satellite list (SATELLIT.DAT) made anew from the element sets\n"
+           "          (two- or three-line format) of --from, a file or an https:/http: address:\n"
+           "          the objects in geostationary service (mean motion 1 +- 0.01 revolutions\n"
+           "          per sidereal day, eccentricity below 0.01, inclination below 5 degrees)\n"
+           "          with their longitude now (or at --date/--time, UTC), east to west;\n"
+           "          written over --out (the old file kept as .BAK beside it) or to standard\n"
+           "          output; the summary goes to standard error\n"
            "\n"
            "Options:\n"
            "  --lat DEG        latitude, north positive, -90..90 (default 0)\n"
@@ -189,8 +212,11 @@ const char *KosmoHelp()
            "  --time HH:MM     local time of day (default 0:00)\n"
            "  --sat DEG        orbital longitude of the satellite, WEST positive (19.2 east is -19.2)\n"
            "  --name TEXT      satellite name for the CSV row and the outage heading\n"
+           "  --from SOURCE    sat-update: file or address of the element sets\n"
+           "  --out FILE       sat-update: the satellite list to replace\n"
            "  --csv            CSV instead of text (list, sat, outage): UTF-8, semicolons\n"
            "  --help           this text\n"
            "\n"
-           "Exit status: 0 done, 2 bad command line (the usage goes to standard error).\n";
+           "Exit status: 0 done, 1 sat-update failed (the reason goes to standard error),\n"
+           "2 bad command line (the usage goes to standard error).\n";
 }

@@ -24,6 +24,9 @@ struct KosmoArguments
     double Diameter = DishBeam::DefaultDiameter;   // cm
     double Frequency = DishBeam::DefaultFrequency; // GHz
     bool Csv = false;
+    std::string From; // sat-update: the element sets' file or address
+    std::string Out;  // sat-update: the list file to replace; empty for standard output
+    bool MomentGiven = false; // --date or --time given
     bool Help = false;
 };
 
