@@ -14,6 +14,17 @@ constexpr double MinutesPerDay = 1440.0;
 constexpr double TwoPi = 2 * std::numbers::pi;
 constexpr double Radian = std::numbers::pi / 180;
 constexpr double J2000 = 2451545.0;
+// The earth's rotation in the model, radians per minute.
+constexpr double EarthRotation = 4.37526908801129966e-3;
+// The tesseral harmonics that pull a synchronous orbit along the equator
+// (the model's coefficients and phases of the 2,2, 3,1 and 3,3 terms).
+constexpr double Q22 = 1.7891679e-6;
+constexpr double Q31 = 2.1460748e-6;
+constexpr double Q33 = 2.2123015e-7;
+constexpr double Phase22 = 2.8843198;
+constexpr double Phase31 = 0.13130908;
+constexpr double Phase33 = 0.37448087;
+constexpr double ResonanceStep = 720.0; // minutes
 
 struct SecularRates
 {
@@ -54,6 +65,68 @@ SecularRates Rates(double motion, double eccentricity, double cosInclination)
         + temp3 * (3 - 36 * c2 + 49 * c4);
     rates.Node = (-temp1 + 0.5 * temp2 * (4 - 19 * c2) + 2 * temp3 * (3 - 7 * c2)) * cosInclination;
     return rates;
+}
+
+// The pull of the tesseral harmonics on a synchronous orbit: the rate of
+// change of the mean motion (radians per minute squared) at the mean
+// longitude `longitude` over Greenwich, as the deep-space part of the SGP4
+// model (SDP4) integrates it.
+struct Resonance
+{
+    double Del1 = 0, Del2 = 0, Del3 = 0;
+
+    Resonance(double motion, double eccentricity, double cosInclination)
+    {
+        const double e2 = eccentricity * eccentricity;
+        const double sin2 = 1 - cosInclination * cosInclination;
+        const double g200 = 1 + e2 * (-2.5 + 0.8125 * e2);
+        const double g310 = 1 + 2 * e2;
+        const double g300 = 1 + e2 * (-6 + 6.60937 * e2);
+        const double f220 = 0.75 * (1 + cosInclination) * (1 + cosInclination);
+        const double f311 = 0.9375 * sin2 * (1 + 3 * cosInclination) - 0.75 * (1 + cosInclination);
+        const double f330 = 1.875 * std::pow(1 + cosInclination, 3);
+        const double inverseAxis = std::pow(motion / MinutesPerRadianUnit, 2.0 / 3.0);
+        const double base = 3 * motion * motion * inverseAxis * inverseAxis;
+        Del1 = base * f311 * g310 * Q31 * inverseAxis;
+        Del2 = 2 * base * f220 * g200 * Q22;
+        Del3 = 3 * base * f330 * g300 * Q33 * inverseAxis;
+    }
+
+    double Acceleration(double longitude) const
+    {
+        return Del1 * std::sin(longitude - Phase31) + Del2 * std::sin(2 * (longitude - Phase22))
+            + Del3 * std::sin(3 * (longitude - Phase33));
+    }
+
+    // Its rate of change along the orbit moving at `drift` over Greenwich.
+    double Jerk(double longitude, double drift) const
+    {
+        return (Del1 * std::cos(longitude - Phase31) + 2 * Del2 * std::cos(2 * (longitude - Phase22))
+                + 3 * Del3 * std::cos(3 * (longitude - Phase33)))
+            * drift;
+    }
+};
+
+// The mean longitude over Greenwich `minutes` after the epoch, from
+// `longitude` and the mean motion `motion` at the epoch, with the secular
+// drift `drift` beyond the mean motion: steps of 12 hours with the
+// acceleration and its rate, as the model takes them.
+double ResonantLongitude(const Resonance &resonance, double longitude, double motion, double drift, double minutes)
+{
+    const double direction = minutes < 0 ? -1 : 1;
+    const double step = direction * ResonanceStep;
+    double elapsed = 0;
+    for (;;) {
+        const double acceleration = resonance.Acceleration(longitude);
+        const double rate = motion + drift;
+        const double jerk = resonance.Jerk(longitude, rate);
+        const double left = minutes - elapsed;
+        if (std::abs(left) < ResonanceStep)
+            return longitude + rate * left + acceleration * left * left / 2;
+        longitude += rate * step + acceleration * step * step / 2;
+        motion += acceleration * step + jerk * step * step / 2;
+        elapsed += step;
+    }
 }
 
 // Eccentric anomaly from mean anomaly (Kepler's equation, Newton's method;
@@ -106,9 +179,17 @@ double Longitude(const ElementSet &set, double julianDate)
         BrouwerMeanMotion(set.MeanMotion * TwoPi / MinutesPerDay, eccentricity, cosInclination);
     const SecularRates rates = Rates(motion, eccentricity, cosInclination);
     const double minutes = (julianDate - set.EpochJulianDate) * MinutesPerDay;
-    const double meanAnomaly = set.MeanAnomaly * Radian + rates.MeanAnomaly * minutes;
     const double perigee = set.ArgumentOfPerigee * Radian + rates.Perigee * minutes;
     const double node = set.AscendingNode * Radian + rates.Node * minutes;
+    // The mean anomaly follows from the mean longitude over Greenwich, which
+    // the tesseral harmonics speed up or slow down.
+    const double epochSiderealTime = SiderealTime(set.EpochJulianDate);
+    const double epochLongitude = std::fmod(
+        (set.MeanAnomaly + set.AscendingNode + set.ArgumentOfPerigee) * Radian - epochSiderealTime, TwoPi);
+    const double drift = rates.MeanAnomaly + rates.Perigee + rates.Node - EarthRotation - motion;
+    const double longitude = ResonantLongitude(Resonance(motion, eccentricity, cosInclination), epochLongitude,
+                                               motion, drift, minutes);
+    const double meanAnomaly = longitude - node - perigee + epochSiderealTime + EarthRotation * minutes;
 
     const double anomaly = EccentricAnomaly(std::fmod(meanAnomaly, TwoPi), eccentricity);
     const double trueAnomaly =

@@ -32,8 +32,8 @@ std::string FileName(std::string_view name)
 std::string LongitudeText(double longitude)
 {
     char text[32];
-    const double rounded = std::round(longitude * 10) / 10;
-    std::snprintf(text, sizeof text, "%.1f", rounded == 0 ? 0.0 : rounded);
+    const double rounded = std::round(longitude * 100) / 100;
+    std::snprintf(text, sizeof text, "%.2f", rounded == 0 ? 0.0 : rounded);
     return text;
 }
 

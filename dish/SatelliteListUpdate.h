@@ -46,7 +46,7 @@ struct SatelliteListUpdate
 std::vector<SatelliteEntry> ReadSatelliteEntries(std::string_view text);
 
 // The text of a satellite file: one line per entry, "name TAB longitude"
-// with one decimal, CR LF line ends, no comment lines. Names hold only
+// with two decimals, CR LF line ends, no comment lines. Names hold only
 // printable ASCII (anything else becomes "?", so that the text reads the
 // same in code page 1252), at most NameLength characters.
 std::string SatelliteFileText(const std::vector<SatelliteEntry> &entries);

@@ -6,6 +6,8 @@ set -eu
 packages="build-essential cmake pkg-config qt6-base-dev libgtest-dev
 libbenchmark-dev zlib1g-dev fonts-liberation2 poppler-utils qt6-translations-l10n
 faketime clang libclang-rt-14-dev python3 desktop-file-utils appstream"
+# The satellite list update: its longitudes are checked against SGP4.
+packages="$packages python3-sgp4"
 # Making the Debian package (scripts/make-deb.sh) needs these as well.
 if [ "${1:-}" = "--deb" ]; then
     packages="$packages dpkg-dev lintian"
