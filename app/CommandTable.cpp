@@ -31,6 +31,8 @@ constexpr std::array Table = {
     CommandFacts{Cmd::SatelliteSky, u"Satellit aus einer Liste wählen und Daten berechnen", true, Always},
     CommandFacts{Cmd::SunOutage, u"Tage und Zeiten berechnen, an denen die Sonne hinter einem Satelliten steht",
                  true, Always},
+    CommandFacts{Cmd::SatelliteUpdate,
+                 u"Satellitenliste aus aktuellen Bahnelementen (Internet oder Datei) neu berechnen", true, Always},
     CommandFacts{Cmd::Options, u"Programmeinstellungen", true, Always},
     CommandFacts{Cmd::Graticule, u"Gradnetz für Weltkarte aus/ein", true, NeedsWorldMap},
     CommandFacts{Cmd::GraticuleChanged, u"", true, Always},

@@ -22,6 +22,7 @@ enum : int {
     SatelliteMap = 231,
     SatelliteSky = 232,
     SunOutage = 300, // beyond the numbers of the menu's other commands
+    SatelliteUpdate = 301,
     Options = 260,
     Graticule = 261,
     GraticuleChanged = 262, // sent by the program itself, no menu item

@@ -19,14 +19,20 @@ std::string Folded(std::string_view name)
     return folded;
 }
 
+// A name as the list file holds it: printable ASCII, never starting with
+// a blank or "#" (that would make a comment line of it).
 std::string FileName(std::string_view name)
 {
+    while (!name.empty() && (name.front() == ' ' || name.front() == '\t'))
+        name.remove_prefix(1);
     std::string text;
     for (char c : name.substr(0, SatelliteListUpdate::NameLength))
         text += c >= ' ' && c <= '~' ? c : '?';
     while (!text.empty() && text.back() == ' ')
         text.pop_back();
-    return text;
+    if (text.empty() || text.front() == '#')
+        text.insert(text.begin(), '?');
+    return text.substr(0, SatelliteListUpdate::NameLength);
 }
 
 std::string LongitudeText(double longitude)
@@ -105,5 +111,17 @@ std::string SatelliteFileText(const std::vector<SatelliteEntry> &entries)
     std::string text;
     for (const SatelliteEntry &entry : entries)
         text += FileName(entry.Name) + '\t' + LongitudeText(entry.Longitude) + "\r\n";
+    return text;
+}
+
+std::string SummaryText(const SatelliteListSummary &s)
+{
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "%d Satelliten gelesen, %d im geostationären Dienst behalten\n"
+                  "%d neu, %d um mehr als 0,5° verschoben, %d nicht mehr in der Liste\n"
+                  "%d Bahnelemente abgelehnt (%d mit falscher Prüfsumme, %d im falschen Format)\n",
+                  s.Read, s.Kept, s.New, s.Moved, s.Gone, s.BadChecksum + s.BadFormat, s.BadChecksum,
+                  s.BadFormat);
     return text;
 }

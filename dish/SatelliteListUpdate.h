@@ -26,6 +26,10 @@ struct SatelliteListSummary
     int BadFormat = 0;   // lines refused for their format
 };
 
+// The summary in German, three lines (UTF-8), as the program and kosmo
+// show it.
+std::string SummaryText(const SatelliteListSummary &summary);
+
 struct SatelliteListUpdate
 {
     static constexpr double MovedBy = 0.5; // degrees
@@ -48,5 +52,6 @@ std::vector<SatelliteEntry> ReadSatelliteEntries(std::string_view text);
 // The text of a satellite file: one line per entry, "name TAB longitude"
 // with two decimals, CR LF line ends, no comment lines. Names hold only
 // printable ASCII (anything else becomes "?", so that the text reads the
-// same in code page 1252), at most NameLength characters.
+// same in code page 1252), at most NameLength characters, and start with
+// neither a blank nor "#".
 std::string SatelliteFileText(const std::vector<SatelliteEntry> &entries);

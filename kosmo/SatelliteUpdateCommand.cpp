@@ -40,18 +40,6 @@ int Fail(const std::string &message)
 
 }
 
-std::string SatelliteUpdateSummaryText(const SatelliteListSummary &s)
-{
-    char text[512];
-    std::snprintf(text, sizeof text,
-                  "%d Satelliten gelesen, %d im geostationären Dienst behalten\n"
-                  "%d neu, %d um mehr als 0,5° verschoben, %d nicht mehr in der Liste\n"
-                  "%d Bahnelemente abgelehnt (%d mit falscher Prüfsumme, %d im falschen Format)\n",
-                  s.Read, s.Kept, s.New, s.Moved, s.Gone, s.BadChecksum + s.BadFormat, s.BadChecksum,
-                  s.BadFormat);
-    return text;
-}
-
 int RunSatelliteUpdate(const KosmoArguments &arguments)
 {
     const ElementSource::Text source = ElementSource::Fetch(arguments.From);
@@ -75,6 +63,6 @@ int RunSatelliteUpdate(const KosmoArguments &arguments)
         if (!ElementSource::ReplaceList(arguments.Out, text, arguments.Out, BackupName(arguments.Out), message))
             return Fail(message);
     }
-    std::fputs(SatelliteUpdateSummaryText(update.Summary).c_str(), stderr);
+    std::fputs(SummaryText(update.Summary).c_str(), stderr);
     return 0;
 }

@@ -2,16 +2,9 @@
 
 #include "kosmo/KosmoArguments.h"
 
-#include <string>
-
-struct SatelliteListSummary;
-
 // kosmo sat-update: the satellite list made anew from the element sets of
 // --from at the present moment (or --date/--time in UTC), to standard
 // output or over --out with the old file kept as .BAK; the summary goes to
 // standard error. Exit status 0, or 1 when the sets could not be had, hold
 // no element set or the list could not be written.
 int RunSatelliteUpdate(const KosmoArguments &arguments);
-
-// The summary's lines as the program shows them.
-std::string SatelliteUpdateSummaryText(const SatelliteListSummary &summary);

@@ -117,8 +117,8 @@ TEST(SatelliteListUpdate, SummarisesAgainstTheOldListAndWritesTheFileFormat)
     EXPECT_EQ(update.Summary.Gone, 1);
     EXPECT_EQ(update.Summary.BadFormat, 1);
     EXPECT_EQ(SatelliteFileText(update.Entries), "ASTRA 1KR\t-19.19\r\nTHOR 7\t0.82\r\n");
-    EXPECT_EQ(SatelliteFileText({{"  \tMü 😀", 0.001}, {std::string(40, 'A'), -0.004}}),
-              "  ?M?? ????\t0.00\r\n" + std::string(30, 'A') + "\t0.00\r\n");
+    EXPECT_EQ(SatelliteFileText({{" \tMü 😀", 0.001}, {std::string(40, 'A'), -0.004}, {"# 1", 1}, {" ", 2}}),
+              "M?? ????\t0.00\r\n" + std::string(30, 'A') + "\t0.00\r\n?# 1\t1.00\r\n?\t2.00\r\n");
 }
 
 }

@@ -84,7 +84,7 @@ protected:
 
 }
 
-TEST_F(SunOutageCommandTest, TheItemEndsTheSatelliteMenuAfterASeparatorWithItsHint)
+TEST_F(SunOutageCommandTest, TheItemFollowsTheSatelliteItemsAfterASeparatorWithItsHint)
 {
     QMenu *satellites = frame.Popup(4);
     ASSERT_NE(satellites, nullptr);
@@ -92,8 +92,9 @@ TEST_F(SunOutageCommandTest, TheItemEndsTheSatelliteMenuAfterASeparatorWithItsHi
     QList<int> ids;
     for (QAction *action : satellites->actions())
         ids << (action->isSeparator() ? 0 : action->data().toInt());
-    EXPECT_EQ(ids, QList<int>({Cmd::SatelliteList, 0, Cmd::SatelliteSky, 0, Cmd::SatelliteMap, 0, Cmd::SunOutage}));
-    QAction *item = satellites->actions().last();
+    EXPECT_EQ(ids, QList<int>({Cmd::SatelliteList, 0, Cmd::SatelliteSky, 0, Cmd::SatelliteMap, 0, Cmd::SunOutage, 0,
+                               Cmd::SatelliteUpdate}));
+    QAction *item = satellites->actions().at(6);
     EXPECT_EQ(item->text(), QStringLiteral("&Sonnenstörungen..."));
     EXPECT_TRUE(item->isEnabled());
     EXPECT_TRUE(frame.Handlers().Has(Cmd::SunOutage));
