@@ -56,8 +56,12 @@ SatelliteDialog::SatelliteDialog(QWidget *parent, StatusWindow *statusLine, SkyD
 
 void SatelliteDialog::SetupWindow()
 {
-    if (!SatelliteListBox::Fill(*ListBox(IdSatellite), Template()))
+    if (!SatelliteListBox::Fill(*ListBox(IdSatellite), Template())) {
         SatelliteListBox::RefuseDialog(*this);
+        return;
+    }
+    // The choice OK would use is the one the list shows selected.
+    SatelliteListBox::SelectChoice(*ListBox(IdSatellite), Selection);
 }
 
 void SatelliteDialog::Choose()

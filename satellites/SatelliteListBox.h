@@ -3,6 +3,7 @@
 class QListWidget;
 class TemplateDialog;
 struct DialogTemplate;
+struct SatelliteSelection;
 
 // The list box of a dialog that offers the satellites of the satellite
 // file: name and longitude in two columns (one tab stop), the file's
@@ -15,6 +16,11 @@ constexpr int TabStop = 95; // dialog units
 // Fills `list` of a dialog built from `dialogTemplate` without reporting it
 // as a choice; false when the file could not be read.
 bool Fill(QListWidget &list, const DialogTemplate &dialogTemplate);
+
+// Selects the first line that reads as `choice` (the same name and
+// longitude) and scrolls the list so that it shows; false when no line
+// does (the list then stays as it was).
+bool SelectChoice(QListWidget &list, const SatelliteSelection &choice);
 
 // The answer to a file that could not be read: "Fehler beim Lesen der
 // Satellitendaten", owned by the dialog, which then ends as cancelled.

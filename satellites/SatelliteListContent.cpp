@@ -1,7 +1,9 @@
 #include "satellites/SatelliteListContent.h"
 
 #include "app/Standort.h"
+#include "dish/SatelliteView.h"
 #include "satellites/SatelliteLine.h"
+#include "satellites/StrictNumber.h"
 
 #include <cmath>
 
@@ -35,6 +37,20 @@ QStringList PlaceLines(const Standort &place)
             + (place.Breite > 0 ? QStringLiteral(" Nord") : QStringLiteral(" Süd")),
         QStringLiteral("  Ort      = ") + place.Ort,
     };
+}
+
+int FirstVisibleLine(const QStringList &fileLines, const Standort &place)
+{
+    for (qsizetype i = 0; i < fileLines.size(); ++i) {
+        const QString &line = fileLines[i];
+        const qsizetype tab = line.lastIndexOf(QLatin1Char('\t'));
+        if (tab < 0)
+            continue;
+        const std::optional<double> longitude = StrictNumber(QStringView(line).mid(tab + 1));
+        if (longitude && SatelliteView::Compute(place.Breite, place.Laenge, *longitude).Visible)
+            return int(i);
+    }
+    return -1;
 }
 
 }

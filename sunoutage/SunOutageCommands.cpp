@@ -4,6 +4,7 @@
 #include "app/Commands.h"
 #include "app/Standort.h"
 #include "app/Workspace.h"
+#include "satellites/SatelliteSelection.h"
 #include "sunoutage/SunOutageDialog.h"
 #include "sunoutage/SunOutageFields.h"
 #include "sunoutage/SunOutageWindow.h"
@@ -23,11 +24,13 @@ void RunSunOutageCommand(Workspace &workspace)
     int answer = TemplateDialog::IdCancel;
     {
         // The dialog names the place in the status line until it is destroyed.
-        SunOutageDialog dialog(workspace.FrameWindow(), workspace.StatusLine(), fields);
+        SunOutageDialog dialog(workspace.FrameWindow(), workspace.StatusLine(), fields, CurrentSatelliteSelection);
         answer = workspace.ExecDialog(dialog);
     }
     if (answer != TemplateDialog::IdOk)
         return;
+    // The satellite dialog offers the same satellite next time.
+    CurrentSatelliteSelection.Choose(fields.SatelliteLine);
     workspace.OpenChild(new SunOutageWindow(nullptr, workspace.PrinterObject(),
                                             OutageRequestFromFields(fields, CurrentStandort),
                                             SatelliteNameFromFields(fields), CurrentStandort.Ort));

@@ -39,11 +39,12 @@ const DialogTemplate &SunOutageDialog::Template()
     return dialog;
 }
 
-SunOutageDialog::SunOutageDialog(QWidget *parent, StatusWindow *statusLine, SunOutageFields &fields)
+SunOutageDialog::SunOutageDialog(QWidget *parent, StatusWindow *statusLine, SunOutageFields &fields,
+                                 const SatelliteSelection &choice)
     : BaseDialog(parent, Template(), HelpContextNumber),
       PlaceNote(statusLine,
                 QStringLiteral("Sonnenstörungen werden für ") + CurrentStandort.Ort + QStringLiteral(" berechnet")),
-      Fields(fields)
+      Fields(fields), Choice(choice)
 {
     SetValidator(IdYear, new RangeValidator(FirstYear, LastYear));
     SetValidator(IdDiameter, new RangeValidator(int(DishBeam::MinimumDiameter), int(DishBeam::MaximumDiameter)));
@@ -67,10 +68,11 @@ void SunOutageDialog::SetupWindow()
 void SunOutageDialog::ChooseKeptSatellite()
 {
     QListWidget *list = ListBox(IdSatellite);
-    if (list->count() == 0)
+    if (list->count() == 0 || SatelliteListBox::SelectChoice(*list, Choice))
         return;
     const QList<QListWidgetItem *> kept = list->findItems(Fields.SatelliteLine, Qt::MatchExactly);
     list->setCurrentItem(kept.isEmpty() ? list->item(0) : kept.first());
+    list->scrollToItem(list->currentItem(), QAbstractItemView::PositionAtCenter);
 }
 
 void SunOutageDialog::Choose()

@@ -2,14 +2,16 @@
 
 #include "app/BaseDialog.h"
 #include "app/StatusLineNote.h"
+#include "satellites/SatelliteSelection.h"
 
 class StatusWindow;
 struct SunOutageFields;
 
 // The dialog "SONNENSTOERDLG" ("Sonnenstörungen berechnen"): a satellite
 // from the satellite file, the year and the dish (diameter and frequency)
-// of a sun-outage search. The satellite chosen last is chosen again when
-// the file still holds its line, else the first one. While the dialog
+// of a sun-outage search. The list opens with the program's current
+// satellite choice selected and in view (the one the satellite dialog also
+// shows), else with the line chosen here last, else with the first line. While the dialog
 // exists the status line names the place the search is for.
 class SunOutageDialog : public BaseDialog
 {
@@ -26,8 +28,10 @@ public:
     static constexpr int FirstYear = 1900;
     static constexpr int LastYear = 2100;
 
-    // `statusLine` may be null; `fields` is the transfer record.
-    SunOutageDialog(QWidget *parent, StatusWindow *statusLine, SunOutageFields &fields);
+    // `statusLine` may be null; `fields` is the transfer record; `choice`
+    // the satellite chosen last.
+    SunOutageDialog(QWidget *parent, StatusWindow *statusLine, SunOutageFields &fields,
+                    const SatelliteSelection &choice = CurrentSatelliteSelection);
 
     static const DialogTemplate &Template();
 
@@ -43,4 +47,5 @@ private:
 
     StatusLineNote PlaceNote;
     SunOutageFields &Fields;
+    const SatelliteSelection &Choice;
 };

@@ -34,9 +34,9 @@ QStringList Entries(const QListWidget *list)
 // A dialog on the satellite file `contents`, in a folder of its own.
 struct OpenDialog
 {
-    explicit OpenDialog(const QByteArray &contents, SunOutageFields start = {})
+    explicit OpenDialog(const QByteArray &contents, SunOutageFields start = {}, const QString &choiceLine = {})
         : written(folder.Entered() && WriteAll("SATELLIT.DAT", contents)), fields(std::move(start)),
-          dialog(nullptr, nullptr, fields)
+          choice(Choice(choiceLine)), dialog(nullptr, nullptr, fields, choice)
     {
         dialog.show();
     }
@@ -47,9 +47,18 @@ struct OpenDialog
         return items.isEmpty() ? QString() : items.first()->text();
     }
 
+    static SatelliteSelection Choice(const QString &line)
+    {
+        SatelliteSelection selection;
+        if (!line.isEmpty())
+            selection.Choose(line);
+        return selection;
+    }
+
     ListDirectory folder;
     bool written;
     SunOutageFields fields;
+    SatelliteSelection choice;
     SunOutageDialog dialog;
 };
 
@@ -79,19 +88,22 @@ TEST(SunOutageDialog, ListsTheSatelliteLinesAndShowsTheDishDefaults)
     EXPECT_TRUE(messages.Seen().isEmpty());
 }
 
-TEST(SunOutageDialog, ChoosesTheSatelliteChosenLastOrElseTheFirst)
+TEST(SunOutageDialog, ChoosesTheCurrentChoiceOrTheSatelliteChosenLastOrElseTheFirst)
 {
     const struct {
         const char *kept;
+        const char *choice; // the program's current satellite choice
         const char *chosen;
     } cases[] = {
-        {"", "Astra 1KR/1L/1M/1N\t-19.2"},
-        {"Hotbird 13B/13C/13E\t-13.0", "Hotbird 13B/13C/13E\t-13.0"},
-        {"Nicht mehr in der Datei\t-7.0", "Astra 1KR/1L/1M/1N\t-19.2"},
+        {"", "", "Astra 1KR/1L/1M/1N\t-19.2"},
+        {"Hotbird 13B/13C/13E\t-13.0", "", "Hotbird 13B/13C/13E\t-13.0"},
+        {"Nicht mehr in der Datei\t-7.0", "", "Astra 1KR/1L/1M/1N\t-19.2"},
+        {"Astra 1KR/1L/1M/1N\t-19.2", "Komma\t19,2", "Komma\t19,2"},
+        {"Hotbird 13B/13C/13E\t-13.0", "Nicht mehr in der Datei\t-7.0", "Hotbird 13B/13C/13E\t-13.0"},
     };
     for (const auto &c : cases) {
-        OpenDialog open(MixedFile, WithYear("2024", c.kept));
-        EXPECT_EQ(open.Chosen(), QString::fromUtf8(c.chosen)) << c.kept;
+        OpenDialog open(MixedFile, WithYear("2024", c.kept), QString::fromUtf8(c.choice));
+        EXPECT_EQ(open.Chosen(), QString::fromUtf8(c.chosen)) << c.kept << " / " << c.choice;
         EXPECT_EQ(open.fields.SatelliteLine, QString::fromUtf8(c.chosen)) << c.kept;
     }
     OpenDialog open(MixedFile, WithYear("2024"));
