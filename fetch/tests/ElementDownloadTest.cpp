@@ -1,9 +1,9 @@
 #include "fetch/ElementDownload.h"
 
+#include "testsupport/LocalHttpServer.h"
+
 #include <QSignalSpy>
 #include <QTest>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
@@ -13,60 +13,24 @@ const QByteArray ElementText = "ASTRA 1KR\n"
                                "1 29055U 06012A   24100.50000000  .00000000  00000-0  00000-0 0  9990\n"
                                "2 29055   0.0500 100.0000 0002000 200.0000 300.0000  1.00270000 10000\n";
 
-// Answers each request by its path, then closes the connection.
-class LocalServer : public QTcpServer
+// The answers of the cases below.
+void Serve(LocalHttpServer &server)
 {
-public:
-    LocalServer()
-    {
-        listen(QHostAddress::LocalHost);
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = nextPendingConnection())
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { Answer(socket); });
-        });
-    }
-
-    QUrl Address(const QString &path) const
-    {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path));
-    }
-
-private:
-    static QByteArray Response(const QByteArray &status, const QByteArray &headers, const QByteArray &body)
-    {
-        return "HTTP/1.1 " + status + "\r\nConnection: close\r\n" + headers + "\r\n" + body;
-    }
-
-    void Answer(QTcpSocket *socket)
-    {
-        const QByteArray request = socket->readAll();
-        const QByteArray path = request.split(' ').value(1);
-        const QByteArray length = "Content-Length: ";
-        if (path == "/good") {
-            socket->write(Response("200 OK", length + QByteArray::number(ElementText.size()) + "\r\n", ElementText));
-        } else if (path == "/truncated") {
-            socket->write(Response("200 OK", length + "5000\r\n", ElementText));
-        } else if (path == "/announced-too-big") {
-            socket->write(Response("200 OK", length + QByteArray::number(6 * 1024 * 1024) + "\r\n", ElementText));
-        } else if (path == "/too-big") {
-            // No length announced: the size shows only while it comes in.
-            socket->write(Response("200 OK", QByteArray(), QByteArray(6 * 1024 * 1024, 'x')));
-        } else if (path == "/slow") {
-            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n");
-            socket->flush();
-            return; // and nothing more
-        } else if (path == "/redirect-good") {
-            socket->write(Response("302 Found", "Location: " + Address("/good").toEncoded() + "\r\n"
-                                                    + length + "0\r\n", QByteArray()));
-        } else if (path == "/redirect-ftp") {
-            socket->write(Response("302 Found", "Location: ftp://127.0.0.1/geo.txt\r\n" + length + "0\r\n",
-                                   QByteArray()));
-        } else {
-            socket->write(Response("404 Not Found", length + "9\r\n", "not found"));
-        }
-        socket->disconnectFromHost();
-    }
-};
+    using S = LocalHttpServer;
+    const QByteArray length = "Content-Length: ";
+    server.Set("/good", S::Ok(ElementText));
+    server.Set("/truncated", S::Response("200 OK", length + "5000\r\n", ElementText));
+    server.Set("/announced-too-big",
+               S::Response("200 OK", length + QByteArray::number(6 * 1024 * 1024) + "\r\n", ElementText));
+    // No length announced: the size shows only while it comes in.
+    server.Set("/too-big", S::Response("200 OK", QByteArray(), QByteArray(6 * 1024 * 1024, 'x')));
+    server.Stall("/slow", "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n");
+    server.Set("/redirect-good",
+               S::Response("302 Found", "Location: " + server.Address("/good").toEncoded() + "\r\n" + length + "0\r\n",
+                           QByteArray()));
+    server.Set("/redirect-ftp",
+               S::Response("302 Found", "Location: ftp://127.0.0.1/geo.txt\r\n" + length + "0\r\n", QByteArray()));
+}
 
 struct Outcome
 {
@@ -106,7 +70,8 @@ class Failures : public testing::TestWithParam<FailureCase>
 
 TEST_P(Failures, NameTheAddressAndTheReason)
 {
-    LocalServer server;
+    LocalHttpServer server;
+    Serve(server);
     const QUrl address = server.Address(GetParam().Path);
     const Outcome outcome = Download(address, 500);
     EXPECT_FALSE(outcome.Finished);
@@ -128,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ElementDownload, BringsTheWholeAnswerAlsoAfterARedirect)
 {
-    LocalServer server;
+    LocalHttpServer server;
+    Serve(server);
     EXPECT_EQ(Download(server.Address(QStringLiteral("/good"))).Bytes, ElementText);
     EXPECT_EQ(Download(server.Address(QStringLiteral("/redirect-good"))).Bytes, ElementText);
 }
@@ -144,7 +110,8 @@ TEST(ElementDownload, RefusesEveryAddressButHttpAndHttps)
 
 TEST(ElementDownload, CancelStopsTheDownload)
 {
-    LocalServer server;
+    LocalHttpServer server;
+    Serve(server);
     ElementDownload download;
     QSignalSpy failed(&download, &ElementDownload::Failed);
     download.Start(server.Address(QStringLiteral("/slow")));
