@@ -43,6 +43,22 @@ std::string LongitudeText(double longitude)
     return text;
 }
 
+// One set per object: of sets with the same catalog number the one of the
+// latest epoch, in the order of their first appearance.
+std::vector<ElementSet> Newest(const std::vector<ElementSet> &sets)
+{
+    std::vector<ElementSet> newest;
+    std::unordered_map<int, std::size_t> index;
+    for (const ElementSet &set : sets) {
+        const auto [found, added] = index.emplace(set.CatalogNumber, newest.size());
+        if (added)
+            newest.push_back(set);
+        else if (set.EpochJulianDate > newest[found->second].EpochJulianDate)
+            newest[found->second] = set;
+    }
+    return newest;
+}
+
 }
 
 SatelliteListUpdate SatelliteListUpdate::Make(const ElementSetList &elements, double julianDate,
@@ -57,7 +73,7 @@ SatelliteListUpdate SatelliteListUpdate::Make(const ElementSetList &elements, do
     for (const SatelliteEntry &entry : oldList)
         before.emplace(Folded(entry.Name), entry.Longitude);
     std::unordered_map<std::string, bool> kept;
-    for (const ElementSet &set : elements.Sets) {
+    for (const ElementSet &set : Newest(elements.Sets)) {
         if (!GeostationaryOrbit::InService(set))
             continue;
         const SatelliteEntry entry{FileName(set.Name), GeostationaryOrbit::Longitude(set, julianDate)};
@@ -118,9 +134,12 @@ std::string SummaryText(const SatelliteListSummary &s)
 {
     char text[512];
     std::snprintf(text, sizeof text,
-                  "%d Satelliten gelesen, %d im geostationären Dienst behalten\n"
-                  "%d neu, %d um mehr als 0,5° verschoben, %d nicht mehr in der Liste\n"
-                  "%d Bahnelemente abgelehnt (%d mit falscher Prüfsumme, %d im falschen Format)\n",
+                  "Gelesen: %d Satelliten\n"
+                  "Behalten (im geostationären Dienst): %d\n"
+                  "Neu: %d\n"
+                  "Um mehr als 0,5° verschoben: %d\n"
+                  "Nicht mehr in der Liste: %d\n"
+                  "Abgelehnt: %d (falsche Prüfsumme %d, falsches Format %d)\n",
                   s.Read, s.Kept, s.New, s.Moved, s.Gone, s.BadChecksum + s.BadFormat, s.BadChecksum,
                   s.BadFormat);
     return text;

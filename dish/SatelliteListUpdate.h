@@ -18,7 +18,7 @@ struct SatelliteEntry
 struct SatelliteListSummary
 {
     int Read = 0;        // element sets read
-    int Kept = 0;        // of them in geostationary service
+    int Kept = 0;        // of them in geostationary service (an object given twice counts once)
     int New = 0;         // kept ones whose name the old list lacks
     int Moved = 0;       // kept ones that stand more than MovedBy from their old place
     int Gone = 0;        // names of the old list that are not kept
@@ -26,8 +26,8 @@ struct SatelliteListSummary
     int BadFormat = 0;   // lines refused for their format
 };
 
-// The summary in German, three lines (UTF-8), as the program and kosmo
-// show it.
+// The summary in German, one count a line (UTF-8), as the program and
+// kosmo show it.
 std::string SummaryText(const SatelliteListSummary &summary);
 
 struct SatelliteListUpdate

@@ -155,8 +155,12 @@ void SatelliteUpdateDialog::SetBusy(bool busy)
     Edit(IdSource)->setEnabled(!busy);
     Button(IdOk)->setEnabled(!busy);
     Button(IdChooseFile)->setEnabled(!busy);
-    if (busy)
+    if (busy) {
         Progress->setRange(0, 0); // running to and fro until the first progress
+        Button(IdCancel)->setFocus(Qt::OtherFocusReason);
+    } else {
+        Edit(IdSource)->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 QLabel *SatelliteUpdateDialog::Status() const

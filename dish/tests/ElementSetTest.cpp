@@ -105,12 +105,15 @@ TEST(SatelliteListUpdate, SummarisesAgainstTheOldListAndWritesTheFileFormat)
     const ElementSetList elements = ReadElementSets(
         astra + name2 + "1 40613U 00000A   25074.25000000  .00000000  00000-0  00000-0 0  9999\n"
                         "2 40613   0.0400  80.0000 0002000 300.0000 242.2982  1.00273000 10006\n"
+                        // The same object again with an older epoch: it counts once.
+                        "1 29055U 00000A   25070.25000000  .00000000  00000-0  00000-0 0  9992\n"
+                        "2 29055   0.0500  95.2000 0003000 210.0000 337.0982  1.00271000 10004\n"
                         "broken line\n");
     const std::vector<SatelliteEntry> old = ReadSatelliteEntries("# Kommentar\r\nastra 1kr\t-19.2\r\n"
                                                                  "Thor 7\t3.0\r\nGone\t10\r\nKeine Zahl\t1,5\r\n");
     ASSERT_EQ(old.size(), 3u);
     const SatelliteListUpdate update = SatelliteListUpdate::Make(elements, 2460749.75, old);
-    EXPECT_EQ(update.Summary.Read, 2);
+    EXPECT_EQ(update.Summary.Read, 3);
     EXPECT_EQ(update.Summary.Kept, 2);
     EXPECT_EQ(update.Summary.New, 0);
     EXPECT_EQ(update.Summary.Moved, 1); // Thor from 3.0 W to 0.8 W

@@ -96,8 +96,8 @@ def main():
             check(open(os.path.join(folder, "SATELLIT.BAK"), "rb").read() == OLD_LIST, "%s: backup" % source)
             text = open(out, "rb").read().decode("cp1252")
             check(text.count("\r\n") == 9 and text.startswith("EXPRESS AMU1\t-36."), "%s: list %r" % (source, text))
-            check("13 Satelliten gelesen, 9 im geostationären Dienst behalten" in summary, summary)
-            check("9 neu, 0 um mehr als 0,5° verschoben, 2 nicht mehr in der Liste" in summary, summary)
+            check("Gelesen: 13 Satelliten\nBehalten (im geostationären Dienst): 9\n" in summary, summary)
+            check("Neu: 9\nUm mehr als 0,5° verschoben: 0\nNicht mehr in der Liste: 2\n" in summary, summary)
             os.remove(os.path.join(folder, "SATELLIT.BAK"))
 
         # Without --out the list goes to standard output, the summary to standard error.

@@ -94,7 +94,7 @@ TEST(SatelliteUpdate, ADownloadReplacesTheListAndKeepsTheOldOneAsBackup)
     EXPECT_EQ(summary.New, 8);  // THOR 7 was there already,
     EXPECT_EQ(summary.Gone, 1); // the Astra line is gone.
     const QString message = SatelliteListRenewal::SummaryMessage(update.places, summary);
-    EXPECT_TRUE(message.contains(QStringLiteral("13 Satelliten gelesen, 9 im geostationären Dienst behalten")));
+    EXPECT_TRUE(message.contains(QStringLiteral("Gelesen: 13 Satelliten\nBehalten (im geostationären Dienst): 9")));
     EXPECT_TRUE(message.contains(QStringLiteral("SATELLIT.BAK")));
 }
 
@@ -225,7 +225,7 @@ TEST(SatelliteUpdate, TheCommandEndsTheSatelliteMenuAndKeepsTheAddressInTheSetti
     EXPECT_TRUE(offered.startsWith(QStringLiteral("https://")));
     ASSERT_EQ(messages.Seen().size(), 1);
     EXPECT_EQ(messages.Seen().first().Caption, "Satellitenliste aktualisieren");
-    EXPECT_TRUE(messages.Texts().first().contains(QStringLiteral("9 im geostationären Dienst behalten")));
+    EXPECT_TRUE(messages.Texts().first().contains(QStringLiteral("Behalten (im geostationären Dienst): 9")));
     EXPECT_EQ(ReadProfileString(SettingsFile, "Satelliten", "Bahnelemente", QString(), 256), address);
     EXPECT_EQ(Content(QStringLiteral("SATELLIT.BAK")), OldList);
 }
