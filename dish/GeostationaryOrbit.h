@@ -3,9 +3,13 @@
 #include "dish/ElementSet.h"
 
 // Where an object of an element set stands over the equator, from its mean
-// elements carried from their epoch to a moment with the secular terms of
-// the earth's oblateness (J2, J4; the secular part of the SGP4 model) and
-// turned with the earth's rotation (Greenwich mean sidereal time).
+// elements carried from their epoch to a moment as the SGP4/SDP4 model
+// carries them, less its periodic terms and the sun's and moon's pull: the
+// secular drift from the earth's oblateness (J2, J4), the pull of the
+// tesseral harmonics on a synchronous orbit, then turned with the earth's
+// rotation (Greenwich mean sidereal time). Within 0.1 degree of an SGP4
+// propagation for element sets up to two weeks old; the sun's and moon's
+// secular pull adds about 0.006 degree a day beyond that.
 namespace GeostationaryOrbit
 {
 // Revolutions per sidereal day of a geostationary orbit: the earth's

@@ -6,7 +6,9 @@
 #include "app/StatusWindow.h"
 #include "locations/tests/ListDirectory.h"
 #include "platform/IniFile.h"
+#include "app/Standort.h"
 #include "satellites/SatelliteCommands.h"
+#include "satellites/SatelliteLine.h"
 #include "satellites/SatelliteListRenewal.h"
 #include "satellites/SatelliteUpdateDialog.h"
 #include "testsupport/LocalHttpServer.h"
@@ -88,6 +90,10 @@ TEST(SatelliteUpdate, ADownloadReplacesTheListAndKeepsTheOldOneAsBackup)
     const QByteArray written = Content(QStringLiteral("SATELLIT.DAT"));
     EXPECT_EQ(written.count("\r\n"), 9);
     EXPECT_TRUE(written.startsWith("THOR 7\t") || written.contains("\nTHOR 7\t")) << written.toStdString();
+    // Every line is one the list window reads as a satellite.
+    for (const QByteArray &line : written.split('\n').mid(0, 9))
+        EXPECT_TRUE(FormatSatelliteLine(QString::fromLatin1(line.chopped(1)), Standort()).contains(QStringLiteral("° ")))
+            << line.toStdString();
     const SatelliteListSummary &summary = update.dialog.Summary();
     EXPECT_EQ(summary.Read, 13);
     EXPECT_EQ(summary.Kept, 9);
