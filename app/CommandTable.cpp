@@ -38,6 +38,8 @@ constexpr std::array Table = {
     CommandFacts{Cmd::DishPointing,
                  u"Antenne ausrichten: Azimut, Kompass, Höhe, Feeddrehung und freie Sicht zum Satelliten",
                  true, Always},
+    CommandFacts{Cmd::SatelliteUpdate,
+                 u"Satellitenliste aus aktuellen Bahnelementen (Internet oder Datei) neu berechnen", true, Always},
     CommandFacts{Cmd::Options, u"Programmeinstellungen", true, Always},
     CommandFacts{Cmd::Graticule, u"Gradnetz für Weltkarte aus/ein", true, NeedsWorldMap},
     CommandFacts{Cmd::GraticuleChanged, u"", true, Always},

@@ -27,6 +27,7 @@ enum : int {
     SatelliteSky = 232,
     SunOutage = 300, // beyond the numbers of the menu's other commands
     DishPointing = 301,
+    SatelliteUpdate = 302,
     Options = 260,
     Graticule = 261,
     GraticuleChanged = 262, // sent by the program itself, no menu item

@@ -109,10 +109,14 @@ bool ReadOption(const char *option, const char *value, KosmoArguments &arguments
     // time (+14): every zone kept somewhere on earth.
     if (std::strcmp(option, "--zone") == 0)
         return ReadNumberIn(value, -12, 14, arguments.Zone);
-    if (std::strcmp(option, "--date") == 0)
+    if (std::strcmp(option, "--date") == 0) {
+        arguments.MomentGiven = true;
         return ReadDate(value, arguments);
-    if (std::strcmp(option, "--time") == 0)
+    }
+    if (std::strcmp(option, "--time") == 0) {
+        arguments.MomentGiven = true;
         return ReadTimeOfDay(value, arguments.Time);
+    }
     if (std::strcmp(option, "--days") == 0)
         return ReadWhole(value, 1, 3660, arguments.Days);
     if (std::strcmp(option, "--twilight") == 0)
@@ -124,6 +128,14 @@ bool ReadOption(const char *option, const char *value, KosmoArguments &arguments
     if (std::strcmp(option, "--name") == 0) {
         arguments.Name = value;
         return true;
+    }
+    if (std::strcmp(option, "--from") == 0) {
+        arguments.From = value;
+        return !arguments.From.empty();
+    }
+    if (std::strcmp(option, "--out") == 0) {
+        arguments.Out = value;
+        return !arguments.Out.empty();
     }
     if (std::strcmp(option, "--year") == 0)
         return ReadWhole(value, 1, 9999, arguments.Year);
@@ -182,6 +194,10 @@ bool ParseKosmoArguments(int argc, char **argv, KosmoArguments &arguments)
         std::fputs("kosmo: no command given\n", stderr);
         return false;
     }
+    if (arguments.Command == "sat-update" && arguments.From.empty()) {
+        std::fputs("kosmo: sat-update needs --from FILE_OR_URL\n", stderr);
+        return false;
+    }
     if (arguments.Csv && !HasCsvForm(arguments.Command)) {
         std::fprintf(stderr, "kosmo: %s has no CSV output\n", arguments.Command.c_str());
         return false;
@@ -195,6 +211,7 @@ const char *KosmoUsage()
            "             [--zone H] [--date D.M.YYYY] [--time HH:MM] [--days N] [--twilight 0..3]\n"
            "             [--kind 0..3] [--sat DEG (west positive)] [--name TEXT] [--year YYYY]\n"
            "             [--diameter CM] [--frequency GHZ] [--offset DEG] [--csv]\n"
+           "       kosmo sat-update --from FILE_OR_URL [--out FILE] [--date D.M.YYYY --time HH:MM]\n"
            "       kosmo --help\n";
 }
 
@@ -230,6 +247,13 @@ const char *KosmoHelp()
            "          altitude, rising, culmination and setting that day, magnitude, elongation\n"
            "          east or west of the sun, distance in AU and when they can be seen in the\n"
            "          coming night (years 1000..3000 only); --csv writes CSV\n"
+           "  sat-update  the satellite list (SATELLIT.DAT) made anew from the element sets\n"
+           "          (two- or three-line format) of --from, a file or an https:/http: address:\n"
+           "          the objects in geostationary service (mean motion 1 +- 0.01 revolutions\n"
+           "          per sidereal day, eccentricity below 0.01, inclination below 5 degrees)\n"
+           "          with their longitude now (or at --date/--time, UTC), east to west;\n"
+           "          written over --out (the old file kept as .BAK beside it) or to standard\n"
+           "          output; the summary goes to standard error\n"
            "\n"
            "Options:\n"
            "  --lat DEG        latitude, north positive, -90..90 (default 0)\n"
@@ -240,9 +264,12 @@ const char *KosmoHelp()
            "  --sat DEG        orbital longitude of the satellite, WEST positive (19.2 east is -19.2)\n"
            "  --name TEXT      satellite name for the CSV row and the outage and point headings\n"
            "  --offset DEG     offset angle of an offset dish, 0..35 (default 0)\n"
+           "  --from SOURCE    sat-update: file or address of the element sets\n"
+           "  --out FILE       sat-update: the satellite list to replace\n"
            "  --csv            CSV instead of text (list, sat, outage, point, planets): UTF-8,\n"
            "                   semicolons\n"
            "  --help           this text\n"
            "\n"
-           "Exit status: 0 done, 2 bad command line (the usage goes to standard error).\n";
+           "Exit status: 0 done, 1 sat-update failed (the reason goes to standard error),\n"
+           "2 bad command line (the usage goes to standard error).\n";
 }

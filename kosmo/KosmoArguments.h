@@ -27,6 +27,9 @@ struct KosmoArguments
     double Frequency = DishBeam::DefaultFrequency; // GHz
     double Offset = 0;                              // degrees, offset dish
     bool Csv = false;
+    std::string From; // sat-update: the element sets' file or address
+    std::string Out;  // sat-update: the list file to replace; empty for standard output
+    bool MomentGiven = false; // --date or --time given
     bool Help = false;
 };
 

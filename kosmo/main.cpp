@@ -11,10 +11,12 @@
 //   kosmo outage --lat 48.2 --lon -16.37 --zone 1 --sat -19.2 --year 2024 [--diameter 60] [--frequency 11.7] [--csv]
 //   kosmo point  --lat 48.2 --lon -16.37 --sat -19.2 [--date 1.7.2026] [--offset 25] [--csv]
 //   kosmo planets --lat 48.2 --lon -16.37 --zone 1 --date 1.3.2023 --time 19:00 [--csv]
+//   kosmo sat-update --from FILE_OR_URL [--out FILE]
 //
 // Longitudes are positive west of Greenwich, zones positive east.
 #include "kosmo/KosmoArguments.h"
 #include "kosmo/KosmoCommands.h"
+#include "kosmo/SatelliteUpdateCommand.h"
 
 #include <cstdio>
 #include <string>
@@ -54,6 +56,8 @@ int main(int argc, char **argv)
         std::fputs(KosmoHelp(), stdout);
         return 0;
     }
+    if (arguments.Command == "sat-update")
+        return RunSatelliteUpdate(arguments);
     for (const NamedCommand &command : Commands) {
         if (arguments.Command == command.Name) {
             command.Run(arguments);

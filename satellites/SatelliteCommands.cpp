@@ -4,12 +4,17 @@
 
 #include "app/CommandHandlers.h"
 #include "app/Commands.h"
+#include "app/ProgramPaths.h"
 #include "app/ProgramState.h"
 #include "app/Workspace.h"
+#include "fetch/ElementSource.h"
+#include "platform/IniFile.h"
+#include "platform/MessageBox.h"
 #include "satellites/SatelliteFile.h"
 #include "satellites/SatelliteInputMap.h"
 #include "satellites/SatelliteListWindow.h"
 #include "satellites/SatelliteSkyRequestFlow.h"
+#include "satellites/SatelliteUpdateDialog.h"
 
 void RegisterSatelliteCommands(CommandHandlers &handlers, Workspace &workspace, SkyDialogFields &fields,
                                SatelliteSelection &selection)
@@ -19,6 +24,18 @@ void RegisterSatelliteCommands(CommandHandlers &handlers, Workspace &workspace, 
                  [&workspace, &fields, &selection] { RunSatelliteMapCommand(workspace, fields, selection); });
     handlers.Add(Cmd::SatelliteSky,
                  [&workspace, &fields, &selection] { RunSatelliteSkyCommand(workspace, fields, selection); });
+    handlers.Add(Cmd::SatelliteUpdate, [&workspace] { RunSatelliteUpdateCommand(workspace); });
+}
+
+namespace {
+
+const QString UpdateSection = QStringLiteral("Satelliten");
+const QString UpdateKey = QStringLiteral("Bahnelemente");
+// The geostationary group of a public source of element sets, in the
+// three-line format (title line, line 1, line 2).
+const QString UpdateAddress = QStringLiteral("https://celestrak.org/NORAD/elements/gp.php?GROUP=geo&FORMAT=tle");
+constexpr int UpdateSourceLength = 256;
+
 }
 
 void RunSatelliteListCommand(Workspace &workspace)
@@ -46,4 +63,20 @@ void RunSatelliteSkyCommand(Workspace &workspace, SkyDialogFields &fields, Satel
     const SatelliteSkyPlace place{current.Laenge, current.Breite, current.Ort, current.Zeitzone};
     RunSatelliteSkyRequest(workspace, fields, selection, place,
                            {QStringLiteral("Himmel"), workspace.PrinterObject(), workspace.StatusLine(), false});
+}
+
+void RunSatelliteUpdateCommand(Workspace &workspace)
+{
+    const ProgramPaths &paths = workspace.State().Paths;
+    IniFile settings(paths.SettingsFile);
+    const QString source = settings.ReadString(UpdateSection, UpdateKey, UpdateAddress, UpdateSourceLength);
+    const SatelliteListRenewal::Places places =
+        SatelliteListRenewal::PlacesFor(SatelliteFile::FileName(paths.DataFiles), paths.DataFiles.User);
+    SatelliteUpdateDialog dialog(workspace.FrameWindow(), source, places);
+    if (workspace.ExecDialog(dialog) != TemplateDialog::IdOk)
+        return;
+    if (ElementSource::IsAddress(dialog.Source().toStdString()))
+        settings.WriteString(UpdateSection, UpdateKey, dialog.Source());
+    ShowMessage(workspace.FrameWindow(), SatelliteListRenewal::SummaryMessage(places, dialog.Summary()),
+                QStringLiteral("Satellitenliste aktualisieren"), MessageButtons::Ok, MessageIcon::Information);
 }

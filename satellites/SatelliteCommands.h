@@ -7,7 +7,7 @@ class Workspace;
 struct SatelliteSelection;
 struct SkyDialogFields;
 
-// The commands of the satellites, run in `workspace`: 230, 231 and 232. The
+// The commands of the satellites, run in `workspace`: 230, 231, 232 and 302. The
 // satellite dialog keeps its moment texts in `fields` (the set the sky
 // dialog shares) and its choice in `selection`; both live for the run.
 void RegisterSatelliteCommands(CommandHandlers &handlers, Workspace &workspace, SkyDialogFields &fields,
@@ -22,3 +22,7 @@ void RunSatelliteMapCommand(Workspace &workspace, SkyDialogFields &fields, Satel
 // Command 232 "&Höhe/Richtung anzeigen": the satellite dialog for the
 // current location, then on OK a new satellite sky window.
 void RunSatelliteSkyCommand(Workspace &workspace, SkyDialogFields &fields, SatelliteSelection &selection);
+
+// Command 302 "Satellitenliste a&ktualisieren...": the update dialog for the
+// address kept in the settings file; after an update the summary.
+void RunSatelliteUpdateCommand(Workspace &workspace);

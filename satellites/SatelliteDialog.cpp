@@ -57,8 +57,12 @@ SatelliteDialog::SatelliteDialog(QWidget *parent, StatusWindow *statusLine, cons
 
 void SatelliteDialog::SetupWindow()
 {
-    if (!SatelliteListBox::Fill(*ListBox(IdSatellite), Template(), SatelliteFilePath))
+    if (!SatelliteListBox::Fill(*ListBox(IdSatellite), Template(), SatelliteFilePath)) {
         SatelliteListBox::RefuseDialog(*this, SatelliteFilePath);
+        return;
+    }
+    // The choice OK would use is the one the list shows selected.
+    SatelliteListBox::SelectChoice(*ListBox(IdSatellite), Selection);
 }
 
 void SatelliteDialog::Choose()

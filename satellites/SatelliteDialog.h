@@ -12,7 +12,8 @@ struct SkyDialogFields;
 // The dialog "CALCSATHIMMEL" ("Satellit am Himmel zeigen"): a satellite
 // from the satellite file and the moment to show it at. The list takes no
 // part in the transfer: choosing a line sets `selection` at once, and OK
-// without a choice keeps the satellite chosen last. While the dialog
+// without a choice keeps the satellite chosen last, which the list opens
+// with selected and in view. While the dialog
 // exists the status line names the place the sky is shown for.
 class SatelliteDialog : public BaseDialog
 {

@@ -7,6 +7,7 @@
 #include "platform/MessageBox.h"
 #include "platform/TemplateDialog.h"
 #include "satellites/SatelliteFile.h"
+#include "satellites/SatelliteSelection.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -28,6 +29,22 @@ bool Fill(QListWidget &list, const DialogTemplate &dialogTemplate, const QString
             list.addItem(line);
     list.setCurrentRow(-1);
     return true;
+}
+
+bool SelectChoice(QListWidget &list, const SatelliteSelection &choice)
+{
+    if (choice.SatelliteName.isEmpty())
+        return false;
+    for (int row = 0; row < list.count(); ++row) {
+        SatelliteSelection line;
+        line.Choose(list.item(row)->text());
+        if (line.SatelliteName == choice.SatelliteName && line.SatelliteLongitude == choice.SatelliteLongitude) {
+            list.setCurrentRow(row);
+            list.scrollToItem(list.item(row), QAbstractItemView::PositionAtCenter);
+            return true;
+        }
+    }
+    return false;
 }
 
 void RefuseDialog(TemplateDialog &dialog, const QString &path)

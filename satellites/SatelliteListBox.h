@@ -6,6 +6,7 @@ class QListWidget;
 class QString;
 class TemplateDialog;
 struct DialogTemplate;
+struct SatelliteSelection;
 
 // The list box of a dialog that offers the satellites of the satellite
 // file: name and longitude in two columns (one tab stop), the file's
@@ -19,6 +20,11 @@ constexpr int TabStop = 95; // dialog units
 // file `path` without reporting it as a choice; false when the file could
 // not be read.
 bool Fill(QListWidget &list, const DialogTemplate &dialogTemplate, const QString &path);
+
+// Selects the first line that reads as `choice` (the same name and
+// longitude) and scrolls the list so that it shows; false when no line
+// does (the list then stays as it was).
+bool SelectChoice(QListWidget &list, const SatelliteSelection &choice);
 
 // The answer to the file `path` that could not be read: "Fehler beim Lesen
 // der Satellitendaten", owned by the dialog, which then ends as cancelled.

@@ -3,6 +3,8 @@
 #include "satellites/SatelliteListContent.h"
 
 #include "app/Standort.h"
+#include "dish/SatelliteListEntry.h"
+#include "dish/SatelliteView.h"
 #include "satellites/SatelliteLine.h"
 
 #include <cmath>
@@ -37,6 +39,16 @@ QStringList PlaceLines(const Standort &place)
             + (place.Breite > 0 ? QStringLiteral(" Nord") : QStringLiteral(" Süd")),
         QStringLiteral("  Ort      = ") + place.Ort,
     };
+}
+
+int FirstVisibleLine(const QStringList &fileLines, const Standort &place)
+{
+    for (qsizetype i = 0; i < fileLines.size(); ++i) {
+        const std::optional<SatelliteListEntry> entry = SatelliteListEntry::Read(fileLines[i].toStdString());
+        if (entry && SatelliteView::Compute(place.Breite, place.Laenge, entry->Longitude).Visible)
+            return int(i);
+    }
+    return -1;
 }
 
 }

@@ -13,4 +13,7 @@ namespace SatelliteListContent
 {
 QStringList SatelliteLines(const QStringList &fileLines, const Standort &place);
 QStringList PlaceLines(const Standort &place);
+// The index of the first file line whose satellite counts as visible from
+// `place`, or -1 when none does.
+int FirstVisibleLine(const QStringList &fileLines, const Standort &place);
 }

@@ -5,6 +5,7 @@
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
 #include "platform/MessageBox.h"
+#include "platform/Scroller.h"
 #include "satellites/SatelliteFile.h"
 #include "satellites/SatelliteLine.h"
 #include "satellites/SatelliteListContent.h"
@@ -41,6 +42,11 @@ void SatelliteListWindow::FillContent()
     for (const QString &line : lines)
         Pane()->AddLine(line);
     UpdateScrollRange();
+    // The list opens with the first satellite the place can see as its
+    // first line, not with those below its horizon.
+    const int firstVisible = SatelliteListContent::FirstVisibleLine(FileLines, Place);
+    if (firstVisible > 0)
+        Pane()->PaneScroller()->ScrollTo(0, firstVisible);
 }
 
 QByteArray SatelliteListWindow::CsvFileText() const

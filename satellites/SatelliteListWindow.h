@@ -8,7 +8,8 @@
 // The satellite list window "OXSATWINDOW": for the current location the
 // orbital position, direction, elevation and distance of every satellite
 // of the satellite file, or that it is not visible, above four lines about
-// the place. Computed once, when the window is set up.
+// the place. Computed once, when the window is set up; it opens scrolled
+// to the first satellite visible from the place.
 class SatelliteListWindow : public TextResultWindow
 {
     Q_OBJECT

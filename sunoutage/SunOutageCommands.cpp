@@ -24,7 +24,7 @@
 void RegisterSunOutageCommands(CommandHandlers &handlers, Workspace &workspace, SunOutageFields &fields,
                                DishPointingFields &pointingFields, SatelliteSelection &selection)
 {
-    handlers.Add(Cmd::SunOutage, [&workspace, &fields] { RunSunOutageCommand(workspace, fields); });
+    handlers.Add(Cmd::SunOutage, [&workspace, &fields, &selection] { RunSunOutageCommand(workspace, fields, selection); });
     handlers.Add(Cmd::DishPointing, [&workspace, &pointingFields, &selection] {
         const ProgramState &state = workspace.State();
         const QString model =
@@ -39,7 +39,7 @@ void RegisterSunOutageCommands(CommandHandlers &handlers, Workspace &workspace, 
     });
 }
 
-void RunSunOutageCommand(Workspace &workspace, SunOutageFields &fields)
+void RunSunOutageCommand(Workspace &workspace, SunOutageFields &fields, SatelliteSelection &selection)
 {
     const ProgramState &state = workspace.State();
     const Standort &place = state.CurrentStandort;
@@ -49,11 +49,13 @@ void RunSunOutageCommand(Workspace &workspace, SunOutageFields &fields)
     {
         // The dialog names the place in the status line until it is destroyed.
         SunOutageDialog dialog(workspace.FrameWindow(), workspace.StatusLine(), place.Ort,
-                               SatelliteFile::FileName(state.Paths.DataFiles), fields);
+                               SatelliteFile::FileName(state.Paths.DataFiles), fields, selection);
         answer = workspace.ExecDialog(dialog);
     }
     if (answer != TemplateDialog::IdOk)
         return;
+    // The satellite dialog offers the same satellite next time.
+    selection.Choose(fields.SatelliteLine);
     workspace.OpenChild(new SunOutageWindow(nullptr, workspace.PrinterObject(),
                                             OutageRequestFromFields(fields, place),
                                             SatelliteNameFromFields(fields), place.Ort));

@@ -23,9 +23,10 @@ struct SunOutageFields;
 void RegisterSunOutageCommands(CommandHandlers &handlers, Workspace &workspace, SunOutageFields &fields,
                                DishPointingFields &pointingFields, SatelliteSelection &selection);
 
-// The sun-outage dialog for the current location, then on OK a new
-// sun-outage window.
-void RunSunOutageCommand(Workspace &workspace, SunOutageFields &fields);
+// The sun-outage dialog for the current location with the satellite of
+// `selection` selected, then on OK a new sun-outage window; the chosen
+// satellite becomes `selection`, so the satellite dialog offers it next.
+void RunSunOutageCommand(Workspace &workspace, SunOutageFields &fields, SatelliteSelection &selection);
 
 // What the dish pointing is for: the place, the satellite chosen last in
 // the satellite dialog, today's date, the folder of the magnetic model and

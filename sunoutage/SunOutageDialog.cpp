@@ -41,10 +41,11 @@ const DialogTemplate &SunOutageDialog::Template()
 }
 
 SunOutageDialog::SunOutageDialog(QWidget *parent, StatusWindow *statusLine, const QString &ort,
-                                 const QString &satelliteFile, SunOutageFields &fields)
+                                 const QString &satelliteFile, SunOutageFields &fields,
+                                 const SatelliteSelection &choice)
     : BaseDialog(parent, Template(), HelpContextNumber),
       PlaceNote(statusLine, QStringLiteral("Sonnenstörungen werden für ") + ort + QStringLiteral(" berechnet")),
-      SatelliteFilePath(satelliteFile), Fields(fields)
+      SatelliteFilePath(satelliteFile), Fields(fields), Choice(choice)
 {
     SetValidator(IdYear, new RangeValidator(FirstYear, LastYear));
     SetValidator(IdDiameter, new RangeValidator(int(DishBeam::MinimumDiameter), int(DishBeam::MaximumDiameter)));
@@ -68,10 +69,11 @@ void SunOutageDialog::SetupWindow()
 void SunOutageDialog::ChooseKeptSatellite()
 {
     QListWidget *list = ListBox(IdSatellite);
-    if (list->count() == 0)
+    if (list->count() == 0 || SatelliteListBox::SelectChoice(*list, Choice))
         return;
     const QList<QListWidgetItem *> kept = list->findItems(Fields.SatelliteLine, Qt::MatchExactly);
     list->setCurrentItem(kept.isEmpty() ? list->item(0) : kept.first());
+    list->scrollToItem(list->currentItem(), QAbstractItemView::PositionAtCenter);
 }
 
 void SunOutageDialog::Choose()

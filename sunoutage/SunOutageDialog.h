@@ -4,14 +4,16 @@
 
 #include "app/BaseDialog.h"
 #include "app/StatusLineNote.h"
+#include "satellites/SatelliteSelection.h"
 
 class StatusWindow;
 struct SunOutageFields;
 
 // The dialog "SONNENSTOERDLG" ("Sonnenstörungen berechnen"): a satellite
 // from the satellite file, the year and the dish (diameter and frequency)
-// of a sun-outage search. The satellite chosen last is chosen again when
-// the file still holds its line, else the first one. While the dialog
+// of a sun-outage search. The list opens with the program's current
+// satellite choice selected and in view (the one the satellite dialog also
+// shows), else with the line chosen here last, else with the first line. While the dialog
 // exists the status line names the place the search is for.
 class SunOutageDialog : public BaseDialog
 {
@@ -30,9 +32,10 @@ public:
 
     // `statusLine` may be null, where the dialog names the place `ort`; the
     // list shows the satellite file `satelliteFile`; `fields` is the
-    // transfer record.
+    // transfer record; `choice` the satellite chosen last, which the list
+    // shows selected.
     SunOutageDialog(QWidget *parent, StatusWindow *statusLine, const QString &ort, const QString &satelliteFile,
-                    SunOutageFields &fields);
+                    SunOutageFields &fields, const SatelliteSelection &choice);
 
     static const DialogTemplate &Template();
 
@@ -49,4 +52,5 @@ private:
     StatusLineNote PlaceNote;
     QString SatelliteFilePath;
     SunOutageFields &Fields;
+    const SatelliteSelection &Choice;
 };

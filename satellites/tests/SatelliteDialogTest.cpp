@@ -102,7 +102,7 @@ TEST(SatelliteDialog, ChoosingALineSetsTheSelection)
     }
 }
 
-TEST(SatelliteDialog, OkWithoutAChoiceKeepsTheSatelliteChosenBefore)
+TEST(SatelliteDialog, OpensWithTheSatelliteChosenBeforeSelectedAndOkKeepsIt)
 {
     SatelliteSelection selection;
     {
@@ -112,10 +112,13 @@ TEST(SatelliteDialog, OkWithoutAChoiceKeepsTheSatelliteChosenBefore)
         EXPECT_EQ(first.dialog.result(), TemplateDialog::IdOk);
     }
     OpenDialog second(MixedFile, selection);
-    // Focus on the list moves its current row but is no choice.
+    // The list shows the choice OK uses; focus on the list changes nothing.
+    EXPECT_EQ(second.List()->currentRow(), 3);
+    ASSERT_EQ(second.List()->selectedItems().size(), 1);
+    EXPECT_EQ(second.List()->selectedItems().first(), second.List()->item(3));
     QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(second.List(), &focus);
-    EXPECT_EQ(second.List()->currentRow(), 0);
+    EXPECT_EQ(second.List()->currentRow(), 3);
     second.dialog.HandleCommand(TemplateDialog::IdOk);
     EXPECT_EQ(second.dialog.result(), TemplateDialog::IdOk);
     EXPECT_EQ(selection.SatelliteName, "Komma");
@@ -219,4 +222,18 @@ TEST(SatelliteDialog, StatusLineNamesThePlaceWhileTheDialogExists)
         EXPECT_EQ(status.Text(), QStringLiteral("Himmel über Standartvorgabe wird angezeigt"));
     }
     EXPECT_EQ(status.Text(), QString());
+}
+
+TEST(SatelliteDialog, TheChoiceFarDownTheListIsInView)
+{
+    QByteArray file;
+    for (int i = 0; i < 80; ++i)
+        file += "Satellit " + QByteArray::number(i) + "\t" + QByteArray::number(-100 + i) + "\r\n";
+    SatelliteSelection selection;
+    selection.Choose(QStringLiteral("Satellit 70\t-30"));
+    OpenDialog open(file, selection);
+    QListWidget *list = open.List();
+    EXPECT_EQ(list->currentRow(), 70);
+    EXPECT_TRUE(list->item(70)->isSelected());
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(70))));
 }

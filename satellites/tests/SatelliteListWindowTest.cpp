@@ -10,10 +10,12 @@
 #include "testsupport/CsvRows.h"
 #include "testsupport/MessageRecorder.h"
 #include "platform/Printer.h"
+#include "platform/Scroller.h"
 #include "satellites/SatelliteFile.h"
 #include "satellites/SatelliteLine.h"
 #include "satellites/SatelliteListWindow.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 
 #include <gtest/gtest.h>
@@ -144,4 +146,46 @@ TEST(SatelliteListWindow, SavesAsCsvWithARowForEverySatelliteTheListShows)
     asText.show();
     ASSERT_TRUE(asText.HandleCommand(Cmd::Save));
     EXPECT_EQ(ReadAll("liste.txt"), asText.FileText().toUtf8());
+}
+
+TEST(SatelliteListWindow, OpensAtTheFirstSatelliteThePlaceCanSee)
+{
+    // Longer than a window's page, so that the list can scroll.
+    const QByteArray farAway = QByteArray("Fern\t170\r\n").repeated(40);
+    struct Case
+    {
+        const char *Name;
+        QByteArray File;
+        int FirstLine;
+    };
+    const Case cases[] = {
+        {"Von 180° Ost an",
+         "Fern Ost\t-180\r\n# Kommentar\r\nKeine Zahl\tx\r\nAuch fern\t-150\r\nAstra\t-19.2\r\n" + farAway, 4},
+        {"Erste Zeile sichtbar", "Astra\t-19.2\r\n" + farAway, 0},
+        {"Keiner sichtbar", farAway, 0},
+    };
+    for (const Case &c : cases) {
+        ListDirectory folder;
+        ASSERT_TRUE(folder.Entered());
+        ASSERT_TRUE(WriteAll("SATELLIT.DAT", c.File));
+        ShownList list;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list.window.Pane()->PaneScroller()->YPos(), c.FirstLine) << c.Name;
+        // The lines stay those of the file, in its order.
+        EXPECT_EQ(list.window.Pane()->Lines().size(), c.File.count('\n') + 4) << c.Name;
+    }
+}
+
+TEST(SatelliteListWindow, TheShippedListOpensAtAVisibleSatelliteFromGermany)
+{
+    ListDirectory folder;
+    ASSERT_TRUE(folder.Entered());
+    QFile shipped(QString::fromLocal8Bit(qgetenv("ORTOLAN_SOURCE_DIR")) + QStringLiteral("/data/SATELLIT.DAT"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(WriteAll("SATELLIT.DAT", shipped.readAll()));
+    ShownList list;
+    const int first = list.window.Pane()->PaneScroller()->YPos();
+    ASSERT_GT(first, 0);
+    EXPECT_FALSE(list.window.Pane()->Lines()[first].contains(QStringLiteral("nicht sichtbar")));
+    EXPECT_TRUE(list.window.Pane()->Lines()[first - 1].contains(QStringLiteral("nicht sichtbar")));
 }

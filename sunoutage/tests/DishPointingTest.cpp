@@ -135,9 +135,9 @@ TEST_F(DishPointingCommandTest, TheItemFollowsTheSunOutagesAfterASeparatorWithIt
     QList<int> ids;
     for (QAction *action : satellites->actions())
         ids << (action->isSeparator() ? 0 : action->data().toInt());
-    EXPECT_EQ(ids, QList<int>({Cmd::SatelliteList, 0, Cmd::SatelliteSky, 0, Cmd::SatelliteMap, 0, Cmd::SunOutage, 0,
-                               Cmd::DishPointing}));
-    QAction *item = satellites->actions().last();
+    EXPECT_EQ(ids.mid(0, 9), QList<int>({Cmd::SatelliteList, 0, Cmd::SatelliteSky, 0, Cmd::SatelliteMap, 0,
+                                         Cmd::SunOutage, 0, Cmd::DishPointing}));
+    QAction *item = satellites->actions().at(8);
     EXPECT_EQ(item->text(), QStringLiteral("&Antennenausrichtung..."));
     EXPECT_TRUE(frame.IsCommandEnabled(Cmd::DishPointing));
     emit satellites->hovered(item);

@@ -93,9 +93,9 @@ TEST_F(SunOutageCommandTest, TheItemFollowsTheSatelliteItemsAfterASeparatorWithI
     QList<int> ids;
     for (QAction *action : satellites->actions())
         ids << (action->isSeparator() ? 0 : action->data().toInt());
-    EXPECT_EQ(ids.mid(0, 7),
-              QList<int>({Cmd::SatelliteList, 0, Cmd::SatelliteSky, 0, Cmd::SatelliteMap, 0, Cmd::SunOutage}));
-    QAction *item = satellites->actions()[6];
+    EXPECT_EQ(ids, QList<int>({Cmd::SatelliteList, 0, Cmd::SatelliteSky, 0, Cmd::SatelliteMap, 0, Cmd::SunOutage, 0,
+                               Cmd::DishPointing, 0, Cmd::SatelliteUpdate}));
+    QAction *item = satellites->actions().at(6);
     EXPECT_EQ(item->text(), QStringLiteral("&Sonnenstörungen..."));
     EXPECT_TRUE(item->isEnabled());
     EXPECT_TRUE(frame.Handlers().Has(Cmd::SunOutage));

@@ -44,9 +44,9 @@ QString FileHere()
 // A dialog on the satellite file `contents`, in a folder of its own.
 struct OpenDialog
 {
-    explicit OpenDialog(const QByteArray &contents, SunOutageFields start = {})
+    explicit OpenDialog(const QByteArray &contents, SunOutageFields start = {}, const QString &choiceLine = {})
         : written(folder.Entered() && WriteAll("SATELLIT.DAT", contents)), fields(std::move(start)),
-          dialog(nullptr, nullptr, QString(), FileHere(), fields)
+          choice(Choice(choiceLine)), dialog(nullptr, nullptr, QString(), FileHere(), fields, choice)
     {
         dialog.show();
     }
@@ -57,9 +57,18 @@ struct OpenDialog
         return items.isEmpty() ? QString() : items.first()->text();
     }
 
+    static SatelliteSelection Choice(const QString &line)
+    {
+        SatelliteSelection selection;
+        if (!line.isEmpty())
+            selection.Choose(line);
+        return selection;
+    }
+
     ListDirectory folder;
     bool written;
     SunOutageFields fields;
+    SatelliteSelection choice;
     SunOutageDialog dialog;
 };
 
@@ -89,19 +98,22 @@ TEST(SunOutageDialog, ListsTheSatelliteLinesAndShowsTheDishDefaults)
     EXPECT_TRUE(messages.Seen().isEmpty());
 }
 
-TEST(SunOutageDialog, ChoosesTheSatelliteChosenLastOrElseTheFirst)
+TEST(SunOutageDialog, ChoosesTheCurrentChoiceOrTheSatelliteChosenLastOrElseTheFirst)
 {
     const struct {
         const char *kept;
+        const char *choice; // the program's current satellite choice
         const char *chosen;
     } cases[] = {
-        {"", "Astra 1KR/1L/1M/1N\t-19.2"},
-        {"Hotbird 13B/13C/13E\t-13.0", "Hotbird 13B/13C/13E\t-13.0"},
-        {"Nicht mehr in der Datei\t-7.0", "Astra 1KR/1L/1M/1N\t-19.2"},
+        {"", "", "Astra 1KR/1L/1M/1N\t-19.2"},
+        {"Hotbird 13B/13C/13E\t-13.0", "", "Hotbird 13B/13C/13E\t-13.0"},
+        {"Nicht mehr in der Datei\t-7.0", "", "Astra 1KR/1L/1M/1N\t-19.2"},
+        {"Astra 1KR/1L/1M/1N\t-19.2", "Komma\t19,2", "Komma\t19,2"},
+        {"Hotbird 13B/13C/13E\t-13.0", "Nicht mehr in der Datei\t-7.0", "Hotbird 13B/13C/13E\t-13.0"},
     };
     for (const auto &c : cases) {
-        OpenDialog open(MixedFile, WithYear("2024", c.kept));
-        EXPECT_EQ(open.Chosen(), QString::fromUtf8(c.chosen)) << c.kept;
+        OpenDialog open(MixedFile, WithYear("2024", c.kept), QString::fromUtf8(c.choice));
+        EXPECT_EQ(open.Chosen(), QString::fromUtf8(c.chosen)) << c.kept << " / " << c.choice;
         EXPECT_EQ(open.fields.SatelliteLine, QString::fromUtf8(c.chosen)) << c.kept;
     }
     OpenDialog open(MixedFile, WithYear("2024"));
@@ -221,7 +233,7 @@ TEST(SunOutageDialog, MissingFileIsReportedAndEndsTheDialogAsCancelled)
     ASSERT_TRUE(folder.Entered());
     MessageRecorder messages;
     SunOutageFields fields = WithYear("2024");
-    SunOutageDialog dialog(nullptr, nullptr, QString(), FileHere(), fields);
+    SunOutageDialog dialog(nullptr, nullptr, QString(), FileHere(), fields, SatelliteSelection());
     EXPECT_EQ(dialog.exec(), TemplateDialog::IdCancel);
     ASSERT_EQ(messages.Seen().size(), 1);
     EXPECT_EQ(messages.Seen()[0].Text, "Fehler beim Lesen der Satellitendaten\nSATELLIT.DAT");
@@ -238,7 +250,7 @@ TEST(SunOutageDialog, LabelsMoveTheFocusAndTheStatusLineNamesThePlace)
     StatusWindow status(nullptr, QStringLiteral("Ortolan"));
     SunOutageFields fields = WithYear("2024");
     {
-        SunOutageDialog dialog(nullptr, &status, QStringLiteral("Wien"), FileHere(), fields);
+        SunOutageDialog dialog(nullptr, &status, QStringLiteral("Wien"), FileHere(), fields, SatelliteSelection());
         EXPECT_EQ(status.Text(), QStringLiteral("Sonnenstörungen werden für Wien berechnet"));
         const QList<QLabel *> labels = dialog.findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
         ASSERT_EQ(labels.size(), 4);

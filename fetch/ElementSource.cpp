@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fetch/ElementSource.h"
+
+#include "fetch/ElementDownload.h"
+#include "fetch/ListFileWriter.h"
+#include "profile/OutsideFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+
+#include <memory>
+
+namespace ElementSource
+{
+
+bool IsAddress(const std::string &fileOrAddress)
+{
+    return fileOrAddress.find("://") != std::string::npos;
+}
+
+Text ReadFile(const std::string &path)
+{
+    const QString name = QString::fromStdString(path);
+    QByteArray bytes;
+    const OutsideFileStatus status = ReadOutsideFile(name, ElementDownload::MaximumSize, bytes);
+    QString reason;
+    switch (status) {
+    case OutsideFileStatus::Read:
+        return {true, bytes.toStdString(), {}};
+    case OutsideFileStatus::Missing:
+        reason = QStringLiteral("Die Datei gibt es nicht.");
+        break;
+    case OutsideFileStatus::Refused:
+        reason = QStringLiteral("Sie ist keine gewöhnliche Datei oder größer als 5 MiB.");
+        break;
+    case OutsideFileStatus::Failed:
+        reason = QStringLiteral("Sie lässt sich nicht lesen.");
+        break;
+    }
+    const QString message = QStringLiteral("Die Bahnelemente konnten nicht aus\n%1\ngelesen werden: %2")
+                                .arg(QDir::toNativeSeparators(name), reason);
+    return {false, {}, message.toStdString()};
+}
+
+Text Download(const std::string &address)
+{
+    std::unique_ptr<QCoreApplication> application;
+    static int argumentCount = 1;
+    static char programName[] = "kosmo";
+    static char *arguments[] = {programName, nullptr};
+    if (!QCoreApplication::instance())
+        application = std::make_unique<QCoreApplication>(argumentCount, arguments);
+    Text text;
+    QEventLoop loop;
+    ElementDownload download;
+    QObject::connect(&download, &ElementDownload::Finished, &loop, [&](const QByteArray &bytes) {
+        text = {true, bytes.toStdString(), {}};
+        loop.quit();
+    });
+    QObject::connect(&download, &ElementDownload::Failed, &loop, [&](const QString &message) {
+        text = {false, {}, message.toStdString()};
+        loop.quit();
+    });
+    download.Start(QUrl(QString::fromStdString(address)));
+    loop.exec();
+    return text;
+}
+
+Text Fetch(const std::string &fileOrAddress)
+{
+    return IsAddress(fileOrAddress) ? Download(fileOrAddress) : ReadFile(fileOrAddress);
+}
+
+bool ReplaceList(const std::string &path, const std::string &text, const std::string &previous,
+                 const std::string &backup, std::string &message)
+{
+    QString reason;
+    const bool written = ListFileWriter::Replace(QString::fromStdString(path), QByteArray::fromStdString(text),
+                                                 QString::fromStdString(previous), QString::fromStdString(backup),
+                                                 reason);
+    message = reason.toStdString();
+    return written;
+}
+
+}

@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dish/SatelliteListUpdate.h"
+
+#include <QByteArray>
+#include <QString>
+
+// A new satellite list from element sets, written in place of the list in
+// use: the update of "Satellitenliste aktualisieren...".
+namespace SatelliteListRenewal
+{
+// Where the list is read, written and backed up.
+struct Places
+{
+    QString ReadFrom; // the list in use; empty when there is none
+    QString Target;   // where the new list goes
+    QString Backup;   // SATELLIT.BAK beside the target, receiving the list in use
+};
+
+// Installed (`userFolder` not empty) the list goes to the user's data
+// folder, else over the file that was read (or SATELLIT.DAT in the current
+// directory when none was found); never into the shipped folder.
+Places PlacesFor(const QString &readFrom, const QString &userFolder);
+
+struct Result
+{
+    bool Written = false;
+    QString Message; // German: why nothing was written
+    SatelliteListSummary Summary;
+};
+
+// Reads the element sets of `elementText` (from `source`, named in a
+// message), computes the list at `julianDate` (UTC) and writes it; text
+// without a single element set writes nothing.
+Result Renew(const QByteArray &elementText, const QString &source, const Places &places, double julianDate);
+
+// The Julian date (UTC) of the present moment.
+double JulianDateNow();
+
+// The summary's message text: the list written, then the counts.
+QString SummaryMessage(const Places &places, const SatelliteListSummary &summary);
+}
