@@ -46,10 +46,12 @@ Text ReadFile(const std::string &path)
 
 Text Download(const std::string &address)
 {
+    // A command-line caller has no application object: one lives for the
+    // download, and its arguments outlive it.
+    int argumentCount = 1;
+    char programName[] = "kosmo";
+    char *arguments[] = {programName, nullptr};
     std::unique_ptr<QCoreApplication> application;
-    static int argumentCount = 1;
-    static char programName[] = "kosmo";
-    static char *arguments[] = {programName, nullptr};
     if (!QCoreApplication::instance())
         application = std::make_unique<QCoreApplication>(argumentCount, arguments);
     Text text;

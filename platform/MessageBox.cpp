@@ -7,11 +7,10 @@
 
 namespace
 {
-MessageHandler &Handler()
-{
-    static MessageHandler handler;
-    return handler;
-}
+// The request a box of ShowMessage was made for, and the answer given to it
+// without a click, kept on the box itself.
+const char *const ButtonsProperty = "ortolanMessageButtons";
+const char *const AnswerProperty = "ortolanMessageAnswer";
 
 QMessageBox::Icon BoxIcon(MessageIcon icon)
 {
@@ -97,22 +96,39 @@ MessageAnswer Answer(MessageButtons buttons, QMessageBox::ButtonRole role)
 MessageAnswer ShowMessage(QWidget *owner, const QString &text, const QString &caption,
                           MessageButtons buttons, MessageIcon icon)
 {
-    const MessageRequest request{owner, text, caption, buttons, icon};
-    if (Handler())
-        return Handler()(request);
     QMessageBox box(BoxIcon(icon), caption, text, QMessageBox::NoButton, owner);
+    box.setProperty(ButtonsProperty, int(buttons));
     AddButtons(box, buttons);
     AnswerRequired answerRequired;
     if (buttons == MessageButtons::YesNo)
         box.installEventFilter(&answerRequired);
     box.exec();
+    const QVariant given = box.property(AnswerProperty);
+    if (given.isValid())
+        return MessageAnswer(given.toInt());
     QAbstractButton *clicked = box.clickedButton();
     return Answer(buttons, clicked ? box.buttonRole(clicked) : QMessageBox::RejectRole);
 }
 
-MessageHandler SetMessageHandler(MessageHandler handler)
+std::optional<MessageRequest> MessageRequestOf(const QMessageBox &box)
 {
-    MessageHandler previous = std::move(Handler());
-    Handler() = std::move(handler);
-    return previous;
+    const QVariant buttons = box.property(ButtonsProperty);
+    if (!buttons.isValid())
+        return std::nullopt;
+    MessageIcon icon = MessageIcon::None;
+    for (MessageIcon kind : {MessageIcon::Stop, MessageIcon::Information, MessageIcon::Exclamation,
+                             MessageIcon::Question})
+        if (BoxIcon(kind) == box.icon())
+            icon = kind;
+    return MessageRequest{box.parentWidget(), box.text(), box.windowTitle(), MessageButtons(buttons.toInt()), icon};
+}
+
+bool AnswerMessageBox(QMessageBox &box, MessageAnswer answer)
+{
+    if (box.property(AnswerProperty).isValid())
+        return false;
+    box.setProperty(AnswerProperty, int(answer));
+    // Ends the box's own loop once it runs; a YesNo box ignores closing.
+    QMetaObject::invokeMethod(&box, [&box] { box.done(0); }, Qt::QueuedConnection);
+    return true;
 }

@@ -4,13 +4,14 @@
 
 #include <QString>
 
-#include <functional>
+#include <optional>
 
 class QWidget;
 
 // The program's message boxes: a text, a caption, a set of buttons and an
 // icon, as the platform's message box took them. Every box of the program is
-// shown through ShowMessage, so that tests can answer them without a person.
+// shown through ShowMessage, so that tests can answer them without a person
+// (see MessageRequestOf and AnswerMessageBox).
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class MessageIcon { None, Stop, Information, Exclamation, Question };
 enum class MessageAnswer { Ok, Cancel, Yes, No, Retry };
@@ -29,7 +30,12 @@ MessageAnswer ShowMessage(QWidget *owner, const QString &text, const QString &ca
                           MessageButtons buttons = MessageButtons::Ok,
                           MessageIcon icon = MessageIcon::None);
 
-// Replaces the modal box by `handler` (an empty one restores the box) and
-// gives back the handler that was set before.
-using MessageHandler = std::function<MessageAnswer(const MessageRequest &)>;
-MessageHandler SetMessageHandler(MessageHandler handler);
+class QMessageBox;
+
+// What a box that ShowMessage shows was asked for; empty for any other box.
+std::optional<MessageRequest> MessageRequestOf(const QMessageBox &box);
+
+// Ends a box that ShowMessage shows, as if the person had given `answer`:
+// ShowMessage then returns `answer` (whatever buttons the box has). False
+// when the box was answered so already.
+bool AnswerMessageBox(QMessageBox &box, MessageAnswer answer);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/MessageBox.h"
+#include "testsupport/MessageAnswerer.h"
 
 #include <QStringList>
 #include <QVector>
@@ -13,13 +14,12 @@ class MessageRecorder
 {
 public:
     explicit MessageRecorder(MessageAnswer answer = MessageAnswer::Ok)
+        : Answerer([this, answer](const MessageRequest &request) {
+              Requests.append(request);
+              return answer;
+          })
     {
-        Previous = SetMessageHandler([this, answer](const MessageRequest &request) {
-            Requests.append(request);
-            return answer;
-        });
     }
-    ~MessageRecorder() { SetMessageHandler(Previous); }
     MessageRecorder(const MessageRecorder &) = delete;
     MessageRecorder &operator=(const MessageRecorder &) = delete;
 
@@ -34,5 +34,5 @@ public:
 
 private:
     QVector<MessageRequest> Requests;
-    MessageHandler Previous;
+    MessageAnswerer Answerer;
 };

@@ -11,16 +11,11 @@ void ShellTest::SetUp()
 {
     State.Paths = ProgramPathsFor(Folder.filePath(QStringLiteral("ortolanx")), Folder.path());
     State.Paths.HelpFile = QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.html");
-    Previous = SetMessageHandler([this](const MessageRequest &request) {
-        Messages.push_back(request);
-        return Answer;
-    });
 }
 
 void ShellTest::TearDown()
 {
     State.Help.Show(HelpCommand::Quit);
-    SetMessageHandler(Previous);
 }
 
 void ShellTest::WriteSettings(const QByteArray &bytes)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/ProgramState.h"
+#include "testsupport/MessageAnswerer.h"
 #include "platform/MessageBox.h"
 
 #include <QSize>
@@ -41,5 +42,8 @@ protected:
     MessageAnswer Answer = MessageAnswer::Ok;
 
 private:
-    MessageHandler Previous;
+    MessageAnswerer Answerer{[this](const MessageRequest &request) {
+        Messages.push_back(request);
+        return Answer;
+    }};
 };

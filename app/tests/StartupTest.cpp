@@ -136,7 +136,7 @@ TEST_F(Startup, ARefusedFatalErrorEndsAtOnceWithItsCodeAndSavesNothing)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto run = [this] {
-        SetMessageHandler([](const MessageRequest &request) {
+        MessageAnswerer refuse([](const MessageRequest &request) {
             std::fprintf(stderr, "[%s|%s]\n", qPrintable(request.Caption), qPrintable(request.Text));
             return MessageAnswer::No;
         });
