@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Ortolan developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sources the bash completion of kosmo and completes words as a user's Tab
-# would: the command, options, the choices of --twilight and --kind, and
-# nothing after an option that takes a value.
+# would: the command, options, the choices of --twilight and --kind, files
+# after --from and --out, and nothing after an option that takes a value.
 # Usage: completion.sh COMPLETION_FILE
 set -u
 # shellcheck source=/dev/null
@@ -24,15 +24,21 @@ expect() {
     fi
 }
 
-expect "kosmo " "list sun moon sat skew outage"
-expect "kosmo s" "sun sat skew"
+expect "kosmo " "list sun moon sat skew outage point planets sat-update"
+expect "kosmo s" "sun sat skew sat-update"
+expect "kosmo p" "point planets"
 expect "kosmo ou" "outage"
 expect "kosmo x" ""
 expect "kosmo list --t" "--time --twilight"
 expect "kosmo outage --lat 48.2 --d" "--date --days --diameter"
-expect "kosmo -" "--lat --lon --zone --date --time --days --twilight --kind --sat --name --year --diameter --frequency --csv --help"
+expect "kosmo -" "--lat --lon --zone --date --time --days --twilight --kind --sat --name --year --diameter --frequency --offset --from --out --csv --help"
 expect "kosmo list --twilight " "0 1 2 3"
 expect "kosmo sun --kind 2" "2"
 expect "kosmo sat --sat " ""
-expect "kosmo list --csv " "--lat --lon --zone --date --time --days --twilight --kind --sat --name --year --diameter --frequency --csv --help"
+expect "kosmo point --offset " ""
+folder=$(mktemp -d)
+touch "$folder/geo.tle"
+expect "kosmo sat-update --from $folder/geo." "$folder/geo.tle"
+rm -r "$folder"
+expect "kosmo list --csv " "--lat --lon --zone --date --time --days --twilight --kind --sat --name --year --diameter --frequency --offset --from --out --csv --help"
 exit $failed
