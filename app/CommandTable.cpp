@@ -53,6 +53,7 @@ constexpr std::array Table = {
     CommandFacts{Cmd::MinimizeAll, u"Alle offenen Fenster auf Symbolgröße verkleinern", true, NeedsChild},
     CommandFacts{Cmd::RestoreAll, u"Alle auf Symbolgröße verkleinerten Fenster wiederherstellen", true,
                  NeedsChild},
+    CommandFacts{Cmd::MoreWindows, u"Alle geöffneten Fenster auflisten und eines davon aktivieren", true, NeedsChild},
     CommandFacts{Cmd::HelpIndex, u"Hier erreichen Sie den Hilfe-Index von Ortolan", true, Always},
     CommandFacts{Cmd::HelpOnHelp, u"Bedienungsanleitung für das Hilfesystem aufrufen", true, Always},
     CommandFacts{Cmd::About, u"Programm- und Systeminformation", true, Always},

@@ -433,7 +433,7 @@ void MainFrame::NoteSettingsSaved(bool saved)
 void MainFrame::ShowMenuHint(QAction *action)
 {
     const int id = action->data().toInt();
-    if (id >= Cmd::FirstWindowEntry && id <= Cmd::LastWindowEntry)
+    if (id >= Cmd::FirstWindowEntry && id <= Cmd::LastWindowEntry && id != Cmd::MoreWindows)
         Status->SetStatusText(QStringLiteral("Kein Hilfetext für dieses Fenster"));
     else if (id != 0)
         Status->SetStatusText(LoadString(id).left(MaxHintLength));

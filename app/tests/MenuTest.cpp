@@ -292,6 +292,8 @@ TEST_F(Menus, TenWindowsOrMoreAreReachedThroughMoreWindows)
     ASSERT_NE(more, nullptr);
     EXPECT_EQ(more->text(), QStringLiteral("&Weitere Fenster..."));
     EXPECT_EQ(menu->actions().last(), more);
+    emit menu->hovered(more);
+    EXPECT_EQ(Frame->StatusLine()->Text(), QStringLiteral("Alle geöffneten Fenster auflisten und eines davon aktivieren"));
     menu->hide();
     QStringList listed;
     QTimer::singleShot(0, [&listed] {
