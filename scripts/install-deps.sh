@@ -9,7 +9,7 @@ packages="build-essential cmake pkg-config qt6-base-dev libgtest-dev
 libbenchmark-dev zlib1g-dev fonts-liberation2 poppler-utils qt6-translations-l10n
 faketime clang libclang-rt-14-dev python3 desktop-file-utils appstream
 libgeographiclib-dev nodejs npm liberfa-dev python3-ephem
-python3-sgp4"
+python3-sgp4 qt6-tools-dev qt6-l10n-tools"
 # The licence check (reuse lint) and the packages that packaging_install
 # builds with cpack and installs into a scratch root.
 packages="$packages reuse dpkg-dev file"
