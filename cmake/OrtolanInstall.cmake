@@ -3,7 +3,8 @@
 # Installation like any Linux program (`cmake --install`, and the Debian
 # package of cmake/OrtolanPackage.cmake): the programs in bin/, the engine
 # with its header, pkg-config file and CMake package for other programs, the
-# data files and the help book in share/ortolan/, and the desktop entry,
+# data files and the help books (German in share/ortolan/help/, English in
+# share/ortolan/help/en/), and the desktop entry,
 # AppStream metadata, icons and manual pages where the desktop finds them.
 # The folders are those of GNUInstallDirs. Every rule belongs to one of the
 # three packages: libkosmolib1 (the shared engine), libkosmolib-dev (what a
@@ -66,7 +67,9 @@ install(CODE "
 install(FILES ${CMAKE_BINARY_DIR}/kosmolib.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
   COMPONENT libkosmolib-dev)
 
-# What the program reads: the data files and the help book.
+# What the program reads: the data files and the help books, the German one
+# in help/ and the English one in help/en/ (the folder is copied with its
+# subfolder).
 foreach(name WORLD.BMP STAEDTE.DAT SATELLIT.DAT wmm2025.wmm wmm2025.wmm.cof)
   if(EXISTS ${CMAKE_SOURCE_DIR}/data/${name})
     install(FILES ${CMAKE_SOURCE_DIR}/data/${name} DESTINATION ${ORTOLAN_INSTALL_DATADIR})
