@@ -515,13 +515,13 @@ QList<int> ContextNumbers(const QString &table)
 }
 } // namespace
 
-class HelpBook : public ::testing::TestWithParam<const char *>
+class HelpBookPages : public ::testing::TestWithParam<const char *>
 {
 };
 
 // Every command of the menu and every dialog of the shell has its own topic,
 // and every line of the book's table leads to a page and anchor that exist.
-TEST_P(HelpBook, EveryContextLeadsToAnExistingTopic)
+TEST_P(HelpBookPages, EveryContextLeadsToAnExistingTopic)
 {
     const QDir book = HelpBookFolder(GetParam());
     const QString text = ReadHelpFile(book, QStringLiteral("kontexte.txt"));
@@ -552,7 +552,7 @@ TEST_P(HelpBook, EveryContextLeadsToAnExistingTopic)
 
 // Every link of a page leads to a page of the same book and, with an anchor,
 // to an anchor that exists there.
-TEST_P(HelpBook, EveryLinkLeadsToAnExistingTopic)
+TEST_P(HelpBookPages, EveryLinkLeadsToAnExistingTopic)
 {
     const QDir book = HelpBookFolder(GetParam());
     const QStringList pages = book.entryList({QStringLiteral("*.html")}, QDir::Files);
@@ -566,14 +566,15 @@ TEST_P(HelpBook, EveryLinkLeadsToAnExistingTopic)
             const QString anchor = link.section(QLatin1Char('#'), 1);
             ASSERT_TRUE(linked.isEmpty() || book.exists(linked)) << qPrintable(page + QLatin1String(": ") + link);
             const QStringList there = PageTargets(ReadHelpFile(book, linked.isEmpty() ? page : linked));
-            if (!anchor.isEmpty())
+            if (!anchor.isEmpty()) {
                 EXPECT_TRUE(there.contains(QStringLiteral("id=") + anchor) || there.contains(QStringLiteral("name=") + anchor))
                     << qPrintable(page + QLatin1String(": ") + link);
+            }
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Books, HelpBook, ::testing::Values("help", "help/en"),
+INSTANTIATE_TEST_SUITE_P(Books, HelpBookPages, ::testing::Values("help", "help/en"),
                          [](const ::testing::TestParamInfo<const char *> &info) {
                              return std::string(info.index == 0 ? "German" : "English");
                          });
