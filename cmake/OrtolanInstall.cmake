@@ -3,7 +3,8 @@
 # Installation like any Linux program (`cmake --install`, and the Debian
 # package of cmake/OrtolanPackage.cmake): the programs in bin/, the engine
 # with its header, pkg-config file and CMake package for other programs, the
-# data files and the help book in share/ortolan/, and the desktop entry,
+# data files and the help books (German in share/ortolan/help/, English in
+# share/ortolan/help/en/), and the desktop entry,
 # AppStream metadata, icons and manual pages where the desktop finds them.
 # The folders are those of GNUInstallDirs. Every rule belongs to one of the
 # three packages: libkosmolib1 (the shared engine), libkosmolib-dev (what a
@@ -66,7 +67,9 @@ install(CODE "
 install(FILES ${CMAKE_BINARY_DIR}/kosmolib.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
   COMPONENT libkosmolib-dev)
 
-# What the program reads: the data files and the help book.
+# What the program reads: the data files and the help books, the German one
+# in help/ and the English one in help/en/ (the folder is copied with its
+# subfolder).
 foreach(name WORLD.BMP STAEDTE.DAT SATELLIT.DAT wmm2025.wmm wmm2025.wmm.cof)
   if(EXISTS ${CMAKE_SOURCE_DIR}/data/${name})
     install(FILES ${CMAKE_SOURCE_DIR}/data/${name} DESTINATION ${ORTOLAN_INSTALL_DATADIR})
@@ -80,22 +83,36 @@ install(FILES ${ORTOLAN_PACKAGING_DIR}/${ORTOLAN_APP_ID}.desktop DESTINATION ${C
 install(FILES ${ORTOLAN_PACKAGING_DIR}/${ORTOLAN_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/shell/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
-# Manual pages, compressed as the system keeps them. The program's page
+# Manual pages, compressed as the system keeps them: the English ones in
+# man1, the German ones (from packaging/de) in de/man1. The program's page
 # names the folders of this install prefix.
 set(ORTOLAN_FULL_DATADIR ${CMAKE_INSTALL_FULL_DATADIR}/ortolan)
-configure_file(${ORTOLAN_PACKAGING_DIR}/ortolanx.1.in ${CMAKE_BINARY_DIR}/man/ortolanx.1 @ONLY)
-configure_file(${ORTOLAN_PACKAGING_DIR}/kosmo.1 ${CMAKE_BINARY_DIR}/man/kosmo.1 COPYONLY)
 set(ortolan_man_pages)
-foreach(page ortolanx.1 kosmo.1)
-  set(compressed ${CMAKE_BINARY_DIR}/man/${page}.gz)
-  add_custom_command(OUTPUT ${compressed}
-    COMMAND gzip -9 -n -c ${CMAKE_BINARY_DIR}/man/${page} > ${compressed}
-    DEPENDS ${CMAKE_BINARY_DIR}/man/${page}
-    VERBATIM)
-  list(APPEND ortolan_man_pages ${compressed})
+foreach(language en de)
+  if(language STREQUAL "en")
+    set(pages_source ${ORTOLAN_PACKAGING_DIR})
+    set(pages_build ${CMAKE_BINARY_DIR}/man)
+    set(pages_destination ${CMAKE_INSTALL_MANDIR}/man1)
+  else()
+    set(pages_source ${ORTOLAN_PACKAGING_DIR}/${language})
+    set(pages_build ${CMAKE_BINARY_DIR}/man/${language})
+    set(pages_destination ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+  endif()
+  configure_file(${pages_source}/ortolanx.1.in ${pages_build}/ortolanx.1 @ONLY)
+  configure_file(${pages_source}/kosmo.1 ${pages_build}/kosmo.1 COPYONLY)
+  set(language_pages)
+  foreach(page ortolanx.1 kosmo.1)
+    set(compressed ${pages_build}/${page}.gz)
+    add_custom_command(OUTPUT ${compressed}
+      COMMAND gzip -9 -n -c ${pages_build}/${page} > ${compressed}
+      DEPENDS ${pages_build}/${page}
+      VERBATIM)
+    list(APPEND language_pages ${compressed})
+  endforeach()
+  install(FILES ${language_pages} DESTINATION ${pages_destination})
+  list(APPEND ortolan_man_pages ${language_pages})
 endforeach()
 add_custom_target(ortolan_man_pages ALL DEPENDS ${ortolan_man_pages})
-install(FILES ${ortolan_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # Tab completion of kosmo's commands and options, where bash-completion
 # loads it when kosmo is first completed.

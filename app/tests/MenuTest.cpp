@@ -473,14 +473,59 @@ TEST(HelpContextTable, OnlyARegularFileOfSaneSizeIsLoaded)
     EXPECT_FALSE(writer.Finish()) << "waited for a writer";
 }
 
+// The books beside the program: the German one in help/, the English one in
+// help/en/. Both take the same context numbers to the same pages and anchors.
+namespace
+{
+QDir HelpBookFolder(const char *folder)
+{
+    return QDir(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QString::fromLatin1(folder));
+}
+
+QString ReadHelpFile(const QDir &book, const QString &name)
+{
+    QFile file(book.filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// The ids, anchor names and link targets of a page, in page order, as
+// "id=…", "name=…" and "href=…".
+QStringList PageTargets(const QString &html)
+{
+    static const QRegularExpression target(QStringLiteral("\\b(id|name|href)=\"([^\"]*)\""));
+    QStringList found;
+    for (const QRegularExpressionMatch &match : target.globalMatch(html))
+        found << match.captured(1) + QLatin1Char('=') + match.captured(2);
+    return found;
+}
+
+// The context numbers of a table's lines.
+QList<int> ContextNumbers(const QString &table)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*(\\d+)\\s"));
+    QList<int> numbers;
+    for (const QString &line : table.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = number.match(line);
+        if (match.hasMatch())
+            numbers << match.captured(1).toInt();
+    }
+    return numbers;
+}
+} // namespace
+
+class HelpBookPages : public ::testing::TestWithParam<const char *>
+{
+};
+
 // Every command of the menu and every dialog of the shell has its own topic,
 // and every line of the book's table leads to a page and anchor that exist.
-TEST(HelpBook, EveryContextLeadsToAnExistingTopic)
+TEST_P(HelpBookPages, EveryContextLeadsToAnExistingTopic)
 {
-    const QDir book(QCoreApplication::applicationDirPath() + QStringLiteral("/help"));
-    QFile tableFile(book.filePath(QStringLiteral("kontexte.txt")));
-    ASSERT_TRUE(tableFile.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(tableFile.readAll());
+    const QDir book = HelpBookFolder(GetParam());
+    const QString text = ReadHelpFile(book, QStringLiteral("kontexte.txt"));
+    ASSERT_FALSE(text.isEmpty());
     const HelpContextTable table = HelpContextTable::Parse(text);
 
     QList<int> contexts = {OptionsDialog::HelpContextId};
@@ -491,23 +536,71 @@ TEST(HelpBook, EveryContextLeadsToAnExistingTopic)
     for (int context : contexts)
         EXPECT_FALSE(table.Target(context).isEmpty()) << context;
 
-    static const QRegularExpression number(QStringLiteral("^\\s*(\\d+)\\s"));
-    for (const QString &line : text.split(QLatin1Char('\n'))) {
-        const QRegularExpressionMatch match = number.match(line);
-        if (!match.hasMatch())
-            continue;
-        const QString target = table.Target(match.captured(1).toInt());
+    for (int context : ContextNumbers(text)) {
+        const QString target = table.Target(context);
         const QString page = target.section(QLatin1Char('#'), 0, 0);
         const QString anchor = target.section(QLatin1Char('#'), 1);
-        QFile pageFile(book.filePath(page));
-        ASSERT_TRUE(pageFile.open(QIODevice::ReadOnly)) << qPrintable(line);
-        const QString html = QString::fromUtf8(pageFile.readAll());
+        const QString html = ReadHelpFile(book, page);
+        ASSERT_FALSE(html.isEmpty()) << context;
         if (!anchor.isEmpty()) {
             EXPECT_TRUE(html.contains(QStringLiteral("id=\"%1\"").arg(anchor))
                         || html.contains(QStringLiteral("name=\"%1\"").arg(anchor)))
-                << qPrintable(line);
+                << context;
         }
     }
+}
+
+// Every link of a page leads to a page of the same book and, with an anchor,
+// to an anchor that exists there.
+TEST_P(HelpBookPages, EveryLinkLeadsToAnExistingTopic)
+{
+    const QDir book = HelpBookFolder(GetParam());
+    const QStringList pages = book.entryList({QStringLiteral("*.html")}, QDir::Files);
+    ASSERT_FALSE(pages.isEmpty());
+    for (const QString &page : pages) {
+        for (const QString &found : PageTargets(ReadHelpFile(book, page))) {
+            if (!found.startsWith(QLatin1String("href=")))
+                continue;
+            const QString link = found.mid(5);
+            const QString linked = link.section(QLatin1Char('#'), 0, 0);
+            const QString anchor = link.section(QLatin1Char('#'), 1);
+            ASSERT_TRUE(linked.isEmpty() || book.exists(linked)) << qPrintable(page + QLatin1String(": ") + link);
+            const QStringList there = PageTargets(ReadHelpFile(book, linked.isEmpty() ? page : linked));
+            if (!anchor.isEmpty()) {
+                EXPECT_TRUE(there.contains(QStringLiteral("id=") + anchor) || there.contains(QStringLiteral("name=") + anchor))
+                    << qPrintable(page + QLatin1String(": ") + link);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, HelpBookPages, ::testing::Values("help", "help/en"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return std::string(info.index == 0 ? "German" : "English");
+                         });
+
+// The English book is the German one translated: the same files, every page
+// in English with the same anchors and links in the same order, and a
+// context table that takes every number to the same page and anchor.
+TEST(HelpBooks, TheEnglishBookHasThePagesAnchorsAndContextsOfTheGermanOne)
+{
+    const QDir german = HelpBookFolder("help");
+    const QDir english = HelpBookFolder("help/en");
+    const QStringList files = german.entryList(QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    EXPECT_EQ(english.entryList(QDir::Files), files);
+    for (const QString &page : german.entryList({QStringLiteral("*.html")}, QDir::Files)) {
+        const QString html = ReadHelpFile(english, page);
+        EXPECT_TRUE(html.contains(QLatin1String("<html lang=\"en\">"))) << qPrintable(page);
+        EXPECT_EQ(PageTargets(html), PageTargets(ReadHelpFile(german, page))) << qPrintable(page);
+    }
+    const QString germanText = ReadHelpFile(german, QStringLiteral("kontexte.txt"));
+    const QString englishText = ReadHelpFile(english, QStringLiteral("kontexte.txt"));
+    EXPECT_EQ(ContextNumbers(englishText), ContextNumbers(germanText));
+    const HelpContextTable germanTable = HelpContextTable::Parse(germanText);
+    const HelpContextTable englishTable = HelpContextTable::Parse(englishText);
+    for (int context : ContextNumbers(germanText))
+        EXPECT_EQ(englishTable.Target(context), germanTable.Target(context)) << context;
 }
 
 TEST_F(Menus, CommandsGoToTheActiveWindowFirst)

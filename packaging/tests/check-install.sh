@@ -55,6 +55,7 @@ echo "== file list"
         share/doc/libkosmolib1/changelog.gz share/doc/libkosmolib1/copyright \
         share/doc/ortolan/changelog.gz share/doc/ortolan/copyright \
         share/man/man1/kosmo.1.gz share/man/man1/ortolanx.1.gz \
+        share/man/de/man1/kosmo.1.gz share/man/de/man1/ortolanx.1.gz \
         share/metainfo/org.ortolan.Ortolan.metainfo.xml
     for size in 16 22 24 32 48 64 128 256; do
         echo "share/icons/hicolor/${size}x$size/apps/org.ortolan.Ortolan.png"
@@ -66,9 +67,11 @@ echo "== file list"
 } | LC_ALL=C sort >"$work/expected"
 [ -z "$(find "$root" \( -type f -o -type l \) ! -path "$tree/*")" ] || fail "files outside the prefix $prefix"
 datadir=$prefix/share
-gzip -dc "$tree/share/man/man1/ortolanx.1.gz" | grep -q "^\.I $datadir/ortolan/help/\$" ||
-    fail "ortolanx.1 does not name the help book in $datadir/ortolan"
-! gzip -dc "$tree/share/man/man1/ortolanx.1.gz" | grep -q "@" || fail "ortolanx.1 keeps a placeholder"
+for page in man/man1/ortolanx.1.gz man/de/man1/ortolanx.1.gz; do
+    gzip -dc "$tree/share/$page" | grep -q "^\.I $datadir/ortolan/help/\$" ||
+        fail "$page does not name the help book in $datadir/ortolan"
+    ! gzip -dc "$tree/share/$page" | grep -q "@" || fail "$page keeps a placeholder"
+done
 # The window class of ortolanx under X11 is its application name.
 grep -qx "StartupWMClass=Ortolan" "$tree/share/applications/org.ortolan.Ortolan.desktop" ||
     fail "the desktop entry names no StartupWMClass=Ortolan"
