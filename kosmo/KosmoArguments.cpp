@@ -5,6 +5,7 @@
 #include "dish/DishBeam.h"
 #include "dish/DishPointing.h"
 #include "dish/StrictNumber.h"
+#include "kosmo/Phrase.h"
 #include "kosmolib.h"
 
 #include <cctype>
@@ -145,6 +146,8 @@ bool ReadOption(const char *option, const char *value, KosmoArguments &arguments
         return ReadNumberIn(value, DishBeam::MinimumFrequency, DishBeam::MaximumFrequency, arguments.Frequency);
     if (std::strcmp(option, "--offset") == 0)
         return ReadNumberIn(value, 0, DishPointingRequest::MaximumOffset, arguments.Offset);
+    if (std::strcmp(option, "--language") == 0)
+        return LanguageNamed(value).has_value();
     return false;
 }
 
@@ -152,6 +155,20 @@ bool HasCsvForm(const std::string &command)
 {
     return command == "list" || command == "sat" || command == "outage" || command == "point" ||
            command == "planets";
+}
+
+// The language of the last valid --language, else of the environment, so
+// that even a message about an option before it is in that language.
+InterfaceLanguage ChosenLanguage(int argc, char **argv, const std::function<const char *(const char *)> &variable)
+{
+    std::optional<InterfaceLanguage> chosen;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--language") == 0) {
+            if (const std::optional<InterfaceLanguage> language = LanguageNamed(argv[i + 1]))
+                chosen = language;
+        }
+    }
+    return chosen.value_or(LanguageOfEnvironment(variable));
 }
 
 void SetToday(KosmoArguments &arguments)
@@ -166,11 +183,14 @@ void SetToday(KosmoArguments &arguments)
 
 }
 
-bool ParseKosmoArguments(int argc, char **argv, KosmoArguments &arguments)
+bool ParseKosmoArguments(int argc, char **argv, const std::function<const char *(const char *)> &variable,
+                         KosmoArguments &arguments)
 {
     SetToday(arguments);
+    arguments.Language = ChosenLanguage(argc, argv, variable);
+    const InterfaceLanguage language = arguments.Language;
     int i = 1;
-    if (argc > 1 && !IsFlag(argv[1]))
+    if (argc > 1 && argv[1][0] != '-')
         arguments.Command = argv[i++];
     for (; i < argc; ++i) {
         const char *option = argv[i];
@@ -179,97 +199,35 @@ bool ParseKosmoArguments(int argc, char **argv, KosmoArguments &arguments)
             continue;
         }
         if (i + 1 >= argc) {
-            std::fprintf(stderr, "kosmo: option without a value: %s\n", option);
+            std::fprintf(stderr, Phrase(language, "kosmo: Option ohne Wert: %s\n", "kosmo: option without a value: %s\n"),
+                         option);
             return false;
         }
         const char *value = argv[++i];
         if (!ReadOption(option, value, arguments)) {
-            std::fprintf(stderr, "kosmo: bad option or value: %s %s\n", option, value);
+            std::fprintf(stderr,
+                         Phrase(language, "kosmo: unbekannte Option oder ungültiger Wert: %s %s\n",
+                                "kosmo: bad option or value: %s %s\n"),
+                         option, value);
             return false;
         }
     }
     if (arguments.Help)
         return true;
     if (arguments.Command.empty()) {
-        std::fputs("kosmo: no command given\n", stderr);
+        std::fputs(Phrase(language, "kosmo: kein Befehl angegeben\n", "kosmo: no command given\n"), stderr);
         return false;
     }
     if (arguments.Command == "sat-update" && arguments.From.empty()) {
-        std::fputs("kosmo: sat-update needs --from FILE_OR_URL\n", stderr);
+        std::fputs(Phrase(language, "kosmo: sat-update braucht --from DATEI_ODER_ADRESSE\n",
+                          "kosmo: sat-update needs --from FILE_OR_URL\n"),
+                   stderr);
         return false;
     }
     if (arguments.Csv && !HasCsvForm(arguments.Command)) {
-        std::fprintf(stderr, "kosmo: %s has no CSV output\n", arguments.Command.c_str());
+        std::fprintf(stderr, Phrase(language, "kosmo: %s hat keine CSV-Ausgabe\n", "kosmo: %s has no CSV output\n"),
+                     arguments.Command.c_str());
         return false;
     }
     return true;
-}
-
-const char *KosmoUsage()
-{
-    return "usage: kosmo list|sun|moon|sat|skew|outage|point|planets [--lat DEG] [--lon DEG (west positive)]\n"
-           "             [--zone H] [--date D.M.YYYY] [--time HH:MM] [--days N] [--twilight 0..3]\n"
-           "             [--kind 0..3] [--sat DEG (west positive)] [--name TEXT] [--year YYYY]\n"
-           "             [--diameter CM] [--frequency GHZ] [--offset DEG] [--csv]\n"
-           "       kosmo sat-update --from FILE_OR_URL [--out FILE] [--date D.M.YYYY --time HH:MM]\n"
-           "       kosmo --help\n";
-}
-
-const char *KosmoHelp()
-{
-    return "kosmo: the astronomy engine on the command line.\n"
-           "\n"
-           "Commands:\n"
-           "  list    rise/set list from --date for --days days (1..3660, default 10): moon\n"
-           "          rising, setting and phase, sun rising and setting, and the crossings of\n"
-           "          the twilight --twilight (0 sunrise, 1 civil (default), 2 nautical,\n"
-           "          3 astronomical); --csv writes it as CSV\n"
-           "  sun     position, rising and setting and day length of the sun at --date and\n"
-           "          --time for the threshold --kind (0 rising/setting, 1..3 the twilights)\n"
-           "  moon    position, rising and setting and phase of the moon at --date and --time\n"
-           "  sat     direction, elevation and distance of the geostationary satellite at\n"
-           "          --sat; --csv writes the satellite list row (name from --name)\n"
-           "  skew    feed (LNB) rotation for the satellite at --sat in degrees, the first\n"
-           "          number printed: positive clockwise as seen from behind the dish\n"
-           "  outage  days of --year (default this year) on which the sun passes through the\n"
-           "          beam of the dish pointed at --sat, with start, closest approach and end\n"
-           "          in the local time of --zone; the dish is --diameter cm (30..500,\n"
-           "          default 60) at --frequency GHz (1..40, default 11.7); --csv writes CSV\n"
-           "  point   how to point the dish at --sat on --date (default today): direction\n"
-           "          from south, azimuth from true north, the magnetic declination of the\n"
-           "          World Magnetic Model 2025 (2025..2030) and the compass direction,\n"
-           "          elevation and, with --offset DEG (0..35, offset dish), the elevation\n"
-           "          to set on the mount, feed rotation, distance and signal delay, beam\n"
-           "          width of --diameter and --frequency, the height an obstacle may have\n"
-           "          at 5, 10, 20 and 50 m, and the sun-outage seasons of the date's year\n"
-           "          (local dates of --zone); --csv writes one row per value\n"
-           "  planets the seven planets at --date and --time: direction (degrees from south),\n"
-           "          altitude, rising, culmination and setting that day, magnitude, elongation\n"
-           "          east or west of the sun, distance in AU and when they can be seen in the\n"
-           "          coming night (years 1000..3000 only); --csv writes CSV\n"
-           "  sat-update  the satellite list (SATELLIT.DAT) made anew from the element sets\n"
-           "          (two- or three-line format) of --from, a file or an https:/http: address:\n"
-           "          the objects in geostationary service (mean motion 1 +- 0.01 revolutions\n"
-           "          per sidereal day, eccentricity below 0.01, inclination below 5 degrees)\n"
-           "          with their longitude now (or at --date/--time, UTC), east to west;\n"
-           "          written over --out (the old file kept as .BAK beside it) or to standard\n"
-           "          output; the summary goes to standard error\n"
-           "\n"
-           "Options:\n"
-           "  --lat DEG        latitude, north positive, -90..90 (default 0)\n"
-           "  --lon DEG        longitude, WEST positive (16.37 east is -16.37), -180..180 (default 0)\n"
-           "  --zone H         time zone in hours, east positive, summer time included, -12..14\n"
-           "  --date D.M.YYYY  date (default today)\n"
-           "  --time HH:MM     local time of day (default 0:00)\n"
-           "  --sat DEG        orbital longitude of the satellite, WEST positive (19.2 east is -19.2)\n"
-           "  --name TEXT      satellite name for the CSV row and the outage and point headings\n"
-           "  --offset DEG     offset angle of an offset dish, 0..35 (default 0)\n"
-           "  --from SOURCE    sat-update: file or address of the element sets\n"
-           "  --out FILE       sat-update: the satellite list to replace\n"
-           "  --csv            CSV instead of text (list, sat, outage, point, planets): UTF-8,\n"
-           "                   semicolons\n"
-           "  --help           this text\n"
-           "\n"
-           "Exit status: 0 done, 1 sat-update failed (the reason goes to standard error),\n"
-           "2 bad command line (the usage goes to standard error).\n";
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "dish/DishBeam.h"
+#include "language/InterfaceLanguage.h"
 
+#include <functional>
 #include <string>
 
 // The command line of kosmo: the command and its options, with the
@@ -31,14 +33,14 @@ struct KosmoArguments
     std::string Out;  // sat-update: the list file to replace; empty for standard output
     bool MomentGiven = false; // --date or --time given
     bool Help = false;
+    // The language of the output: --language, else the environment's.
+    InterfaceLanguage Language = InterfaceLanguage::German;
 };
 
 // Reads argv into `arguments`; false with a message on standard error for
 // an unknown option, a missing or bad value, or --csv with a command that
-// has no CSV form.
-bool ParseKosmoArguments(int argc, char **argv, KosmoArguments &arguments);
-
-// The one-line usage (for standard error) and the full description of
-// every command (for --help).
-const char *KosmoUsage();
-const char *KosmoHelp();
+// has no CSV form. The messages are in the language of --language, or of
+// the environment (`variable` gives an environment variable, null when it
+// is not set) when that option is not given or not valid.
+bool ParseKosmoArguments(int argc, char **argv, const std::function<const char *(const char *)> &variable,
+                         KosmoArguments &arguments);

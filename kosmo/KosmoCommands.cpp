@@ -12,6 +12,8 @@
 #include "dish/SatelliteCsv.h"
 #include "dish/SatelliteView.h"
 #include "dish/WorldMagneticModel.h"
+#include "kosmo/EngineWords.h"
+#include "kosmo/Phrase.h"
 #include "kosmolib.h"
 #include "planets/PlanetTable.h"
 
@@ -27,12 +29,27 @@ int16_t Short(int value)
     return static_cast<int16_t>(value);
 }
 
-void PrintBody(const char *name, double ra, double de, double az, double el, int16_t visible, const char *rise,
-               const char *set)
+void PrintBody(InterfaceLanguage language, const char *name, double ra, double de, double az, double el,
+               int16_t visible, const char *rise, const char *set)
 {
     std::printf("%s  RA %.4f h  Dec %.4f  Az %.4f  El %.4f  %s\n", name, ra, de, az, el,
-                visible ? "sichtbar" : "unsichtbar");
-    std::printf("  Aufgang %s  Untergang %s\n", rise, set);
+                visible ? Phrase(language, "sichtbar", "visible") : Phrase(language, "unsichtbar", "not visible"));
+    std::printf(Phrase(language, "  Aufgang %s  Untergang %s\n", "  Rise %s  Set %s\n"),
+                RiseSetTime(rise, language).c_str(), RiseSetTime(set, language).c_str());
+}
+
+// The moon's phase line: waxing or waning and the days to the next full or
+// new moon.
+void PrintPhase(InterfaceLanguage language)
+{
+    const bool waxing = MOON_ZUNEHMEND() != 0;
+    const int days = MOON_DAYS_TO_FULL();
+    if (language != InterfaceLanguage::English) {
+        std::printf("  %s, %d Tage bis %s\n", waxing ? "zunehmend" : "abnehmend", days, waxing ? "Vollmond" : "Neumond");
+        return;
+    }
+    std::printf("  %s, %d %s to %s\n", waxing ? "waxing" : "waning", days, days == 1 ? "day" : "days",
+                waxing ? "full moon" : "new moon");
 }
 
 void PrintCsv(const CsvWriter &csv)
@@ -100,7 +117,7 @@ void PrintList(const KosmoArguments &a)
     for (int i = 0; i < a.Days; ++i) {
         RISE_CALCULATE();
         if (!a.Csv)
-            std::printf("%s\n", RISE_GET_LINE());
+            std::printf("%s\n", RiseListLine(RISE_GET_LINE(), a.Language).c_str());
         else if (const auto row = RiseListCsv::Row(RISE_GET_LINE()))
             csv.AddRow(*row);
         RISE_INC();
@@ -120,8 +137,10 @@ void PrintSun(const KosmoArguments &a)
     char rise[6], set[6];
     std::snprintf(rise, sizeof rise, "%s", SUN_GET_AUFGANG_STR());
     std::snprintf(set, sizeof set, "%s", SUN_GET_UNTERGANG_STR());
-    PrintBody("Sonne", SUN_GET_RE(), SUN_GET_DE(), SUN_GET_AZ(), SUN_GET_EL(), SUN_IST_SICHTBAR(), rise, set);
-    std::printf("  Tag %.4f h  Nacht %.4f h\n", SUN_GET_DAYLEN(), SUN_GET_NIGHTLENL());
+    PrintBody(a.Language, Phrase(a.Language, "Sonne", "Sun"), SUN_GET_RE(), SUN_GET_DE(), SUN_GET_AZ(), SUN_GET_EL(),
+              SUN_IST_SICHTBAR(), rise, set);
+    std::printf(Phrase(a.Language, "  Tag %.4f h  Nacht %.4f h\n", "  Day %.4f h  Night %.4f h\n"), SUN_GET_DAYLEN(),
+                SUN_GET_NIGHTLENL());
 }
 
 void PrintMoon(const KosmoArguments &a)
@@ -135,9 +154,9 @@ void PrintMoon(const KosmoArguments &a)
     char rise[6], set[6];
     std::snprintf(rise, sizeof rise, "%s", MOON_GET_AUFGANG_STR());
     std::snprintf(set, sizeof set, "%s", MOON_GET_UNTERGANG_STR());
-    PrintBody("Mond", MOON_GET_RE(), MOON_GET_DE(), MOON_GET_AZ(), MOON_GET_EL(), MOON_IST_SICHTBAR(), rise, set);
-    std::printf("  %s, %d Tage bis %s\n", MOON_ZUNEHMEND() ? "zunehmend" : "abnehmend", MOON_DAYS_TO_FULL(),
-                MOON_ZUNEHMEND() ? "Vollmond" : "Neumond");
+    PrintBody(a.Language, Phrase(a.Language, "Mond", "Moon"), MOON_GET_RE(), MOON_GET_DE(), MOON_GET_AZ(),
+              MOON_GET_EL(), MOON_IST_SICHTBAR(), rise, set);
+    PrintPhase(a.Language);
 }
 
 void PrintSatellite(const KosmoArguments &a)
@@ -150,17 +169,19 @@ void PrintSatellite(const KosmoArguments &a)
         PrintCsv(csv);
         return;
     }
-    std::printf("Satellit  Azimut %s (von Nord)  Elevation %.2f  Entfernung %.0f km\n",
+    std::printf(Phrase(a.Language, "Satellit  Azimut %s (von Nord)  Elevation %.2f  Entfernung %.0f km\n",
+                       "Satellite  Azimuth %s (from north)  Elevation %.2f  Distance %.0f km\n"),
                 AzimuthText(view.Direction.Azimuth, 2).c_str(), view.Elevation, view.Distance);
 }
 
 void PrintSkew(const KosmoArguments &a)
 {
     const double angle = FeedRotation(a.Latitude, a.Longitude, a.Satellite);
-    std::printf("%s Grad Feeddrehung (positiv im Uhrzeigersinn, von hinten zum Satelliten gesehen)\n",
+    std::printf(Phrase(a.Language, "%s Grad Feeddrehung (positiv im Uhrzeigersinn, von hinten zum Satelliten gesehen)\n",
+                       "%s degrees feed skew (positive clockwise, seen from behind towards the satellite)\n"),
                 DecimalText(angle, 2).c_str());
     if (!SatelliteView::Compute(a.Latitude, a.Longitude, a.Satellite).Visible)
-        std::puts("  Satellit ist nicht sichtbar");
+        std::puts(Phrase(a.Language, "  Satellit ist nicht sichtbar", "  Satellite is not visible"));
 }
 
 void PrintOutage(const KosmoArguments &a)
@@ -202,7 +223,8 @@ void PrintPlanets(const KosmoArguments &a)
         PrintCsv(PlanetTableCsv(table));
         return;
     }
-    std::printf("Planeten am %02d.%02d.%04d %s (Zone %s)\n", a.Day, a.Month, a.Year, HourText(a.Time).c_str(),
+    std::printf(Phrase(a.Language, "Planeten am %02d.%02d.%04d %s (Zone %s)\n", "Planets on %02d.%02d.%04d %s (zone %s)\n"),
+                a.Day, a.Month, a.Year, HourText(a.Time).c_str(),
                 DecimalText(a.Zone, 1).c_str());
     PrintLines(PlanetTableLines(table));
 }

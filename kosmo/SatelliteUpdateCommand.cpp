@@ -5,6 +5,7 @@
 #include "dish/ElementSet.h"
 #include "dish/SatelliteListUpdate.h"
 #include "fetch/ElementSource.h"
+#include "kosmo/Phrase.h"
 #include "kosmolib.h"
 
 #include <cstdio>
@@ -49,7 +50,9 @@ int RunSatelliteUpdate(const KosmoArguments &arguments)
         return Fail(source.Message);
     const ElementSetList elements = ReadElementSets(source.Bytes);
     if (elements.Sets.empty())
-        return Fail(arguments.From + " enthält keine Bahnelemente; die Satellitenliste bleibt unverändert.");
+        return Fail(arguments.From + Phrase(arguments.Language,
+                                            " enthält keine Bahnelemente; die Satellitenliste bleibt unverändert.",
+                                            " holds no element sets; the satellite list is left as it was."));
     std::vector<SatelliteEntry> oldList;
     if (!arguments.Out.empty()) {
         const ElementSource::Text old = ElementSource::ReadFile(arguments.Out);

@@ -13,12 +13,17 @@
 //   kosmo planets --lat 48.2 --lon -16.37 --zone 1 --date 1.3.2023 --time 19:00 [--csv]
 //   kosmo sat-update --from FILE_OR_URL [--out FILE]
 //
+// Every command takes --language de|en; without it the environment chooses
+// as for the program (English for an "en..." locale, German otherwise).
 // Longitudes are positive west of Greenwich, zones positive east.
 #include "kosmo/KosmoArguments.h"
 #include "kosmo/KosmoCommands.h"
+#include "kosmo/KosmoHelp.h"
+#include "kosmo/Phrase.h"
 #include "kosmo/SatelliteUpdateCommand.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -39,9 +44,9 @@ constexpr NamedCommand Commands[] = {
     {"planets", PrintPlanets},
 };
 
-int Usage()
+int Usage(InterfaceLanguage language)
 {
-    std::fputs(KosmoUsage(), stderr);
+    std::fputs(KosmoUsage(language), stderr);
     return UsageError;
 }
 
@@ -50,10 +55,10 @@ int Usage()
 int main(int argc, char **argv)
 {
     KosmoArguments arguments;
-    if (!ParseKosmoArguments(argc, argv, arguments))
-        return Usage();
+    if (!ParseKosmoArguments(argc, argv, std::getenv, arguments))
+        return Usage(arguments.Language);
     if (arguments.Help) {
-        std::fputs(KosmoHelp(), stdout);
+        std::fputs(KosmoHelp(arguments.Language), stdout);
         return 0;
     }
     if (arguments.Command == "sat-update")
@@ -64,6 +69,7 @@ int main(int argc, char **argv)
             return 0;
         }
     }
-    std::fprintf(stderr, "kosmo: unknown command: %s\n", arguments.Command.c_str());
-    return Usage();
+    std::fprintf(stderr, Phrase(arguments.Language, "kosmo: unbekannter Befehl: %s\n", "kosmo: unknown command: %s\n"),
+                 arguments.Command.c_str());
+    return Usage(arguments.Language);
 }

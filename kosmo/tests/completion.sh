@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Ortolan developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sources the bash completion of kosmo and completes words as a user's Tab
-# would: the command, options, the choices of --twilight and --kind, files
-# after --from and --out, and nothing after an option that takes a value.
+# would: the command, options, the choices of --twilight, --kind and
+# --language, files after --from and --out, and nothing after an option
+# that takes a value.
 # Usage: completion.sh COMPLETION_FILE
 set -u
 # shellcheck source=/dev/null
@@ -31,14 +32,17 @@ expect "kosmo ou" "outage"
 expect "kosmo x" ""
 expect "kosmo list --t" "--time --twilight"
 expect "kosmo outage --lat 48.2 --d" "--date --days --diameter"
-expect "kosmo -" "--lat --lon --zone --date --time --days --twilight --kind --sat --name --year --diameter --frequency --offset --from --out --csv --help"
+expect "kosmo -" "--lat --lon --zone --date --time --days --twilight --kind --sat --name --year --diameter --frequency --offset --from --out --csv --language --help"
 expect "kosmo list --twilight " "0 1 2 3"
 expect "kosmo sun --kind 2" "2"
+expect "kosmo sun --language " "de en"
+expect "kosmo sun --language e" "en"
+expect "kosmo --l" "--lat --lon --language"
 expect "kosmo sat --sat " ""
 expect "kosmo point --offset " ""
 folder=$(mktemp -d)
 touch "$folder/geo.tle"
 expect "kosmo sat-update --from $folder/geo." "$folder/geo.tle"
 rm -r "$folder"
-expect "kosmo list --csv " "--lat --lon --zone --date --time --days --twilight --kind --sat --name --year --diameter --frequency --offset --from --out --csv --help"
+expect "kosmo list --csv " "--lat --lon --zone --date --time --days --twilight --kind --sat --name --year --diameter --frequency --offset --from --out --csv --language --help"
 exit $failed

@@ -1,20 +1,30 @@
 # SPDX-FileCopyrightText: 2026 The Ortolan developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""kosmo's commands, their CSV read back with the csv module, and the exits
-of bad command lines. Usage: kosmo_commands.py path/to/kosmo"""
+"""kosmo's commands, their CSV read back with the csv module, the exits
+of bad command lines, and the language of the output chosen by the
+environment and --language. Usage: kosmo_commands.py path/to/kosmo"""
 import csv
 import io
+import os
 import re
 import subprocess
 import sys
+import tempfile
 import unittest
 
 KOSMO = None
 VIENNA = ["--lat", "48.2", "--lon", "-16.37", "--zone", "1"]
+LOCALE_VARIABLES = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")
 
 
-def run(*arguments):
-    return subprocess.run([KOSMO, *arguments], capture_output=True, check=False)
+def without_locale():
+    return {name: value for name, value in os.environ.items() if name not in LOCALE_VARIABLES}
+
+
+def run(*arguments, locale=None):
+    """kosmo with no locale set, or with the locale variables of `locale`."""
+    return subprocess.run([KOSMO, *arguments], capture_output=True, check=False,
+                          env={**without_locale(), **(locale or {})})
 
 
 def csv_rows(arguments):
@@ -269,8 +279,183 @@ class CommandLineTest(unittest.TestCase):
                 result = run(*arguments)
                 self.assertEqual(result.returncode, 2)
                 self.assertEqual(result.stdout, b"")
-                self.assertIn(b"usage: kosmo", result.stderr)
+                self.assertIn("Aufruf: kosmo".encode(), result.stderr)
+                self.assertIn(b"usage: kosmo", run(*arguments, "--language", "en").stderr)
 
+
+ENGLISH = {"LANG": "en_US.UTF-8"}
+SUN = ["sun", *VIENNA, "--date", "21.6.1996", "--time", "12:00"]
+
+
+class LanguageChoiceTest(unittest.TestCase):
+    def test_environment_and_option(self):
+        cases = [
+            ("no locale", {}, [], "Sonne"),
+            ("C locale", {"LANG": "C"}, [], "Sonne"),
+            ("German locale", {"LANG": "de_DE.UTF-8"}, [], "Sonne"),
+            ("English locale", ENGLISH, [], "Sun"),
+            ("British locale in LC_MESSAGES", {"LC_MESSAGES": "en_GB.UTF-8"}, [], "Sun"),
+            ("LC_ALL before LANG", {"LC_ALL": "en_GB.UTF-8", "LANG": "de_DE.UTF-8"}, [], "Sun"),
+            ("LANGUAGE before the locale", {"LANGUAGE": "fr:en:de", "LANG": "de_DE.UTF-8"}, [], "Sun"),
+            ("LANGUAGE ignored under C", {"LANGUAGE": "en", "LANG": "C"}, [], "Sonne"),
+            ("untranslated language", {"LANG": "fr_FR.UTF-8"}, [], "Sonne"),
+            ("--language en over a German locale", {"LANG": "de_DE.UTF-8"}, ["--language", "en"], "Sun"),
+            ("--language de over an English locale", ENGLISH, ["--language", "de"], "Sonne"),
+            ("the last --language", {}, ["--language", "de", "--language", "en"], "Sun"),
+        ]
+        for name, locale, option, heading in cases:
+            with self.subTest(name):
+                result = run(*SUN, *option, locale=locale)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stdout.decode().split()[0], heading)
+
+    def test_bad_language_is_refused_in_the_environments_language(self):
+        for locale, usage in (({}, "Aufruf: kosmo"), (ENGLISH, "usage: kosmo")):
+            with self.subTest(usage):
+                result = run(*SUN, "--language", "fr", locale=locale)
+                self.assertEqual(result.returncode, 2)
+                self.assertIn(usage, result.stderr.decode())
+
+    def test_message_before_the_option_follows_it(self):
+        result = run("list", "--foo", "1", "--language", "en")
+        self.assertEqual(result.stderr.decode().splitlines()[0], "kosmo: bad option or value: --foo 1")
+        result = run("list", "--foo", "1", "--language", "de", locale=ENGLISH)
+        self.assertEqual(result.stderr.decode().splitlines()[0], "kosmo: unbekannte Option oder ungültiger Wert: --foo 1")
+
+    def test_german_output_is_the_same_however_german_is_chosen(self):
+        commands = [
+            SUN,
+            ["moon", *VIENNA, "--date", "4.1.1996"],
+            ["list", *VIENNA, "--date", "1.1.1996", "--days", "10"],
+            ["list", "--lat", "70", "--lon", "-20", "--zone", "1", "--date", "21.6.1996", "--days", "2"],
+            ["sat", "--lat", "48.2", "--lon", "-16.37", "--sat", "18"],
+            ["skew", "--lat", "48.2", "--lon", "-16.37", "--sat", "120"],
+            ["planets", *VIENNA, "--date", "1.3.2023", "--time", "19:00"],
+            ["outage", *VIENNA, "--sat", "-19.2", "--year", "2024"],
+            ["list", "--foo", "1"],
+            ["--help"],
+        ]
+        for command in commands:
+            with self.subTest(" ".join(command)):
+                unset = run(*command)
+                german = run(*command, locale={"LANG": "de_DE.UTF-8"})
+                self.assertEqual((german.stdout, german.stderr), (unset.stdout, unset.stderr))
+                self.assertEqual(run(*command, "--language", "de", locale=ENGLISH).stdout, unset.stdout)
+
+
+class EnglishTest(unittest.TestCase):
+    def english(self, *arguments):
+        result = run(*arguments, locale=ENGLISH)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return result.stdout.decode("utf-8")
+
+    def test_own_lines(self):
+        cases = [
+            ("sun", SUN, r"^Sun  RA 6\.\d{4} h  Dec 23\.\d{4}  Az \d+\.\d{4}  El \d+\.\d{4}  visible\n"
+                         r"  Rise 03:54  Set 19:58\n  Day 16\.0779 h  Night 7\.9221 h\n$"),
+            ("midnight sun", ["sun", "--lat", "80", "--date", "21.6.1996"], r"\n  Rise  a\.v   Set  a\.v \n"),
+            ("polar night", ["sun", "--lat", "80", "--date", "21.12.1996"], r"\n  Rise  n\.v   Set  n\.v \n"),
+            ("moon a day before full", ["moon", *VIENNA, "--date", "4.1.1996"],
+             r"^Moon  .*\n  Rise 15:30  Set 06:10\n  waxing, 1 day to full moon\n$"),
+            ("waning moon", ["moon", *VIENNA, "--date", "10.1.1996"], r"\n  waning, \d+ days to new moon\n$"),
+            ("satellite", ["sat", "--lat", "48.2", "--lon", "-16.37", "--sat", "18"],
+             r"^Satellite  Azimuth 222\.5\d \(from north\)  Elevation 25\.5\d  Distance 3908\d km\n$"),
+            ("hidden satellite", ["skew", "--lat", "48.2", "--lon", "-16.37", "--sat", "120"],
+             r"^31\.86 degrees feed skew \(positive clockwise, seen from behind towards the satellite\)\n"
+             r"  Satellite is not visible\n$"),
+            ("planets heading", ["planets", *VIENNA, "--date", "1.3.2023", "--time", "19:00"],
+             r"^Planets on 01\.03\.2023 19:00 \(zone 1\.0\)\n"),
+        ]
+        for name, arguments, pattern in cases:
+            with self.subTest(name):
+                self.assertRegex(self.english(*arguments), pattern)
+
+    def test_list_lines_keep_their_columns(self):
+        cases = [
+            ("weekdays and full moon", ["list", *VIENNA, "--date", "1.1.1996", "--days", "7"],
+             ["MO", "TU", "WE", "TH", "FR", "SA", "SU"], "  05.01.1996 FR    16:22    06:55 F   "),
+            ("polar day", ["list", "--lat", "70", "--lon", "-20", "--zone", "1", "--date", "21.6.1996", "--days", "1",
+                           "--twilight", "3"], ["FR"], " +     always light      always light    "),
+            ("moon always up in the polar night", ["list", "--lat", "78", "--lon", "-20", "--zone", "1",
+                                                   "--date", "1.1.1996", "--days", "1"],
+             ["MO"], "  01.01.1996 MO    always visible      always dark     "),
+            ("moon never up", ["list", "--lat", "78", "--lon", "-20", "--zone", "1", "--date", "15.1.1996",
+                               "--days", "1"], ["MO"], "  15.01.1996 MO    never visible       always dark     "),
+        ]
+        for name, arguments, weekdays, english in cases:
+            with self.subTest(name):
+                german = run(*arguments).stdout.decode().splitlines()
+                lines = self.english(*arguments).splitlines()
+                self.assertEqual([line.split()[1] for line in lines], weekdays)
+                self.assertEqual([len(line) for line in lines], [len(line) for line in german])
+                self.assertIn(english, "\n".join(lines))
+                for line in lines:
+                    self.assertNotRegex(line, r"immer|sichtbar|hell|dunkel| V |\b(SO|DI|MI|DO)\b")
+
+    def test_messages(self):
+        cases = [
+            (["sat-update"], "kosmo: sat-update needs --from FILE_OR_URL"),
+            (["sun", "--csv"], "kosmo: sun has no CSV output"),
+            (["planet"], "kosmo: unknown command: planet"),
+            (["outage", "--year"], "kosmo: option without a value: --year"),
+            ([], "kosmo: no command given"),
+        ]
+        for arguments, message in cases:
+            with self.subTest(message):
+                result = run(*arguments, locale=ENGLISH)
+                self.assertEqual(result.returncode, 2)
+                lines = result.stderr.decode().splitlines()
+                self.assertEqual(lines[0], message)
+                self.assertTrue(lines[1].startswith("usage: kosmo "))
+
+    def test_update_without_element_sets(self):
+        with tempfile.NamedTemporaryFile(suffix=".tle") as empty:
+            for locale, tail in ((ENGLISH, " holds no element sets; the satellite list is left as it was."),
+                                 ({}, " enthält keine Bahnelemente; die Satellitenliste bleibt unverändert.")):
+                with self.subTest(tail):
+                    result = run("sat-update", "--from", empty.name, locale=locale)
+                    self.assertEqual(result.returncode, 1)
+                    self.assertEqual(result.stderr.decode("utf-8"), f"kosmo: {empty.name}{tail}\n")
+
+    def test_german_messages(self):
+        cases = [
+            (["sat-update"], "kosmo: sat-update braucht --from DATEI_ODER_ADRESSE"),
+            (["sun", "--csv"], "kosmo: sun hat keine CSV-Ausgabe"),
+            (["planet"], "kosmo: unbekannter Befehl: planet"),
+            (["outage", "--year"], "kosmo: Option ohne Wert: --year"),
+            ([], "kosmo: kein Befehl angegeben"),
+        ]
+        for arguments, message in cases:
+            with self.subTest(message):
+                lines = run(*arguments).stderr.decode().splitlines()
+                self.assertEqual(lines[0], message)
+                self.assertTrue(lines[1].startswith("Aufruf: kosmo "))
+
+
+class HelpTest(unittest.TestCase):
+    COMMANDS = ("list", "sun", "moon", "sat", "skew", "outage", "point", "planets", "sat-update")
+    OPTIONS = ("--lat", "--lon", "--zone", "--date", "--time", "--sat", "--name", "--offset", "--from", "--out",
+               "--csv", "--language", "--help")
+
+    def test_both_languages_describe_everything(self):
+        cases = [
+            ("German", {}, [], "Befehle:", "Optionen:", "Commands:"),
+            ("English", ENGLISH, [], "Commands:", "Options:", "Befehle:"),
+            ("English before the command", {}, ["--language", "en"], "Commands:", "Options:", "Befehle:"),
+        ]
+        for name, locale, option, commands, options, other in cases:
+            with self.subTest(name):
+                result = run(*option, "--help", locale=locale)
+                self.assertEqual(result.returncode, 0)
+                self.assertEqual(result.stderr, b"")
+                text = result.stdout.decode("utf-8")
+                self.assertIn(f"\n{commands}\n", text)
+                self.assertIn(f"\n{options}\n", text)
+                self.assertNotIn(other, text)
+                for command in self.COMMANDS:
+                    self.assertRegex(text, rf"\n  {command} ")
+                for option in self.OPTIONS:
+                    self.assertRegex(text, rf"\n  {option} ")
 
 if __name__ == "__main__":
     KOSMO = sys.argv.pop(1)

@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kosmo/EngineWords.h"
+
+#include <cstring>
+
+namespace {
+
+struct Word
+{
+    const char *German;
+    const char *English;
+};
+
+// The texts of a list line, German and English of equal length.
+constexpr Word ListWords[] = {
+    {"immer unsichtbar  ", "never visible     "},
+    {"immer sichtbar    ", "always visible    "},
+    {"  immer hell      ", "  always light    "},
+    {" immer dunkel    ", " always dark     "},
+    {" V  ", " F  "},
+};
+
+// The engine's weekdays, Sunday first, as the list line abbreviates them.
+constexpr Word Weekdays[] = {
+    {"SO", "SU"}, {"MO", "MO"}, {"DI", "TU"}, {"MI", "WE"}, {"DO", "TH"}, {"FR", "FR"}, {"SA", "SA"},
+};
+
+constexpr Word RiseSetWords[] = {
+    {" i.s ", " a.v "},
+    {" n.s ", " n.v "},
+};
+
+void ReplaceAll(std::string &line, const Word &word)
+{
+    const std::size_t length = std::strlen(word.German);
+    for (std::size_t at = line.find(word.German); at != std::string::npos; at = line.find(word.German, at + length))
+        line.replace(at, length, word.English);
+}
+
+// The weekday is the first word after the date, the line's second word.
+void TranslateWeekday(std::string &line)
+{
+    const std::size_t date = line.find_first_not_of(' ');
+    const std::size_t space = date == std::string::npos ? std::string::npos : line.find(' ', date);
+    if (space == std::string::npos || space + 3 > line.size())
+        return;
+    for (const Word &weekday : Weekdays) {
+        if (line.compare(space + 1, 2, weekday.German) == 0) {
+            line.replace(space + 1, 2, weekday.English);
+            return;
+        }
+    }
+}
+
+}
+
+std::string RiseListLine(const char *engineLine, InterfaceLanguage language)
+{
+    std::string line = engineLine;
+    if (language != InterfaceLanguage::English)
+        return line;
+    TranslateWeekday(line);
+    for (const Word &word : ListWords)
+        ReplaceAll(line, word);
+    return line;
+}
+
+std::string RiseSetTime(const char *engineText, InterfaceLanguage language)
+{
+    if (language == InterfaceLanguage::English) {
+        for (const Word &word : RiseSetWords) {
+            if (std::strcmp(engineText, word.German) == 0)
+                return word.English;
+        }
+    }
+    return engineText;
+}
