@@ -5,6 +5,7 @@
 #include "platform/AtomicFile.h"
 #include "profile/OutsideFile.h"
 
+#include <QCoreApplication>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
@@ -407,7 +408,7 @@ bool SaveBitmapFile(const QString &path, const QImage &bitmap, QString *reason)
     const QByteArray data = EncodeBitmap(bitmap);
     if (data.isEmpty()) {
         if (reason)
-            *reason = QStringLiteral("Kein Bild");
+            *reason = QCoreApplication::translate("BitmapFile", "Kein Bild");
         return false;
     }
     return WriteFileAtomically(path, data, reason);

@@ -4,6 +4,8 @@
 
 #include "app/Commands.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 
@@ -12,51 +14,51 @@ namespace
 using enum CommandEnabling;
 
 constexpr std::array Table = {
-    CommandFacts{Cmd::Save, u"Daten in Datei sichern", true, NeedsChild},
-    CommandFacts{Cmd::Print, u"Inhalt des aktiven Fensters drucken", true, NeedsChild},
-    CommandFacts{Cmd::PrinterSetup, u"Auswahl/Installation eines Druckers", true, Always},
-    CommandFacts{Cmd::Exit, u"Programm beenden", true, Always},
-    CommandFacts{Cmd::Copy, u"Daten in die Zwischenablage kopieren", true, NeedsChild},
-    CommandFacts{Cmd::LocationDialog, u"Standort aus einer Liste wählen oder einfügen", true, Always},
-    CommandFacts{Cmd::ShowLocation, u"Momentan gewählter Ort wird auf einer Weltkarte gezeigt", true, Always},
-    CommandFacts{Cmd::Calendar, u"Zeigt Kalender für ein beliebiges Datum", true, Always},
-    CommandFacts{Cmd::RiseList, u"Berechnen einer Liste mit Auf-/Untergangszeiten von Sonne, Mond...", true,
+    CommandFacts{Cmd::Save, QT_TRANSLATE_NOOP("CommandTable", "Daten in Datei sichern"), true, NeedsChild},
+    CommandFacts{Cmd::Print, QT_TRANSLATE_NOOP("CommandTable", "Inhalt des aktiven Fensters drucken"), true, NeedsChild},
+    CommandFacts{Cmd::PrinterSetup, QT_TRANSLATE_NOOP("CommandTable", "Auswahl/Installation eines Druckers"), true, Always},
+    CommandFacts{Cmd::Exit, QT_TRANSLATE_NOOP("CommandTable", "Programm beenden"), true, Always},
+    CommandFacts{Cmd::Copy, QT_TRANSLATE_NOOP("CommandTable", "Daten in die Zwischenablage kopieren"), true, NeedsChild},
+    CommandFacts{Cmd::LocationDialog, QT_TRANSLATE_NOOP("CommandTable", "Standort aus einer Liste wählen oder einfügen"), true, Always},
+    CommandFacts{Cmd::ShowLocation, QT_TRANSLATE_NOOP("CommandTable", "Momentan gewählter Ort wird auf einer Weltkarte gezeigt"), true, Always},
+    CommandFacts{Cmd::Calendar, QT_TRANSLATE_NOOP("CommandTable", "Zeigt Kalender für ein beliebiges Datum"), true, Always},
+    CommandFacts{Cmd::RiseList, QT_TRANSLATE_NOOP("CommandTable", "Berechnen einer Liste mit Auf-/Untergangszeiten von Sonne, Mond..."), true,
                  Always},
-    CommandFacts{Cmd::Sky, u"Grafische Anzeige des Himmels", true, Always},
-    CommandFacts{Cmd::SkyMap, u"Ort aus Weltkarte wählen und  Himmel anzeigen", true, Always},
-    CommandFacts{Cmd::RealTimeSky, u"Himmel für Standardkoordinaten anzeigen und laufend aktualisieren", true,
+    CommandFacts{Cmd::Sky, QT_TRANSLATE_NOOP("CommandTable", "Grafische Anzeige des Himmels"), true, Always},
+    CommandFacts{Cmd::SkyMap, QT_TRANSLATE_NOOP("CommandTable", "Ort aus Weltkarte wählen und  Himmel anzeigen"), true, Always},
+    CommandFacts{Cmd::RealTimeSky, QT_TRANSLATE_NOOP("CommandTable", "Himmel für Standardkoordinaten anzeigen und laufend aktualisieren"), true,
                  Always},
-    CommandFacts{Cmd::PlanetsShown, u"Planeten in den Himmelsgrafiken zeigen oder weglassen", true, Always},
-    CommandFacts{Cmd::PlanetTable, u"Tabelle der Planeten: wo sie stehen und wann sie zu sehen sind", true, Always},
-    CommandFacts{Cmd::SatelliteList, u"Liste mit Positionsdaten bestimmter Satelliten berechnen", true, Always},
+    CommandFacts{Cmd::PlanetsShown, QT_TRANSLATE_NOOP("CommandTable", "Planeten in den Himmelsgrafiken zeigen oder weglassen"), true, Always},
+    CommandFacts{Cmd::PlanetTable, QT_TRANSLATE_NOOP("CommandTable", "Tabelle der Planeten: wo sie stehen und wann sie zu sehen sind"), true, Always},
+    CommandFacts{Cmd::SatelliteList, QT_TRANSLATE_NOOP("CommandTable", "Liste mit Positionsdaten bestimmter Satelliten berechnen"), true, Always},
     CommandFacts{Cmd::SatelliteMap,
-                 u"Ort aus Weltkarte wählen, und für diesen die Sichtbarkeit eines Satelliten zeigen", true,
+                 QT_TRANSLATE_NOOP("CommandTable", "Ort aus Weltkarte wählen, und für diesen die Sichtbarkeit eines Satelliten zeigen"), true,
                  Always},
-    CommandFacts{Cmd::SatelliteSky, u"Satellit aus einer Liste wählen und Daten berechnen", true, Always},
-    CommandFacts{Cmd::SunOutage, u"Tage und Zeiten berechnen, an denen die Sonne hinter einem Satelliten steht",
+    CommandFacts{Cmd::SatelliteSky, QT_TRANSLATE_NOOP("CommandTable", "Satellit aus einer Liste wählen und Daten berechnen"), true, Always},
+    CommandFacts{Cmd::SunOutage, QT_TRANSLATE_NOOP("CommandTable", "Tage und Zeiten berechnen, an denen die Sonne hinter einem Satelliten steht"),
                  true, Always},
     CommandFacts{Cmd::DishPointing,
-                 u"Antenne ausrichten: Azimut, Kompass, Höhe, Feeddrehung und freie Sicht zum Satelliten",
+                 QT_TRANSLATE_NOOP("CommandTable", "Antenne ausrichten: Azimut, Kompass, Höhe, Feeddrehung und freie Sicht zum Satelliten"),
                  true, Always},
     CommandFacts{Cmd::SatelliteUpdate,
-                 u"Satellitenliste aus aktuellen Bahnelementen (Internet oder Datei) neu berechnen", true, Always},
-    CommandFacts{Cmd::Options, u"Programmeinstellungen", true, Always},
-    CommandFacts{Cmd::Graticule, u"Gradnetz für Weltkarte aus/ein", true, NeedsWorldMap},
-    CommandFacts{Cmd::GraticuleChanged, u"", true, Always},
-    CommandFacts{Cmd::SpeedbarTop, u"Speedbar horizontal annordnen", true, Always},
-    CommandFacts{Cmd::SpeedbarRight, u"Speedbar rechts anordnen", true, Always},
-    CommandFacts{Cmd::SpeedbarLeft, u"Speedbar links anordnen", true, Always},
-    CommandFacts{Cmd::ArrangeIcons, u"Symbole (Icons) anordnen", true, NeedsChild},
-    CommandFacts{Cmd::Tile, u"Fenster nebeneinander anordnen", true, NeedsChild},
-    CommandFacts{Cmd::Cascade, u"Fenster überlappen", true, NeedsChild},
-    CommandFacts{Cmd::CloseAll, u"Alle geöffneten Fenster schließen", true, NeedsChild},
-    CommandFacts{Cmd::MinimizeAll, u"Alle offenen Fenster auf Symbolgröße verkleinern", true, NeedsChild},
-    CommandFacts{Cmd::RestoreAll, u"Alle auf Symbolgröße verkleinerten Fenster wiederherstellen", true,
+                 QT_TRANSLATE_NOOP("CommandTable", "Satellitenliste aus aktuellen Bahnelementen (Internet oder Datei) neu berechnen"), true, Always},
+    CommandFacts{Cmd::Options, QT_TRANSLATE_NOOP("CommandTable", "Programmeinstellungen"), true, Always},
+    CommandFacts{Cmd::Graticule, QT_TRANSLATE_NOOP("CommandTable", "Gradnetz für Weltkarte aus/ein"), true, NeedsWorldMap},
+    CommandFacts{Cmd::GraticuleChanged, "", true, Always},
+    CommandFacts{Cmd::SpeedbarTop, QT_TRANSLATE_NOOP("CommandTable", "Speedbar horizontal annordnen"), true, Always},
+    CommandFacts{Cmd::SpeedbarRight, QT_TRANSLATE_NOOP("CommandTable", "Speedbar rechts anordnen"), true, Always},
+    CommandFacts{Cmd::SpeedbarLeft, QT_TRANSLATE_NOOP("CommandTable", "Speedbar links anordnen"), true, Always},
+    CommandFacts{Cmd::ArrangeIcons, QT_TRANSLATE_NOOP("CommandTable", "Symbole (Icons) anordnen"), true, NeedsChild},
+    CommandFacts{Cmd::Tile, QT_TRANSLATE_NOOP("CommandTable", "Fenster nebeneinander anordnen"), true, NeedsChild},
+    CommandFacts{Cmd::Cascade, QT_TRANSLATE_NOOP("CommandTable", "Fenster überlappen"), true, NeedsChild},
+    CommandFacts{Cmd::CloseAll, QT_TRANSLATE_NOOP("CommandTable", "Alle geöffneten Fenster schließen"), true, NeedsChild},
+    CommandFacts{Cmd::MinimizeAll, QT_TRANSLATE_NOOP("CommandTable", "Alle offenen Fenster auf Symbolgröße verkleinern"), true, NeedsChild},
+    CommandFacts{Cmd::RestoreAll, QT_TRANSLATE_NOOP("CommandTable", "Alle auf Symbolgröße verkleinerten Fenster wiederherstellen"), true,
                  NeedsChild},
-    CommandFacts{Cmd::MoreWindows, u"Alle geöffneten Fenster auflisten und eines davon aktivieren", true, NeedsChild},
-    CommandFacts{Cmd::HelpIndex, u"Hier erreichen Sie den Hilfe-Index von Ortolan", true, Always},
-    CommandFacts{Cmd::HelpOnHelp, u"Bedienungsanleitung für das Hilfesystem aufrufen", true, Always},
-    CommandFacts{Cmd::About, u"Programm- und Systeminformation", true, Always},
+    CommandFacts{Cmd::MoreWindows, QT_TRANSLATE_NOOP("CommandTable", "Alle geöffneten Fenster auflisten und eines davon aktivieren"), true, NeedsChild},
+    CommandFacts{Cmd::HelpIndex, QT_TRANSLATE_NOOP("CommandTable", "Hier erreichen Sie den Hilfe-Index von Ortolan"), true, Always},
+    CommandFacts{Cmd::HelpOnHelp, QT_TRANSLATE_NOOP("CommandTable", "Bedienungsanleitung für das Hilfesystem aufrufen"), true, Always},
+    CommandFacts{Cmd::About, QT_TRANSLATE_NOOP("CommandTable", "Programm- und Systeminformation"), true, Always},
 };
 } // namespace
 
@@ -73,5 +75,5 @@ const CommandFacts *FindCommand(int id)
 
 QString HintText(const CommandFacts &facts)
 {
-    return QString::fromUtf16(facts.Hint);
+    return *facts.Hint ? QCoreApplication::translate("CommandTable", facts.Hint) : QString();
 }

@@ -15,7 +15,7 @@ enum class CommandEnabling { Always, NeedsChild, NeedsWorldMap };
 struct CommandFacts
 {
     int Id;
-    const char16_t *Hint; // the status-line hint; empty for none
+    const char *Hint; // the status-line hint (German, in context "CommandTable"); empty for none
     bool HasHelpTopic;    // F1 in help mode opens the help book at context Id
     CommandEnabling Enabling;
 };

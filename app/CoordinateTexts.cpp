@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CoordinateTexts.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <numbers>
 
@@ -14,29 +16,46 @@ QString Magnitude(double value, int width, int decimals)
 {
     return QString("%1").arg(std::abs(value), width, 'f', decimals);
 }
+
+// A word of the coordinate texts in the interface's language.
+QString Word(const char *text)
+{
+    return QCoreApplication::translate("CoordinateTexts", text);
+}
 }
 
 QString PositionText(double longitude, double latitude)
 {
-    return (Magnitude(longitude, 3, 2) + (longitude < 0 ? "°Ost " : "°West") + " und " + Magnitude(latitude, 3, 2)
-            + (latitude < 0 ? "°Süd " : "°Nord"))
+    const char *east = longitude < 0 ? QT_TRANSLATE_NOOP("CoordinateTexts", "°Ost ")
+                                     : QT_TRANSLATE_NOOP("CoordinateTexts", "°West");
+    const char *north = latitude < 0 ? QT_TRANSLATE_NOOP("CoordinateTexts", "°Süd ")
+                                     : QT_TRANSLATE_NOOP("CoordinateTexts", "°Nord");
+    return (Magnitude(longitude, 3, 2) + Word(east) + Word(QT_TRANSLATE_NOOP("CoordinateTexts", " und "))
+            + Magnitude(latitude, 3, 2) + Word(north))
         .left(MaxText);
 }
 
 QString LongitudeText(double longitude)
 {
-    return (Magnitude(longitude, 3, 2) + (longitude < 0 ? "° Ost" : "° West")).left(MaxText);
+    const char *side = longitude < 0 ? QT_TRANSLATE_NOOP("CoordinateTexts", "° Ost")
+                                     : QT_TRANSLATE_NOOP("CoordinateTexts", "° West");
+    return (Magnitude(longitude, 3, 2) + Word(side)).left(MaxText);
 }
 
 QString LatitudeText(double latitude)
 {
-    return (Magnitude(latitude, 3, 2) + (latitude < 0 ? "° Süd" : "° Nord")).left(MaxText);
+    const char *side = latitude < 0 ? QT_TRANSLATE_NOOP("CoordinateTexts", "° Süd")
+                                    : QT_TRANSLATE_NOOP("CoordinateTexts", "° Nord");
+    return (Magnitude(latitude, 3, 2) + Word(side)).left(MaxText);
 }
 
 QString TimeZoneText(double zone)
 {
-    return (QString("UTC ") + (zone < 0 ? "minus " : "plus ") + Magnitude(zone, 3, 1)
-            + (std::abs(zone) == 1.0 ? " Stunde" : " Stunden"))
+    const char *sign = zone < 0 ? QT_TRANSLATE_NOOP("CoordinateTexts", "minus ")
+                                : QT_TRANSLATE_NOOP("CoordinateTexts", "plus ");
+    const char *unit = std::abs(zone) == 1.0 ? QT_TRANSLATE_NOOP("CoordinateTexts", " Stunde")
+                                             : QT_TRANSLATE_NOOP("CoordinateTexts", " Stunden");
+    return (Word(QT_TRANSLATE_NOOP("CoordinateTexts", "UTC ")) + Word(sign) + Magnitude(zone, 3, 1) + Word(unit))
         .left(MaxText);
 }
 

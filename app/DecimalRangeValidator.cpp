@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/DecimalRangeValidator.h"
 
+#include <QCoreApplication>
+
 #include "app/NumberFields.h"
 
 DecimalRangeValidator::DecimalRangeValidator(double min, double max, QObject *parent)
@@ -36,5 +38,5 @@ bool DecimalRangeValidator::IsValid(const QString &text) const
 
 QString DecimalRangeValidator::ErrorText() const
 {
-    return QStringLiteral("Wert nicht im Bereich von %1 bis %2.").arg(Min).arg(Max);
+    return QCoreApplication::translate("RangeValidator", "Wert nicht im Bereich von %1 bis %2.").arg(Min).arg(Max);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <cstdio>
@@ -12,26 +13,26 @@
 QString FatalErrorText(int code)
 {
     switch (code) {
-    case ErrorWindowNotCreated: return QStringLiteral("Ein Fenster konnte nicht angelegt werden");
+    case ErrorWindowNotCreated: return QCoreApplication::translate("FatalError", "Ein Fenster konnte nicht angelegt werden");
     case ErrorOutOfMemory:
-        return QStringLiteral("Speicher reicht nicht, um Programm weiter auszuführen");
+        return QCoreApplication::translate("FatalError", "Speicher reicht nicht, um Programm weiter auszuführen");
     case ErrorClientNotCreated:
-        return QStringLiteral("MDI-Client-Fenster konnte nicht erzeugt werden");
+        return QCoreApplication::translate("FatalError", "MDI-Client-Fenster konnte nicht erzeugt werden");
     case ErrorInvalidChild:
-        return QStringLiteral("Eines oder mehrere untergeordnete Fenster ungültig");
-    case ErrorMainWindowNotCreated: return QStringLiteral("Hauptfenster konnte nicht erzeugt werden");
-    case ErrorWorldMapNotLoaded: return QStringLiteral("Weltkarte konnte nicht geladen werden");
+        return QCoreApplication::translate("FatalError", "Eines oder mehrere untergeordnete Fenster ungültig");
+    case ErrorMainWindowNotCreated: return QCoreApplication::translate("FatalError", "Hauptfenster konnte nicht erzeugt werden");
+    case ErrorWorldMapNotLoaded: return QCoreApplication::translate("FatalError", "Weltkarte konnte nicht geladen werden");
     default: return QString();
     }
 }
 
 void ReportFatalError(int code, const QStringList &files)
 {
-    QString text = (FatalErrorText(code) + QStringLiteral(". Weiter?")).left(81);
+    QString text = (FatalErrorText(code) + QCoreApplication::translate("FatalError", ". Weiter?")).left(81);
     for (const QString &file : files)
         text += QLatin1Char('\n') + QDir::toNativeSeparators(file);
     const MessageAnswer answer =
-        ShowMessage(nullptr, text, QStringLiteral("Schwerer Fehler bei Programmausführung"),
+        ShowMessage(nullptr, text, QCoreApplication::translate("FatalError", "Schwerer Fehler bei Programmausführung"),
                     MessageButtons::YesNo, MessageIcon::Stop);
     if (answer == MessageAnswer::Yes)
         return;

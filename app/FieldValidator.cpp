@@ -4,11 +4,12 @@
 
 #include "platform/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 void FieldValidator::Error() const
 {
-    ShowMessage(nullptr, ErrorText(), QStringLiteral("Validator"), MessageButtons::Ok, MessageIcon::Exclamation);
+    ShowMessage(nullptr, ErrorText(), QCoreApplication::translate("FieldValidator", "Validator"), MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 bool CheckValidatedFields(QWidget *dialog)

@@ -8,6 +8,7 @@
 #include "platform/Printer.h"
 #include "platform/WindowPrintout.h"
 
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -65,7 +66,7 @@ void GraphicResultWindow::PrintCommand()
 {
     const QString caption = windowTitle().left(MaxCaption);
     if (caption.isEmpty() || !PrinterObject) {
-        ShowMessage(Frame(), "Drucken nicht möglich", "Information", MessageButtons::Ok, MessageIcon::Stop);
+        ShowMessage(Frame(), QCoreApplication::translate("ResultWindow", "Drucken nicht möglich"), QCoreApplication::translate("ResultWindow", "Information"), MessageButtons::Ok, MessageIcon::Stop);
         return;
     }
     Print(caption);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/HelpViewer.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -13,10 +14,10 @@ HelpViewer::HelpViewer(const QString &indexFile, QWidget *parent)
     : QWidget(parent), IndexFile(indexFile), Pages(new QTextBrowser(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Ortolan - Hilfe"));
-    auto *contents = new QPushButton(QStringLiteral("&Inhalt"), this);
-    auto *back = new QPushButton(QStringLiteral("&Zurück"), this);
-    auto *forward = new QPushButton(QStringLiteral("&Vor"), this);
+    setWindowTitle(QCoreApplication::translate("HelpViewer", "Ortolan - Hilfe"));
+    auto *contents = new QPushButton(QCoreApplication::translate("HelpViewer", "&Inhalt"), this);
+    auto *back = new QPushButton(QCoreApplication::translate("HelpViewer", "&Zurück"), this);
+    auto *forward = new QPushButton(QCoreApplication::translate("HelpViewer", "&Vor"), this);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(contents);
     buttons->addWidget(back);

@@ -26,6 +26,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -118,7 +119,7 @@ void MainFrame::BuildMenu()
     auto *style = new MenuStyle;
     style->setParent(this);
     for (const MenuPopup &popup : menu) {
-        QMenu *submenu = menuBar()->addMenu(popup.Title);
+        QMenu *submenu = menuBar()->addMenu(MenuText(popup.Title));
         submenu->setStyle(style);
         submenu->installEventFilter(this);
         Popups.append(submenu);
@@ -127,7 +128,7 @@ void MainFrame::BuildMenu()
                 submenu->addSeparator();
                 continue;
             }
-            QAction *action = submenu->addAction(item.Text);
+            QAction *action = submenu->addAction(MenuText(item.Text));
             action->setData(item.Id);
             action->setCheckable(item.Checkable);
             const int id = item.Id;
@@ -169,7 +170,7 @@ void MainFrame::StartTimer()
         if (Timer.isActive())
             return;
         const MessageAnswer answer =
-            ShowMessage(QApplication::focusWidget(), QStringLiteral("Timer kann nicht erzeugt werden."),
+            ShowMessage(QApplication::focusWidget(), QCoreApplication::translate("MainFrame", "Timer kann nicht erzeugt werden."),
                         QStringLiteral("Ortolan"), MessageButtons::RetryCancel);
         if (answer != MessageAnswer::Retry) {
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
@@ -323,8 +324,8 @@ void MainFrame::RouteCommand(int id)
             Records.Help.Show(HelpCommand::Context, id);
             return;
         }
-        ShowMessage(this, QStringLiteral("Für diesen Menüeintrag ist keine Hilfe vorhanden"),
-                    QStringLiteral("Information"));
+        ShowMessage(this, QCoreApplication::translate("MainFrame", "Für diesen Menüeintrag ist keine Hilfe vorhanden"),
+                    QCoreApplication::translate("MainFrame", "Information"));
     }
     if (!OfferToWindows(id) && !FeatureHandlers.Run(id))
         RunCommand(id);
@@ -426,15 +427,15 @@ void MainFrame::NoteSettingsSaved(bool saved)
     if (saved || SettingsFailureSaid)
         return;
     SettingsFailureSaid = true;
-    ShowMessage(this, QStringLiteral("Die Einstellungen können nicht gespeichert werden in\n%1").arg(Records.Paths.SettingsFile),
-                QStringLiteral("Fehler"), MessageButtons::Ok, MessageIcon::Stop);
+    ShowMessage(this, QCoreApplication::translate("MainFrame", "Die Einstellungen können nicht gespeichert werden in\n%1").arg(Records.Paths.SettingsFile),
+                QCoreApplication::translate("MainFrame", "Fehler"), MessageButtons::Ok, MessageIcon::Stop);
 }
 
 void MainFrame::ShowMenuHint(QAction *action)
 {
     const int id = action->data().toInt();
     if (id >= Cmd::FirstWindowEntry && id <= Cmd::LastWindowEntry && id != Cmd::MoreWindows)
-        Status->SetStatusText(QStringLiteral("Kein Hilfetext für dieses Fenster"));
+        Status->SetStatusText(QCoreApplication::translate("MainFrame", "Kein Hilfetext für dieses Fenster"));
     else if (id != 0)
         Status->SetStatusText(LoadString(id).left(MaxHintLength));
     else
@@ -491,7 +492,7 @@ void MainFrame::FillWindowList()
         WindowEntries.append(entry);
     }
     if (children.size() > MaxWindowEntries) {
-        QAction *more = menu->addAction(QStringLiteral("&Weitere Fenster..."));
+        QAction *more = menu->addAction(QCoreApplication::translate("MainFrame", "&Weitere Fenster..."));
         more->setData(int(Cmd::MoreWindows));
         connect(more, &QAction::triggered, this, [this] { Command(Cmd::MoreWindows); });
         WindowEntries.append(more);

@@ -27,7 +27,10 @@ struct Accelerator
     int Id = 0;
 };
 
+// The menu's texts are German, marked for the catalogue in the context
+// "MainMenu"; MenuText gives a title's or an item's text as it is shown.
 const std::vector<MenuPopup> &MainMenu();
+QString MenuText(const QString &text);
 const std::vector<Accelerator> &Accelerators();
 
 // Position of the popup "&Fenster", where the open windows are listed.

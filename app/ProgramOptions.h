@@ -37,6 +37,7 @@ inline const QString Breite = QStringLiteral("Breite");
 inline const QString Zeitzone = QStringLiteral("Zeitzone");
 inline const QString Ort = QStringLiteral("Ort");
 inline const QString Sommerzeit = QStringLiteral("Sommerzeit");
+inline const QString Sprache = QStringLiteral("Sprache"); // "de" or "en", read once at the start
 }
 
 // 0 top, 1 right, 2 left (2 when no word is set).

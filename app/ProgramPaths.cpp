@@ -103,3 +103,12 @@ QString DataFileToWrite(const DataPlaces &places, const QString &readFrom, const
     QDir().mkpath(places.User);
     return QDir(places.User).filePath(name);
 }
+
+QString HelpFileInLanguage(const QString &germanIndex, InterfaceLanguage language)
+{
+    if (language != InterfaceLanguage::English)
+        return germanIndex;
+    const QFileInfo german(germanIndex);
+    const QString english = german.absolutePath() + QStringLiteral("/en/") + german.fileName();
+    return QFileInfo(english).isFile() ? english : germanIndex;
+}

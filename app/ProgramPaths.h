@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "language/InterfaceLanguage.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -58,6 +60,11 @@ ProgramPaths ProgramPathsFor(const QString &programFile, const QString &currentD
 
 QString SettingsFileFor(const QString &programFile);
 QString HelpFileFor(const QString &programFile);
+
+// The help book of the interface's language: for English the book in the
+// folder "en" of the German one (same page names and context table), when
+// its index page is there; else the German book `germanIndex`.
+QString HelpFileInLanguage(const QString &germanIndex, InterfaceLanguage language);
 
 // The data file `name` from the current directory, else from the first of
 // `places.Folders` that holds it (any entry but a folder), as an absolute

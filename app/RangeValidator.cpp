@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/RangeValidator.h"
 
+#include <QCoreApplication>
+
 RangeValidator::RangeValidator(qint32 min, qint32 max, QObject *parent)
     : FieldValidator(parent), Min(min), Max(max)
 {
@@ -36,5 +38,5 @@ bool RangeValidator::IsValid(const QString &text) const
 
 QString RangeValidator::ErrorText() const
 {
-    return QStringLiteral("Wert nicht im Bereich von %1 bis %2.").arg(Min).arg(Max);
+    return QCoreApplication::translate("RangeValidator", "Wert nicht im Bereich von %1 bis %2.").arg(Min).arg(Max);
 }

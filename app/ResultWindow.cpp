@@ -7,6 +7,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Scroller.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -52,7 +53,7 @@ void ResultWindow::Paint(DeviceContext &dc)
 
 namespace {
 
-// "txt" of "*.txt" and of "CSV-Datei (*.csv)"; nothing for "Alle Dateien (*)".
+// "txt" of "*.txt" and of "CSV-Datei (*.csv)"; nothing for QCoreApplication::translate("ResultWindow", "Alle Dateien (*)").
 QString SuffixOfType(const QString &type)
 {
     const qsizetype star = type.indexOf(QStringLiteral("*."));
@@ -78,8 +79,8 @@ QString ResultWindow::AskSaveFileName(const QString &proposal)
     const QString start = pattern                             ? folder
                           : QFileInfo(proposal).isRelative() ? QDir(folder).filePath(proposal)
                                                               : proposal;
-    QFileDialog dialog(this, "Datei speichern unter", start,
-                       types.isEmpty() ? QString() : (types + QStringList{"Alle Dateien (*)"}).join(";;"));
+    QFileDialog dialog(this, QCoreApplication::translate("ResultWindow", "Datei speichern unter"), start,
+                       types.isEmpty() ? QString() : (types + QStringList{QCoreApplication::translate("ResultWindow", "Alle Dateien (*)")}).join(";;"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The type of the proposal's suffix comes first picked.
     QString picked = types.value(0);
@@ -105,7 +106,7 @@ QString ResultWindow::AskSaveFileName(const QString &proposal)
 
 void ResultWindow::ShowSaveFailure(const QString &reason) const
 {
-    ShowMessage(Frame(), QStringLiteral("Fehler beim speichern aufgetreten!\n") + reason, "Fehler", MessageButtons::Ok,
+    ShowMessage(Frame(), QCoreApplication::translate("ResultWindow", "Fehler beim speichern aufgetreten!\n") + reason, QCoreApplication::translate("ResultWindow", "Fehler"), MessageButtons::Ok,
                 MessageIcon::Stop);
 }
 

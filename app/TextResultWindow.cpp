@@ -11,6 +11,7 @@
 #include "platform/Printer.h"
 #include "platform/Scroller.h"
 
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -116,11 +117,14 @@ bool TextResultWindow::WriteTextFile(const QString &path) const
     return WriteFileAtomically(path, FileText().toUtf8());
 }
 
-const QString TextResultWindow::CsvSaveType = QStringLiteral("CSV-Datei (*.csv)");
+QString TextResultWindow::CsvSaveType()
+{
+    return QCoreApplication::translate("ResultWindow", "CSV-Datei (*.csv)");
+}
 
 void TextResultWindow::OfferCsvFile()
 {
-    SaveTypes = {QStringLiteral("*.txt"), CsvSaveType};
+    SaveTypes = {QStringLiteral("*.txt"), CsvSaveType()};
 }
 
 // A name ending in ".csv" or ".txt" says which; otherwise the type picked.
@@ -133,7 +137,7 @@ bool TextResultWindow::SavesAsCsv(const QString &path) const
         return true;
     if (suffix.compare("txt", Qt::CaseInsensitive) == 0)
         return false;
-    return PickedSaveType == CsvSaveType;
+    return PickedSaveType == CsvSaveType();
 }
 
 void TextResultWindow::SaveText()
@@ -152,7 +156,7 @@ void TextResultWindow::CopyText()
     QClipboard *clipboard = QGuiApplication::clipboard();
     const qint64 needed = qint64(PaneWindow->Lines().size()) * BytesPerLine;
     if (PaneWindow->Lines().isEmpty() || needed >= CopyLimit || !clipboard) {
-        ShowMessage(Frame(), "Inhalt kann nicht kopiert werden!", "Fehler!", MessageButtons::Ok, MessageIcon::Stop);
+        ShowMessage(Frame(), QCoreApplication::translate("ResultWindow", "Inhalt kann nicht kopiert werden!"), QCoreApplication::translate("ResultWindow", "Fehler!"), MessageButtons::Ok, MessageIcon::Stop);
         return;
     }
     clipboard->setText(ClipboardText());
@@ -161,7 +165,7 @@ void TextResultWindow::CopyText()
 void TextResultWindow::PrintLines()
 {
     if (!PaneWindow->PrinterObject()) {
-        ShowMessage(Frame(), "Drucken nicht möglich", "Information", MessageButtons::Ok, MessageIcon::Stop);
+        ShowMessage(Frame(), QCoreApplication::translate("ResultWindow", "Drucken nicht möglich"), QCoreApplication::translate("ResultWindow", "Information"), MessageButtons::Ok, MessageIcon::Stop);
         return;
     }
     TextPrintout printout(windowTitle().left(MaxPrintTitle), PaneWindow->Lines(), HeaderWindow->LinesInUse());

@@ -48,7 +48,7 @@ public:
 
     // The save dialog's choice for CSV, offered by windows that call
     // OfferCsvFile.
-    static const QString CsvSaveType;
+    static QString CsvSaveType();
 
 protected:
     virtual void FillContent() {}

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TimeValidator.h"
 
+#include <QCoreApplication>
+
 namespace
 {
 constexpr int ColonPosition = 2;
@@ -63,5 +65,5 @@ bool TimeValidator::IsValid(const QString &text) const
 
 QString TimeValidator::ErrorText() const
 {
-    return QStringLiteral("G\u00FCltige Zeitangaben:  00:00 bis 23:59");
+    return QCoreApplication::translate("TimeValidator", "Gültige Zeitangaben:  00:00 bis 23:59");
 }

@@ -4,6 +4,7 @@
 
 #include "platform/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QVersionNumber>
 #include <QtGlobal>
 
@@ -23,7 +24,7 @@ bool CheckPlatformVersion(const QString &runTimeVersion)
     const QString builtFor = QStringLiteral(QT_VERSION_STR);
     if (RunTimeVersionSufficient(runTimeVersion, builtFor))
         return true;
-    ShowMessage(nullptr, QStringLiteral("Dieses Programm benötigt Qt ab Version %1").arg(builtFor),
+    ShowMessage(nullptr, QCoreApplication::translate("VersionCheck", "Dieses Programm benötigt Qt ab Version %1").arg(builtFor),
                 QStringLiteral("Ortolan"), MessageButtons::Ok, MessageIcon::Stop);
     return false;
 }

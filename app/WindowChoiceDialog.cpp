@@ -10,15 +10,15 @@ const DialogTemplate &WindowChoiceDialog::Template()
     namespace S = ControlStyle;
     static const DialogTemplate dialog{
         .Name = QStringLiteral("FENSTERWAHL"),
-        .Caption = QStringLiteral("Fenster auswählen"),
+        .Caption = QStringLiteral(QT_TRANSLATE_NOOP("FENSTERWAHL", "Fenster auswählen")),
         .X = 40, .Y = 30, .Width = 184, .Height = 112,
         .FontName = QStringLiteral("Helv"),
         .FontPointSize = 8,
         .Controls = {
-            {-1, K::Label, QStringLiteral("&Fenster auswählen:"), 6, 6, 120, 8},
+            {-1, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("FENSTERWAHL", "&Fenster auswählen:")), 6, 6, 120, 8},
             {IdWindows, K::ListBox, QString(), 6, 16, 124, 90, S::Notify},
-            {IdOk, K::PushButton, QStringLiteral("&Ok"), 136, 16, 42, 14, S::DefaultButton},
-            {IdCancel, K::PushButton, QStringLiteral("&Abbruch"), 136, 36, 42, 14},
+            {IdOk, K::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("FENSTERWAHL", "&Ok")), 136, 16, 42, 14, S::DefaultButton},
+            {IdCancel, K::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("FENSTERWAHL", "&Abbruch")), 136, 36, 42, 14},
         },
     };
     return dialog;

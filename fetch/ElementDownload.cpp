@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fetch/ElementDownload.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -11,7 +12,7 @@ ElementDownload::ElementDownload(QObject *parent, int stallTime, qint64 maximumS
 {
     Stall.setSingleShot(true);
     connect(&Stall, &QTimer::timeout, this, [this] {
-        Stop(QStringLiteral("%1 Sekunden lang kamen keine Daten.").arg(StallMilliseconds / 1000.0));
+        Stop(QCoreApplication::translate("ElementDownload", "%1 Sekunden lang kamen keine Daten.").arg(StallMilliseconds / 1000.0));
     });
 }
 
@@ -30,7 +31,7 @@ bool ElementDownload::IsAllowedAddress(const QUrl &address)
 
 QString ElementDownload::FailureText(const QUrl &address, const QString &reason)
 {
-    return QStringLiteral("Die Bahnelemente konnten nicht von\n%1\ngeladen werden: %2")
+    return QCoreApplication::translate("ElementDownload", "Die Bahnelemente konnten nicht von\n%1\ngeladen werden: %2")
         .arg(address.toDisplayString(), reason);
 }
 
@@ -41,7 +42,7 @@ void ElementDownload::Start(const QUrl &address)
     StopReason.clear();
     if (!IsAllowedAddress(address)) {
         const QString message =
-            FailureText(address, QStringLiteral("Nur Adressen mit https: oder http: werden geladen."));
+            FailureText(address, QCoreApplication::translate("ElementDownload", "Nur Adressen mit https: oder http: werden geladen."));
         QMetaObject::invokeMethod(this, [this, message] { emit Failed(message); }, Qt::QueuedConnection);
         return;
     }
@@ -63,19 +64,19 @@ void ElementDownload::Start(const QUrl &address)
 
 void ElementDownload::Cancel()
 {
-    Stop(QStringLiteral("abgebrochen."));
+    Stop(QCoreApplication::translate("ElementDownload", "abgebrochen."));
 }
 
 void ElementDownload::Receive()
 {
     const QVariant announced = Reply->header(QNetworkRequest::ContentLengthHeader);
     if (announced.isValid() && announced.toLongLong() > Limit) {
-        Stop(QStringLiteral("Die Antwort ist größer als %1 MiB.").arg(Limit / (1024.0 * 1024.0)));
+        Stop(QCoreApplication::translate("ElementDownload", "Die Antwort ist größer als %1 MiB.").arg(Limit / (1024.0 * 1024.0)));
         return;
     }
     Bytes += Reply->read(Limit + 1 - Bytes.size());
     if (Bytes.size() > Limit)
-        Stop(QStringLiteral("Die Antwort ist größer als %1 MiB.").arg(Limit / (1024.0 * 1024.0)));
+        Stop(QCoreApplication::translate("ElementDownload", "Die Antwort ist größer als %1 MiB.").arg(Limit / (1024.0 * 1024.0)));
 }
 
 void ElementDownload::Redirect(const QUrl &target)
@@ -89,7 +90,8 @@ void ElementDownload::Redirect(const QUrl &target)
 
 QString ElementDownload::RefusedRedirect(const QUrl &target)
 {
-    return QStringLiteral("Der Server leitet weiter auf %1, eine Adresse weder mit https: noch mit http:.")
+    return QCoreApplication::translate("ElementDownload",
+                                      "Der Server leitet weiter auf %1, eine Adresse weder mit https: noch mit http:.")
         .arg(target.toDisplayString());
 }
 
@@ -110,27 +112,27 @@ QString ElementDownload::ReplyReason() const
         return RefusedRedirect(Reply->url().resolved(target));
     if (status >= 300) {
         const QString phrase = Reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        return QStringLiteral("Der Server antwortet mit dem Status %1 %2.").arg(status).arg(phrase).trimmed();
+        return QCoreApplication::translate("ElementDownload", "Der Server antwortet mit dem Status %1 %2.").arg(status).arg(phrase).trimmed();
     }
     switch (Reply->error()) {
     case QNetworkReply::NoError:
         break;
     case QNetworkReply::HostNotFoundError:
-        return QStringLiteral("Der Rechner %1 ist nicht bekannt.").arg(Reply->url().host());
+        return QCoreApplication::translate("ElementDownload", "Der Rechner %1 ist nicht bekannt.").arg(Reply->url().host());
     case QNetworkReply::ConnectionRefusedError:
-        return QStringLiteral("Der Rechner nimmt keine Verbindung an.");
+        return QCoreApplication::translate("ElementDownload", "Der Rechner nimmt keine Verbindung an.");
     case QNetworkReply::RemoteHostClosedError:
-        return QStringLiteral("Der Server hat die Verbindung vorzeitig geschlossen.");
+        return QCoreApplication::translate("ElementDownload", "Der Server hat die Verbindung vorzeitig geschlossen.");
     case QNetworkReply::SslHandshakeFailedError:
-        return QStringLiteral("Die sichere Verbindung kam nicht zustande (%1).").arg(Reply->errorString());
+        return QCoreApplication::translate("ElementDownload", "Die sichere Verbindung kam nicht zustande (%1).").arg(Reply->errorString());
     case QNetworkReply::TooManyRedirectsError:
-        return QStringLiteral("Zu viele Weiterleitungen.");
+        return QCoreApplication::translate("ElementDownload", "Zu viele Weiterleitungen.");
     default:
-        return QStringLiteral("Netzwerkfehler: %1.").arg(Reply->errorString());
+        return QCoreApplication::translate("ElementDownload", "Netzwerkfehler: %1.").arg(Reply->errorString());
     }
     const QVariant announced = Reply->header(QNetworkRequest::ContentLengthHeader);
     if (announced.isValid() && announced.toLongLong() != Bytes.size())
-        return QStringLiteral("Die Verbindung brach nach %1 von %2 Bytes ab.").arg(Bytes.size()).arg(
+        return QCoreApplication::translate("ElementDownload", "Die Verbindung brach nach %1 von %2 Bytes ab.").arg(Bytes.size()).arg(
             announced.toLongLong());
     return QString();
 }

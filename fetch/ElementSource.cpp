@@ -30,16 +30,16 @@ Text ReadFile(const std::string &path)
     case OutsideFileStatus::Read:
         return {true, bytes.toStdString(), {}};
     case OutsideFileStatus::Missing:
-        reason = QStringLiteral("Die Datei gibt es nicht.");
+        reason = QCoreApplication::translate("ElementSource", "Die Datei gibt es nicht.");
         break;
     case OutsideFileStatus::Refused:
-        reason = QStringLiteral("Sie ist keine gewöhnliche Datei oder größer als 5 MiB.");
+        reason = QCoreApplication::translate("ElementSource", "Sie ist keine gewöhnliche Datei oder größer als 5 MiB.");
         break;
     case OutsideFileStatus::Failed:
-        reason = QStringLiteral("Sie lässt sich nicht lesen.");
+        reason = QCoreApplication::translate("ElementSource", "Sie lässt sich nicht lesen.");
         break;
     }
-    const QString message = QStringLiteral("Die Bahnelemente konnten nicht aus\n%1\ngelesen werden: %2")
+    const QString message = QCoreApplication::translate("ElementSource", "Die Bahnelemente konnten nicht aus\n%1\ngelesen werden: %2")
                                 .arg(QDir::toNativeSeparators(name), reason);
     return {false, {}, message.toStdString()};
 }

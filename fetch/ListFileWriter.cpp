@@ -4,6 +4,7 @@
 
 #include "profile/OutsideFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -12,8 +13,8 @@ namespace {
 
 QString NotWritten(const QString &path)
 {
-    return QStringLiteral("Die Datei\n%1\nkonnte nicht geschrieben werden; die bisherige Satellitenliste "
-                          "bleibt unverändert.")
+    return QCoreApplication::translate("ListFileWriter", "Die Datei\n%1\nkonnte nicht geschrieben werden; die bisherige "
+                                                    "Satellitenliste bleibt unverändert.")
         .arg(QDir::toNativeSeparators(path));
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ManualCheckBox.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
@@ -31,11 +32,11 @@ bool TakesFocus(ControlKind kind)
            && kind != ControlKind::Icon;
 }
 
-QWidget *MakeControl(QDialog &dialog, const DialogControl &control)
+QWidget *MakeControl(QDialog &dialog, const DialogControl &control, const QString &text)
 {
     switch (control.Kind) {
     case ControlKind::Label: {
-        auto *label = new QLabel(control.Text, &dialog);
+        auto *label = new QLabel(text, &dialog);
         Qt::Alignment alignment = Qt::AlignLeft;
         if (control.Style & ControlStyle::AlignRight)
             alignment = Qt::AlignRight;
@@ -51,22 +52,22 @@ QWidget *MakeControl(QDialog &dialog, const DialogControl &control)
         return edit;
     }
     case ControlKind::PushButton: {
-        auto *button = new QPushButton(control.Text, &dialog);
+        auto *button = new QPushButton(text, &dialog);
         button->setDefault((control.Style & ControlStyle::DefaultButton) != 0);
         return button;
     }
     case ControlKind::CheckBox:
         if (control.Style & ControlStyle::Automatic)
-            return new QCheckBox(control.Text, &dialog);
-        return new ManualCheckBox(control.Text, &dialog);
+            return new QCheckBox(text, &dialog);
+        return new ManualCheckBox(text, &dialog);
     case ControlKind::RadioButton: {
         // Grouped by the builder, not by their common parent.
-        auto *radio = new QRadioButton(control.Text, &dialog);
+        auto *radio = new QRadioButton(text, &dialog);
         radio->setAutoExclusive(false);
         return radio;
     }
     case ControlKind::GroupBox:
-        return new DialogGroupBox(control.Text, &dialog);
+        return new DialogGroupBox(text, &dialog);
     case ControlKind::ListBox: {
         auto *list = new QListWidget(&dialog);
         list->setSortingEnabled((control.Style & ControlStyle::Sorted) != 0);
@@ -80,6 +81,13 @@ QWidget *MakeControl(QDialog &dialog, const DialogControl &control)
     return nullptr;
 }
 } // namespace
+
+QString DialogBuilder::ShownText(const DialogTemplate &dialogTemplate, const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    return QCoreApplication::translate(dialogTemplate.Name.toUtf8().constData(), text.toUtf8().constData());
+}
 
 QFont DialogBuilder::TemplateFont(const DialogTemplate &dialogTemplate)
 {
@@ -108,7 +116,7 @@ QMap<int, QWidget *> DialogBuilder::Build(QDialog &dialog, const DialogTemplate 
     const QFont font = TemplateFont(dialogTemplate);
     const QSize base = BaseUnits(font);
     dialog.setFont(font);
-    dialog.setWindowTitle(dialogTemplate.Caption);
+    dialog.setWindowTitle(ShownText(dialogTemplate, dialogTemplate.Caption));
     dialog.setObjectName(dialogTemplate.Name);
     dialog.setFixedSize(ToPixels(0, 0, dialogTemplate.Width, dialogTemplate.Height, base).size());
 
@@ -116,7 +124,7 @@ QMap<int, QWidget *> DialogBuilder::Build(QDialog &dialog, const DialogTemplate 
     QButtonGroup *radioGroup = nullptr;
     QWidget *pendingLabel = nullptr;
     for (const DialogControl &control : dialogTemplate.Controls) {
-        QWidget *widget = MakeControl(dialog, control);
+        QWidget *widget = MakeControl(dialog, control, ShownText(dialogTemplate, control.Text));
         widget->setGeometry(ToPixels(control.X, control.Y, control.Width, control.Height, base));
         widget->setEnabled((control.Style & ControlStyle::Disabled) == 0);
         if (control.Kind == ControlKind::RadioButton) {

@@ -17,6 +17,12 @@ class QWidget;
 class DialogBuilder
 {
 public:
+    // A caption or control text of the template in the interface's
+    // language: the translation in the context named after the template
+    // (its Name). A template marks its texts for the catalogue with
+    // QT_TRANSLATE_NOOP("<Name>", "<German text>").
+    static QString ShownText(const DialogTemplate &dialogTemplate, const QString &text);
+
     // The font a template names; the old screen font names map to the
     // installed metric-compatible sans-serif face.
     static QFont TemplateFont(const DialogTemplate &dialogTemplate);

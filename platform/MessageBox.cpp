@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 
@@ -24,7 +25,7 @@ QMessageBox::Icon BoxIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
-// German button texts with the platform's mnemonics.
+// The button texts with the platform's mnemonics, in the interface's language.
 void AddButtons(QMessageBox &box, MessageButtons buttons)
 {
     switch (buttons) {
@@ -33,20 +34,20 @@ void AddButtons(QMessageBox &box, MessageButtons buttons)
         break;
     case MessageButtons::OkCancel:
         box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+        box.addButton(QCoreApplication::translate("MessageBox", "Abbrechen"), QMessageBox::RejectRole);
         break;
     case MessageButtons::YesNo:
-        box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-        box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+        box.addButton(QCoreApplication::translate("MessageBox", "&Ja"), QMessageBox::YesRole);
+        box.addButton(QCoreApplication::translate("MessageBox", "&Nein"), QMessageBox::NoRole);
         break;
     case MessageButtons::YesNoCancel:
-        box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-        box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
-        box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+        box.addButton(QCoreApplication::translate("MessageBox", "&Ja"), QMessageBox::YesRole);
+        box.addButton(QCoreApplication::translate("MessageBox", "&Nein"), QMessageBox::NoRole);
+        box.addButton(QCoreApplication::translate("MessageBox", "Abbrechen"), QMessageBox::RejectRole);
         break;
     case MessageButtons::RetryCancel:
-        box.addButton(QStringLiteral("&Wiederholen"), QMessageBox::AcceptRole);
-        box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+        box.addButton(QCoreApplication::translate("MessageBox", "&Wiederholen"), QMessageBox::AcceptRole);
+        box.addButton(QCoreApplication::translate("MessageBox", "Abbrechen"), QMessageBox::RejectRole);
         break;
     }
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/PrintAbortDialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -20,19 +21,19 @@ PrintAbortDialog::PrintAbortDialog(QWidget *parent, const QString &title, const 
                                    const QString &port)
     : QDialog(parent)
 {
-    setWindowTitle("Drucken");
+    setWindowTitle(QCoreApplication::translate("PrintAbortDialog", "Drucken"));
     setWindowModality(Qt::ApplicationModal);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(PanelMargin, PanelMargin, PanelMargin, PanelMargin);
-    for (const QString &text : { QString("Es wird gedruckt"), title, QString("auf den %1 Drucker").arg(printer),
-                                 QString("angeschlossen an %1").arg(port) }) {
+    for (const QString &text : { QCoreApplication::translate("PrintAbortDialog", "Es wird gedruckt"), title, QCoreApplication::translate("PrintAbortDialog", "auf den %1 Drucker").arg(printer),
+                                 QCoreApplication::translate("PrintAbortDialog", "angeschlossen an %1").arg(port) }) {
         auto *label = new QLabel(text, this);
         label->setAlignment(Qt::AlignCenter);
         label->setMinimumWidth(MinimumTextWidth);
         layout->addWidget(label);
     }
     layout->addSpacing(PanelMargin / 2);
-    auto *cancel = new QPushButton("Abbruch", this);
+    auto *cancel = new QPushButton(QCoreApplication::translate("PrintAbortDialog", "Abbruch"), this);
     cancel->setObjectName("2");
     cancel->setMinimumWidth(ButtonWidth);
     cancel->setDefault(true);

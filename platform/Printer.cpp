@@ -7,6 +7,7 @@
 #include "platform/PrintAbortDialog.h"
 #include "platform/Printout.h"
 
+#include <QCoreApplication>
 #include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -127,19 +128,19 @@ QString Printer::ErrorText(Error error)
 {
     switch (error) {
     case Error::None: return QString();
-    case Error::OutOfMemory: return "Zu wenig Speicher";
-    case Error::DiskFull: return "Diskette voll";
-    case Error::Aborted: return "Druckvorgang abgebrochen.";
-    case Error::AbortedByManager: return "Abbruch durch  Print Manager";
-    case Error::PrintError: return "Fehler während des Druckvorgangs";
-    case Error::GeneralError: return "Fehler beim Drucken";
+    case Error::OutOfMemory: return QCoreApplication::translate("Printer", "Zu wenig Speicher");
+    case Error::DiskFull: return QCoreApplication::translate("Printer", "Diskette voll");
+    case Error::Aborted: return QCoreApplication::translate("Printer", "Druckvorgang abgebrochen.");
+    case Error::AbortedByManager: return QCoreApplication::translate("Printer", "Abbruch durch  Print Manager");
+    case Error::PrintError: return QCoreApplication::translate("Printer", "Fehler während des Druckvorgangs");
+    case Error::GeneralError: return QCoreApplication::translate("Printer", "Fehler beim Drucken");
     }
     return QString();
 }
 
 QString Printer::FailureMessage(const QString &title, Error error)
 {
-    return QString("'%1' nicht gedruckt. %2.").arg(title, ErrorText(error));
+    return QCoreApplication::translate("Printer", "'%1' nicht gedruckt. %2.").arg(title, ErrorText(error));
 }
 
 void Printer::Setup(QWidget *parent)
@@ -147,7 +148,7 @@ void Printer::Setup(QWidget *parent)
     if (!Prompting)
         return;
     QPrintDialog dialog(Device.get(), parent);
-    dialog.setWindowTitle("Drucker auswählen");
+    dialog.setWindowTitle(QCoreApplication::translate("Printer", "Drucker auswählen"));
     // A PDF file is offered like a printer, so that there is something to
     // choose where no printer is installed.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
@@ -159,12 +160,12 @@ void Printer::Setup(QWidget *parent)
     dialog.exec();
 }
 
-// The print dialog ("Drucken") for pages 1 ... pages (0: not known).
+// The print dialog (QCoreApplication::translate("Printer", "Drucken")) for pages 1 ... pages (0: not known).
 // False when the user cancels it.
 bool Printer::RunDialog(QWidget *parent, int pages, int &from, int &to)
 {
     QPrintDialog dialog(Device.get(), parent);
-    dialog.setWindowTitle("Drucken");
+    dialog.setWindowTitle(QCoreApplication::translate("Printer", "Drucken"));
     QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile
         | QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize;
     if (pages > 0) {
@@ -211,7 +212,7 @@ bool Printer::Print(QWidget *parent, Printout &printout)
     }
     Failure = HasDeviceSettings() ? ProduceDocument(parent, printout, from, to) : Error::GeneralError;
     if (Failure != Error::None)
-        ShowMessage(parent, FailureMessage(printout.Title(), Failure), "Fehler", MessageButtons::Ok, MessageIcon::Stop);
+        ShowMessage(parent, FailureMessage(printout.Title(), Failure), QCoreApplication::translate("Printer", "Fehler"), MessageButtons::Ok, MessageIcon::Stop);
     return Failure == Error::None;
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/SystemReason.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 
@@ -9,21 +10,21 @@ QString SystemReasonText(int errorNumber)
 {
     switch (errorNumber) {
     case EACCES:
-    case EPERM: return QStringLiteral("Keine Berechtigung");
-    case ENOENT: return QStringLiteral("Datei oder Verzeichnis nicht gefunden");
-    case ENOTDIR: return QStringLiteral("Ist kein Verzeichnis");
-    case EISDIR: return QStringLiteral("Ist ein Verzeichnis");
-    case ENOSPC: return QStringLiteral("Auf dem Gerät ist kein Speicherplatz mehr verfügbar");
-    case EDQUOT: return QStringLiteral("Der zugewiesene Plattenplatz (Quota) ist überschritten");
-    case EROFS: return QStringLiteral("Das Dateisystem ist nur lesbar");
-    case ENAMETOOLONG: return QStringLiteral("Der Dateiname ist zu lang");
-    case ELOOP: return QStringLiteral("Zu viele Ebenen aus symbolischen Links");
-    case EIO: return QStringLiteral("Eingabe-/Ausgabefehler");
-    case EBUSY: return QStringLiteral("Das Gerät oder die Ressource ist belegt");
-    case ETXTBSY: return QStringLiteral("Das Programm kann nicht geschrieben werden, es läuft");
+    case EPERM: return QCoreApplication::translate("SystemReason", "Keine Berechtigung");
+    case ENOENT: return QCoreApplication::translate("SystemReason", "Datei oder Verzeichnis nicht gefunden");
+    case ENOTDIR: return QCoreApplication::translate("SystemReason", "Ist kein Verzeichnis");
+    case EISDIR: return QCoreApplication::translate("SystemReason", "Ist ein Verzeichnis");
+    case ENOSPC: return QCoreApplication::translate("SystemReason", "Auf dem Gerät ist kein Speicherplatz mehr verfügbar");
+    case EDQUOT: return QCoreApplication::translate("SystemReason", "Der zugewiesene Plattenplatz (Quota) ist überschritten");
+    case EROFS: return QCoreApplication::translate("SystemReason", "Das Dateisystem ist nur lesbar");
+    case ENAMETOOLONG: return QCoreApplication::translate("SystemReason", "Der Dateiname ist zu lang");
+    case ELOOP: return QCoreApplication::translate("SystemReason", "Zu viele Ebenen aus symbolischen Links");
+    case EIO: return QCoreApplication::translate("SystemReason", "Eingabe-/Ausgabefehler");
+    case EBUSY: return QCoreApplication::translate("SystemReason", "Das Gerät oder die Ressource ist belegt");
+    case ETXTBSY: return QCoreApplication::translate("SystemReason", "Das Programm kann nicht geschrieben werden, es läuft");
     case EMFILE:
-    case ENFILE: return QStringLiteral("Zu viele offene Dateien");
-    case EFBIG: return QStringLiteral("Die Datei ist zu groß");
+    case ENFILE: return QCoreApplication::translate("SystemReason", "Zu viele offene Dateien");
+    case EFBIG: return QCoreApplication::translate("SystemReason", "Die Datei ist zu groß");
     default: return QString::fromLocal8Bit(std::strerror(errorNumber));
     }
 }

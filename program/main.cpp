@@ -5,7 +5,9 @@
 #include "app/ProgramState.h"
 #include "calendar/CalendarCommands.h"
 #include "locations/LocationCommands.h"
-#include "platform/DialogLanguage.h"
+#include "app/LanguageChoice.h"
+#include "app/ProgramPaths.h"
+#include "platform/InterfaceTranslations.h"
 #include "satellites/SatelliteCommands.h"
 #include "satellites/SatelliteSelection.h"
 #include "sky/SkyCommands.h"
@@ -16,6 +18,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
 
 namespace
 {
@@ -34,8 +42,19 @@ struct RunState
 
 int main(int argc, char **argv)
 {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const LanguageOption option = LanguageOptionOf(arguments);
+    if (!option.Valid) {
+        std::fputs(LanguageUsage(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName()).toLocal8Bit().constData(),
+                   stderr);
+        return 2;
+    }
     QApplication application(argc, argv);
-    InstallGermanDialogTexts(application);
+    // The language is chosen before any window, from the command line, the
+    // settings file and the environment in this order.
+    const QString settingsFile = ProgramPathsFor(QApplication::applicationFilePath(), QDir::currentPath()).SettingsFile;
+    const InterfaceTranslations texts(
+        ChosenLanguage(option.Language, SettingsLanguage(settingsFile), LanguageOfEnvironment(std::getenv)));
     RunState state;
     if (!MainApplication::PrepareProgram(state.Program, QApplication::applicationFilePath(), QDir::currentPath()))
         return 0;
