@@ -29,26 +29,33 @@ public:
     bool IsLoaded() const { return Loaded; }
 
     // The German texts of the folder's translation file that English
-    // changes, cut at their %1 placeholders, without the blanks around them
-    // and without the pieces of fewer than three letters.
+    // changes (and no context keeps as they are), cut at their %1
+    // placeholders, without the blanks around them and without the pieces of
+    // fewer than three letters.
     QStringList GermanPieces() const
     {
-        QStringList pieces;
+        QStringList changed;
+        QStringList kept;
         QFile file(qEnvironmentVariable("ORTOLAN_SOURCE_DIR") + QStringLiteral("/%1/translations/%1_en.ts").arg(Folder));
         if (!file.open(QIODevice::ReadOnly))
-            return pieces;
+            return {};
         QXmlStreamReader xml(&file);
         QString source;
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement)
                 continue;
-            if (xml.name() == QLatin1String("source")) {
+            if (xml.name() == QLatin1String("source"))
                 source = xml.readElementText();
-            } else if (xml.name() == QLatin1String("translation") && xml.readElementText() != source) {
-                for (const QString &piece : source.split(QRegularExpression(QStringLiteral("%\\d")))) {
-                    if (piece.trimmed().size() >= 3)
-                        pieces << piece.trimmed();
-                }
+            else if (xml.name() == QLatin1String("translation"))
+                (xml.readElementText() == source ? kept : changed) << source;
+        }
+        QStringList pieces;
+        for (const QString &text : changed) {
+            if (kept.contains(text))
+                continue;
+            for (const QString &piece : text.split(QRegularExpression(QStringLiteral("%\\d")))) {
+                if (piece.trimmed().size() >= 3)
+                    pieces << piece.trimmed();
             }
         }
         return pieces;
