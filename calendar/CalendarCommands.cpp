@@ -11,6 +11,7 @@
 #include "calendar/RiseListDialog.h"
 #include "calendar/RiseListWindow.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 void RegisterCalendarCommands(CommandHandlers &handlers, Workspace &workspace)
@@ -26,7 +27,7 @@ void RunCalendarCommand(Workspace &workspace)
     CalendarDialog dialog(workspace.FrameWindow(), request);
     if (workspace.ExecDialog(dialog) != TemplateDialog::IdOk)
         return;
-    workspace.OpenChild(new CalendarWindow(nullptr, QStringLiteral("Kalender"), workspace.PrinterObject(),
+    workspace.OpenChild(new CalendarWindow(nullptr, QCoreApplication::translate("CalendarCommands", "Kalender"), workspace.PrinterObject(),
                                            workspace.StatusLine(), request, workspace.State().CurrentStandort));
 }
 
@@ -43,6 +44,6 @@ void RunRiseListCommand(Workspace &workspace)
     }
     if (answer != TemplateDialog::IdOk)
         return;
-    workspace.OpenChild(new RiseListWindow(nullptr, QStringLiteral("Liste mit Auf-/Untergangszeiten"),
+    workspace.OpenChild(new RiseListWindow(nullptr, QCoreApplication::translate("CalendarCommands", "Liste mit Auf-/Untergangszeiten"),
                                            workspace.PrinterObject(), request, place));
 }

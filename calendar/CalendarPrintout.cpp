@@ -4,6 +4,7 @@
 
 #include "calendar/MonthGrid.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 namespace {
@@ -49,7 +50,8 @@ void CalendarPrintout::PrintPage(DeviceContext &dc, int, const QRect &)
     const int u = metrics.tmAveCharWidth / 2 + metrics.tmAveCharWidth;
     const int h = metrics.tmHeight;
 
-    dc.DrawText(MonthGrid::MonthName(Month) + QStringLiteral(" ") + QString::number(Year), QRect(1, h, W - 1, h),
+    dc.DrawText(QCoreApplication::translate("CalendarPrintout", "%1 %2").arg(MonthGrid::MonthName(Month)).arg(Year),
+                QRect(1, h, W - 1, h),
                 TextFormat::Center | TextFormat::SingleLine);
     for (int column = 1; column <= 7; ++column)
         dc.DrawText(MonthGrid::WeekdayHead(column), MonthGrid::CellRect(column, HeadRow, u, h),

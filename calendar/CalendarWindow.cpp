@@ -87,8 +87,7 @@ CalendarWindow::~CalendarWindow()
 void CalendarWindow::SetupWindow()
 {
     GraphicResultWindow::SetupWindow();
-    setWindowTitle(QStringLiteral("Kalender für ") + MonthGrid::MonthName(ShownMonth) + QStringLiteral(" ")
-                   + QString::number(ShownYear));
+    setWindowTitle(tr("Kalender für %1 %2").arg(MonthGrid::MonthName(ShownMonth)).arg(ShownYear));
 }
 
 void CalendarWindow::Paint(DeviceContext &dc)
@@ -138,7 +137,7 @@ void CalendarWindow::mousePressEvent(QMouseEvent *event)
         return;
     Selected = day;
     ShowDayPanel(event->globalPosition().toPoint());
-    SetStatus(QStringLiteral("Auf-/Untergangszeiten gelten für ") + Place.Ort);
+    SetStatus(tr("Auf-/Untergangszeiten gelten für %1").arg(Place.Ort));
 }
 
 void CalendarWindow::mouseReleaseEvent(QMouseEvent *event)
@@ -181,9 +180,8 @@ void CalendarWindow::Print(const QString &title)
     if (!PrinterObject)
         return;
     if (PrinterObject->HasDeviceSettings() && PrinterObject->Orientation() != QPageLayout::Portrait) {
-        ShowMessage(Frame(), QStringLiteral("Wählen Sie Druckerinstallation und stellen Sie Ihren Drucker auf "
-                                            "Hochformat um."),
-                    QStringLiteral("      Information"), MessageButtons::Ok, MessageIcon::Information);
+        ShowMessage(Frame(), tr("Wählen Sie Druckerinstallation und stellen Sie Ihren Drucker auf Hochformat um."),
+                    tr("      Information"), MessageButtons::Ok, MessageIcon::Information);
         return;
     }
     CalendarPrintout printout(title, ShownMonth, ShownYear);

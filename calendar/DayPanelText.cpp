@@ -3,13 +3,22 @@
 #include "calendar/DayPanelText.h"
 
 #include "kosmolib.h"
+#include "calendar/EngineWords.h"
 #include "profile/CodePage.h"
+
+#include <QCoreApplication>
 
 namespace {
 
 QString EngineText(const char *text)
 {
     return CodePage::FromWindows1252(QByteArray(text));
+}
+
+// A rising or setting time, or the engine's mark in the shown language.
+QString EngineTime(const char *text)
+{
+    return EngineWords::ShownTime(EngineText(text));
 }
 
 QString SunLines(int day, int month, int year, const Standort &place, QString &dayLength)
@@ -22,9 +31,9 @@ QString SunLines(int day, int month, int year, const Standort &place, QString &d
     SUN_CALCULATE(0);
     char buffer[TIME_TOA_SIZE];
     dayLength = EngineText(TIME_TOA(SUN_GET_DAYLEN(), buffer, 0));
-    return QStringLiteral("Sonnenaufgang  : ") + EngineText(SUN_GET_AUFGANG_STR())
-        + QStringLiteral("\r\nSonnenuntergang: ") + EngineText(SUN_GET_UNTERGANG_STR())
-        + QStringLiteral("\r\n");
+    return QCoreApplication::translate("DayPanelText", "Sonnenaufgang  : ") + EngineTime(SUN_GET_AUFGANG_STR())
+        + QStringLiteral("\r\n") + QCoreApplication::translate("DayPanelText", "Sonnenuntergang: ")
+        + EngineTime(SUN_GET_UNTERGANG_STR()) + QStringLiteral("\r\n");
 }
 
 QString MoonLines(int day, int month, int year, const Standort &place)
@@ -35,9 +44,9 @@ QString MoonLines(int day, int month, int year, const Standort &place)
     MOON_SET_TIME(0.0);
     MOON_SET_TMJ(day, month, year);
     MOON_CALCULATE();
-    return QStringLiteral("Mondaufgang    : ") + EngineText(MOON_GET_AUFGANG_STR())
-        + QStringLiteral("\r\nMonduntergang  : ") + EngineText(MOON_GET_UNTERGANG_STR())
-        + QStringLiteral("\r\n");
+    return QCoreApplication::translate("DayPanelText", "Mondaufgang    : ") + EngineTime(MOON_GET_AUFGANG_STR())
+        + QStringLiteral("\r\n") + QCoreApplication::translate("DayPanelText", "Monduntergang  : ")
+        + EngineTime(MOON_GET_UNTERGANG_STR()) + QStringLiteral("\r\n");
 }
 
 }
@@ -46,5 +55,6 @@ QString DayPanelText(int day, int month, int year, const Standort &place)
 {
     QString dayLength;
     const QString sun = SunLines(day, month, year, place, dayLength);
-    return sun + MoonLines(day, month, year, place) + QStringLiteral("Taglänge       : ") + dayLength;
+    return sun + MoonLines(day, month, year, place) + QCoreApplication::translate("DayPanelText", "Taglänge       : ")
+        + dayLength;
 }

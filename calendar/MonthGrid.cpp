@@ -4,7 +4,7 @@
 
 #include "kosmolib.h"
 
-#include <QStringList>
+#include <QCoreApplication>
 
 namespace {
 
@@ -59,16 +59,26 @@ QRect MonthGrid::CellRect(int column, int row, int unit, int lineHeight)
 
 QString MonthGrid::WeekdayHead(int column)
 {
-    static const QStringList heads{"MO", "DI", "MI", "DO", "FR", "SA", "SO"};
-    return heads.value(column - 1);
+    static const char *const heads[] = {
+        QT_TRANSLATE_NOOP("MonthGrid", "MO"), QT_TRANSLATE_NOOP("MonthGrid", "DI"),
+        QT_TRANSLATE_NOOP("MonthGrid", "MI"), QT_TRANSLATE_NOOP("MonthGrid", "DO"),
+        QT_TRANSLATE_NOOP("MonthGrid", "FR"), QT_TRANSLATE_NOOP("MonthGrid", "SA"),
+        QT_TRANSLATE_NOOP("MonthGrid", "SO")};
+    if (column < 1 || column > 7)
+        return QString();
+    return QCoreApplication::translate("MonthGrid", heads[column - 1]);
 }
 
 QString MonthGrid::MonthName(int month)
 {
-    static const QStringList names{
-        QStringLiteral("Jänner"), QStringLiteral("Februar"), QStringLiteral("März"),
-        QStringLiteral("April"), QStringLiteral("Mai"), QStringLiteral("Juni"),
-        QStringLiteral("Juli"), QStringLiteral("August"), QStringLiteral("September"),
-        QStringLiteral("Oktober"), QStringLiteral("November"), QStringLiteral("Dezember")};
-    return names.value(month - 1);
+    static const char *const names[] = {
+        QT_TRANSLATE_NOOP("MonthGrid", "Jänner"), QT_TRANSLATE_NOOP("MonthGrid", "Februar"),
+        QT_TRANSLATE_NOOP("MonthGrid", "März"), QT_TRANSLATE_NOOP("MonthGrid", "April"),
+        QT_TRANSLATE_NOOP("MonthGrid", "Mai"), QT_TRANSLATE_NOOP("MonthGrid", "Juni"),
+        QT_TRANSLATE_NOOP("MonthGrid", "Juli"), QT_TRANSLATE_NOOP("MonthGrid", "August"),
+        QT_TRANSLATE_NOOP("MonthGrid", "September"), QT_TRANSLATE_NOOP("MonthGrid", "Oktober"),
+        QT_TRANSLATE_NOOP("MonthGrid", "November"), QT_TRANSLATE_NOOP("MonthGrid", "Dezember")};
+    if (month < 1 || month > 12)
+        return QString();
+    return QCoreApplication::translate("MonthGrid", names[month - 1]);
 }

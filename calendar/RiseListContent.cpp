@@ -4,7 +4,10 @@
 
 #include "kosmolib.h"
 #include "app/NumberFields.h"
+#include "calendar/EngineWords.h"
 #include "profile/CodePage.h"
+
+#include <QCoreApplication>
 
 #include <cmath>
 
@@ -23,23 +26,34 @@ double RealNumber(const QString &text)
     return ParseRealField(field).Value;
 }
 
+QString Translated(const char *text)
+{
+    return QCoreApplication::translate("RiseListContent", text);
+}
+
 QString ZoneLine(double zone)
 {
     const double hours = std::fabs(zone);
-    return QStringLiteral("  Zeitzone = UTC ") + (zone < 0 ? QStringLiteral("minus ") : QStringLiteral("plus "))
-        + QString::asprintf("%2.1f", hours) + (hours == 1.0 ? QStringLiteral(" Stunde") : QStringLiteral(" Stunden"));
+    return Translated(QT_TRANSLATE_NOOP("RiseListContent", "  Zeitzone = UTC "))
+        + (zone < 0 ? Translated(QT_TRANSLATE_NOOP("RiseListContent", "minus "))
+                    : Translated(QT_TRANSLATE_NOOP("RiseListContent", "plus ")))
+        + QString::asprintf("%2.1f", hours)
+        + (hours == 1.0 ? Translated(QT_TRANSLATE_NOOP("RiseListContent", " Stunde"))
+                        : Translated(QT_TRANSLATE_NOOP("RiseListContent", " Stunden")));
 }
 
 QString LaengeLine(double laenge)
 {
-    return QStringLiteral("  Länge    = ") + QString::asprintf("%4.2f", std::fabs(laenge))
-        + (laenge > 0 ? QStringLiteral(" West") : QStringLiteral(" Ost"));
+    return Translated(QT_TRANSLATE_NOOP("RiseListContent", "  Länge    = ")) + QString::asprintf("%4.2f", std::fabs(laenge))
+        + (laenge > 0 ? Translated(QT_TRANSLATE_NOOP("RiseListContent", " West"))
+                      : Translated(QT_TRANSLATE_NOOP("RiseListContent", " Ost")));
 }
 
 QString BreiteLine(double breite)
 {
-    return QStringLiteral("  Breite   = ") + QString::asprintf("%4.2f", std::fabs(breite))
-        + (breite > 0 ? QStringLiteral(" Nord") : QStringLiteral(" Süd"));
+    return Translated(QT_TRANSLATE_NOOP("RiseListContent", "  Breite   = ")) + QString::asprintf("%4.2f", std::fabs(breite))
+        + (breite > 0 ? Translated(QT_TRANSLATE_NOOP("RiseListContent", " Nord"))
+                      : Translated(QT_TRANSLATE_NOOP("RiseListContent", " Süd")));
 }
 
 }
@@ -58,11 +72,13 @@ RiseListContent RiseListContent::FromRequest(const RiseListRequest &request, con
 
 QStringList RiseListContent::HeaderLines()
 {
-    return {QStringLiteral("     Datum            Mond                Sonne           Dämmerung"),
-            QStringLiteral("                Auf-/Untergang/Phase  Auf-/Untergang     Ende/Anfang")};
+    return {Translated(QT_TRANSLATE_NOOP("RiseListContent",
+                "     Datum            Mond                Sonne           Dämmerung")),
+            Translated(QT_TRANSLATE_NOOP("RiseListContent",
+                "                Auf-/Untergang/Phase  Auf-/Untergang     Ende/Anfang"))};
 }
 
-void RiseListContent::Fill(const LineSink &addLine, const StepSink &step) const
+void RiseListContent::Fill(const LineSink &addLine, const StepSink &step, const LineSink &engineLine) const
 {
     RISE_INIT(static_cast<unsigned char>(TwilightKind + 1));
     RISE_SET_BREITE(Place.Breite);
@@ -74,7 +90,10 @@ void RiseListContent::Fill(const LineSink &addLine, const StepSink &step) const
     for (int i = 1; i <= Count; ++i) {
         if (step)
             step((i - 1) % CursorSteps);
-        addLine(CodePage::FromWindows1252(QByteArray(RISE_GET_LINE())));
+        const QString line = CodePage::FromWindows1252(QByteArray(RISE_GET_LINE()));
+        addLine(EngineWords::ShownListLine(line));
+        if (engineLine)
+            engineLine(line);
         RISE_INC();
         RISE_CALCULATE();
     }
@@ -88,6 +107,6 @@ QStringList RiseListContent::FooterLines() const
             ZoneLine(Zone),
             LaengeLine(Place.Laenge),
             BreiteLine(Place.Breite),
-            QStringLiteral("  Ort      = ") + Place.Ort,
-            QStringLiteral("  Angaben für ") + TwilightWord(TwilightKind) + QStringLiteral(" Dämmerung")};
+            Translated(QT_TRANSLATE_NOOP("RiseListContent", "  Ort      = ")) + Place.Ort,
+            Translated(QT_TRANSLATE_NOOP("RiseListContent", "  Angaben für %1 Dämmerung")).arg(TwilightWord(TwilightKind))};
 }

@@ -32,8 +32,10 @@ public:
 
     // Drives the engine: RISE_INIT(kind + 1), place, time 0, zone, first
     // date, then one RISE_CALCULATE / RISE_GET_LINE / RISE_INC per day; then
-    // the blank line and the footer. Every line goes to `addLine`.
-    void Fill(const LineSink &addLine, const StepSink &step = {}) const;
+    // the blank line and the footer. Every line goes to `addLine`, the
+    // engine's in the shown language; `engineLine` gets each engine line as
+    // the engine wrote it.
+    void Fill(const LineSink &addLine, const StepSink &step = {}, const LineSink &engineLine = {}) const;
 
     QStringList FooterLines() const;
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/RiseListRequest.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 int RiseListRequest::TwilightKind() const
@@ -29,10 +31,10 @@ QString TwilightWord(int kind)
 {
     switch (kind) {
     case 1:
-        return QStringLiteral("nautische");
+        return QCoreApplication::translate("RiseListRequest", "nautische");
     case 2:
-        return QStringLiteral("astronomische");
+        return QCoreApplication::translate("RiseListRequest", "astronomische");
     default:
-        return QStringLiteral("bürgerliche");
+        return QCoreApplication::translate("RiseListRequest", "bürgerliche");
     }
 }

@@ -43,8 +43,10 @@ void RiseListWindow::FillContent()
     QGuiApplication::setOverrideCursor(Cursors[0]);
     const RiseListContent content = RiseListContent::FromRequest(Request, Place);
     ListZone = content.ZoneHours();
+    EngineLines.clear();
     content.Fill([this](const QString &line) { Pane()->AddLine(line); },
-              [this](int step) { QGuiApplication::changeOverrideCursor(Cursors[step]); });
+                 [this](int step) { QGuiApplication::changeOverrideCursor(Cursors[step]); },
+                 [this](const QString &line) { EngineLines.append(line); });
     UpdateScrollRange();
     QGuiApplication::restoreOverrideCursor();
 }
@@ -53,7 +55,7 @@ QByteArray RiseListWindow::CsvFileText() const
 {
     CsvWriter csv;
     csv.AddRow(RiseListCsv::Header(ListZone));
-    for (const QString &line : Pane()->Lines()) {
+    for (const QString &line : EngineLines) {
         if (const auto row = RiseListCsv::Row(line.toStdString()))
             csv.AddRow(*row);
     }

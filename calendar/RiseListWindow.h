@@ -43,5 +43,7 @@ private:
     RiseListRequest Request;
     Standort Place;
     double ListZone = 0;
+    // The list lines as the engine wrote them, for the CSV file.
+    QStringList EngineLines;
     std::array<QCursor, CursorCount> Cursors;
 };

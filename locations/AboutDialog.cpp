@@ -14,17 +14,17 @@ const DialogTemplate &AboutDialog::Template()
     using namespace ControlStyle;
     static const DialogTemplate dialog{
         .Name = QStringLiteral("ABOUT"),
-        .Caption = QStringLiteral("Information"),
+        .Caption = QStringLiteral(QT_TRANSLATE_NOOP("ABOUT", "Information")),
         .X = 43, .Y = 22, .Width = 143, .Height = 133,
         .Controls = {
             {-1, ControlKind::Label, QStringLiteral("Ortolan"), 0, 8, 143, 8, AlignCenter},
             {-1, ControlKind::Label, QStringLiteral("Version 1.0"), 52, 28, 80, 8},
             {IdSystem, ControlKind::Label, QString(), 19, 61, 120, 8},
-            {-1, ControlKind::Label, QStringLiteral("System-Ressourcen"), 19, 72, 66, 8},
+            {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("ABOUT", "System-Ressourcen")), 19, 72, 66, 8},
             {IdResources, ControlKind::Label, QString(), 86, 72, 30, 8, AlignRight},
-            {-1, ControlKind::Label, QStringLiteral("Freier Speicher"), 19, 82, 62, 8},
+            {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("ABOUT", "Freier Speicher")), 19, 82, 62, 8},
             {IdMemory, ControlKind::Label, QString(), 84, 82, 56, 8},
-            {1, ControlKind::PushButton, QStringLiteral("&Ok"), 51, 104, 40, 14, DefaultButton},
+            {1, ControlKind::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("ABOUT", "&Ok")), 51, 104, 40, 14, DefaultButton},
             {2, ControlKind::PushButton, QStringLiteral("Text"), 143, 124, 3, 6},
         },
     };

@@ -17,7 +17,7 @@ void RegisterLocationCommands(CommandHandlers &handlers, Workspace &workspace)
         workspace.ExecDialog(dialog);
     });
     handlers.Add(Cmd::ShowLocation, [&workspace] {
-        ShowLocationWindow::Open(workspace, QStringLiteral("Ort zeigen"), workspace.State().CurrentStandort);
+        ShowLocationWindow::Open(workspace, ShowLocationWindow::DefaultTitle(), workspace.State().CurrentStandort);
     });
     handlers.Add(Cmd::About, [&workspace] {
         AboutDialog about(workspace.FrameWindow());

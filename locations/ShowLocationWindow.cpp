@@ -47,6 +47,11 @@ ShowLocationWindow *ShowLocationWindow::Open(Workspace &workspace, const QString
     return window;
 }
 
+QString ShowLocationWindow::DefaultTitle()
+{
+    return tr("Ort zeigen");
+}
+
 QPoint ShowLocationWindow::MarkFor(double laenge, double breite)
 {
     return DegreesToMap(WholeDegrees(laenge, 180), WholeDegrees(breite, 90));
@@ -54,7 +59,7 @@ QPoint ShowLocationWindow::MarkFor(double laenge, double breite)
 
 QString ShowLocationWindow::TitleFor(const Standort &standort)
 {
-    return QStringLiteral("Ort:  ") + standort.Ort + QLatin1Char(' ') + PositionText(standort.Laenge, standort.Breite);
+    return tr("Ort:  %1 %2").arg(standort.Ort, PositionText(standort.Laenge, standort.Breite));
 }
 
 void ShowLocationWindow::SetupWindow()

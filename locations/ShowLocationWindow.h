@@ -23,6 +23,9 @@ public:
     ShowLocationWindow(QWidget *parent, const QString &title, Printer *printer, StatusWindow *statusLine,
         const ProgramState &state, const Standort &standort);
 
+    // "Ort zeigen": the title the window is opened with.
+    static QString DefaultTitle();
+
     // Opens a new window on `standort` as a child in `workspace`.
     static ShowLocationWindow *Open(Workspace &workspace, const QString &title, const Standort &standort);
 

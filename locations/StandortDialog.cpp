@@ -14,6 +14,7 @@
 #include "platform/MessageBox.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -27,7 +28,20 @@ constexpr int NameMatchLength = 10;         // a new name must differ within the
 constexpr int CoordinateLength = 6;         // characters typed into latitude and longitude
 constexpr int ZoneLength = 4;
 
-const QString InvalidInput = QStringLiteral("Fehlerhafte Eingabe: ");
+QString InvalidInput(const QString &text)
+{
+    return QCoreApplication::translate("StandortDialog", "Fehlerhafte Eingabe: %1").arg(text);
+}
+
+QString ErrorCaption()
+{
+    return QCoreApplication::translate("StandortDialog", "Fehler");
+}
+
+QString InformationCaption()
+{
+    return QCoreApplication::translate("StandortDialog", "Information");
+}
 }
 
 const DialogTemplate &StandortDialog::Template()
@@ -37,27 +51,27 @@ const DialogTemplate &StandortDialog::Template()
     // their letter), so the list box itself does not sort.
     static const DialogTemplate dialog{
         .Name = QStringLiteral("STANDORTDLG"),
-        .Caption = QStringLiteral("Standort aus Liste w\u00E4hlen"),
+        .Caption = QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "Standort aus Liste wählen")),
         .X = 12, .Y = 26, .Width = 239, .Height = 153,
         .Controls = {
-            {-1, ControlKind::Label, QStringLiteral("S&tandort"), 11, 4, 34, 8},
+            {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "S&tandort")), 11, 4, 34, 8},
             {IdListe, ControlKind::ListBox, QString(), 10, 14, 216, 66, Notify | UseTabStops},
-            {-1, ControlKind::Label, QStringLiteral("O&rt"), 10, 80, 22, 8},
+            {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "O&rt")), 10, 80, 22, 8},
             {IdOrt, ControlKind::Edit, QString(), 11, 89, 136, 12, None, TypedLength(IdOrt)},
-            {-1, ControlKind::Label, QStringLiteral("&Breite"), 11, 102, 22, 8},
+            {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "&Breite")), 11, 102, 22, 8},
             {IdBreite, ControlKind::Edit, QString(), 11, 110, 34, 12, None, TypedLength(IdBreite)},
-            {-1, ControlKind::Label, QStringLiteral("&L\u00E4nge"), 51, 102, 22, 8},
+            {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "&Länge")), 51, 102, 22, 8},
             {IdLaenge, ControlKind::Edit, QString(), 53, 110, 30, 12, None, TypedLength(IdLaenge)},
-            {-1, ControlKind::Label, QStringLiteral("&Zeitzone"), 90, 102, 34, 8},
+            {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "&Zeitzone")), 90, 102, 34, 8},
             {IdZeitzone, ControlKind::Edit, QString(), 92, 110, 30, 12, None, TypedLength(IdZeitzone)},
-            {-1, ControlKind::Label, QStringLiteral("&Sommerzeit"), 132, 102, 42, 8},
-            {IdSommerzeit, ControlKind::CheckBox, QStringLiteral("&Ja"), 134, 110, 34, 12},
-            {IdHelp, ControlKind::PushButton, QStringLiteral("&Hilfe"), 12, 128, 40, 14},
-            {IdZeigen, ControlKind::PushButton, QStringLiteral("Ort &zeigen"), 66, 128, 42, 14},
-            {IdWaehlen, ControlKind::PushButton, QStringLiteral("Ort &w\u00E4hlen"), 116, 128, 42, 14},
-            {IdLoeschen, ControlKind::PushButton, QStringLiteral("L&\u00F6schen"), 184, 84, 40, 14},
-            {IdEinfuegen, ControlKind::PushButton, QStringLiteral("&Einf\u00FCgen"), 184, 106, 38, 14},
-            {IdOk, ControlKind::PushButton, QStringLiteral("&Ok"), 184, 128, 40, 14, DefaultButton},
+            {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "&Sommerzeit")), 132, 102, 42, 8},
+            {IdSommerzeit, ControlKind::CheckBox, QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "&Ja")), 134, 110, 34, 12},
+            {IdHelp, ControlKind::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "&Hilfe")), 12, 128, 40, 14},
+            {IdZeigen, ControlKind::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "Ort &zeigen")), 66, 128, 42, 14},
+            {IdWaehlen, ControlKind::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "Ort &wählen")), 116, 128, 42, 14},
+            {IdLoeschen, ControlKind::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "L&öschen")), 184, 84, 40, 14},
+            {IdEinfuegen, ControlKind::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "&Einfügen")), 184, 106, 38, 14},
+            {IdOk, ControlKind::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "&Ok")), 184, 128, 40, 14, DefaultButton},
         },
     };
     return dialog;
@@ -155,7 +169,7 @@ bool StandortDialog::CheckName(const QString &name)
         && !name.startsWith(QLatin1Char('#')) && !name.startsWith(QLatin1Char(' '))
         && CodePage::FromWindows1252(CodePage::ToWindows1252(name)) == name;
     if (!holdable)
-        ShowMessage(this, InvalidInput + name, QStringLiteral("Fehler"), MessageButtons::Ok, MessageIcon::Stop);
+        ShowMessage(this, InvalidInput(name), ErrorCaption(), MessageButtons::Ok, MessageIcon::Stop);
     return holdable;
 }
 
@@ -167,7 +181,7 @@ bool StandortDialog::CheckField(int id, double min, double max, bool boundsInclu
                                         : field.Value > min && field.Value < max;
     if (!field.Error && inRange)
         return true;
-    ShowMessage(this, InvalidInput + cleaned, QStringLiteral("Fehler"), MessageButtons::Ok, MessageIcon::Stop);
+    ShowMessage(this, InvalidInput(cleaned), ErrorCaption(), MessageButtons::Ok, MessageIcon::Stop);
     return false;
 }
 
@@ -176,7 +190,7 @@ void StandortDialog::Insert()
     const QString name = EditText(IdOrt);
     const int existing = Standorte.FindPrefix(name.left(NameMatchLength));
     if (existing >= 0) {
-        ShowMessage(this, QStringLiteral("Eintrag existiert bereits"), QStringLiteral("Information"),
+        ShowMessage(this, tr("Eintrag existiert bereits"), InformationCaption(),
             MessageButtons::Ok, MessageIcon::Information);
         ScrollToTop(existing);
         return;
@@ -192,7 +206,7 @@ void StandortDialog::Insert()
 
     const int row = Standorte.Insert(StandortEintrag::Join(felder));
     if (row < 0) {
-        ShowMessage(this, QStringLiteral("Eintrag kann nicht eingef\u00FCgt werden"), QStringLiteral("Information"),
+        ShowMessage(this, tr("Eintrag kann nicht eingefügt werden"), InformationCaption(),
             MessageButtons::Ok, MessageIcon::Stop);
         return;
     }
@@ -209,7 +223,7 @@ void StandortDialog::Delete()
     const int row = name.isEmpty() ? -1 : Standorte.FindPrefix(name);
     if (row < 0)
         return;
-    if (ShowMessage(this, name + QStringLiteral("  l\u00F6schen?"), QStringLiteral("Achtung"), MessageButtons::YesNo,
+    if (ShowMessage(this, tr("%1  löschen?").arg(name), tr("Achtung"), MessageButtons::YesNo,
             MessageIcon::Stop)
         != MessageAnswer::Yes)
         return;
@@ -228,7 +242,7 @@ void StandortDialog::Choose()
         return;
     Records.CurrentStandort = StandortEintrag::ToStandort(Standorte.At(row), SommerzeitBox()->isChecked());
     if (StatusLine != nullptr)
-        StatusLine->SetStatusText(QStringLiteral(" Gew\u00E4hlter Ort: ") + Records.CurrentStandort.Ort);
+        StatusLine->SetStatusText(tr(" Gewählter Ort: %1").arg(Records.CurrentStandort.Ort));
 }
 
 void StandortDialog::Show()
@@ -238,7 +252,7 @@ void StandortDialog::Show()
         return;
     const Standort standort = StandortEintrag::ToStandort(Standorte.At(row), false);
     if (Frame != nullptr)
-        ShowLocationWindow::Open(*Frame, QStringLiteral("Ort zeigen"), standort);
+        ShowLocationWindow::Open(*Frame, ShowLocationWindow::DefaultTitle(), standort);
     done(IdZeigen);
 }
 

@@ -7,23 +7,30 @@
 #include "app/ProgramPaths.h"
 #include "platform/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace
 {
 const QString StandortFileName = QStringLiteral("STAEDTE.DAT");
 
+QString Translated(const char *text)
+{
+    return QCoreApplication::translate("StandortListFile", text);
+}
+
 QString CutListText()
 {
-    return QStringLiteral("STAEDTE.DAT enthält mehr als %1 Orte. Nur die ersten %1 werden gezeigt; "
-                          "Änderungen werden nicht gespeichert, damit die Datei vollständig bleibt.")
+    return Translated(QT_TRANSLATE_NOOP("StandortListFile",
+                          "STAEDTE.DAT enthält mehr als %1 Orte. Nur die ersten %1 werden gezeigt; "
+                          "Änderungen werden nicht gespeichert, damit die Datei vollständig bleibt."))
         .arg(StandortList::MaxEntries);
 }
 
 // The box's text with the file it is about on a line of its own.
 void ShowFileError(QWidget *parent, const QString &text, const QString &path)
 {
-    ShowMessage(parent, text + QLatin1Char('\n') + QDir::toNativeSeparators(path), QStringLiteral("Fehler"),
+    ShowMessage(parent, text + QLatin1Char('\n') + QDir::toNativeSeparators(path), Translated(QT_TRANSLATE_NOOP("StandortListFile", "Fehler")),
         MessageButtons::Ok, MessageIcon::Stop);
 }
 } // namespace
@@ -33,11 +40,11 @@ bool LoadStandortList(StandortList &list, const DataPlaces &places, QWidget *par
     const QString path = FindDataFile(places, StandortFileName);
     if (!path.isEmpty() && list.ReadFile(path)) {
         if (list.WasCut())
-            ShowMessage(parent, CutListText(), QStringLiteral("Information"), MessageButtons::Ok,
+            ShowMessage(parent, CutListText(), Translated(QT_TRANSLATE_NOOP("StandortListFile", "Information")), MessageButtons::Ok,
                 MessageIcon::Information);
         return true;
     }
-    ShowFileError(parent, QStringLiteral("Fehler beim Lesen der Daten"), path.isEmpty() ? StandortFileName : path);
+    ShowFileError(parent, Translated(QT_TRANSLATE_NOOP("StandortListFile", "Fehler beim Lesen der Daten")), path.isEmpty() ? StandortFileName : path);
     return false;
 }
 
@@ -49,6 +56,6 @@ bool SaveStandortList(const StandortList &list, const DataPlaces &places, QWidge
     const QString path = DataFileToWrite(places, list.FileName(), StandortFileName);
     if (list.WriteFile(path))
         return true;
-    ShowFileError(parent, QStringLiteral("Liste kann nicht gespeichert werden!"), path);
+    ShowFileError(parent, Translated(QT_TRANSLATE_NOOP("StandortListFile", "Liste kann nicht gespeichert werden!")), path);
     return false;
 }
