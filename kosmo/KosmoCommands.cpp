@@ -217,14 +217,16 @@ void PrintPoint(const KosmoArguments &a)
 
 void PrintPlanets(const KosmoArguments &a)
 {
+    // German until the arguments carry the chosen language.
+    const InterfaceLanguage language = InterfaceLanguage::German;
     const PlanetTable table =
         ComputePlanetTable(Observer{a.Longitude, a.Latitude}, a.Day, a.Month, a.Year, a.Time, a.Zone);
     if (a.Csv) {
-        PrintCsv(PlanetTableCsv(table));
+        PrintCsv(PlanetTableCsv(table, language));
         return;
     }
     std::printf(Phrase(a.Language, "Planeten am %02d.%02d.%04d %s (Zone %s)\n", "Planets on %02d.%02d.%04d %s (zone %s)\n"),
                 a.Day, a.Month, a.Year, HourText(a.Time).c_str(),
                 DecimalText(a.Zone, 1).c_str());
-    PrintLines(PlanetTableLines(table));
+    PrintLines(PlanetTableLines(table, language));
 }

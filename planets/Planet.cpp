@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "planets/Planet.h"
 
-std::string_view PlanetName(Planet planet)
+#include "planets/PlanetPhrases.h"
+
+std::string_view PlanetName(Planet planet, InterfaceLanguage language)
 {
-    static constexpr std::array<std::string_view, AllPlanets.size()> Names = {
-        "Merkur", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptun"};
-    return Names[static_cast<std::size_t>(planet)];
+    return PlanetPhrasesIn(language).PlanetNames[static_cast<std::size_t>(planet)];
 }

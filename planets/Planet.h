@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "language/InterfaceLanguage.h"
+
 #include <array>
 #include <string_view>
 
@@ -12,5 +14,5 @@ enum class Planet { Merkur, Venus, Mars, Jupiter, Saturn, Uranus, Neptun };
 inline constexpr std::array AllPlanets = {Planet::Merkur, Planet::Venus,  Planet::Mars,  Planet::Jupiter,
                                           Planet::Saturn, Planet::Uranus, Planet::Neptun};
 
-// The German name ("Merkur", "Neptun"), UTF-8.
-std::string_view PlanetName(Planet planet);
+// The name in `language` ("Merkur", "Neptun"; "Mercury", "Neptune"), UTF-8.
+std::string_view PlanetName(Planet planet, InterfaceLanguage language = InterfaceLanguage::German);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "planets/PlanetNight.h"
 
+#include "planets/PlanetPhrases.h"
+
 #include <cmath>
 #include <vector>
 
@@ -86,25 +88,25 @@ std::array<PlanetNight, AllPlanets.size()> JudgeNight(const Observer &observer, 
     return result;
 }
 
-std::string CompassWord(double azimuth)
+std::string CompassWord(double azimuth, InterfaceLanguage language)
 {
-    static constexpr std::array<const char *, 8> Words = {"Norden", "Nordosten", "Osten",  "Südosten",
-                                                          "Süden",  "Südwesten", "Westen", "Nordwesten"};
+    const auto &words = PlanetPhrasesIn(language).CompassWords;
     const double a = std::fmod(std::fmod(azimuth, 360.0) + 360.0, 360.0);
-    return Words[std::size_t(std::lround(a / 45.0)) % Words.size()];
+    return std::string(words[std::size_t(std::lround(a / 45.0)) % words.size()]);
 }
 
-std::string VerdictText(const PlanetNight &night)
+std::string VerdictText(const PlanetNight &night, InterfaceLanguage language)
 {
     using enum PlanetNight::Verdict;
+    const PlanetPhrases &phrases = PlanetPhrasesIn(language);
     switch (night.Kind) {
-    case Evening: return "abends im " + CompassWord(night.Azimuth);
-    case Morning: return "morgens im " + CompassWord(night.Azimuth);
-    case AllNight: return "die ganze Nacht";
-    case Night: return "nachts im " + CompassWord(night.Azimuth);
-    case NearSun: return "nicht zu sehen, zu nah an der Sonne";
-    case BelowHorizon: return "unter dem Horizont";
-    case NoDarkness: return "keine dunkle Nacht";
+    case Evening: return std::string(phrases.Evening) + CompassWord(night.Azimuth, language);
+    case Morning: return std::string(phrases.Morning) + CompassWord(night.Azimuth, language);
+    case AllNight: return std::string(phrases.AllNight);
+    case Night: return std::string(phrases.Night) + CompassWord(night.Azimuth, language);
+    case NearSun: return std::string(phrases.NearSun);
+    case BelowHorizon: return std::string(phrases.BelowHorizon);
+    case NoDarkness: return std::string(phrases.NoDarkness);
     }
     return {};
 }

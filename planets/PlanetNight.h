@@ -38,8 +38,10 @@ inline constexpr double NearSunElongation = 20.0;
 std::array<PlanetNight, AllPlanets.size()> JudgeNight(const Observer &observer, int day, int month, int year,
                                                      double hours, double zone);
 
-// The verdict as German words, with the direction word: "abends im Westen".
-std::string VerdictText(const PlanetNight &night);
+// The verdict in words, with the direction word: "abends im Westen",
+// "in the evening in the west".
+std::string VerdictText(const PlanetNight &night, InterfaceLanguage language = InterfaceLanguage::German);
 
-// The eight-point direction word of an azimuth: "Norden", "Südwesten".
-std::string CompassWord(double azimuth);
+// The eight-point direction word of an azimuth: "Norden", "Südwesten";
+// "north", "southwest".
+std::string CompassWord(double azimuth, InterfaceLanguage language = InterfaceLanguage::German);

@@ -35,17 +35,14 @@ PlanetTable ComputePlanetTable(const Observer &observer, int day, int month, int
 // printed page holds them: a header line and two lines per planet (the
 // values, then the verdict for the night under the direction), or the one
 // line saying that the moment lies outside the theory's years.
-std::vector<std::string> PlanetTableLines(const PlanetTable &table);
+std::vector<std::string> PlanetTableLines(const PlanetTable &table,
+                                          InterfaceLanguage language = InterfaceLanguage::German);
 
 // The same as CSV: a header row and one row per planet (empty cells for
 // events that do not happen that day), nothing but the header outside the
 // theory's years.
-CsvWriter PlanetTableCsv(const PlanetTable &table);
+CsvWriter PlanetTableCsv(const PlanetTable &table, InterfaceLanguage language = InterfaceLanguage::German);
 
 // The direction in the program's form, degrees from south: "73.27° West",
-// "3.79° Ost " (east of south, padded to the width of "West").
-std::string PlanetDirectionText(double azimuth);
-
-// The text the table gives outside the theory's years.
-inline constexpr const char *OutsideModelText =
-    "Für dieses Datum werden keine Planeten berechnet: die Planetentheorie gilt nur für die Jahre 1000 bis 3000.";
+// "3.79° Ost " (east of south, padded to the width of "West"); "3.79° East".
+std::string PlanetDirectionText(double azimuth, InterfaceLanguage language = InterfaceLanguage::German);

@@ -4,6 +4,9 @@
 
 #include "app/CoordinateTexts.h"
 #include "planets/PlanetTable.h"
+#include "platform/InterfaceTexts.h"
+
+#include <QCoreApplication>
 
 #include <cmath>
 #include <numbers>
@@ -17,8 +20,9 @@ QString ElevationText(double elevation)
 
 QString PlaceLine(double azimuth, double elevation)
 {
-    return QStringLiteral("Höhe %1, Richtung %2")
-        .arg(ElevationText(elevation), QString::fromStdString(PlanetDirectionText(azimuth)).trimmed());
+    return QCoreApplication::translate("MarkTexts", "Höhe %1, Richtung %2")
+        .arg(ElevationText(elevation),
+             QString::fromStdString(PlanetDirectionText(azimuth, ShownLanguage())).trimmed());
 }
 
 // The angle between two places of right ascension (hours) and declination.
@@ -39,7 +43,7 @@ QString StarMarkText(const QString &name, double azimuth, double elevation)
 QString BodyMarkText(const QString &name, double azimuth, double elevation, double magnitude)
 {
     return name + QLatin1Char('\n') + PlaceLine(azimuth, elevation)
-           + QStringLiteral("\nHelligkeit %1 mag").arg(magnitude, 0, 'f', 1);
+           + QLatin1Char('\n') + QCoreApplication::translate("MarkTexts", "Helligkeit %1 mag").arg(magnitude, 0, 'f', 1);
 }
 
 double MoonMagnitude(const ChartSun &sun, const ChartMoon &moon)

@@ -6,6 +6,7 @@
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
 #include "dish/DecimalText.h"
+#include "platform/InterfaceTexts.h"
 
 #include <QIcon>
 
@@ -18,15 +19,18 @@ QStringList PlaceLines(const SkyRequest &request)
 {
     const double hours = std::fabs(request.Zone);
     return {
-        QStringLiteral("  Zeitzone = UTC ") + (request.Zone < 0 ? QStringLiteral("minus ") : QStringLiteral("plus "))
-            + QString::asprintf("%2.1f", hours) + (hours == 1.0 ? QStringLiteral(" Stunde") : QStringLiteral(" Stunden")),
-        QStringLiteral("  Länge    = ") + QString::asprintf("%4.2f", std::fabs(request.Longitude))
-            + (request.Longitude > 0 ? QStringLiteral(" West") : QStringLiteral(" Ost")),
-        QStringLiteral("  Breite   = ") + QString::asprintf("%4.2f", std::fabs(request.Latitude))
-            + (request.Latitude > 0 ? QStringLiteral(" Nord") : QStringLiteral(" Süd")),
-        QStringLiteral("  Ort      = ") + (request.PlaceName.isEmpty()
-                                               ? PositionText(request.Longitude, request.Latitude)
-                                               : request.PlaceName),
+        PlanetTableWindow::tr("  Zeitzone = UTC ")
+            + (request.Zone < 0 ? PlanetTableWindow::tr("minus ") : PlanetTableWindow::tr("plus "))
+            + QString::asprintf("%2.1f", hours)
+            + (hours == 1.0 ? PlanetTableWindow::tr(" Stunde") : PlanetTableWindow::tr(" Stunden")),
+        PlanetTableWindow::tr("  Länge    = ")
+            + QString::asprintf("%4.2f", std::fabs(request.Longitude))
+            + (request.Longitude > 0 ? PlanetTableWindow::tr(" West") : PlanetTableWindow::tr(" Ost")),
+        PlanetTableWindow::tr("  Breite   = ")
+            + QString::asprintf("%4.2f", std::fabs(request.Latitude))
+            + (request.Latitude > 0 ? PlanetTableWindow::tr(" Nord") : PlanetTableWindow::tr(" Süd")),
+        PlanetTableWindow::tr("  Ort      = ")
+            + (request.PlaceName.isEmpty() ? PositionText(request.Longitude, request.Latitude) : request.PlaceName),
     };
 }
 
@@ -36,7 +40,7 @@ PlanetTableWindow::PlanetTableWindow(QWidget *parent, Printer *printer, const Sk
     : TextResultWindow(parent, TitleOf(request), printer),
       Planets(ComputePlanetTable(Observer{request.Longitude, request.Latitude}, request.Day, request.Month,
                                  request.Year, request.Time, request.Zone)),
-      Lines(PlanetTableLines(Planets))
+      Lines(PlanetTableLines(Planets, ShownLanguage()))
 {
     setObjectName(QStringLiteral("OXPLANETENWIN"));
     setWindowIcon(QIcon(QStringLiteral(":/sky/HIMMELICON.bmp")));
@@ -54,7 +58,7 @@ QString PlanetTableWindow::TitleOf(const SkyRequest &request)
 {
     const QString place =
         request.PlaceName.isEmpty() ? PositionText(request.Longitude, request.Latitude) : request.PlaceName;
-    return QStringLiteral("Planeten über %1 am %2.%3.%4 %5")
+    return tr("Planeten über %1 am %2.%3.%4 %5")
         .arg(place)
         .arg(request.Day, 2, 10, QLatin1Char('0'))
         .arg(request.Month, 2, 10, QLatin1Char('0'))
@@ -74,5 +78,5 @@ void PlanetTableWindow::FillContent()
 
 QByteArray PlanetTableWindow::CsvFileText() const
 {
-    return QByteArray::fromStdString(PlanetTableCsv(Planets).Text());
+    return QByteArray::fromStdString(PlanetTableCsv(Planets, ShownLanguage()).Text());
 }

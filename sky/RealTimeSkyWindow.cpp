@@ -73,7 +73,7 @@ void RealTimeSkyWindow::Compute()
 
 void RealTimeSkyWindow::ShowTitle()
 {
-    setWindowTitle(QStringLiteral("Momentaner Himmel über ") + Location.Ort);
+    setWindowTitle(tr("Momentaner Himmel über %1").arg(Location.Ort));
 }
 
 void RealTimeSkyWindow::Paint(DeviceContext &dc)

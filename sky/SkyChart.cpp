@@ -6,12 +6,15 @@
 #include "profile/CodePage.h"
 #include "platform/DeviceContext.h"
 #include "planets/PlanetSky.h"
+#include "platform/InterfaceTexts.h"
 #include "sky/MarkTexts.h"
 #include "sky/PlanetLook.h"
 #include "sky/SkyRequest.h"
 #include "sky/StarNames.h"
 
 #include "kosmolib.h"
+
+#include <QCoreApplication>
 
 #include <cmath>
 #include <numbers>
@@ -256,17 +259,17 @@ std::vector<ChartMark> SkyChart::Marks(QPoint centre, int radius) const
         for (const ChartPlanet &planet : Planets) {
             if (planet.Visible)
                 marks.push_back({PointOf(planet.Azimuth, planet.Elevation),
-                                 BodyMarkText(QString::fromUtf8(PlanetName(planet.Body)), planet.Azimuth,
+                                 BodyMarkText(QString::fromUtf8(PlanetName(planet.Body, ShownLanguage())), planet.Azimuth,
                                               planet.Elevation, planet.Magnitude)});
         }
     }
     if (MoonRecord.Visible)
         marks.push_back({PointOf(MoonRecord.Azimuth, MoonRecord.Elevation),
-                         BodyMarkText(QStringLiteral("Mond"), MoonRecord.Azimuth, MoonRecord.Elevation,
+                         BodyMarkText(QCoreApplication::translate("SkyChart", "Mond"), MoonRecord.Azimuth, MoonRecord.Elevation,
                                       MoonMagnitude(SunRecord, MoonRecord))});
     if (SunRecord.Visible)
         marks.push_back({PointOf(SunRecord.Azimuth, SunRecord.Elevation),
-                         BodyMarkText(QStringLiteral("Sonne"), SunRecord.Azimuth, SunRecord.Elevation, SunMagnitude)});
+                         BodyMarkText(QCoreApplication::translate("SkyChart", "Sonne"), SunRecord.Azimuth, SunRecord.Elevation, SunMagnitude)});
     return marks;
 }
 

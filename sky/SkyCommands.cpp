@@ -15,6 +15,7 @@
 #include "sky/SkyInputMap.h"
 #include "sky/SkyWindow.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 void RegisterSkyCommands(CommandHandlers &handlers, Workspace &workspace, SkyDialogFields &fields)
@@ -40,8 +41,9 @@ void TogglePlanetsShown(Workspace &workspace, const QString &settingsFile)
     const bool shown = !LoadPlanetsShown(settingsFile);
     if (!SavePlanetsShown(settingsFile, shown)) {
         ShowMessage(workspace.FrameWindow(),
-                    QStringLiteral("Die Einstellung kann nicht in %1 gesichert werden.").arg(settingsFile),
-                    QStringLiteral("Fehler"), MessageButtons::Ok, MessageIcon::Stop);
+                    QCoreApplication::translate("SkyCommands", "Die Einstellung kann nicht in %1 gesichert werden.")
+                        .arg(settingsFile),
+                    QCoreApplication::translate("SkyCommands", "Fehler"), MessageButtons::Ok, MessageIcon::Stop);
         return;
     }
     workspace.SetCommandChecked(Cmd::PlanetsShown, shown);
@@ -77,7 +79,7 @@ void RunSkyCommand(Workspace &workspace, SkyDialogFields &fields)
     if (answer != TemplateDialog::IdOk)
         return;
     const SkyRequest request = SkyRequestFromFields(fields, place.Laenge, place.Breite, place.Ort);
-    auto *window = new SkyWindow(nullptr, QStringLiteral("Himmel"), workspace.PrinterObject(), request);
+    auto *window = new SkyWindow(nullptr, QCoreApplication::translate("SkyCommands", "Himmel"), workspace.PrinterObject(), request);
     ShowPlanetsIn(window, LoadPlanetsShown(workspace.State().Paths.SettingsFile));
     workspace.OpenChild(window);
 }
@@ -88,7 +90,7 @@ void RunSkyMapCommand(Workspace &workspace, SkyDialogFields &fields)
         workspace.Activate(map);
         return;
     }
-    workspace.OpenChild(new SkyInputMap(workspace, fields, QStringLiteral("Karte für Himmelberechnung")));
+    workspace.OpenChild(new SkyInputMap(workspace, fields, QCoreApplication::translate("SkyCommands", "Karte für Himmelberechnung")));
 }
 
 void RunRealTimeSkyCommand(Workspace &workspace)
@@ -98,7 +100,7 @@ void RunRealTimeSkyCommand(Workspace &workspace)
         return;
     }
     const ProgramState &state = workspace.State();
-    auto *window = new RealTimeSkyWindow(nullptr, QStringLiteral("Himmel laufend anzeigen"),
+    auto *window = new RealTimeSkyWindow(nullptr, QCoreApplication::translate("SkyCommands", "Himmel laufend anzeigen"),
                                          workspace.PrinterObject(), state.CurrentStandort);
     ShowPlanetsIn(window, LoadPlanetsShown(state.Paths.SettingsFile));
     workspace.OpenChild(window);

@@ -9,6 +9,8 @@
 
 #include "kosmolib.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -34,12 +36,18 @@ struct EventLabels
 
 // Indexed by the event code of the engine, 1 .. 6.
 constexpr std::array<EventLabels, 6> Labels = {{
-    {"Zeit bis Sonnenuntergang", "Zeit bis Monduntergang"},
-    {"Zeit seit Sonnenaufgang", "Zeit seit Mondaufgang"},
-    {"Zeit bis Sonnenaufgang", "Zeit bis Mondaufgang"},
-    {"Zeit seit Sonnenuntergang", "Zeit seit Monduntergang"},
-    {"Polartag - es ist immer hell", "Mond immer zu sehen"},
-    {"Polarnacht - es ist immer dunkel", "Mond geht nicht auf"},
+    {QT_TRANSLATE_NOOP("SkyInfoPanels", "Zeit bis Sonnenuntergang"),
+     QT_TRANSLATE_NOOP("SkyInfoPanels", "Zeit bis Monduntergang")},
+    {QT_TRANSLATE_NOOP("SkyInfoPanels", "Zeit seit Sonnenaufgang"),
+     QT_TRANSLATE_NOOP("SkyInfoPanels", "Zeit seit Mondaufgang")},
+    {QT_TRANSLATE_NOOP("SkyInfoPanels", "Zeit bis Sonnenaufgang"),
+     QT_TRANSLATE_NOOP("SkyInfoPanels", "Zeit bis Mondaufgang")},
+    {QT_TRANSLATE_NOOP("SkyInfoPanels", "Zeit seit Sonnenuntergang"),
+     QT_TRANSLATE_NOOP("SkyInfoPanels", "Zeit seit Monduntergang")},
+    {QT_TRANSLATE_NOOP("SkyInfoPanels", "Polartag - es ist immer hell"),
+     QT_TRANSLATE_NOOP("SkyInfoPanels", "Mond immer zu sehen")},
+    {QT_TRANSLATE_NOOP("SkyInfoPanels", "Polarnacht - es ist immer dunkel"),
+     QT_TRANSLATE_NOOP("SkyInfoPanels", "Mond geht nicht auf")},
 }};
 
 bool HasEventTime(int code)
@@ -145,6 +153,11 @@ void TimeBar(DeviceContext &dc, int x, int y, const PanelStyle &style, const QSt
         FilledBar(dc, x, y, style, style.LightGray, BarChars * w);
 }
 
+QString Translated(const char *text)
+{
+    return QCoreApplication::translate("SkyInfoPanels", text);
+}
+
 QString Magnitude(double value)
 {
     return QStringLiteral("%1").arg(std::abs(value), 3, 'f', 1);
@@ -159,12 +172,12 @@ QString HourScaleText()
 
 QString SunEventLabel(int code)
 {
-    return code >= 1 && code <= 6 ? QString::fromLatin1(Labels[code - 1].Sun) : QString();
+    return code >= 1 && code <= 6 ? Translated(Labels[code - 1].Sun) : QString();
 }
 
 QString MoonEventLabel(int code)
 {
-    return code >= 1 && code <= 6 ? QString::fromLatin1(Labels[code - 1].Moon) : QString();
+    return code >= 1 && code <= 6 ? Translated(Labels[code - 1].Moon) : QString();
 }
 
 void SkyInfoPanel(DeviceContext &dc, int x, int y, const PanelStyle &style, const SkyChart &chart)
@@ -174,11 +187,15 @@ void SkyInfoPanel(DeviceContext &dc, int x, int y, const PanelStyle &style, cons
     BarFrame(dc, x, y, style);
     dc.TextOutWithin(x, y, DateTimeLine(chart), width);
     dc.TextOutWithin(x, y + h, chart.PlaceName(), width);
-    const QString longitude = QStringLiteral("Länge: ") + Magnitude(chart.Longitude())
-                              + (chart.Longitude() < 0 ? QStringLiteral(" °Ost") : QStringLiteral(" °West"))
+    const QString east = QCoreApplication::translate("SkyInfoPanels", "°Ost");
+    const QString west = QCoreApplication::translate("SkyInfoPanels", "°West");
+    const QString south = QCoreApplication::translate("SkyInfoPanels", "°Süd");
+    const QString north = QCoreApplication::translate("SkyInfoPanels", "°Nord");
+    const QString longitude = QCoreApplication::translate("SkyInfoPanels", "Länge: %1 %2")
+                                  .arg(Magnitude(chart.Longitude()), chart.Longitude() < 0 ? east : west)
                               + QString(CoordinateGap, QLatin1Char(' '));
-    const QString latitude = QStringLiteral("Breite: ") + Magnitude(chart.Latitude())
-                             + (chart.Latitude() < 0 ? QStringLiteral(" °Süd") : QStringLiteral(" °Nord"));
+    const QString latitude = QCoreApplication::translate("SkyInfoPanels", "Breite: %1 %2")
+                                 .arg(Magnitude(chart.Latitude()), chart.Latitude() < 0 ? south : north);
     if (dc.GetTextExtent(longitude + latitude).width() <= width)
         dc.TextOut(x, y + 2 * h, longitude + latitude);
     else
@@ -203,9 +220,9 @@ void DayLengthBar(DeviceContext &dc, int x, int y, const PanelStyle &style, cons
     const int w = style.CharWidth;
     const int h = style.LineHeight;
     BarFrame(dc, x, y, style);
-    LabelAndValue(dc, x, y, style, QStringLiteral("Taglänge: "), DayLengthColumn * w, HoursText(sun.DayLength),
+    LabelAndValue(dc, x, y, style, QCoreApplication::translate("SkyInfoPanels", "Taglänge: "), DayLengthColumn * w, HoursText(sun.DayLength),
                   (NightLabelColumn - 1) * w);
-    LabelAndValue(dc, x + NightLabelColumn * w, y, style, QStringLiteral("Nachtlänge: "),
+    LabelAndValue(dc, x + NightLabelColumn * w, y, style, QCoreApplication::translate("SkyInfoPanels", "Nachtlänge: "),
                   (NightLengthColumn - NightLabelColumn) * w, HoursText(sun.NightLength),
                   (BarChars - NightLabelColumn) * w);
     dc.TextOutWithin(x, y + h, HourScaleText(), BarChars * w);

@@ -46,7 +46,7 @@ void SkyInputMap::OpenSkyOfThePick()
         return;
     const SkyRequest request =
         SkyRequestFromFields(Fields, PickedLongitude(), PickedLatitude(), QString());
-    auto *window = new SkyWindow(nullptr, QStringLiteral("Himmelsanzeige"), PrinterObject, request);
+    auto *window = new SkyWindow(nullptr, tr("Himmelsanzeige"), PrinterObject, request);
     window->SetPlanetsShown(LoadPlanetsShown(Host.State().Paths.SettingsFile));
     Host.OpenChild(window);
 }

@@ -6,27 +6,29 @@
 #include "sky/MoonPhaseText.h"
 #include "sky/SkyChart.h"
 
+#include <QCoreApplication>
+
 QString DateTimeLine(const SkyChart &chart)
 {
-    return QStringLiteral("Datum: ") + chart.DateText() + QStringLiteral("     Zeit: ") + chart.TimeText();
+    return QCoreApplication::translate("SkyTexts", "Datum: %1     Zeit: %2").arg(chart.DateText(), chart.TimeText());
 }
 
 std::array<LabelledValue, 3> PositionLines(const SkyChart &chart)
 {
     return {{
-        {QStringLiteral("Länge:  "), LongitudeText(chart.Longitude())},
-        {QStringLiteral("Breite: "), LatitudeText(chart.Latitude())},
-        {QStringLiteral("Zeitzone: "), TimeZoneText(chart.Zone())},
+        {QCoreApplication::translate("SkyTexts", "Länge:  "), LongitudeText(chart.Longitude())},
+        {QCoreApplication::translate("SkyTexts", "Breite: "), LatitudeText(chart.Latitude())},
+        {QCoreApplication::translate("SkyTexts", "Zeitzone: "), TimeZoneText(chart.Zone())},
     }};
 }
 
 std::array<LabelledValue, 4> RiseSetLines(const ChartSun &sun, const ChartMoon &moon)
 {
     return {{
-        {QStringLiteral("Sonnenaufgang: "), sun.RisingText},
-        {QStringLiteral("Sonnenuntergang: "), sun.SettingText},
-        {QStringLiteral("Mondaufgang: "), moon.RisingText},
-        {QStringLiteral("Monduntergang: "), moon.SettingText},
+        {QCoreApplication::translate("SkyTexts", "Sonnenaufgang: "), sun.RisingText},
+        {QCoreApplication::translate("SkyTexts", "Sonnenuntergang: "), sun.SettingText},
+        {QCoreApplication::translate("SkyTexts", "Mondaufgang: "), moon.RisingText},
+        {QCoreApplication::translate("SkyTexts", "Monduntergang: "), moon.SettingText},
     }};
 }
 

@@ -44,9 +44,8 @@ void SkyViewWindow::PrintPortrait(Printout &printout)
     if (!PrinterObject)
         return;
     if (PrinterObject->HasDeviceSettings() && PrinterObject->Orientation() != QPageLayout::Portrait) {
-        ShowMessage(this, QStringLiteral("Wählen Sie Druckerinstallation und stellen Sie Ihren Drucker auf "
-                                         "Hochformat um."),
-                    QStringLiteral("      Information"), MessageButtons::Ok, MessageIcon::Information);
+        ShowMessage(this, tr("Wählen Sie Druckerinstallation und stellen Sie Ihren Drucker auf Hochformat um."),
+                    tr("      Information"), MessageButtons::Ok, MessageIcon::Information);
         return;
     }
     PrinterObject->Print(Frame(), printout);

@@ -33,8 +33,8 @@ QSize SkyWindow::sizeHint() const
 void SkyWindow::SetupWindow()
 {
     GraphicResultWindow::SetupWindow();
-    setWindowTitle(QStringLiteral("Himmel über ") + SkyState.PlaceOrPosition() + QStringLiteral(" ") + SkyState.DateText()
-                   + QStringLiteral(" ") + SkyState.TimeText());
+    setWindowTitle(
+        tr("Himmel über %1 %2 %3").arg(SkyState.PlaceOrPosition(), SkyState.DateText(), SkyState.TimeText()));
 }
 
 void SkyWindow::Paint(DeviceContext &dc)

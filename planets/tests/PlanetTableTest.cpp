@@ -87,3 +87,57 @@ TEST(PlanetTable, CompassWordsAndDirections)
         EXPECT_EQ(PlanetDirectionText(c.Azimuth), c.Direction) << c.Azimuth;
     }
 }
+
+TEST(PlanetTable, EnglishCompassWordsAndDirections)
+{
+    const struct { double Azimuth; const char *Word; const char *Direction; } cases[] = {
+        {0.0, "north", "180.00° East"},     {44.0, "northeast", "136.00° East"}, {135.0, "southeast", "45.00° East"},
+        {180.0, "south", "0.00° West"},     {230.0, "southwest", "50.00° West"}, {292.5, "northwest", "112.50° West"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(CompassWord(c.Azimuth, InterfaceLanguage::English), c.Word) << c.Azimuth;
+        EXPECT_EQ(PlanetDirectionText(c.Azimuth, InterfaceLanguage::English), c.Direction) << c.Azimuth;
+    }
+}
+
+TEST(PlanetTable, EnglishLinesAndCsvOfTheSameTable)
+{
+    const struct { const char *Name; double Latitude; int Day, Month; Planet Body; const char *Line, *Verdict; } cases[] = {
+        {"Venus abends, Wien", 48.2, 1, 3, Planet::Venus, "Venus   ", "in the evening in the west"},
+        {"Merkur hinter der Sonne, Wien", 48.2, 1, 3, Planet::Merkur, "Mercury ",
+         "not visible, too close to the sun"},
+        {"Polartag", 78.0, 21, 6, Planet::Jupiter, "Jupiter ", "no dark night"},
+        {"Polarnacht", 78.0, 21, 12, Planet::Neptun, "Neptune ", ""},
+    };
+    for (const auto &c : cases) {
+        const PlanetTable table = ComputePlanetTable(Observer{-16.37, c.Latitude}, c.Day, c.Month, 2023, 19.0, 1.0);
+        const std::vector<std::string> lines = PlanetTableLines(table, InterfaceLanguage::English);
+        ASSERT_EQ(lines.size(), 1 + 2 * AllPlanets.size()) << c.Name;
+        EXPECT_EQ(lines[0], "Planet  Direction    Alt.    Rise   Culm.  Set     Mag.  Elongation  Dist./AU") << c.Name;
+        const std::size_t row = 1 + 2 * std::size_t(c.Body);
+        EXPECT_EQ(lines[row].rfind(c.Line, 0), 0u) << c.Name << ": " << lines[row];
+        const std::string verdict = VerdictText(table.Rows[std::size_t(c.Body)].Night, InterfaceLanguage::English);
+        if (*c.Verdict) {
+            EXPECT_EQ(verdict, c.Verdict) << c.Name;
+        }
+        EXPECT_EQ(lines[row + 1], "        " + verdict) << c.Name;
+        const PlanetDay::State state = table.Rows[std::size_t(c.Body)].Day.DayState;
+        if (state != PlanetDay::State::Crosses) {
+            const char *word = state == PlanetDay::State::AlwaysUp ? "always " : "never  ";
+            EXPECT_NE(lines[row].find(std::string(word)), std::string::npos) << c.Name << ": " << lines[row];
+            EXPECT_NE(lines[row].find("visible "), std::string::npos) << c.Name << ": " << lines[row];
+        }
+        const std::string csv = PlanetTableCsv(table, InterfaceLanguage::English).Text();
+        EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
+                  "Planet;Direction (degrees from north);Altitude (degrees);Rise;Culmination;Set;Magnitude (mag);"
+                  "Elongation (degrees, east positive);Distance (AU);illuminated;at night")
+            << c.Name;
+        const std::string name(c.Line, std::string_view(c.Line).find(' '));
+        EXPECT_NE(csv.find("\r\n" + name + ";"), std::string::npos) << c.Name;
+        EXPECT_EQ(csv.find("Merkur"), std::string::npos) << c.Name;
+    }
+    const PlanetTable outside = ComputePlanetTable(Observer{-16.37, 48.2}, 1, 1, 999, 12.0, 1.0);
+    EXPECT_EQ(PlanetTableLines(outside, InterfaceLanguage::English),
+              std::vector<std::string>{"No planets are computed for this date: the planetary theory holds only for "
+                                       "the years 1000 to 3000."});
+}
