@@ -3,15 +3,18 @@
 #include "dish/OutageCsv.h"
 
 #include "dish/DecimalText.h"
+#include "dish/Wording.h"
 
 #include <cstdio>
 
 namespace OutageCsv {
 
-CsvWriter::Row Header(double zone)
+CsvWriter::Row Header(double zone, InterfaceLanguage language)
 {
     const std::string in = " (" + UtcOffsetText(zone) + ")";
-    return {"Datum", "Beginn" + in, "Größte Annäherung" + in, "Ende" + in, "Kleinster Abstand (°)"};
+    return {Wording(language, "Datum", "Date"), Wording(language, "Beginn", "Start") + in,
+            Wording(language, "Größte Annäherung", "Closest approach") + in, Wording(language, "Ende", "End") + in,
+            Wording(language, "Kleinster Abstand (°)", "Smallest separation (°)")};
 }
 
 CsvWriter::Row Row(const SunOutageDay &day)

@@ -4,6 +4,7 @@
 
 #include "dish/CsvWriter.h"
 #include "dish/SunOutage.h"
+#include "language/InterfaceLanguage.h"
 
 // The sun outages as CSV, one row per day: date YYYY-MM-DD, the local
 // times of start, closest approach and end as HH:MM, and the smallest
@@ -11,8 +12,8 @@
 namespace OutageCsv {
 
 // The time columns name the zone of the times (hours east of UTC):
-// "Beginn (UTC+1)".
-CsvWriter::Row Header(double zone);
+// "Beginn (UTC+1)"; the cells in German or in English.
+CsvWriter::Row Header(double zone, InterfaceLanguage language = InterfaceLanguage::German);
 CsvWriter::Row Row(const SunOutageDay &day);
 
 }

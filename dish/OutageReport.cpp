@@ -4,6 +4,7 @@
 
 #include "dish/DecimalText.h"
 #include "dish/FeedRotation.h"
+#include "dish/Wording.h"
 
 #include <cmath>
 #include <cstdio>
@@ -11,102 +12,111 @@
 namespace {
 
 // West-positive degrees as "19.2° Ost".
-std::string EastWestDegrees(double angle, int decimals)
+std::string EastWestDegrees(double angle, int decimals, InterfaceLanguage language)
 {
-    return DecimalText(std::fabs(angle), decimals) + (angle < 0 ? "° Ost" : "° West");
+    return DecimalText(std::fabs(angle), decimals)
+        + (angle < 0 ? Wording(language, "° Ost", "° East") : Wording(language, "° West", "° West"));
 }
 
-std::string PlaceText(double latitude, double longitude)
+std::string PlaceText(double latitude, double longitude, InterfaceLanguage language)
 {
-    return DecimalText(std::fabs(longitude), 2) + (longitude > 0 ? " West, " : " Ost, ")
-        + DecimalText(std::fabs(latitude), 2) + (latitude < 0 ? " Süd" : " Nord");
+    return DecimalText(std::fabs(longitude), 2)
+        + (longitude > 0 ? Wording(language, " West, ", " West, ") : Wording(language, " Ost, ", " East, "))
+        + DecimalText(std::fabs(latitude), 2)
+        + (latitude < 0 ? Wording(language, " Süd", " South") : Wording(language, " Nord", " North"));
 }
 
 // One decimal, two for the zones of a quarter hour (5.75).
-std::string ZoneText(double zone)
+std::string ZoneText(double zone, InterfaceLanguage language)
 {
     const double tenths = std::fabs(zone) * 10;
     const int decimals = std::fabs(tenths - std::round(tenths)) > 1e-6 ? 2 : 1;
-    return std::string("UTC ") + (zone < 0 ? "minus " : "plus ") + DecimalText(std::fabs(zone), decimals);
+    return std::string("UTC ") + (zone < 0 ? Wording(language, "minus ", "minus ") : Wording(language, "plus ", "plus "))
+        + DecimalText(std::fabs(zone), decimals);
 }
 
-std::string TurnWords(double angle)
+std::string TurnWords(double angle, InterfaceLanguage language)
 {
     if (angle > 0)
-        return " im Uhrzeigersinn (von hinten gesehen)";
+        return Wording(language, " im Uhrzeigersinn (von hinten gesehen)", " clockwise (seen from behind)");
     if (angle < 0)
-        return " gegen den Uhrzeigersinn (von hinten gesehen)";
+        return Wording(language, " gegen den Uhrzeigersinn (von hinten gesehen)", " anticlockwise (seen from behind)");
     return "";
 }
 
 // Where the sun rises or sets inside the beam, the line says so: its
 // start or end is then the sunrise or sunset, its middle the closest
 // approach above the horizon.
-std::string HorizonWords(const SunOutageDay &day)
+std::string HorizonWords(const SunOutageDay &day, InterfaceLanguage language)
 {
     if (day.StartsAtSunrise && day.EndsAtSunset)
-        return "  ab Sonnenaufgang bis Sonnenuntergang, Mitte über dem Horizont";
+        return Wording(language, "  ab Sonnenaufgang bis Sonnenuntergang, Mitte über dem Horizont",
+                       "  from sunrise to sunset, middle above the horizon");
     if (day.StartsAtSunrise)
-        return "  ab Sonnenaufgang, Mitte über dem Horizont";
+        return Wording(language, "  ab Sonnenaufgang, Mitte über dem Horizont", "  from sunrise, middle above the horizon");
     if (day.EndsAtSunset)
-        return "  bis Sonnenuntergang, Mitte über dem Horizont";
+        return Wording(language, "  bis Sonnenuntergang, Mitte über dem Horizont", "  until sunset, middle above the horizon");
     return "";
 }
 
-std::string DayLine(const SunOutageDay &day)
+std::string DayLine(const SunOutageDay &day, InterfaceLanguage language)
 {
     char date[16];
     std::snprintf(date, sizeof date, "%02d.%02d.%04d", day.Day, day.Month, day.Year);
     return "  " + std::string(date) + "    " + HourText(day.Start) + "     " + HourText(day.Closest) + "     "
-        + HourText(day.End) + "     " + DecimalText(day.Separation, 2) + "°" + HorizonWords(day);
+        + HourText(day.End) + "     " + DecimalText(day.Separation, 2) + "°" + HorizonWords(day, language);
 }
 
 }
 
 OutageReport::OutageReport(const SunOutageRequest &request, const std::string &satelliteName,
-                           const std::string &placeName)
+                           const std::string &placeName, InterfaceLanguage language)
     : Request(request), Search(request), OutageDays(Search.Days()),
       FeedAngle(FeedRotation(request.Latitude, request.Longitude, request.SatelliteLongitude)),
-      SatelliteName(satelliteName), PlaceName(placeName)
+      SatelliteName(satelliteName), PlaceName(placeName), Language(language)
 {
 }
 
 std::string OutageReport::Title() const
 {
     const std::string satellite =
-        SatelliteName.empty() ? EastWestDegrees(Request.SatelliteLongitude, 1) : SatelliteName;
-    const std::string place = PlaceName.empty() ? PlaceText(Request.Latitude, Request.Longitude) : PlaceName;
-    return "Sonnenstörungen für " + satellite + " in " + place + " " + std::to_string(Request.Year);
+        SatelliteName.empty() ? EastWestDegrees(Request.SatelliteLongitude, 1, Language) : SatelliteName;
+    const std::string place = PlaceName.empty() ? PlaceText(Request.Latitude, Request.Longitude, Language) : PlaceName;
+    return Wording(Language, "Sonnenstörungen für ", "Sun outages for ") + satellite + Wording(Language, " in ", " at ")
+        + place + " " + std::to_string(Request.Year);
 }
 
 std::vector<std::string> OutageReport::HeaderLines() const
 {
     const SatelliteView &view = Search.Satellite();
-    std::string satellite = "  Satellit     = " + (SatelliteName.empty() ? "" : SatelliteName + ", ")
-        + EastWestDegrees(view.Longitude, 1);
+    std::string satellite = Wording(Language, "  Satellit     = ", "  Satellite    = ")
+        + (SatelliteName.empty() ? "" : SatelliteName + ", ") + EastWestDegrees(view.Longitude, 1, Language);
     if (view.Visible)
-        satellite += ", Richtung " + EastWestDegrees(view.AzimuthFromSouth, 2) + ", Höhe "
-            + DecimalText(view.Elevation, 2) + "°";
+        satellite += Wording(Language, ", Richtung ", ", direction ") + EastWestDegrees(view.AzimuthFromSouth, 2, Language)
+            + Wording(Language, ", Höhe ", ", elevation ") + DecimalText(view.Elevation, 2) + "°";
     return {
         satellite,
-        "  Ort          = " + (PlaceName.empty() ? "" : PlaceName + ", ")
-            + PlaceText(Request.Latitude, Request.Longitude) + ", " + ZoneText(Request.Zone),
-        "  Feeddrehung  = " + DecimalText(FeedAngle, 2) + "°" + TurnWords(FeedAngle),
-        "  Keulenbreite = " + DecimalText(Request.Dish.Width(), 2) + "° (" + DecimalText(Request.Dish.Diameter, 0)
-            + " cm, " + DecimalText(Request.Dish.Frequency, 1) + " GHz), Sonne näher als "
-            + DecimalText(Search.Limit(), 2) + "°",
-        "  Datum         Beginn    Mitte     Ende      Abstand",
+        Wording(Language, "  Ort          = ", "  Place        = ") + (PlaceName.empty() ? "" : PlaceName + ", ")
+            + PlaceText(Request.Latitude, Request.Longitude, Language) + ", " + ZoneText(Request.Zone, Language),
+        Wording(Language, "  Feeddrehung  = ", "  Feed skew    = ") + DecimalText(FeedAngle, 2) + "°"
+            + TurnWords(FeedAngle, Language),
+        Wording(Language, "  Keulenbreite = ", "  Beam width   = ") + DecimalText(Request.Dish.Width(), 2) + "° ("
+            + DecimalText(Request.Dish.Diameter, 0) + " cm, " + DecimalText(Request.Dish.Frequency, 1)
+            + Wording(Language, " GHz), Sonne näher als ", " GHz), sun closer than ") + DecimalText(Search.Limit(), 2)
+            + "°",
+        Wording(Language, "  Datum         Beginn    Mitte     Ende      Abstand",
+                "  Date          Start     Middle    End       Separation"),
     };
 }
 
 std::vector<std::string> OutageReport::DayLines() const
 {
     if (!Search.Satellite().Visible)
-        return {"  Satellit ist nicht sichtbar"};
+        return {Wording(Language, "  Satellit ist nicht sichtbar", "  Satellite is not visible")};
     if (OutageDays.empty())
-        return {"  Keine Sonnenstörungen in diesem Jahr"};
+        return {Wording(Language, "  Keine Sonnenstörungen in diesem Jahr", "  No sun outages this year")};
     std::vector<std::string> lines;
     for (const SunOutageDay &day : OutageDays)
-        lines.push_back(DayLine(day));
+        lines.push_back(DayLine(day, Language));
     return lines;
 }

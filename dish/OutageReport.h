@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dish/SunOutage.h"
+#include "language/InterfaceLanguage.h"
 
 #include <string>
 #include <vector>
@@ -11,13 +12,14 @@
 // satellite with its direction and elevation, the place, the feed
 // rotation, the beam, the column heads) and one line per outage day. Texts
 // in UTF-8; angles with a decimal point and "°", directions as magnitudes
-// with "Ost"/"West" as in the satellite list.
+// with "Ost"/"West" as in the satellite list; in German or in English.
 class OutageReport
 {
 public:
     // Runs the search. Without a `satelliteName` or a `placeName` the title
     // names the satellite's position or the place's coordinates.
-    OutageReport(const SunOutageRequest &request, const std::string &satelliteName, const std::string &placeName);
+    OutageReport(const SunOutageRequest &request, const std::string &satelliteName, const std::string &placeName,
+                 InterfaceLanguage language = InterfaceLanguage::German);
 
     // "Sonnenstörungen für <satellite> in <place> <year>".
     std::string Title() const;
@@ -36,4 +38,5 @@ private:
     double FeedAngle;
     std::string SatelliteName;
     std::string PlaceName;
+    InterfaceLanguage Language;
 };

@@ -3,6 +3,7 @@
 #include "dish/PointingReport.h"
 
 #include "dish/DecimalText.h"
+#include "dish/Wording.h"
 
 #include <cmath>
 #include <cstdio>
@@ -10,23 +11,26 @@
 namespace {
 
 // West-positive degrees as "19.2° Ost".
-std::string EastWestDegrees(double angle, int decimals)
+std::string EastWestDegrees(double angle, int decimals, InterfaceLanguage language)
 {
-    return DecimalText(std::fabs(angle), decimals) + (angle < 0 ? "° Ost" : "° West");
+    return DecimalText(std::fabs(angle), decimals)
+        + (angle < 0 ? Wording(language, "° Ost", "° East") : Wording(language, "° West", "° West"));
 }
 
-std::string Coordinates(double latitude, double longitude)
+std::string Coordinates(double latitude, double longitude, InterfaceLanguage language)
 {
-    return DecimalText(std::fabs(longitude), 2) + (longitude > 0 ? " West, " : " Ost, ")
-        + DecimalText(std::fabs(latitude), 2) + (latitude < 0 ? " Süd" : " Nord");
+    return DecimalText(std::fabs(longitude), 2)
+        + (longitude > 0 ? Wording(language, " West, ", " West, ") : Wording(language, " Ost, ", " East, "))
+        + DecimalText(std::fabs(latitude), 2)
+        + (latitude < 0 ? Wording(language, " Süd", " South") : Wording(language, " Nord", " North"));
 }
 
-std::string TurnWords(double angle)
+std::string TurnWords(double angle, InterfaceLanguage language)
 {
     if (angle > 0)
-        return " im Uhrzeigersinn, von hinten gesehen";
+        return Wording(language, " im Uhrzeigersinn, von hinten gesehen", " clockwise, seen from behind");
     if (angle < 0)
-        return " gegen den Uhrzeigersinn, von hinten gesehen";
+        return Wording(language, " gegen den Uhrzeigersinn, von hinten gesehen", " anticlockwise, seen from behind");
     return "";
 }
 
@@ -55,33 +59,40 @@ std::string Field(const std::string &name, const std::string &value)
     return line + "= " + value;
 }
 
-std::string DeclinationText(double declination)
+std::string DeclinationText(double declination, InterfaceLanguage language)
 {
-    return DecimalText(std::fabs(declination), 2) + (declination < 0 ? "° West" : "° Ost");
+    return DecimalText(std::fabs(declination), 2)
+        + (declination < 0 ? Wording(language, "° West", "° West") : Wording(language, "° Ost", "° East"));
 }
 
 }
 
 PointingReport::PointingReport(const DishPointing &pointing, const std::string &satelliteName,
-                               const std::string &placeName)
-    : Pointing(pointing), SatelliteName(satelliteName), PlaceName(placeName)
+                               const std::string &placeName, InterfaceLanguage language)
+    : Pointing(pointing), SatelliteName(satelliteName), PlaceName(placeName), Language(language)
 {
+}
+
+std::string PointingReport::Say(const char *german, const char *english) const
+{
+    return Wording(Language, german, english);
 }
 
 std::string PointingReport::SatelliteText() const
 {
-    return SatelliteName.empty() ? EastWestDegrees(Pointing.Request().SatelliteLongitude, 1) : SatelliteName;
+    return SatelliteName.empty() ? EastWestDegrees(Pointing.Request().SatelliteLongitude, 1, Language) : SatelliteName;
 }
 
 std::string PointingReport::PlaceText() const
 {
     const DishPointingRequest &request = Pointing.Request();
-    return PlaceName.empty() ? Coordinates(request.Latitude, request.Longitude) : PlaceName;
+    return PlaceName.empty() ? Coordinates(request.Latitude, request.Longitude, Language) : PlaceName;
 }
 
 std::string PointingReport::Title() const
 {
-    return "Antennenausrichtung für " + SatelliteText() + " in " + PlaceText();
+    return Wording(Language, "Antennenausrichtung für ", "Dish pointing for ") + SatelliteText()
+        + Wording(Language, " in ", " at ") + PlaceText();
 }
 
 std::vector<std::string> PointingReport::PointingLines() const
@@ -90,39 +101,54 @@ std::vector<std::string> PointingReport::PointingLines() const
     const SatelliteView &view = Pointing.Satellite();
     const std::string date = DateText(request.Day, request.Month, request.Year);
     std::vector<std::string> lines{
-        Field("Richtung", EastWestDegrees(view.AzimuthFromSouth, 2) + " (von Süden)"),
-        Field("Azimut", AzimuthText(Pointing.Azimuth(), 2) + "° (von geographisch Nord über Ost)"),
+        Field(Say("Richtung", "Direction"), EastWestDegrees(view.AzimuthFromSouth, 2, Language)
+                                                + Say(" (von Süden)", " (from south)")),
+        Field(Say("Azimut", "Azimuth"),
+              AzimuthText(Pointing.Azimuth(), 2) + Say("° (von geographisch Nord über Ost)", "° (from true north through east)")),
     };
+    const std::string declinationName = Say("Missweisung", "Declination");
+    const std::string compassName = Say("Kompassrichtung", "Compass heading");
     if (const auto declination = Pointing.Declination()) {
-        lines.push_back(Field("Missweisung", DeclinationText(*declination) + " (WMM2025, " + date + ")"));
-        lines.push_back(Field("Kompassrichtung", AzimuthText(*Pointing.CompassDirection(), 2) + "° (magnetisch Nord)"));
+        lines.push_back(Field(declinationName, DeclinationText(*declination, Language) + " (WMM2025, " + date + ")"));
+        lines.push_back(Field(compassName, AzimuthText(*Pointing.CompassDirection(), 2)
+                                               + Say("° (magnetisch Nord)", "° (magnetic north)")));
     } else if (!Pointing.ModelRead()) {
-        lines.push_back(Field("Missweisung", "nicht bekannt (Magnetfeldmodell nicht gelesen)"));
-        lines.push_back(Field("Kompassrichtung", "nicht bekannt"));
+        lines.push_back(Field(declinationName, Say("nicht bekannt (Magnetfeldmodell nicht gelesen)",
+                                                   "unknown (magnetic model not read)")));
+        lines.push_back(Field(compassName, Say("nicht bekannt", "unknown")));
     } else {
-        lines.push_back(Field("Missweisung", "Das Magnetfeldmodell WMM2025 gilt nicht für den " + date));
-        lines.push_back(Field("Kompassrichtung", "nicht bekannt"));
+        lines.push_back(Field(declinationName, Say("Das Magnetfeldmodell WMM2025 gilt nicht für den ",
+                                                   "The magnetic model WMM2025 does not cover ")
+                                                   + date));
+        lines.push_back(Field(compassName, Say("nicht bekannt", "unknown")));
     }
-    lines.push_back(Field("Höhe", DecimalText(view.Elevation, 2) + "°"));
+    lines.push_back(Field(Say("Höhe", "Elevation"), DecimalText(view.Elevation, 2) + "°"));
     if (request.Offset > 0)
-        lines.push_back(Field("Halterungshöhe", DecimalText(Pointing.MountElevation(), 2) + "° (Offsetwinkel "
-                                                               + DecimalText(request.Offset, 1) + "°)"));
-    lines.push_back(Field("Feeddrehung", DecimalText(Pointing.FeedRotation(), 2) + "°" + TurnWords(Pointing.FeedRotation())));
-    lines.push_back(Field("Entfernung", DecimalText(view.Distance, 0) + " km, Signallaufzeit "
-                                            + DecimalText(Pointing.SignalDelay(), 1) + " ms"));
+        lines.push_back(Field(Say("Halterungshöhe", "Mount elevation"),
+                              DecimalText(Pointing.MountElevation(), 2) + Say("° (Offsetwinkel ", "° (offset angle ")
+                                  + DecimalText(request.Offset, 1) + "°)"));
+    lines.push_back(Field(Say("Feeddrehung", "Feed skew"),
+                          DecimalText(Pointing.FeedRotation(), 2) + "°" + TurnWords(Pointing.FeedRotation(), Language)));
+    lines.push_back(Field(Say("Entfernung", "Distance"), DecimalText(view.Distance, 0)
+                                                             + Say(" km, Signallaufzeit ", " km, signal delay ")
+                                                             + DecimalText(Pointing.SignalDelay(), 1) + " ms"));
     return lines;
 }
 
 std::vector<std::string> PointingReport::ObstacleLines() const
 {
-    std::vector<std::string> lines{"  Freie Sicht: ein Hindernis in Richtung des Satelliten darf höchstens",
-                                   "  so hoch über die Antenne ragen (bis zum unteren Rand der Keule):"};
+    std::vector<std::string> lines{
+        Say("  Freie Sicht: ein Hindernis in Richtung des Satelliten darf höchstens",
+            "  Clear view: an obstacle towards the satellite may rise at most"),
+        Say("  so hoch über die Antenne ragen (bis zum unteren Rand der Keule):",
+            "  this high above the dish (up to the lower edge of the beam):")};
     for (const ObstacleClearance &clearance : Pointing.Clearances()) {
         char distance[16];
         std::snprintf(distance, sizeof distance, "%4.0f m", clearance.Distance);
-        lines.push_back("    in " + std::string(distance) + " Entfernung: "
+        lines.push_back(Say("    in ", "    at ") + std::string(distance) + Say(" Entfernung: ", " distance: ")
                         + (clearance.Height ? DecimalText(*clearance.Height, 2) + " m"
-                                            : std::string("jedes Hindernis stört (Satellit zu tief)")));
+                                            : Say("jedes Hindernis stört (Satellit zu tief)",
+                                                  "any obstacle blocks (satellite too low)")));
     }
     return lines;
 }
@@ -130,13 +156,13 @@ std::vector<std::string> PointingReport::ObstacleLines() const
 std::vector<std::string> PointingReport::SeasonLines() const
 {
     const DishPointingRequest &request = Pointing.Request();
-    std::vector<std::string> lines{"  Sonnenstörungen " + std::to_string(request.Year) + ":"};
+    std::vector<std::string> lines{Say("  Sonnenstörungen ", "  Sun outages ") + std::to_string(request.Year) + ":"};
     if (Pointing.OutageSeasons().empty())
-        lines.push_back("    keine");
+        lines.push_back(Say("    keine", "    none"));
     for (const OutageSeason &season : Pointing.OutageSeasons())
-        lines.push_back("    " + DateText(season.First.Day, season.First.Month, season.First.Year) + " bis "
+        lines.push_back("    " + DateText(season.First.Day, season.First.Month, season.First.Year) + Say(" bis ", " to ")
                         + DateText(season.Last.Day, season.Last.Month, season.Last.Year) + " ("
-                        + std::to_string(season.Days) + (season.Days == 1 ? " Tag)" : " Tage)"));
+                        + std::to_string(season.Days) + (season.Days == 1 ? Say(" Tag)", " day)") : Say(" Tage)", " days)")));
     return lines;
 }
 
@@ -145,17 +171,19 @@ std::vector<std::string> PointingReport::Lines() const
     const DishPointingRequest &request = Pointing.Request();
     const SatelliteView &view = Pointing.Satellite();
     std::vector<std::string> lines{
-        Field("Ort", (PlaceName.empty() ? "" : PlaceName + ", ") + Coordinates(request.Latitude, request.Longitude)),
-        Field("Satellit", (SatelliteName.empty() ? "" : SatelliteName + ", ")
-                              + EastWestDegrees(request.SatelliteLongitude, 1)),
+        Field(Say("Ort", "Place"),
+              (PlaceName.empty() ? "" : PlaceName + ", ") + Coordinates(request.Latitude, request.Longitude, Language)),
+        Field(Say("Satellit", "Satellite"), (SatelliteName.empty() ? "" : SatelliteName + ", ")
+                                                + EastWestDegrees(request.SatelliteLongitude, 1, Language)),
     };
     if (!view.Visible) {
-        lines.push_back("  Satellit ist nicht sichtbar (Höhe " + DecimalText(view.Elevation, 2) + "°)");
+        lines.push_back(Say("  Satellit ist nicht sichtbar (Höhe ", "  Satellite is not visible (elevation ")
+                        + DecimalText(view.Elevation, 2) + "°)");
         return lines;
     }
     for (const std::string &line : PointingLines())
         lines.push_back(line);
-    lines.push_back(Field("Keulenbreite", DecimalText(request.Dish.Width(), 2) + "° ("
+    lines.push_back(Field(Say("Keulenbreite", "Beam width"), DecimalText(request.Dish.Width(), 2) + "° ("
                                               + DecimalText(request.Dish.Diameter, 0) + " cm, "
                                               + DecimalText(request.Dish.Frequency, 1) + " GHz)"));
     lines.push_back(" ");
@@ -172,32 +200,37 @@ CsvWriter PointingReport::Csv() const
     const DishPointingRequest &request = Pointing.Request();
     const SatelliteView &view = Pointing.Satellite();
     CsvWriter csv;
-    csv.AddRow({"Größe", "Wert", "Einheit"});
-    csv.AddRow({"Ort", PlaceText(), ""});
-    csv.AddRow({"Breite", DecimalText(request.Latitude, 4), "° (Nord positiv)"});
-    csv.AddRow({"Länge", DecimalText(-request.Longitude, 4), "° (Ost positiv)"});
-    csv.AddRow({"Satellit", SatelliteText(), ""});
-    csv.AddRow({"Position", DecimalText(-request.SatelliteLongitude, 2), "° (Ost positiv)"});
-    csv.AddRow({"Sichtbar", view.Visible ? "ja" : "nein", ""});
-    csv.AddRow({"Richtung", DecimalText(view.AzimuthFromSouth, 2), "° von Süden (West positiv)"});
-    csv.AddRow({"Azimut", AzimuthText(Pointing.Azimuth(), 2), "° von geographisch Nord"});
+    csv.AddRow({Say("Größe", "Quantity"), Say("Wert", "Value"), Say("Einheit", "Unit")});
+    csv.AddRow({Say("Ort", "Place"), PlaceText(), ""});
+    csv.AddRow({Say("Breite", "Latitude"), DecimalText(request.Latitude, 4), Say("° (Nord positiv)", "° (north positive)")});
+    csv.AddRow({Say("Länge", "Longitude"), DecimalText(-request.Longitude, 4), Say("° (Ost positiv)", "° (east positive)")});
+    csv.AddRow({Say("Satellit", "Satellite"), SatelliteText(), ""});
+    csv.AddRow({Say("Position", "Position"), DecimalText(-request.SatelliteLongitude, 2),
+                Say("° (Ost positiv)", "° (east positive)")});
+    csv.AddRow({Say("Sichtbar", "Visible"), view.Visible ? Say("ja", "yes") : Say("nein", "no"), ""});
+    csv.AddRow({Say("Richtung", "Direction"), DecimalText(view.AzimuthFromSouth, 2),
+                Say("° von Süden (West positiv)", "° from south (west positive)")});
+    csv.AddRow({Say("Azimut", "Azimuth"), AzimuthText(Pointing.Azimuth(), 2), Say("° von geographisch Nord", "° from true north")});
     const auto declination = Pointing.Declination();
-    csv.AddRow({"Missweisung", declination ? DecimalText(*declination, 2) : "", "° (Ost positiv)"});
-    csv.AddRow({"Kompassrichtung", declination ? AzimuthText(*Pointing.CompassDirection(), 2) : "",
-                "° von magnetisch Nord"});
-    csv.AddRow({"Höhe", DecimalText(view.Elevation, 2), "°"});
-    csv.AddRow({"Offsetwinkel", DecimalText(request.Offset, 1), "°"});
-    csv.AddRow({"Halterungshöhe", DecimalText(Pointing.MountElevation(), 2), "°"});
-    csv.AddRow({"Feeddrehung", DecimalText(Pointing.FeedRotation(), 2), "° (im Uhrzeigersinn von hinten positiv)"});
-    csv.AddRow({"Entfernung", DecimalText(view.Distance, 0), "km"});
-    csv.AddRow({"Signallaufzeit", DecimalText(Pointing.SignalDelay(), 1), "ms"});
-    csv.AddRow({"Keulenbreite", DecimalText(request.Dish.Width(), 2), "°"});
+    csv.AddRow({Say("Missweisung", "Declination"), declination ? DecimalText(*declination, 2) : "",
+                Say("° (Ost positiv)", "° (east positive)")});
+    csv.AddRow({Say("Kompassrichtung", "Compass heading"),
+                declination ? AzimuthText(*Pointing.CompassDirection(), 2) : "",
+                Say("° von magnetisch Nord", "° from magnetic north")});
+    csv.AddRow({Say("Höhe", "Elevation"), DecimalText(view.Elevation, 2), "°"});
+    csv.AddRow({Say("Offsetwinkel", "Offset angle"), DecimalText(request.Offset, 1), "°"});
+    csv.AddRow({Say("Halterungshöhe", "Mount elevation"), DecimalText(Pointing.MountElevation(), 2), "°"});
+    csv.AddRow({Say("Feeddrehung", "Feed skew"), DecimalText(Pointing.FeedRotation(), 2),
+                Say("° (im Uhrzeigersinn von hinten positiv)", "° (clockwise from behind positive)")});
+    csv.AddRow({Say("Entfernung", "Distance"), DecimalText(view.Distance, 0), "km"});
+    csv.AddRow({Say("Signallaufzeit", "Signal delay"), DecimalText(Pointing.SignalDelay(), 1), "ms"});
+    csv.AddRow({Say("Keulenbreite", "Beam width"), DecimalText(request.Dish.Width(), 2), "°"});
     for (const ObstacleClearance &clearance : Pointing.Clearances())
-        csv.AddRow({"Hindernis in " + DecimalText(clearance.Distance, 0) + " m",
+        csv.AddRow({Say("Hindernis in ", "Obstacle at ") + DecimalText(clearance.Distance, 0) + " m",
                     clearance.Height ? DecimalText(*clearance.Height, 2) : "", "m"});
     for (const OutageSeason &season : Pointing.OutageSeasons()) {
-        csv.AddRow({"Sonnenstörungen von", IsoDate(season.First), ""});
-        csv.AddRow({"Sonnenstörungen bis", IsoDate(season.Last), ""});
+        csv.AddRow({Say("Sonnenstörungen von", "Sun outages from"), IsoDate(season.First), ""});
+        csv.AddRow({Say("Sonnenstörungen bis", "Sun outages to"), IsoDate(season.Last), ""});
     }
     return csv;
 }

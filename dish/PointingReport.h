@@ -4,6 +4,7 @@
 
 #include "dish/CsvWriter.h"
 #include "dish/DishPointing.h"
+#include "language/InterfaceLanguage.h"
 
 #include <string>
 #include <vector>
@@ -13,13 +14,15 @@
 // true north, declination and compass direction, elevation and the mount's
 // elevation, feed rotation, distance and signal delay, beam width, the
 // obstacle clearances and the year's outage seasons), and the same values
-// as CSV. Texts in UTF-8, numbers with a decimal point.
+// as CSV. Texts in UTF-8, in German or in English, numbers with a decimal
+// point.
 class PointingReport
 {
 public:
     // Without a `satelliteName` or a `placeName` the texts name the
     // satellite's position or the place's coordinates.
-    PointingReport(const DishPointing &pointing, const std::string &satelliteName, const std::string &placeName);
+    PointingReport(const DishPointing &pointing, const std::string &satelliteName, const std::string &placeName,
+                   InterfaceLanguage language = InterfaceLanguage::German);
 
     // "Antennenausrichtung für <satellite> in <place>".
     std::string Title() const;
@@ -28,6 +31,8 @@ public:
     CsvWriter Csv() const;
 
 private:
+    // The phrase in the report's language.
+    std::string Say(const char *german, const char *english) const;
     std::string SatelliteText() const;
     std::string PlaceText() const;
     std::vector<std::string> PointingLines() const;
@@ -37,4 +42,5 @@ private:
     const DishPointing &Pointing;
     std::string SatelliteName;
     std::string PlaceName;
+    InterfaceLanguage Language;
 };

@@ -3,17 +3,38 @@
 #include "dish/RiseListCsv.h"
 
 #include "dish/DecimalText.h"
+#include "dish/Wording.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace {
 
 using Tokens = std::vector<std::string_view>;
+
+// A word of the engine's list line with its English translation.
+struct Word
+{
+    std::string_view German;
+    const char *English;
+};
+
+// The engine's weekday ("Mo", "Di", ...) in `language`; a word it does not
+// know stays as it is.
+std::string Weekday(std::string_view day, InterfaceLanguage language)
+{
+    static constexpr Word Days[] = {{"Mo", "Mo"}, {"Di", "Tu"}, {"Mi", "We"}, {"Do", "Th"},
+                                    {"Fr", "Fr"}, {"Sa", "Sa"}, {"So", "Su"}};
+    for (const Word &word : Days) {
+        if (word.German == day)
+            return language == InterfaceLanguage::English ? word.English : std::string(day);
+    }
+    return std::string(day);
+}
 
 Tokens Split(std::string_view line)
 {
@@ -88,17 +109,20 @@ std::optional<std::string> TimeCell(std::string_view text)
 }
 
 // Reads one column pair (rising and setting, or morning and evening) from
-// tokens[at]: two times, or "immer" with one of the words of `always`.
-// Returns false when the tokens are neither; `at` moves past them.
-bool ReadPair(const Tokens &tokens, std::size_t &at, std::initializer_list<std::string_view> always,
+// tokens[at]: two times, or "immer" with one of the words of `always`
+// (the cells then say so in `language`). Returns false when the tokens are
+// neither; `at` moves past them.
+bool ReadPair(const Tokens &tokens, std::size_t &at, std::span<const Word> always, InterfaceLanguage language,
               CsvWriter::Row &row, bool &isAlways)
 {
     if (at + 1 >= tokens.size())
         return false;
     if (tokens[at] == "immer") {
-        for (const std::string_view word : always) {
-            if (tokens[at + 1] == word) {
-                const std::string text = "immer " + std::string(word);
+        for (const Word &word : always) {
+            if (tokens[at + 1] == word.German) {
+                const std::string text = language == InterfaceLanguage::English
+                    ? std::string("always ") + word.English
+                    : "immer " + std::string(word.German);
                 row.push_back(text);
                 row.push_back(text);
                 at += 2;
@@ -128,32 +152,34 @@ bool IsPhaseMark(std::string_view text)
 
 namespace RiseListCsv {
 
-CsvWriter::Row Header(double zone)
+CsvWriter::Row Header(double zone, InterfaceLanguage language)
 {
     const std::string in = " (" + UtcOffsetText(zone) + ")";
-    return {"Datum",
-            "Wochentag",
-            "Mondaufgang" + in,
-            "Monduntergang" + in,
-            "Mondphase",
-            "Sonnenaufgang" + in,
-            "Sonnenuntergang" + in,
-            "Dämmerung morgens" + in,
-            "Dämmerung abends" + in};
+    return {Wording(language, "Datum", "Date"),
+            Wording(language, "Wochentag", "Weekday"),
+            Wording(language, "Mondaufgang", "Moonrise") + in,
+            Wording(language, "Monduntergang", "Moonset") + in,
+            Wording(language, "Mondphase", "Moon phase"),
+            Wording(language, "Sonnenaufgang", "Sunrise") + in,
+            Wording(language, "Sonnenuntergang", "Sunset") + in,
+            Wording(language, "Dämmerung morgens", "Morning twilight") + in,
+            Wording(language, "Dämmerung abends", "Evening twilight") + in};
 }
 
-std::optional<CsvWriter::Row> Row(std::string_view line)
+std::optional<CsvWriter::Row> Row(std::string_view line, InterfaceLanguage language)
 {
+    static constexpr Word Moon[] = {{"sichtbar", "up"}, {"unsichtbar", "down"}};
+    static constexpr Word Sky[] = {{"hell", "light"}, {"dunkel", "dark"}};
     const Tokens tokens = Split(line);
     if (tokens.size() < 2 || tokens[1].size() != 2)
         return std::nullopt;
     const auto date = IsoDate(tokens[0]);
     if (!date)
         return std::nullopt;
-    CsvWriter::Row row{*date, std::string(tokens[1])};
+    CsvWriter::Row row{*date, Weekday(tokens[1], language)};
     std::size_t at = 2;
     bool always = false;
-    if (!ReadPair(tokens, at, {"sichtbar", "unsichtbar"}, row, always))
+    if (!ReadPair(tokens, at, Moon, language, row, always))
         return std::nullopt;
     if (always) {
         row.emplace_back();
@@ -162,7 +188,7 @@ std::optional<CsvWriter::Row> Row(std::string_view line)
             return std::nullopt;
         row.emplace_back(tokens[at++]);
     }
-    if (!ReadPair(tokens, at, {"hell", "dunkel"}, row, always) || !ReadPair(tokens, at, {"hell", "dunkel"}, row, always))
+    if (!ReadPair(tokens, at, Sky, language, row, always) || !ReadPair(tokens, at, Sky, language, row, always))
         return std::nullopt;
     if (at != tokens.size())
         return std::nullopt;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dish/CsvWriter.h"
+#include "language/InterfaceLanguage.h"
 
 #include <optional>
 #include <string_view>
@@ -12,14 +13,16 @@
 // form of ISO 8601, "-0500-12-25", "+10000-01-01"), times stay HH:MM, "-----" (no such event
 // that day) an empty cell; an "immer ..." column fills both of its cells
 // with its text ("immer hell"), and the moon's phase cell is then empty.
+// Header cells, weekdays and "immer ..." texts in German or in English
+// ("always light"); the line read is the engine's German one.
 namespace RiseListCsv {
 
 // The time columns name the list's zone (hours east of UTC):
 // "Mondaufgang (UTC+1)".
-CsvWriter::Row Header(double zone);
+CsvWriter::Row Header(double zone, InterfaceLanguage language = InterfaceLanguage::German);
 
 // The row of one list line; none for a line that is not one (the list
 // window's blank and footer lines).
-std::optional<CsvWriter::Row> Row(std::string_view line);
+std::optional<CsvWriter::Row> Row(std::string_view line, InterfaceLanguage language = InterfaceLanguage::German);
 
 }

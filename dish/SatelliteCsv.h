@@ -4,18 +4,21 @@
 
 #include "dish/CsvWriter.h"
 #include "dish/SatelliteView.h"
+#include "language/InterfaceLanguage.h"
 
 #include <string>
 
 // The satellite list as CSV, one row per satellite with the values the
 // list line shows: name, position and direction as magnitudes with their
 // "Ost"/"West" word, elevation and distance. A satellite that is not
-// visible has empty direction, elevation and distance cells.
+// visible has empty direction, elevation and distance cells. Header cells
+// and direction words in German or in English.
 namespace SatelliteCsv {
 
-CsvWriter::Row Header();
+CsvWriter::Row Header(InterfaceLanguage language = InterfaceLanguage::German);
 
 // `name` in UTF-8.
-CsvWriter::Row Row(const std::string &name, const SatelliteView &view);
+CsvWriter::Row Row(const std::string &name, const SatelliteView &view,
+                   InterfaceLanguage language = InterfaceLanguage::German);
 
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dish/ElementSet.h"
+#include "language/InterfaceLanguage.h"
 
 #include <string>
 #include <string_view>
@@ -28,9 +29,9 @@ struct SatelliteListSummary
     int BadFormat = 0;   // lines refused for their format
 };
 
-// The summary in German, one count a line (UTF-8), as the program and
-// kosmo show it.
-std::string SummaryText(const SatelliteListSummary &summary);
+// The summary in German or in English, one count a line (UTF-8), as the
+// program and kosmo show it.
+std::string SummaryText(const SatelliteListSummary &summary, InterfaceLanguage language = InterfaceLanguage::German);
 
 struct SatelliteListUpdate
 {

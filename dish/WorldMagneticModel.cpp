@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dish/WorldMagneticModel.h"
 
+#include "dish/Wording.h"
+
 #include <GeographicLib/MagneticModel.hpp>
 
 #include <cmath>
@@ -83,30 +85,32 @@ bool LeapYear(int year)
 
 }
 
-WorldMagneticModel::WorldMagneticModel(const std::string &folder)
+WorldMagneticModel::WorldMagneticModel(const std::string &folder, InterfaceLanguage language)
 {
+    const std::string model = Wording(language, "Das Magnetfeldmodell ", "The magnetic model ");
+    const std::string damaged = Wording(language, " ist beschädigt.", " is damaged.");
     const std::filesystem::path metadata = std::filesystem::path(folder) / FileName;
     std::filesystem::path coefficients = metadata;
     coefficients += ".cof";
     for (const std::filesystem::path &path : {metadata, coefficients}) {
         if (!PlainFile(path)) {
-            Message = "Das Magnetfeldmodell " + path.string() + " fehlt oder ist keine Datei.";
+            Message = model + path.string() + Wording(language, " fehlt oder ist keine Datei.", " is missing or not a file.");
             return;
         }
     }
     const std::optional<int> harmonics = HarmonicCount(metadata);
     if (!harmonics) {
-        Message = "Das Magnetfeldmodell " + metadata.string() + " ist beschädigt.";
+        Message = model + metadata.string() + damaged;
         return;
     }
     if (!CoefficientLayout(coefficients, *harmonics)) {
-        Message = "Das Magnetfeldmodell " + coefficients.string() + " ist beschädigt.";
+        Message = model + coefficients.string() + damaged;
         return;
     }
     try {
         Model = std::make_unique<GeographicLib::MagneticModel>("wmm2025", folder);
     } catch (const std::exception &) {
-        Message = "Das Magnetfeldmodell " + metadata.string() + " ist beschädigt.";
+        Message = model + metadata.string() + damaged;
     }
 }
 

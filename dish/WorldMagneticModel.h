@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "language/InterfaceLanguage.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,14 +23,14 @@ public:
     static constexpr const char *FileName = "wmm2025.wmm";
 
     // Reads the model from `folder`. A missing, odd or damaged file leaves
-    // the model unread, with a message that names it.
-    explicit WorldMagneticModel(const std::string &folder);
+    // the model unread, with a message in `language` that names it.
+    explicit WorldMagneticModel(const std::string &folder, InterfaceLanguage language = InterfaceLanguage::German);
     ~WorldMagneticModel();
     WorldMagneticModel(const WorldMagneticModel &) = delete;
     WorldMagneticModel &operator=(const WorldMagneticModel &) = delete;
 
     bool Read() const { return Model != nullptr; }
-    // Why the model could not be read, in German.
+    // Why the model could not be read.
     const std::string &Error() const { return Message; }
     // The years the model covers, as decimal years (2025.0 to 2030.0).
     double FirstYear() const;

@@ -24,6 +24,10 @@
 
 namespace {
 
+// The language of the dish texts (satellite, outage and pointing reports and
+// their CSV) that kosmo prints.
+constexpr InterfaceLanguage DishLanguage = InterfaceLanguage::German;
+
 int16_t Short(int value)
 {
     return static_cast<int16_t>(value);
@@ -164,8 +168,8 @@ void PrintSatellite(const KosmoArguments &a)
     const SatelliteView view = SatelliteView::Compute(a.Latitude, a.Longitude, a.Satellite);
     if (a.Csv) {
         CsvWriter csv;
-        csv.AddRow(SatelliteCsv::Header());
-        csv.AddRow(SatelliteCsv::Row(a.Name, view));
+        csv.AddRow(SatelliteCsv::Header(DishLanguage));
+        csv.AddRow(SatelliteCsv::Row(a.Name, view, DishLanguage));
         PrintCsv(csv);
         return;
     }
@@ -186,7 +190,7 @@ void PrintSkew(const KosmoArguments &a)
 
 void PrintOutage(const KosmoArguments &a)
 {
-    const OutageReport report(OutageRequest(a), a.Name, "");
+    const OutageReport report(OutageRequest(a), a.Name, "", DishLanguage);
     if (!a.Csv) {
         std::puts(report.Title().c_str());
         PrintLines(report.HeaderLines());
@@ -194,7 +198,7 @@ void PrintOutage(const KosmoArguments &a)
         return;
     }
     CsvWriter csv;
-    csv.AddRow(OutageCsv::Header(a.Zone));
+    csv.AddRow(OutageCsv::Header(a.Zone, DishLanguage));
     for (const SunOutageDay &day : report.Days())
         csv.AddRow(OutageCsv::Row(day));
     PrintCsv(csv);
@@ -202,11 +206,11 @@ void PrintOutage(const KosmoArguments &a)
 
 void PrintPoint(const KosmoArguments &a)
 {
-    const WorldMagneticModel model(ModelFolder());
+    const WorldMagneticModel model(ModelFolder(), DishLanguage);
     if (!model.Read())
         std::fprintf(stderr, "kosmo: %s\n", model.Error().c_str());
     const DishPointing pointing(PointingRequest(a), model);
-    const PointingReport report(pointing, a.Name, "");
+    const PointingReport report(pointing, a.Name, "", DishLanguage);
     if (a.Csv) {
         PrintCsv(report.Csv());
         return;

@@ -68,6 +68,6 @@ int RunSatelliteUpdate(const KosmoArguments &arguments)
         if (!ElementSource::ReplaceList(arguments.Out, text, arguments.Out, BackupName(arguments.Out), message))
             return Fail(message);
     }
-    std::fputs(SummaryText(update.Summary).c_str(), stderr);
+    std::fputs(SummaryText(update.Summary, InterfaceLanguage::German).c_str(), stderr);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "platform/DeviceContext.h"
 #include "satellites/DialDrawing.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
@@ -13,10 +14,10 @@ namespace {
 QString Word(int angle)
 {
     switch (angle) {
-    case 0: return QStringLiteral("West");
-    case 90: return QStringLiteral("Nord");
-    case 180: return QStringLiteral("Ost");
-    case 270: return QStringLiteral("Süd");
+    case 0: return QCoreApplication::translate("DirectionDial", "West");
+    case 90: return QCoreApplication::translate("DirectionDial", "Nord");
+    case 180: return QCoreApplication::translate("DirectionDial", "Ost");
+    case 270: return QCoreApplication::translate("DirectionDial", "Süd");
     default: return QString();
     }
 }

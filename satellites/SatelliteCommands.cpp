@@ -16,6 +16,8 @@
 #include "satellites/SatelliteSkyRequestFlow.h"
 #include "satellites/SatelliteUpdateDialog.h"
 
+#include <QCoreApplication>
+
 void RegisterSatelliteCommands(CommandHandlers &handlers, Workspace &workspace, SkyDialogFields &fields,
                                SatelliteSelection &selection)
 {
@@ -41,7 +43,7 @@ constexpr int UpdateSourceLength = 256;
 void RunSatelliteListCommand(Workspace &workspace)
 {
     const ProgramState &state = workspace.State();
-    workspace.OpenChild(new SatelliteListWindow(nullptr, QStringLiteral("Liste mit Satellitenpositionen"),
+    workspace.OpenChild(new SatelliteListWindow(nullptr, QCoreApplication::translate("SatelliteCommands", "Liste mit Satellitenpositionen"),
                                                 workspace.PrinterObject(),
                                                 SatelliteFile::FileName(state.Paths.DataFiles),
                                                 state.CurrentStandort));
@@ -54,7 +56,7 @@ void RunSatelliteMapCommand(Workspace &workspace, SkyDialogFields &fields, Satel
         return;
     }
     workspace.OpenChild(
-        new SatelliteInputMap(workspace, fields, selection, QStringLiteral("Karte für Satellitenberechnung")));
+        new SatelliteInputMap(workspace, fields, selection, QCoreApplication::translate("SatelliteCommands", "Karte für Satellitenberechnung")));
 }
 
 void RunSatelliteSkyCommand(Workspace &workspace, SkyDialogFields &fields, SatelliteSelection &selection)
@@ -62,7 +64,7 @@ void RunSatelliteSkyCommand(Workspace &workspace, SkyDialogFields &fields, Satel
     const Standort &current = workspace.State().CurrentStandort;
     const SatelliteSkyPlace place{current.Laenge, current.Breite, current.Ort, current.Zeitzone};
     RunSatelliteSkyRequest(workspace, fields, selection, place,
-                           {QStringLiteral("Himmel"), workspace.PrinterObject(), workspace.StatusLine(), false});
+                           {QCoreApplication::translate("SatelliteCommands", "Himmel"), workspace.PrinterObject(), workspace.StatusLine(), false});
 }
 
 void RunSatelliteUpdateCommand(Workspace &workspace)
@@ -78,5 +80,5 @@ void RunSatelliteUpdateCommand(Workspace &workspace)
     if (ElementSource::IsAddress(dialog.Source().toStdString()))
         settings.WriteString(UpdateSection, UpdateKey, dialog.Source());
     ShowMessage(workspace.FrameWindow(), SatelliteListRenewal::SummaryMessage(places, dialog.Summary()),
-                QStringLiteral("Satellitenliste aktualisieren"), MessageButtons::Ok, MessageIcon::Information);
+                QCoreApplication::translate("SatelliteCommands", "Satellitenliste aktualisieren"), MessageButtons::Ok, MessageIcon::Information);
 }

@@ -13,7 +13,7 @@ DialogTemplate SatelliteDialog::Template()
 {
     DialogTemplate t;
     t.Name = QStringLiteral("CALCSATHIMMEL");
-    t.Caption = QStringLiteral("Satellit am Himmel zeigen");
+    t.Caption = QStringLiteral(QT_TRANSLATE_NOOP("CALCSATHIMMEL", "Satellit am Himmel zeigen"));
     t.X = 20;
     t.Y = 30;
     t.Width = 248;
@@ -21,21 +21,21 @@ DialogTemplate SatelliteDialog::Template()
     using namespace ControlStyle;
     using K = ControlKind;
     t.Controls = {
-        {-1, K::Label, QStringLiteral("&Satellit"), 8, 6, 60, 8},
+        {-1, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("CALCSATHIMMEL", "&Satellit")), 8, 6, 60, 8},
         {IdSatellite, K::ListBox, QString(), 8, 16, 148, 98, Notify | UseTabStops},
-        {-1, K::Label, QStringLiteral("&Jahr"), 166, 6, 26, 8},
+        {-1, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("CALCSATHIMMEL", "&Jahr")), 166, 6, 26, 8},
         {IdYear, K::Edit, QString(), 166, 16, 24, 12, None, 4},
-        {-1, K::Label, QStringLiteral("&Monat"), 194, 6, 26, 8},
+        {-1, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("CALCSATHIMMEL", "&Monat")), 194, 6, 26, 8},
         {IdMonth, K::Edit, QString(), 194, 16, 18, 12, None, 2},
-        {-1, K::Label, QStringLiteral("&Tag"), 222, 6, 20, 8},
+        {-1, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("CALCSATHIMMEL", "&Tag")), 222, 6, 20, 8},
         {IdDay, K::Edit, QString(), 222, 16, 18, 12, None, 2},
-        {-1, K::Label, QStringLiteral("&Zeit"), 166, 34, 30, 8},
+        {-1, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("CALCSATHIMMEL", "&Zeit")), 166, 34, 30, 8},
         {IdTime, K::Edit, QString(), 166, 44, 28, 12, None, 5},
-        {-1, K::Label, QStringLiteral("Z&eitzone"), 202, 34, 38, 8},
+        {-1, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("CALCSATHIMMEL", "Z&eitzone")), 202, 34, 38, 8},
         {IdZone, K::Edit, QString(), 202, 44, 22, 12, None, 3},
-        {IdOk, K::PushButton, QStringLiteral("&Ok"), 206, 100, 34, 14, DefaultButton},
-        {IdCancel, K::PushButton, QStringLiteral("&Abbruch"), 166, 100, 36, 14},
-        {IdHelp, K::PushButton, QStringLiteral("&Hilfe"), 206, 80, 34, 14},
+        {IdOk, K::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("CALCSATHIMMEL", "&Ok")), 206, 100, 34, 14, DefaultButton},
+        {IdCancel, K::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("CALCSATHIMMEL", "&Abbruch")), 166, 100, 36, 14},
+        {IdHelp, K::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("CALCSATHIMMEL", "&Hilfe")), 206, 80, 34, 14},
     };
     return t;
 }
@@ -43,7 +43,7 @@ DialogTemplate SatelliteDialog::Template()
 SatelliteDialog::SatelliteDialog(QWidget *parent, StatusWindow *statusLine, const QString &ort,
                                  const QString &satelliteFile, SkyDialogFields &fields, SatelliteSelection &selection)
     : BaseDialog(parent, Template(), HelpContextNumber),
-      PlaceNote(statusLine, QStringLiteral("Himmel über ") + ort + QStringLiteral(" wird angezeigt")),
+      PlaceNote(statusLine, tr("Himmel über %1 wird angezeigt").arg(ort)),
       SatelliteFilePath(satelliteFile), Selection(selection)
 {
     BindSkyMomentFields(*this, {IdYear, IdMonth, IdDay, IdTime, IdZone}, fields);

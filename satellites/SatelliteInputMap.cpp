@@ -23,7 +23,7 @@ void SatelliteInputMap::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && Dragging()) {
         const SatelliteSkyPlace place{PickedLongitude(), PickedLatitude(), QString(), SuggestedZeitzone()};
         RunSatelliteSkyRequest(Host, Fields, Selection, place,
-                               {QStringLiteral("Satelittenposition"), PrinterObject, StatusLine, true});
+                               {tr("Satelittenposition"), PrinterObject, StatusLine, true});
     }
     WorldMapWindow::mouseReleaseEvent(event);
 }

@@ -6,6 +6,7 @@
 #include "dish/SatelliteListEntry.h"
 #include "dish/SatelliteView.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
@@ -21,13 +22,14 @@ QString Fixed(double value, int width, int decimals)
 // " Ost " for a negative (east) angle, else " West".
 QString Side(double value)
 {
-    return value < 0 ? QStringLiteral(" Ost ") : QStringLiteral(" West");
+    return value < 0 ? QCoreApplication::translate("SatelliteLine", " Ost ")
+                     : QCoreApplication::translate("SatelliteLine", " West");
 }
 
 QString PointingPart(const SatelliteView &view)
 {
     if (!view.Visible)
-        return QStringLiteral("   Satellit ist nicht sichtbar");
+        return QCoreApplication::translate("SatelliteLine", "   Satellit ist nicht sichtbar");
     return Fixed(std::abs(view.AzimuthFromSouth), 6, 2) + QStringLiteral("°") + Side(view.AzimuthFromSouth)
         + QStringLiteral("  ") + Fixed(view.Elevation, 5, 2) + QStringLiteral("°  ") + Fixed(view.Distance, 7, 2)
         + QStringLiteral(" km");
@@ -52,5 +54,6 @@ QString FormatSatelliteLine(const QString &fileLine, const Standort &place)
 
 QString SatelliteListHeader()
 {
-    return QStringLiteral("  Name des Satelliten      Position       Richtung     Höhe   Entfernung");
+    return QCoreApplication::translate("SatelliteLine",
+                                       "  Name des Satelliten      Position       Richtung     Höhe   Entfernung");
 }

@@ -9,6 +9,7 @@
 #include "satellites/SatelliteFile.h"
 #include "satellites/SatelliteSelection.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QListWidget>
 
@@ -50,9 +51,9 @@ bool SelectChoice(QListWidget &list, const SatelliteSelection &choice)
 void RefuseDialog(TemplateDialog &dialog, const QString &path)
 {
     ShowMessage(&dialog,
-                QStringLiteral("Fehler beim Lesen der Satellitendaten\n")
+                QCoreApplication::translate("SatelliteListBox", "Fehler beim Lesen der Satellitendaten\n")
                     + QDir::toNativeSeparators(path),
-                QStringLiteral("Fehler"), MessageButtons::Ok, MessageIcon::Stop);
+                QCoreApplication::translate("SatelliteListBox", "Fehler"), MessageButtons::Ok, MessageIcon::Stop);
     // Ended once the dialog's own loop runs: ending it while it is being
     // shown would leave that loop waiting.
     QMetaObject::invokeMethod(&dialog, [&dialog] { dialog.done(TemplateDialog::IdCancel); }, Qt::QueuedConnection);

@@ -7,9 +7,16 @@
 #include "dish/SatelliteView.h"
 #include "satellites/SatelliteLine.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
+
+// A text of the place lines in the interface's language.
+QString Say(const char *text)
+{
+    return QCoreApplication::translate("SatelliteListContent", text);
+}
 
 QString Magnitude(double value)
 {
@@ -33,11 +40,13 @@ QStringList PlaceLines(const Standort &place)
 {
     return {
         QStringLiteral(" "),
-        QStringLiteral("  Länge    = ") + Magnitude(place.Laenge)
-            + (place.Laenge > 0 ? QStringLiteral(" West") : QStringLiteral(" Ost")),
-        QStringLiteral("  Breite   = ") + Magnitude(place.Breite)
-            + (place.Breite > 0 ? QStringLiteral(" Nord") : QStringLiteral(" Süd")),
-        QStringLiteral("  Ort      = ") + place.Ort,
+        Say(QT_TRANSLATE_NOOP("SatelliteListContent", "  Länge    = ")) + Magnitude(place.Laenge)
+            + Say(place.Laenge > 0 ? QT_TRANSLATE_NOOP("SatelliteListContent", " West")
+                                   : QT_TRANSLATE_NOOP("SatelliteListContent", " Ost")),
+        Say(QT_TRANSLATE_NOOP("SatelliteListContent", "  Breite   = ")) + Magnitude(place.Breite)
+            + Say(place.Breite > 0 ? QT_TRANSLATE_NOOP("SatelliteListContent", " Nord")
+                                   : QT_TRANSLATE_NOOP("SatelliteListContent", " Süd")),
+        Say(QT_TRANSLATE_NOOP("SatelliteListContent", "  Ort      = ")) + place.Ort,
     };
 }
 

@@ -7,17 +7,18 @@
 #include "dish/SatelliteCsv.h"
 #include "dish/SatelliteListEntry.h"
 #include "dish/SatelliteView.h"
+#include "platform/InterfaceTexts.h"
 
 QByteArray SatelliteListCsvText(const QStringList &fileLines, const Standort &place)
 {
     CsvWriter csv;
-    csv.AddRow(SatelliteCsv::Header());
+    csv.AddRow(SatelliteCsv::Header(ShownLanguage()));
     for (const QString &line : fileLines) {
         const std::optional<SatelliteListEntry> entry = SatelliteListEntry::Read(line.toStdString());
         if (!entry)
             continue;
         const SatelliteView view = SatelliteView::Compute(place.Breite, place.Laenge, entry->Longitude);
-        csv.AddRow(SatelliteCsv::Row(entry->Name, view));
+        csv.AddRow(SatelliteCsv::Row(entry->Name, view, ShownLanguage()));
     }
     return QByteArray::fromStdString(csv.Text());
 }

@@ -4,8 +4,10 @@
 
 #include "dish/ElementSet.h"
 #include "fetch/ListFileWriter.h"
+#include "platform/InterfaceTexts.h"
 #include "profile/OutsideFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -49,7 +51,8 @@ Result Renew(const QByteArray &elementText, const QString &source, const Places 
     Result result;
     const ElementSetList elements = ReadElementSets(std::string_view(elementText.constData(), elementText.size()));
     if (elements.Sets.empty()) {
-        result.Message = QStringLiteral("%1\nenthält keine Bahnelemente; die Satellitenliste bleibt unverändert.")
+        result.Message = QCoreApplication::translate("SatelliteListRenewal",
+                                                     "%1\nenthält keine Bahnelemente; die Satellitenliste bleibt unverändert.")
                              .arg(source);
         return result;
     }
@@ -67,11 +70,12 @@ double JulianDateNow()
 
 QString SummaryMessage(const Places &places, const SatelliteListSummary &summary)
 {
-    QString text = QStringLiteral("Die Satellitenliste\n%1\nist neu geschrieben.")
+    QString text = QCoreApplication::translate("SatelliteListRenewal", "Die Satellitenliste\n%1\nist neu geschrieben.")
                        .arg(QDir::toNativeSeparators(places.Target));
     if (!places.ReadFrom.isEmpty())
-        text += QStringLiteral(" Die bisherige steht in %1.").arg(QFileInfo(places.Backup).fileName());
-    return text + QStringLiteral("\n\n") + QString::fromStdString(SummaryText(summary)).trimmed();
+        text += QCoreApplication::translate("SatelliteListRenewal", " Die bisherige steht in %1.")
+                    .arg(QFileInfo(places.Backup).fileName());
+    return text + QStringLiteral("\n\n") + QString::fromStdString(SummaryText(summary, ShownLanguage())).trimmed();
 }
 
 }

@@ -34,8 +34,8 @@ void SatelliteListWindow::FillContent()
     const SatelliteFile::Contents file = SatelliteFile::Read(path);
     if (file.State != SatelliteFile::Status::Read)
         ShowMessage(Frame(),
-                    QStringLiteral("Keine Daten zur Satellitenberechnung gefunden!\n") + QDir::toNativeSeparators(path),
-                    QStringLiteral("Fehler"), MessageButtons::Ok, MessageIcon::Stop);
+                    tr("Keine Daten zur Satellitenberechnung gefunden!\n") + QDir::toNativeSeparators(path),
+                    tr("Fehler"), MessageButtons::Ok, MessageIcon::Stop);
     FileLines = file.Lines;
     const QStringList lines =
         SatelliteListContent::SatelliteLines(FileLines, Place) + SatelliteListContent::PlaceLines(Place);

@@ -6,6 +6,7 @@
 #include "platform/DeviceContext.h"
 #include "sky/MarkTexts.h"
 
+#include <QCoreApplication>
 #include <QPolygon>
 
 void SatelliteSkyChart::Calculate()
@@ -40,6 +41,6 @@ std::vector<ChartMark> SatelliteSkyChart::Marks(QPoint centre, int radius) const
     std::vector<ChartMark> marks = SkyChart::Marks(centre, radius);
     if (Visible)
         marks.push_back({ProjectOn(centre, radius, Azimuth, Elevation),
-                         StarMarkText(Name.isEmpty() ? QStringLiteral("Satellit") : Name, Azimuth, Elevation)});
+                         StarMarkText(Name.isEmpty() ? QCoreApplication::translate("SatelliteSkyChart", "Satellit") : Name, Azimuth, Elevation)});
     return marks;
 }

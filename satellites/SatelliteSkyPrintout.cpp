@@ -8,6 +8,8 @@
 #include "satellites/SatelliteSkyChart.h"
 #include "sky/SkyTexts.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int TextX = 200;   // 20 mm
@@ -39,19 +41,25 @@ void SatelliteSkyPrintout::PrintView(DeviceContext &dc, const Page &page)
 void SatelliteSkyPrintout::PrintTexts(DeviceContext &dc, int w, int h)
 {
     const auto line = [h](int k) { return TextTop + k * h; };
-    const int valueX = TextX + ValueColumn * w;
+    const auto positions = PositionLines(Chart);
+    const LabelledValue satellite[] = {
+        {QCoreApplication::translate("SatelliteSkyPrintout", "Satellit: "), Chart.SatelliteName()},
+        {QCoreApplication::translate("SatelliteSkyPrintout", "Richtung: "), DirectionText(Chart.SatelliteAzimuth())},
+        {QCoreApplication::translate("SatelliteSkyPrintout", "Höhe:     "), ElevationText(Chart.SatelliteElevation())},
+    };
+    QStringList labels;
+    for (const LabelledValue &value : positions)
+        labels << value.Label;
+    for (const LabelledValue &value : satellite)
+        labels << value.Label;
+    const int valueX = TextX + ValueColumnFor(labels, ValueColumn) * w;
     dc.TextOut(TextX, line(DateLine), DateTimeLine(Chart));
     dc.TextOut(TextX, line(PlaceLine), Chart.PlaceName());
     int k = PositionLine;
-    for (const LabelledValue &position : PositionLines(Chart)) {
+    for (const LabelledValue &position : positions) {
         dc.TextOut(TextX, line(k), position.Label);
         dc.TextOut(valueX, line(k++), position.Value);
     }
-    const LabelledValue satellite[] = {
-        {QStringLiteral("Satellit: "), Chart.SatelliteName()},
-        {QStringLiteral("Richtung: "), DirectionText(Chart.SatelliteAzimuth())},
-        {QStringLiteral("Höhe:     "), ElevationText(Chart.SatelliteElevation())},
-    };
     k = SatelliteLine;
     for (const LabelledValue &value : satellite) {
         dc.TextOut(TextX, line(k), value.Label);

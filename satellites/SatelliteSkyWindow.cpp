@@ -44,7 +44,7 @@ QSize SatelliteSkyWindow::sizeHint() const
 void SatelliteSkyWindow::SetupWindow()
 {
     GraphicResultWindow::SetupWindow();
-    setWindowTitle(SkyState.SatelliteName() + QStringLiteral(" für ") + SkyState.PlaceOrPosition());
+    setWindowTitle(tr("%1 für %2").arg(SkyState.SatelliteName(), SkyState.PlaceOrPosition()));
 }
 
 void SatelliteSkyWindow::Paint(DeviceContext &dc)
@@ -60,18 +60,24 @@ void SatelliteSkyWindow::Paint(DeviceContext &dc)
 void SatelliteSkyWindow::PaintTexts(DeviceContext &dc)
 {
     const int h = LineHeight();
-    const int valueX = TextX + ValueColumn * CharWidth();
+    const auto positions = PositionLines(SkyState);
+    const QString direction = tr("Richtung: ");
+    const QString elevation = tr("Höhe:     ");
+    QStringList labels{direction, elevation};
+    for (const LabelledValue &line : positions)
+        labels << line.Label;
+    const int valueX = TextX + ValueColumnFor(labels, ValueColumn) * CharWidth();
     const auto row = [h](int k) { return TextY + k * h; };
     dc.TextOut(TextX, row(DateRow), DateTimeLine(SkyState));
     dc.TextOut(TextX, row(PlaceRow), SkyState.PlaceName());
     int k = PositionRow;
-    for (const LabelledValue &line : PositionLines(SkyState)) {
+    for (const LabelledValue &line : positions) {
         dc.TextOut(TextX, row(k), line.Label);
         dc.TextOut(valueX, row(k++), line.Value);
     }
-    dc.TextOut(TextX, row(DirectionRow), QStringLiteral("Richtung: "));
+    dc.TextOut(TextX, row(DirectionRow), direction);
     dc.TextOut(valueX, row(DirectionRow), DirectionText(SkyState.SatelliteAzimuth()));
-    dc.TextOut(TextX, row(ElevationRow), QStringLiteral("Höhe:     "));
+    dc.TextOut(TextX, row(ElevationRow), elevation);
     dc.TextOut(valueX, row(ElevationRow), ElevationText(SkyState.SatelliteElevation()));
 }
 

@@ -4,6 +4,7 @@
 
 #include "fetch/ElementSource.h"
 #include "platform/DialogBuilder.h"
+#include "platform/InterfaceTexts.h"
 #include "platform/MessageBox.h"
 
 #include <QAbstractButton>
@@ -11,11 +12,12 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressBar>
 
 namespace {
 
-const QString Caption = QStringLiteral("Satellitenliste aktualisieren");
+const QString Caption = QStringLiteral(QT_TRANSLATE_NOOP("SATUPDATEDLG", "Satellitenliste aktualisieren"));
 
 // The progress bar's place in dialog units, below the status line.
 constexpr int ProgressX = 8, ProgressY = 62, ProgressWidth = 244, ProgressHeight = 10;
@@ -33,14 +35,14 @@ const DialogTemplate &SatelliteUpdateDialog::Template()
         .FontName = QStringLiteral("Helv"),
         .FontPointSize = 8,
         .Controls = {
-            {-1, K::Label, QStringLiteral("&Bahnelemente von (Adresse mit https: oder http:, oder eine Datei)"), 8,
+            {-1, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("SATUPDATEDLG", "&Bahnelemente von (Adresse mit https: oder http:, oder eine Datei)")), 8,
              6, 244, 8},
             {IdSource, K::Edit, QString(), 8, 16, 244, 12, None, 255},
-            {IdChooseFile, K::PushButton, QStringLiteral("&Datei..."), 212, 32, 40, 14},
+            {IdChooseFile, K::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("SATUPDATEDLG", "&Datei...")), 212, 32, 40, 14},
             {IdStatus, K::Label, QString(), 8, 50, 244, 8},
-            {IdHelp, K::PushButton, QStringLiteral("&Hilfe"), 8, 80, 34, 14},
-            {IdCancel, K::PushButton, QStringLiteral("&Abbruch"), 176, 80, 36, 14},
-            {IdOk, K::PushButton, QStringLiteral("&Laden"), 216, 80, 36, 14, DefaultButton},
+            {IdHelp, K::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("SATUPDATEDLG", "&Hilfe")), 8, 80, 34, 14},
+            {IdCancel, K::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("SATUPDATEDLG", "&Abbruch")), 176, 80, 36, 14},
+            {IdOk, K::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("SATUPDATEDLG", "&Laden")), 216, 80, 36, 14, DefaultButton},
         },
     };
     return dialog;
@@ -104,14 +106,14 @@ void SatelliteUpdateDialog::Load()
         return;
     }
     SetBusy(true);
-    Status()->setText(QStringLiteral("Die Bahnelemente werden geladen..."));
+    Status()->setText(tr("Die Bahnelemente werden geladen..."));
     Download.Start(QUrl(source));
 }
 
 void SatelliteUpdateDialog::ChooseFile()
 {
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Datei mit Bahnelementen"),
-                                                      QString(), QStringLiteral("Bahnelemente (*.tle *.txt);;Alle Dateien (*)"));
+    const QString file = QFileDialog::getOpenFileName(this, tr("Datei mit Bahnelementen"), QString(),
+                                                      tr("Bahnelemente (*.tle *.txt);;Alle Dateien (*)"));
     if (!file.isEmpty())
         Edit(IdSource)->setText(file);
 }
@@ -122,7 +124,8 @@ void SatelliteUpdateDialog::ShowProgress(qint64 received, qint64 total)
     Progress->setRange(0, total > 0 ? 1000 : 0);
     if (total > 0)
         Progress->setValue(int(received * 1000 / total));
-    Status()->setText(QStringLiteral("%1 KiB geladen").arg(QLocale(QLocale::German).toString(received / 1024.0, 'f', 1)));
+    const QLocale numbers(ShownLanguage() == InterfaceLanguage::English ? QLocale::English : QLocale::German);
+    Status()->setText(tr("%1 KiB geladen").arg(numbers.toString(received / 1024.0, 'f', 1)));
 }
 
 void SatelliteUpdateDialog::Complete(const QByteArray &bytes)
@@ -144,11 +147,11 @@ void SatelliteUpdateDialog::Fail(const QString &message)
     QLabel *status = Status();
     if (Cancelling) {
         Cancelling = false;
-        status->setText(QStringLiteral("Das Laden wurde abgebrochen; die Satellitenliste bleibt unverändert."));
+        status->setText(tr("Das Laden wurde abgebrochen; die Satellitenliste bleibt unverändert."));
         return;
     }
     status->clear();
-    ShowMessage(this, message, QStringLiteral("Fehler"), MessageButtons::Ok, MessageIcon::Stop);
+    ShowMessage(this, message, tr("Fehler"), MessageButtons::Ok, MessageIcon::Stop);
 }
 
 void SatelliteUpdateDialog::SetBusy(bool busy)

@@ -21,22 +21,22 @@ const DialogTemplate &DishPointingDialog::Template()
     using K = ControlKind;
     static const DialogTemplate dialog{
         .Name = QStringLiteral("ANTENNENDLG"),
-        .Caption = QStringLiteral("Antennenausrichtung"),
+        .Caption = QStringLiteral(QT_TRANSLATE_NOOP("ANTENNENDLG", "Antennenausrichtung")),
         .X = 20, .Y = 30, .Width = 248, .Height = 124,
         .FontName = QStringLiteral("Helv"),
         .FontPointSize = 8,
         .Controls = {
-            {-1, K::Label, QStringLiteral("&Satellit"), 8, 6, 60, 8},
+            {-1, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("ANTENNENDLG", "&Satellit")), 8, 6, 60, 8},
             {IdSatellite, K::ListBox, QString(), 8, 16, 148, 102, Notify | UseTabStops},
-            {-1, K::Label, QStringLiteral("&Durchmesser (cm)"), 166, 6, 76, 8},
+            {-1, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("ANTENNENDLG", "&Durchmesser (cm)")), 166, 6, 76, 8},
             {IdDiameter, K::Edit, QString(), 166, 16, 24, 12, None, 3},
-            {-1, K::Label, QStringLiteral("&Frequenz (GHz)"), 166, 32, 76, 8},
+            {-1, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("ANTENNENDLG", "&Frequenz (GHz)")), 166, 32, 76, 8},
             {IdFrequency, K::Edit, QString(), 166, 42, 28, 12, None, 5},
-            {-1, K::Label, QStringLiteral("&Offsetwinkel (°)"), 166, 58, 76, 8},
+            {-1, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("ANTENNENDLG", "&Offsetwinkel (°)")), 166, 58, 76, 8},
             {IdOffset, K::Edit, QString(), 166, 68, 28, 12, None, 4},
-            {IdHelp, K::PushButton, QStringLiteral("&Hilfe"), 206, 86, 34, 14},
-            {IdCancel, K::PushButton, QStringLiteral("&Abbruch"), 166, 104, 36, 14},
-            {IdOk, K::PushButton, QStringLiteral("&Ok"), 206, 104, 34, 14, DefaultButton},
+            {IdHelp, K::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("ANTENNENDLG", "&Hilfe")), 206, 86, 34, 14},
+            {IdCancel, K::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("ANTENNENDLG", "&Abbruch")), 166, 104, 36, 14},
+            {IdOk, K::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("ANTENNENDLG", "&Ok")), 206, 104, 34, 14, DefaultButton},
         },
     };
     return dialog;
@@ -46,7 +46,7 @@ DishPointingDialog::DishPointingDialog(QWidget *parent, StatusWindow *statusLine
                                        const QString &placeName, const QString &satelliteFile,
                                        const QString &preferredName, double preferredLongitude)
     : BaseDialog(parent, Template(), HelpContextNumber),
-      PlaceNote(statusLine, QStringLiteral("Antennenausrichtung für ") + placeName),
+      PlaceNote(statusLine, tr("Antennenausrichtung für %1").arg(placeName)),
       Fields(fields), SatelliteFilePath(satelliteFile), PreferredName(preferredName), PreferredLongitude(preferredLongitude)
 {
     SetValidator(IdDiameter, new RangeValidator(int(DishBeam::MinimumDiameter), int(DishBeam::MaximumDiameter)));
@@ -102,7 +102,7 @@ bool DishPointingDialog::CanClose()
         return false;
     if (!ListBox(IdSatellite)->selectedItems().isEmpty())
         return true;
-    ShowMessage(this, QStringLiteral("Bitte einen Satelliten aus der Liste wählen"), QStringLiteral("Information"),
+    ShowMessage(this, tr("Bitte einen Satelliten aus der Liste wählen"), tr("Information"),
                 MessageButtons::Ok, MessageIcon::Information);
     ListBox(IdSatellite)->setFocus(Qt::OtherFocusReason);
     return false;

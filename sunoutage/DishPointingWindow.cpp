@@ -4,6 +4,7 @@
 
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
+#include "platform/InterfaceTexts.h"
 
 #include <QIcon>
 
@@ -11,7 +12,7 @@ DishPointingWindow::DishPointingWindow(QWidget *parent, Printer *printer, const 
                                        const WorldMagneticModel &model, const QString &satelliteName,
                                        const QString &placeName)
     : TextResultWindow(parent, QString(), printer), Pointing(request, model),
-      Text(Pointing, satelliteName.toStdString(), placeName.toStdString())
+      Text(Pointing, satelliteName.toStdString(), placeName.toStdString(), ShownLanguage())
 {
     setObjectName(QStringLiteral("OXDISHPOINTWIN"));
     setWindowTitle(QString::fromStdString(Text.Title()));

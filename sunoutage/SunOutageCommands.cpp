@@ -8,6 +8,7 @@
 #include "app/ProgramState.h"
 #include "app/Workspace.h"
 #include "dish/WorldMagneticModel.h"
+#include "platform/InterfaceTexts.h"
 #include "platform/MessageBox.h"
 #include "satellites/SatelliteFile.h"
 #include "satellites/SatelliteSelection.h"
@@ -18,6 +19,7 @@
 #include "sunoutage/SunOutageFields.h"
 #include "sunoutage/SunOutageWindow.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
 
@@ -71,12 +73,12 @@ void RunDishPointingCommand(Workspace &workspace, DishPointingFields &fields, co
     }
     if (answer != TemplateDialog::IdOk)
         return;
-    const WorldMagneticModel model(context.ModelFolder.toStdString());
+    const WorldMagneticModel model(context.ModelFolder.toStdString(), ShownLanguage());
     if (!model.Read())
         ShowMessage(workspace.FrameWindow(),
                     QString::fromStdString(model.Error())
-                        + QStringLiteral("\nDie Kompassrichtung kann nicht berechnet werden."),
-                    QStringLiteral("Antennenausrichtung"), MessageButtons::Ok, MessageIcon::Exclamation);
+                        + QCoreApplication::translate("SunOutageCommands", "\nDie Kompassrichtung kann nicht berechnet werden."),
+                    QCoreApplication::translate("SunOutageCommands", "Antennenausrichtung"), MessageButtons::Ok, MessageIcon::Exclamation);
     workspace.OpenChild(new DishPointingWindow(nullptr, workspace.PrinterObject(),
                                                PointingRequestFromFields(fields, context.Place, context.Today),
                                                model, SatelliteNameOfLine(fields.SatelliteLine),

@@ -19,22 +19,22 @@ const DialogTemplate &SunOutageDialog::Template()
     using K = ControlKind;
     static const DialogTemplate dialog{
         .Name = QStringLiteral("SONNENSTOERDLG"),
-        .Caption = QStringLiteral("Sonnenstörungen berechnen"),
+        .Caption = QStringLiteral(QT_TRANSLATE_NOOP("SONNENSTOERDLG", "Sonnenstörungen berechnen")),
         .X = 20, .Y = 30, .Width = 248, .Height = 124,
         .FontName = QStringLiteral("Helv"),
         .FontPointSize = 8,
         .Controls = {
-            {-1, K::Label, QStringLiteral("&Satellit"), 8, 6, 60, 8},
+            {-1, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("SONNENSTOERDLG", "&Satellit")), 8, 6, 60, 8},
             {IdSatellite, K::ListBox, QString(), 8, 16, 148, 102, Notify | UseTabStops},
-            {-1, K::Label, QStringLiteral("&Jahr"), 166, 6, 40, 8},
+            {-1, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("SONNENSTOERDLG", "&Jahr")), 166, 6, 40, 8},
             {IdYear, K::Edit, QString(), 166, 16, 24, 12, None, 4},
-            {-1, K::Label, QStringLiteral("&Durchmesser (cm)"), 166, 34, 76, 8},
+            {-1, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("SONNENSTOERDLG", "&Durchmesser (cm)")), 166, 34, 76, 8},
             {IdDiameter, K::Edit, QString(), 166, 44, 24, 12, None, 3},
-            {-1, K::Label, QStringLiteral("&Frequenz (GHz)"), 166, 62, 76, 8},
+            {-1, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("SONNENSTOERDLG", "&Frequenz (GHz)")), 166, 62, 76, 8},
             {IdFrequency, K::Edit, QString(), 166, 72, 28, 12, None, 5},
-            {IdHelp, K::PushButton, QStringLiteral("&Hilfe"), 206, 86, 34, 14},
-            {IdCancel, K::PushButton, QStringLiteral("&Abbruch"), 166, 104, 36, 14},
-            {IdOk, K::PushButton, QStringLiteral("&Ok"), 206, 104, 34, 14, DefaultButton},
+            {IdHelp, K::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("SONNENSTOERDLG", "&Hilfe")), 206, 86, 34, 14},
+            {IdCancel, K::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("SONNENSTOERDLG", "&Abbruch")), 166, 104, 36, 14},
+            {IdOk, K::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("SONNENSTOERDLG", "&Ok")), 206, 104, 34, 14, DefaultButton},
         },
     };
     return dialog;
@@ -44,7 +44,7 @@ SunOutageDialog::SunOutageDialog(QWidget *parent, StatusWindow *statusLine, cons
                                  const QString &satelliteFile, SunOutageFields &fields,
                                  const SatelliteSelection &choice)
     : BaseDialog(parent, Template(), HelpContextNumber),
-      PlaceNote(statusLine, QStringLiteral("Sonnenstörungen werden für ") + ort + QStringLiteral(" berechnet")),
+      PlaceNote(statusLine, tr("Sonnenstörungen werden für %1 berechnet").arg(ort)),
       SatelliteFilePath(satelliteFile), Fields(fields), Choice(choice)
 {
     SetValidator(IdYear, new RangeValidator(FirstYear, LastYear));
@@ -89,7 +89,7 @@ bool SunOutageDialog::CanClose()
         return false;
     if (!ListBox(IdSatellite)->selectedItems().isEmpty())
         return true;
-    ShowMessage(this, QStringLiteral("Bitte einen Satelliten aus der Liste wählen"), QStringLiteral("Information"),
+    ShowMessage(this, tr("Bitte einen Satelliten aus der Liste wählen"), tr("Information"),
                 MessageButtons::Ok, MessageIcon::Information);
     ListBox(IdSatellite)->setFocus(Qt::OtherFocusReason);
     return false;

@@ -6,13 +6,14 @@
 #include "app/TitelWindow.h"
 #include "dish/CsvWriter.h"
 #include "dish/OutageCsv.h"
+#include "platform/InterfaceTexts.h"
 
 #include <QIcon>
 
 SunOutageWindow::SunOutageWindow(QWidget *parent, Printer *printer, const SunOutageRequest &request,
                                  const QString &satelliteName, const QString &placeName)
     : TextResultWindow(parent, QString(), printer),
-      Outages(request, satelliteName.toStdString(), placeName.toStdString())
+      Outages(request, satelliteName.toStdString(), placeName.toStdString(), ShownLanguage())
 {
     setObjectName(QStringLiteral("OXSUNOUTAGEWIN"));
     setWindowTitle(QString::fromStdString(Outages.Title()));
@@ -35,7 +36,7 @@ void SunOutageWindow::FillContent()
 QByteArray SunOutageWindow::CsvFileText() const
 {
     CsvWriter csv;
-    csv.AddRow(OutageCsv::Header(Outages.Zone()));
+    csv.AddRow(OutageCsv::Header(Outages.Zone(), ShownLanguage()));
     for (const SunOutageDay &day : Outages.Days())
         csv.AddRow(OutageCsv::Row(day));
     return QByteArray::fromStdString(csv.Text());

@@ -1,0 +1,147 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "testsupport/QStringPrinter.h"
+#include "app/Standort.h"
+#include "dish/SatelliteListUpdate.h"
+#include "platform/InterfaceTexts.h"
+#include "satellites/PointingTexts.h"
+#include "satellites/SatelliteLine.h"
+#include "satellites/SatelliteListContent.h"
+#include "satellites/SatelliteListCsvText.h"
+#include "satellites/SatelliteListRenewal.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Tells the platform that the texts are shown in English, as the
+// platform's own catalogue does.
+class EnglishShown : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return QByteArray(context) == "InterfaceLanguage" && QByteArray(source) == "de" ? QStringLiteral("en")
+                                                                                        : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The folder's English catalogue installed for one test.
+class EnglishSatellites : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Catalogue.load(QStringLiteral(":/translations/satellites_en.qm")));
+        QCoreApplication::installTranslator(&Catalogue);
+        QCoreApplication::installTranslator(&Shown);
+    }
+    void TearDown() override
+    {
+        QCoreApplication::removeTranslator(&Shown);
+        QCoreApplication::removeTranslator(&Catalogue);
+    }
+
+    QTranslator Catalogue;
+    EnglishShown Shown;
+};
+
+struct Entry
+{
+    QString Context;
+    QString Source;
+    QString Translation;
+};
+
+// The entries of a translation file.
+std::vector<Entry> Entries(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    QXmlStreamReader xml(&file);
+    std::vector<Entry> entries;
+    QString context;
+    Entry entry;
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"name")
+            context = xml.readElementText();
+        else if (xml.name() == u"source")
+            entry = {context, xml.readElementText(), QString()};
+        else if (xml.name() == u"translation") {
+            entry.Translation = xml.readElementText();
+            entries.push_back(entry);
+        }
+    }
+    return entries;
+}
+
+Standort Vienna()
+{
+    Standort place;
+    place.Ort = QStringLiteral("Wien");
+    place.Breite = 48.2;
+    place.Laenge = -16.37;
+    return place;
+}
+
+}
+
+TEST_F(EnglishSatellites, EveryEntryOfTheTranslationFileIsInTheCatalogue)
+{
+    const std::vector<Entry> entries = Entries(QStringLiteral(ORTOLAN_SOURCE_DIR "/satellites/translations/satellites_en.ts"));
+    ASSERT_FALSE(entries.empty());
+    for (const Entry &e : entries) {
+        EXPECT_FALSE(e.Translation.isEmpty()) << e.Source.toStdString();
+        EXPECT_EQ(QCoreApplication::translate(e.Context.toUtf8(), e.Source.toUtf8()), e.Translation) << e.Source.toStdString();
+    }
+}
+
+TEST_F(EnglishSatellites, ListLinesPlaceLinesAndCsvInEnglish)
+{
+    struct Case
+    {
+        const char *Name;
+        QString Shown;
+        QString Expected;
+    };
+    const Standort place = Vienna();
+    const QStringList placeLines = SatelliteListContent::PlaceLines(place);
+    const QString csv = QString::fromUtf8(SatelliteListCsvText({QStringLiteral("Astra\t-19.2")}, place));
+    SatelliteListSummary summary;
+    summary.Read = 3;
+    const QString renewal = SatelliteListRenewal::SummaryMessage({QString(), QStringLiteral("/a/SATELLIT.DAT"), QString()}, summary);
+    const Case cases[] = {
+        {"Header", SatelliteListHeader(),
+         QStringLiteral("  Satellite name           Position      Direction  Elevation Distance")},
+        {"EasternSatellite", FormatSatelliteLine(QStringLiteral("Astra\t-19.2"), place),
+         QStringLiteral("  Astra                    19.2° East |   3.79° East  34.60°  38281.05 km")},
+        {"HiddenSatellite", FormatSatelliteLine(QStringLiteral("Fern\t170"), place).mid(41),
+         QStringLiteral("  Satellite is not visible")},
+        {"Longitude", placeLines[1], QStringLiteral("  Longitude = 16.37 East")},
+        {"Latitude", placeLines[2], QStringLiteral("  Latitude  = 48.20 North")},
+        {"Place", placeLines[3], QStringLiteral("  Place     = Wien")},
+        {"CsvHeader", csv.section(QStringLiteral("\r\n"), 0, 0),
+         QStringLiteral("Name;Position (°);Position east/west;Direction (°);Direction east/west;Elevation (°);Distance (km)")},
+        {"CsvRow", csv.section(QStringLiteral("\r\n"), 1, 1), QStringLiteral("Astra;19.2;East;3.79;East;34.60;38281.05")},
+        {"SkyDirection", DirectionText(180 - 3.79), QStringLiteral("3.79° East")},
+        {"RenewalSummary", renewal.section(QLatin1Char('\n'), 4, 4), QStringLiteral("Read: 3 satellites")},
+    };
+    EXPECT_EQ(ShownLanguage(), InterfaceLanguage::English);
+    for (const Case &c : cases)
+        EXPECT_EQ(c.Shown, c.Expected) << c.Name;
+}
+
+TEST(GermanSatellites, WithoutTheCatalogueTheTextsStayGerman)
+{
+    EXPECT_EQ(ShownLanguage(), InterfaceLanguage::German);
+    EXPECT_EQ(DirectionText(180 - 3.79), QStringLiteral("3.79° Ost "));
+    EXPECT_EQ(SatelliteListContent::PlaceLines(Vienna())[1], QStringLiteral("  Länge    = 16.37 Ost"));
+}
