@@ -10,7 +10,8 @@ namespace
 const char *Template(InstallMessage id)
 {
     switch (id) {
-    case MsgNoScript: return QT_TRANSLATE_NOOP("InstallMessages", "INSTALL.INI nicht vorhanden. Installation wird abgebrochen!");
+    case MsgNoScript:
+        return QT_TRANSLATE_NOOP("InstallMessages", "INSTALL.INI nicht vorhanden. Installation wird abgebrochen!");
     case MsgInvalidPath: return QT_TRANSLATE_NOOP("InstallMessages", "Der angegebene Pfad ist ungültig!");
     case MsgNoSpaceGiven: return QT_TRANSLATE_NOOP("InstallMessages", "Der angegebene Plattenspeicher ist 0.");
     case MsgSpaceUnavailable: return QT_TRANSLATE_NOOP("InstallMessages", "Plattenspeicher nicht verfügbar");
@@ -20,27 +21,33 @@ const char *Template(InstallMessage id)
     case MsgOpenCompressed: return QT_TRANSLATE_NOOP("InstallMessages", "Fehler beim Öffnen der LZE-Datei");
     case MsgCreateCompressed: return QT_TRANSLATE_NOOP("InstallMessages", "Fehler beim Anlegen der LZE-Datei");
     case MsgInstalledWithGroup:
-        return QT_TRANSLATE_NOOP("InstallMessages", "'%1' wurde erfolgreich installiert und eine Programmgruppe angelegt.");
+        return QT_TRANSLATE_NOOP("InstallMessages",
+                                 "'%1' wurde erfolgreich installiert und eine Programmgruppe angelegt.");
     case MsgInstalled: return QT_TRANSLATE_NOOP("InstallMessages", "'%1' wurde erfolgreich installiert.");
     case MsgNotInstalled: return QT_TRANSLATE_NOOP("InstallMessages", "'%1' konnte nicht installiert werden.");
-    case MsgNotExpanded: return QT_TRANSLATE_NOOP("InstallMessages", "%1 konnte nicht dekomprimiert werden\nNicht vorhanden?");
+    case MsgNotExpanded:
+        return QT_TRANSLATE_NOOP("InstallMessages", "%1 konnte nicht dekomprimiert werden\nNicht vorhanden?");
     case MsgNotEnoughSpace:
-        return QT_TRANSLATE_NOOP("InstallMessages", "\"%1 Bytes werden benötigt. Auf Laufwerk %2 sind jedoch nur %3 Bytes verfügbar.\n\"");
+        return QT_TRANSLATE_NOOP("InstallMessages",
+                                 "\"%1 Bytes werden benötigt. Auf Laufwerk %2 sind jedoch nur %3 Bytes verfügbar.\n\"");
     case MsgForbiddenEntry:
-        return QT_TRANSLATE_NOOP("InstallMessages", "Unzulässiger Eintrag in INSTALL.INI:\n%1\nNur Namen innerhalb des Zielverzeichnisses sind erlaubt.");
+        return QT_TRANSLATE_NOOP("InstallMessages", "Unzulässiger Eintrag in INSTALL.INI:\n%1\n"
+                                                    "Nur Namen innerhalb des Zielverzeichnisses sind erlaubt.");
     case MsgWriteOutput: return QT_TRANSLATE_NOOP("InstallMessages", "Fehler beim Schreiben der Ausgabedatei");
     case MsgLinkedFolder:
-        return QT_TRANSLATE_NOOP("InstallMessages", "Das Verzeichnis\n%1\nist ein symbolischer Link. INSTALL schreibt nur in "
-                              "Verzeichnisse, die selbst im Zielverzeichnis liegen.");
+        return QT_TRANSLATE_NOOP("InstallMessages", "Das Verzeichnis\n%1\nist ein symbolischer Link. INSTALL schreibt "
+                                                    "nur in Verzeichnisse, die selbst im Zielverzeichnis liegen.");
     case MsgExpandsTooFar:
-        return QT_TRANSLATE_NOOP("InstallMessages", "%1 wird beim Dekomprimieren weit größer, als INSTALL.INI angibt (%2 Bytes).\n"
-                              "Die Datei ist beschädigt; die Installation wird abgebrochen.");
+        return QT_TRANSLATE_NOOP("InstallMessages",
+                                 "%1 wird beim Dekomprimieren weit größer, als INSTALL.INI angibt (%2 Bytes).\n"
+                                 "Die Datei ist beschädigt; die Installation wird abgebrochen.");
     case MsgDiskWouldFill:
         return QT_TRANSLATE_NOOP("InstallMessages", "%1 würde beim Dekomprimieren den Plattenspeicher unter %2 füllen.\n"
-                              "Die Installation wird abgebrochen.");
+                                                    "Die Installation wird abgebrochen.");
     case MsgMissingFolder:
-        return QT_TRANSLATE_NOOP("InstallMessages", "Das Verzeichnis\n%1\nist nicht vorhanden. INSTALL legt nur die letzte Ebene "
-                              "des Pfades an. Bitte geben Sie einen Pfad in einem vorhandenen Verzeichnis ein.");
+        return QT_TRANSLATE_NOOP("InstallMessages", "Das Verzeichnis\n%1\nist nicht vorhanden. INSTALL legt nur die "
+                                                    "letzte Ebene des Pfades an. Bitte geben Sie einen Pfad in einem "
+                                                    "vorhandenen Verzeichnis ein.");
     }
     return "";
 }

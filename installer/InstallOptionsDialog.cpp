@@ -24,7 +24,7 @@ namespace
 const QColor LightGrey(192, 192, 192);
 
 // A text of the template, kept in German and marked for the catalogue.
-QString Noop(const char *text)
+QString Marked(const char *text)
 {
     return QString::fromUtf8(text);
 }
@@ -105,22 +105,28 @@ const DialogTemplate &InstallOptionsDialog::Template()
         .FontPointSize = 10,
         .Controls = {
             {.Kind = K::Icon, .Text = QStringLiteral("DISK"), .X = 10, .Y = 10, .Width = 20, .Height = 20},
-            {.Kind = K::Label, .Text = Noop(QT_TRANSLATE_NOOP("INSTALLOPTIONS", "INSTALL kopiert diese Anwendung in folgendes Verzeichnis:")),
+            {.Kind = K::Label,
+             .Text = Marked(QT_TRANSLATE_NOOP("INSTALLOPTIONS",
+                                              "INSTALL kopiert diese Anwendung in folgendes Verzeichnis:")),
              .X = 40, .Y = 10, .Width = 234, .Height = 10},
             {.Id = IdTarget, .Kind = K::Edit, .Text = {}, .X = 40, .Y = 24, .Width = 230, .Height = 12, .MaxLength = 78},
             {.Kind = K::Label,
-             .Text = Noop(QT_TRANSLATE_NOOP("INSTALLOPTIONS", "Wünschen Sie ein anderes Verzeichnis, geben Sie bitte den vollständigen Pfad ein. ")),
+             .Text = Marked(QT_TRANSLATE_NOOP("INSTALLOPTIONS", "Wünschen Sie ein anderes Verzeichnis, geben Sie "
+                                                                "bitte den vollständigen Pfad ein. ")),
              .X = 40, .Y = 40, .Width = 234, .Height = 20},
-            {.Kind = K::GroupBox, .Text = Noop(QT_TRANSLATE_NOOP("INSTALLOPTIONS", "Installieren in")), .X = 10, .Y = 64, .Width = 196, .Height = 52},
-            {.Id = IdNewGroup, .Kind = K::RadioButton, .Text = Noop(QT_TRANSLATE_NOOP("INSTALLOPTIONS", "&neue Gruppe")),
+            {.Kind = K::GroupBox, .Text = Marked(QT_TRANSLATE_NOOP("INSTALLOPTIONS", "Installieren in")),
+             .X = 10, .Y = 64, .Width = 196, .Height = 52},
+            {.Id = IdNewGroup, .Kind = K::RadioButton,
+             .Text = Marked(QT_TRANSLATE_NOOP("INSTALLOPTIONS", "&neue Gruppe")),
              .X = 16, .Y = 78, .Width = 70, .Height = 10, .Style = S::Automatic | S::Group},
-            {.Id = IdExistingGroup, .Kind = K::RadioButton, .Text = Noop(QT_TRANSLATE_NOOP("INSTALLOPTIONS", "&bestehende Gruppe")),
+            {.Id = IdExistingGroup, .Kind = K::RadioButton,
+             .Text = Marked(QT_TRANSLATE_NOOP("INSTALLOPTIONS", "&bestehende Gruppe")),
              .X = 16, .Y = 96, .Width = 94, .Height = 10, .Style = S::Automatic},
             {.Id = IdGroupList, .Kind = K::ListBox, .Text = {}, .X = 112, .Y = 94, .Width = 88, .Height = 60,
              .Style = S::DropDown},
-            {.Id = IdOk, .Kind = K::PushButton, .Text = Noop(QT_TRANSLATE_NOOP("INSTALLOPTIONS", "&OK")),
+            {.Id = IdOk, .Kind = K::PushButton, .Text = Marked(QT_TRANSLATE_NOOP("INSTALLOPTIONS", "&OK")),
              .X = 214, .Y = 70, .Width = 56, .Height = 14, .Style = S::DefaultButton},
-            {.Id = IdCancel, .Kind = K::PushButton, .Text = Noop(QT_TRANSLATE_NOOP("INSTALLOPTIONS", "&Abbrechen")),
+            {.Id = IdCancel, .Kind = K::PushButton, .Text = Marked(QT_TRANSLATE_NOOP("INSTALLOPTIONS", "&Abbrechen")),
              .X = 214, .Y = 94, .Width = 56, .Height = 14},
         },
     };
