@@ -7,6 +7,7 @@
 #include "installer/InstallScript.h"
 #include "installer/TargetFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -80,7 +81,7 @@ bool CopyPlain(const CopyEntry &entry, const TargetPlace &place, InstallState &s
         messages.Show(MsgCreateOutput);
         return false;
     }
-    observer.ShowLines(QStringLiteral("Kopiere %1").arg(fileName), QString());
+    observer.ShowLines(QCoreApplication::translate("CopyFiles", "Kopiere %1").arg(fileName), QString());
     std::vector<char> piece(PieceSize);
     qint64 n = 0;
     do {
@@ -155,8 +156,8 @@ bool CopyExpanding(const CopyEntry &entry, const TargetPlace &place, InstallStat
         messages.Show(MsgCreateCompressed);
         return false;
     }
-    observer.ShowLines(QStringLiteral("Kopiere %1 ...").arg(LastComponent(entry.File)),
-                       QStringLiteral("nach %1").arg(*expanded));
+    observer.ShowLines(QCoreApplication::translate("CopyFiles", "Kopiere %1 ...").arg(LastComponent(entry.File)),
+                       QCoreApplication::translate("CopyFiles", "nach %1").arg(*expanded));
     const ExpansionLimit limit = LimitFor(folder, state, query);
     const ExpandResult result = ExpandGzip(source, target.Device(), limit.Bytes);
     state.BytesCopied += result.BytesWritten;

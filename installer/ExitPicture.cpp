@@ -7,7 +7,7 @@
 #include <QPainter>
 
 ExitPicture::ExitPicture(QWidget *parent)
-    : QWidget(parent), Shown(QStringLiteral(":/installer/EXIT1.bmp"))
+    : QWidget(parent), Shown(tr(":/installer/EXIT1.bmp"))
 {
     setObjectName(QStringLiteral("KVBitmapWindow"));
     resize(Shown.size());
@@ -22,7 +22,7 @@ void ExitPicture::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    Shown = QPixmap(QStringLiteral(":/installer/EXIT2.bmp"));
+    Shown = QPixmap(tr(":/installer/EXIT2.bmp"));
     repaint();
     QApplication::beep();
     emit Clicked();

@@ -46,7 +46,7 @@ InstallMainWindow::InstallMainWindow(const InstallScript &script, const InstallS
       ProgressWindow(new ProgressPanel(this))
 {
     setObjectName(QStringLiteral("KVInstallMain"));
-    setWindowTitle(QStringLiteral("Install - %1").arg(Script.Name));
+    setWindowTitle(tr("Install - %1").arg(Script.Name));
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(grey);

@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -21,6 +22,18 @@
 namespace
 {
 const QColor LightGrey(192, 192, 192);
+
+// A text of the template, kept in German and marked for the catalogue.
+QString Marked(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+// A text of the template in the language of the installed catalogue.
+QString Shown(const QString &text)
+{
+    return QCoreApplication::translate("INSTALLOPTIONS", text.toUtf8().constData());
+}
 
 // Dialog units to pixels of the dialog's font.
 class DialogUnits
@@ -92,22 +105,28 @@ const DialogTemplate &InstallOptionsDialog::Template()
         .FontPointSize = 10,
         .Controls = {
             {.Kind = K::Icon, .Text = QStringLiteral("DISK"), .X = 10, .Y = 10, .Width = 20, .Height = 20},
-            {.Kind = K::Label, .Text = QStringLiteral("INSTALL kopiert diese Anwendung in folgendes Verzeichnis:"),
+            {.Kind = K::Label,
+             .Text = Marked(QT_TRANSLATE_NOOP("INSTALLOPTIONS",
+                                              "INSTALL kopiert diese Anwendung in folgendes Verzeichnis:")),
              .X = 40, .Y = 10, .Width = 234, .Height = 10},
             {.Id = IdTarget, .Kind = K::Edit, .Text = {}, .X = 40, .Y = 24, .Width = 230, .Height = 12, .MaxLength = 78},
             {.Kind = K::Label,
-             .Text = QStringLiteral("Wünschen Sie ein anderes Verzeichnis, geben Sie bitte den vollständigen Pfad ein. "),
+             .Text = Marked(QT_TRANSLATE_NOOP("INSTALLOPTIONS", "Wünschen Sie ein anderes Verzeichnis, geben Sie "
+                                                                "bitte den vollständigen Pfad ein. ")),
              .X = 40, .Y = 40, .Width = 234, .Height = 20},
-            {.Kind = K::GroupBox, .Text = QStringLiteral("Installieren in"), .X = 10, .Y = 64, .Width = 196, .Height = 52},
-            {.Id = IdNewGroup, .Kind = K::RadioButton, .Text = QStringLiteral("&neue Gruppe"),
+            {.Kind = K::GroupBox, .Text = Marked(QT_TRANSLATE_NOOP("INSTALLOPTIONS", "Installieren in")),
+             .X = 10, .Y = 64, .Width = 196, .Height = 52},
+            {.Id = IdNewGroup, .Kind = K::RadioButton,
+             .Text = Marked(QT_TRANSLATE_NOOP("INSTALLOPTIONS", "&neue Gruppe")),
              .X = 16, .Y = 78, .Width = 70, .Height = 10, .Style = S::Automatic | S::Group},
-            {.Id = IdExistingGroup, .Kind = K::RadioButton, .Text = QStringLiteral("&bestehende Gruppe"),
+            {.Id = IdExistingGroup, .Kind = K::RadioButton,
+             .Text = Marked(QT_TRANSLATE_NOOP("INSTALLOPTIONS", "&bestehende Gruppe")),
              .X = 16, .Y = 96, .Width = 94, .Height = 10, .Style = S::Automatic},
             {.Id = IdGroupList, .Kind = K::ListBox, .Text = {}, .X = 112, .Y = 94, .Width = 88, .Height = 60,
              .Style = S::DropDown},
-            {.Id = IdOk, .Kind = K::PushButton, .Text = QStringLiteral("&OK"),
+            {.Id = IdOk, .Kind = K::PushButton, .Text = Marked(QT_TRANSLATE_NOOP("INSTALLOPTIONS", "&OK")),
              .X = 214, .Y = 70, .Width = 56, .Height = 14, .Style = S::DefaultButton},
-            {.Id = IdCancel, .Kind = K::PushButton, .Text = QStringLiteral("&Abbrechen"),
+            {.Id = IdCancel, .Kind = K::PushButton, .Text = Marked(QT_TRANSLATE_NOOP("INSTALLOPTIONS", "&Abbrechen")),
              .X = 214, .Y = 94, .Width = 56, .Height = 14},
         },
     };
@@ -151,7 +170,7 @@ QWidget *InstallOptionsDialog::CreateControl(const DialogControl &control)
         return icon;
     }
     case ControlKind::Label: {
-        auto *label = new QLabel(control.Text, this);
+        auto *label = new QLabel(Shown(control.Text), this);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
@@ -161,19 +180,19 @@ QWidget *InstallOptionsDialog::CreateControl(const DialogControl &control)
         TargetEdit->setMaxLength(control.MaxLength);
         return TargetEdit;
     case ControlKind::GroupBox:
-        return new QGroupBox(control.Text, this);
+        return new QGroupBox(Shown(control.Text), this);
     case ControlKind::RadioButton:
         return (control.Id == IdNewGroup ? NewGroupButton : ExistingGroupButton) =
-                   new QRadioButton(control.Text, this);
+                   new QRadioButton(Shown(control.Text), this);
     case ControlKind::ListBox:
         // The groups come sorted already.
         return GroupList = new QComboBox(this);
     case ControlKind::CheckBox:
-        return new QCheckBox(control.Text, this);
+        return new QCheckBox(Shown(control.Text), this);
     case ControlKind::PushButton:
         break;
     }
-    auto *button = new QPushButton(control.Text, this);
+    auto *button = new QPushButton(Shown(control.Text), this);
     button->setDefault(control.Style & ControlStyle::DefaultButton);
     connect(button, &QPushButton::clicked, this, control.Id == IdOk ? &QDialog::accept : &QDialog::reject);
     return button;

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ortolan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "installer/InstallMainWindow.h"
+#include "installer/InstallerTexts.h"
 #include "installer/MessageBoxSink.h"
 
 #include <QApplication>
@@ -10,11 +11,13 @@
 
 namespace
 {
+// Chosen before the application exists, so that the message of a missing
+// display is in the same language as the windows.
+InstallerTexts *Texts = nullptr;
+
 void ReportNoDisplay()
 {
-    std::fputs("FEHLER: Keine grafische Oberfläche gefunden. INSTALL kann nur auf einem "
-               "grafischen Bildschirm gestartet werden.\n",
-               stderr);
+    std::fputs(Texts->NoDisplayMessage().toUtf8().constData(), stderr);
 }
 
 // Without any display Qt could not open a window at all.
@@ -41,6 +44,8 @@ void HandleStartMessage(QtMsgType type, const QMessageLogContext &context, const
 
 int main(int argc, char **argv)
 {
+    InstallerTexts texts(InstallerTexts::OfEnvironment());
+    Texts = &texts;
     if (!DisplayNamed()) {
         ReportNoDisplay();
         return EXIT_FAILURE;
@@ -48,6 +53,7 @@ int main(int argc, char **argv)
     const QtMessageHandler qtHandler = qInstallMessageHandler(HandleStartMessage);
     QApplication application(argc, argv);
     qInstallMessageHandler(qtHandler);
+    texts.Install();
     MessageBoxSink messages;
     const QString ownDir = QCoreApplication::applicationDirPath();
     const std::optional<InstallScript> script = InstallScript::Load(ownDir, messages);
