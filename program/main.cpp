@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Ortolan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/LanguageChoice.h"
 #include "app/MainApplication.h"
 #include "app/MainFrame.h"
+#include "app/ProgramPaths.h"
 #include "app/ProgramState.h"
 #include "calendar/CalendarCommands.h"
 #include "locations/LocationCommands.h"
-#include "app/LanguageChoice.h"
-#include "app/ProgramPaths.h"
 #include "platform/InterfaceTranslations.h"
 #include "satellites/SatelliteCommands.h"
 #include "satellites/SatelliteSelection.h"

@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ortolan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "EnglishCatalogue.h"
-
-#include "testsupport/QStringPrinter.h"
+#include "app/Standort.h"
 #include "app/StatusWindow.h"
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
@@ -14,8 +12,9 @@
 #include "calendar/RiseListContent.h"
 #include "calendar/RiseListDialog.h"
 #include "calendar/RiseListWindow.h"
-#include "app/Standort.h"
 #include "platform/InterfaceTexts.h"
+#include "testsupport/EnglishCatalogue.h"
+#include "testsupport/QStringPrinter.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -227,7 +226,7 @@ TEST_F(CalendarInEnglish, DialogTemplatesAreEnglishWithTheirOwnAccelerators)
 {
     for (const DialogTemplate *dialog : {&CalendarDialog::Template(), &RiseListDialog::Template()}) {
         const QStringList texts = TranslatedTemplateTexts(*dialog);
-        EXPECT_EQ(SharedAccelerators(texts), QString()) << dialog->Name.toStdString() << texts.join('|').toStdString();
+        EXPECT_EQ(SharedMnemonics(texts), QStringList()) << dialog->Name.toStdString() << texts.join('|').toStdString();
         EXPECT_EQ(Catalogue.GermanIn(texts), QStringList()) << dialog->Name.toStdString();
     }
     EXPECT_EQ(TranslatedTemplateTexts(CalendarDialog::Template()),

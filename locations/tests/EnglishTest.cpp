@@ -1,16 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Ortolan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "EnglishCatalogue.h"
-
-#include "testsupport/ListDirectory.h"
-#include "testsupport/MessageRecorder.h"
-#include "testsupport/QStringPrinter.h"
-
 #include "app/ProgramState.h"
 #include "app/StatusWindow.h"
 #include "locations/AboutDialog.h"
 #include "locations/ShowLocationWindow.h"
 #include "locations/StandortDialog.h"
+#include "testsupport/EnglishCatalogue.h"
+#include "testsupport/ListDirectory.h"
+#include "testsupport/MessageRecorder.h"
+#include "testsupport/QStringPrinter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -127,7 +125,7 @@ TEST_F(LocationsInEnglish, DialogTemplatesAreEnglishWithTheirOwnAccelerators)
               QStringList({"About", "Ortolan", "Version 1.0", "System resources", "Free memory", "&OK", "Text"}));
     for (const DialogTemplate *dialog : {&StandortDialog::Template(), &AboutDialog::Template()}) {
         const QStringList texts = TranslatedTemplateTexts(*dialog);
-        EXPECT_EQ(SharedAccelerators(texts), QString()) << dialog->Name.toStdString();
+        EXPECT_EQ(SharedMnemonics(texts), QStringList()) << dialog->Name.toStdString();
         EXPECT_EQ(Catalogue.GermanIn(texts), QStringList()) << dialog->Name.toStdString();
     }
 }

@@ -3,8 +3,18 @@
 #include "app/MenuTable.h"
 #include "app/OptionsDialog.h"
 #include "app/WindowChoiceDialog.h"
+#include "calendar/CalendarDialog.h"
+#include "calendar/RiseListDialog.h"
+#include "locations/AboutDialog.h"
+#include "locations/StandortDialog.h"
 #include "platform/DialogBuilder.h"
 #include "platform/InterfaceTranslations.h"
+#include "satellites/SatelliteDialog.h"
+#include "satellites/SatelliteUpdateDialog.h"
+#include "sky/SkyDialog.h"
+#include "sunoutage/DishPointingDialog.h"
+#include "sunoutage/SunOutageDialog.h"
+#include "testsupport/EnglishCatalogue.h"
 
 #include <QDir>
 #include <QTranslator>
@@ -16,46 +26,22 @@
 
 namespace
 {
-// The templates of the program's dialogs that are translated; a dialog of
-// a feature joins this list with its catalogue.
-const std::vector<const DialogTemplate *> &TranslatedTemplates()
+// The templates of every dialog of the program.
+std::vector<DialogTemplate> ProgramTemplates()
 {
-    static const std::vector<const DialogTemplate *> templates = {
-        &OptionsDialog::Template(),
-        &WindowChoiceDialog::Template(),
+    return {
+        OptionsDialog::Template(),     WindowChoiceDialog::Template(), StandortDialog::Template(),
+        AboutDialog::Template(),       CalendarDialog::Template(),     RiseListDialog::Template(),
+        SkyDialog::Template(),         SatelliteDialog::Template(),    SatelliteUpdateDialog::Template(),
+        SunOutageDialog::Template(),   DishPointingDialog::Template(),
     };
-    return templates;
 }
 
-// The mnemonic letter of a text ("Hori&zontal" gives 'z'), null for none;
-// "&&" is a plain ampersand.
-QChar Mnemonic(const QString &text)
+// Texts of the templates that are the same in every language: the product's
+// name, its version and the about box's hidden button.
+bool LanguageNeutral(const QString &text)
 {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != QLatin1Char('&'))
-            continue;
-        if (text[i + 1] != QLatin1Char('&'))
-            return text[i + 1].toLower();
-        ++i;
-    }
-    return {};
-}
-
-// The texts among `texts` whose mnemonic another text has already.
-QStringList SharedMnemonics(const QStringList &texts)
-{
-    QMap<QChar, QString> owners;
-    QStringList shared;
-    for (const QString &text : texts) {
-        const QChar letter = Mnemonic(text);
-        if (letter.isNull())
-            continue;
-        if (owners.contains(letter))
-            shared.append(owners[letter] + QStringLiteral(" / ") + text);
-        else
-            owners.insert(letter, text);
-    }
-    return shared;
+    return text == QLatin1String("Ortolan") || text == QLatin1String("Version 1.0") || text == QLatin1String("Text");
 }
 
 // True when one of the embedded English catalogues has the text.
@@ -83,12 +69,18 @@ protected:
     InterfaceTranslations English{InterfaceLanguage::English};
 };
 
-class EnglishDialog : public testing::TestWithParam<const DialogTemplate *>
+class EnglishDialog : public testing::TestWithParam<DialogTemplate>
 {
 protected:
     InterfaceTranslations English{InterfaceLanguage::English};
 };
 } // namespace
+
+// A template as the test's parameter is named by its name.
+void PrintTo(const DialogTemplate &dialog, std::ostream *out)
+{
+    *out << dialog.Name.toStdString();
+}
 
 TEST_F(EnglishTexts, EveryMenuHasItsOwnMnemonicsAndEveryTextIsTranslated)
 {
@@ -110,20 +102,21 @@ TEST_F(EnglishTexts, EveryMenuHasItsOwnMnemonicsAndEveryTextIsTranslated)
 
 TEST_P(EnglishDialog, HasItsOwnMnemonicsAndEveryTextIsTranslated)
 {
-    const DialogTemplate &dialog = *GetParam();
+    const DialogTemplate &dialog = GetParam();
     const QByteArray context = dialog.Name.toUtf8();
     EXPECT_TRUE(Catalogued(context.constData(), dialog.Caption)) << dialog.Caption.toStdString();
     QStringList texts;
     for (const DialogControl &control : dialog.Controls) {
         if (control.Text.isEmpty())
             continue;
-        EXPECT_TRUE(Catalogued(context.constData(), control.Text)) << control.Text.toStdString();
+        EXPECT_TRUE(LanguageNeutral(control.Text) || Catalogued(context.constData(), control.Text))
+            << control.Text.toStdString();
         texts.append(DialogBuilder::ShownText(dialog, control.Text));
     }
     EXPECT_EQ(SharedMnemonics(texts), QStringList());
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, EnglishDialog, testing::ValuesIn(TranslatedTemplates()),
-                         [](const testing::TestParamInfo<const DialogTemplate *> &info) {
-                             return info.param->Name.toStdString();
+INSTANTIATE_TEST_SUITE_P(Templates, EnglishDialog, testing::ValuesIn(ProgramTemplates()),
+                         [](const testing::TestParamInfo<DialogTemplate> &info) {
+                             return info.param.Name.toStdString();
                          });

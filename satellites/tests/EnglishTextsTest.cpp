@@ -1,6 +1,5 @@
 // SPDX-FileCopyrightText: 2026 The Ortolan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "testsupport/QStringPrinter.h"
 #include "app/Standort.h"
 #include "dish/SatelliteListUpdate.h"
 #include "platform/InterfaceTexts.h"
@@ -9,79 +8,22 @@
 #include "satellites/SatelliteListContent.h"
 #include "satellites/SatelliteListCsvText.h"
 #include "satellites/SatelliteListRenewal.h"
+#include "testsupport/EnglishCatalogue.h"
+#include "testsupport/QStringPrinter.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QTranslator>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Tells the platform that the texts are shown in English, as the
-// platform's own catalogue does.
-class EnglishShown : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        return QByteArray(context) == "InterfaceLanguage" && QByteArray(source) == "de" ? QStringLiteral("en")
-                                                                                        : QString();
-    }
-    bool isEmpty() const override { return false; }
-};
-
-// The folder's English catalogue installed for one test.
+// The folder's and the platform's English catalogues installed for one test.
 class EnglishSatellites : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Catalogue.load(QStringLiteral(":/translations/satellites_en.qm")));
-        QCoreApplication::installTranslator(&Catalogue);
-        QCoreApplication::installTranslator(&Shown);
-    }
-    void TearDown() override
-    {
-        QCoreApplication::removeTranslator(&Shown);
-        QCoreApplication::removeTranslator(&Catalogue);
-    }
-
-    QTranslator Catalogue;
-    EnglishShown Shown;
+    EnglishCatalogue Catalogue{QStringLiteral("satellites")};
+    EnglishCatalogue Platform{QStringLiteral("platform")};
 };
-
-struct Entry
-{
-    QString Context;
-    QString Source;
-    QString Translation;
-};
-
-// The entries of a translation file.
-std::vector<Entry> Entries(const QString &path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    QXmlStreamReader xml(&file);
-    std::vector<Entry> entries;
-    QString context;
-    Entry entry;
-    while (xml.readNextStartElement() || !xml.atEnd()) {
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == u"name")
-            context = xml.readElementText();
-        else if (xml.name() == u"source")
-            entry = {context, xml.readElementText(), QString()};
-        else if (xml.name() == u"translation") {
-            entry.Translation = xml.readElementText();
-            entries.push_back(entry);
-        }
-    }
-    return entries;
-}
 
 Standort Vienna()
 {
@@ -96,9 +38,10 @@ Standort Vienna()
 
 TEST_F(EnglishSatellites, EveryEntryOfTheTranslationFileIsInTheCatalogue)
 {
-    const std::vector<Entry> entries = Entries(QStringLiteral(ORTOLAN_SOURCE_DIR "/satellites/translations/satellites_en.ts"));
+    ASSERT_TRUE(Catalogue.IsLoaded());
+    const auto entries = Catalogue.Entries();
     ASSERT_FALSE(entries.empty());
-    for (const Entry &e : entries) {
+    for (const auto &e : entries) {
         EXPECT_FALSE(e.Translation.isEmpty()) << e.Source.toStdString();
         EXPECT_EQ(QCoreApplication::translate(e.Context.toUtf8(), e.Source.toUtf8()), e.Translation) << e.Source.toStdString();
     }

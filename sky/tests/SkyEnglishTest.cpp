@@ -4,7 +4,6 @@
 // sky window's texts and printout, the panels' labels, the tooltips and the
 // planet table, and no German text of this folder's catalogue left in them.
 
-#include "testsupport/QStringPrinter.h"
 #include "app/Commands.h"
 #include "app/CoordinateTexts.h"
 #include "app/Standort.h"
@@ -19,49 +18,26 @@
 #include "sky/SkyInfoPanels.h"
 #include "sky/SkyTexts.h"
 #include "sky/SkyWindow.h"
+#include "testsupport/EnglishCatalogue.h"
 #include "testsupport/MessageRecorder.h"
 #include "testsupport/PageCheck.h"
+#include "testsupport/QStringPrinter.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The platform names the shown language through its own catalogue; this
-// stands in for that one entry.
-class EnglishNamed : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        return qstrcmp(context, "InterfaceLanguage") == 0 && qstrcmp(source, "de") == 0 ? QStringLiteral("en")
-                                                                                          : QString();
-    }
-    bool isEmpty() const override { return false; }
-};
-
+// The folder's and the platform's English catalogues installed for one test.
 class SkyEnglishTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Sky.load(QStringLiteral(":/translations/sky_en.qm")));
-        QCoreApplication::installTranslator(&Sky);
-        QCoreApplication::installTranslator(&Language);
-    }
-    void TearDown() override
-    {
-        QCoreApplication::removeTranslator(&Language);
-        QCoreApplication::removeTranslator(&Sky);
-    }
-
-    QTranslator Sky;
-    EnglishNamed Language;
+    EnglishCatalogue Sky{QStringLiteral("sky")};
+    EnglishCatalogue Platform{QStringLiteral("platform")};
 };
 
 const SkyRequest Wien{-16.37, 48.2, 1.0, QStringLiteral("Wien"), 16.0, 21, 3, 2024};

@@ -1,84 +1,26 @@
 // SPDX-FileCopyrightText: 2026 The Ortolan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "testsupport/QStringPrinter.h"
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
 #include "dish/WorldMagneticModel.h"
 #include "sunoutage/DishPointingWindow.h"
 #include "sunoutage/SunOutageWindow.h"
+#include "testsupport/EnglishCatalogue.h"
+#include "testsupport/QStringPrinter.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QTranslator>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Tells the platform that the texts are shown in English, as the
-// platform's own catalogue does.
-class EnglishShown : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        return QByteArray(context) == "InterfaceLanguage" && QByteArray(source) == "de" ? QStringLiteral("en")
-                                                                                        : QString();
-    }
-    bool isEmpty() const override { return false; }
-};
-
-// The folder's English catalogue installed for one test.
+// The folder's and the platform's English catalogues installed for one test.
 class EnglishSunOutage : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Catalogue.load(QStringLiteral(":/translations/sunoutage_en.qm")));
-        QCoreApplication::installTranslator(&Catalogue);
-        QCoreApplication::installTranslator(&Shown);
-    }
-    void TearDown() override
-    {
-        QCoreApplication::removeTranslator(&Shown);
-        QCoreApplication::removeTranslator(&Catalogue);
-    }
-
-    QTranslator Catalogue;
-    EnglishShown Shown;
+    EnglishCatalogue Catalogue{QStringLiteral("sunoutage")};
+    EnglishCatalogue Platform{QStringLiteral("platform")};
 };
-
-struct Entry
-{
-    QString Context;
-    QString Source;
-    QString Translation;
-};
-
-// The entries of a translation file.
-std::vector<Entry> Entries(const QString &path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    QXmlStreamReader xml(&file);
-    std::vector<Entry> entries;
-    QString context;
-    Entry entry;
-    while (xml.readNextStartElement() || !xml.atEnd()) {
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == u"name")
-            context = xml.readElementText();
-        else if (xml.name() == u"source")
-            entry = {context, xml.readElementText(), QString()};
-        else if (xml.name() == u"translation") {
-            entry.Translation = xml.readElementText();
-            entries.push_back(entry);
-        }
-    }
-    return entries;
-}
 
 SunOutageRequest OutageFromWien()
 {
@@ -126,9 +68,10 @@ public:
 
 TEST_F(EnglishSunOutage, EveryEntryOfTheTranslationFileIsInTheCatalogue)
 {
-    const std::vector<Entry> entries = Entries(QStringLiteral(ORTOLAN_SOURCE_DIR "/sunoutage/translations/sunoutage_en.ts"));
+    ASSERT_TRUE(Catalogue.IsLoaded());
+    const auto entries = Catalogue.Entries();
     ASSERT_FALSE(entries.empty());
-    for (const Entry &e : entries) {
+    for (const auto &e : entries) {
         EXPECT_FALSE(e.Translation.isEmpty()) << e.Source.toStdString();
         EXPECT_EQ(QCoreApplication::translate(e.Context.toUtf8(), e.Source.toUtf8()), e.Translation) << e.Source.toStdString();
     }
@@ -138,7 +81,7 @@ TEST_F(EnglishSunOutage, OutageAndPointingWindowsSpeakEnglish)
 {
     OutageCsv outage;
     outage.show();
-    const WorldMagneticModel model(ORTOLAN_SOURCE_DIR "/data");
+    const WorldMagneticModel model((qEnvironmentVariable("ORTOLAN_SOURCE_DIR") + QStringLiteral("/data")).toStdString());
     PointingCsv pointing(model);
     pointing.show();
     struct Case

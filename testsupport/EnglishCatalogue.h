@@ -6,13 +6,17 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <vector>
+
 // The English catalogue of one source folder, installed in the application
-// while it lives.
+// while it lives. The platform's catalogue ("platform") also makes the
+// libraries without Qt write their reports in English.
 class EnglishCatalogue
 {
 public:
@@ -28,6 +32,36 @@ public:
 
     bool IsLoaded() const { return Loaded; }
 
+    struct Entry
+    {
+        QString Context;
+        QString Source;
+        QString Translation;
+    };
+
+    // The entries of the folder's translation file in the source tree.
+    std::vector<Entry> Entries() const
+    {
+        QFile file(qEnvironmentVariable("ORTOLAN_SOURCE_DIR") + QStringLiteral("/%1/translations/%1_en.ts").arg(Folder));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QXmlStreamReader xml(&file);
+        std::vector<Entry> entries;
+        QString context;
+        QString source;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("name"))
+                context = xml.readElementText();
+            else if (xml.name() == QLatin1String("source"))
+                source = xml.readElementText();
+            else if (xml.name() == QLatin1String("translation"))
+                entries.push_back({context, source, xml.readElementText()});
+        }
+        return entries;
+    }
+
     // The German texts of the folder's translation file that English
     // changes (and no context keeps as they are), cut at their %1
     // placeholders, without the blanks around them and without the pieces of
@@ -36,19 +70,8 @@ public:
     {
         QStringList changed;
         QStringList kept;
-        QFile file(qEnvironmentVariable("ORTOLAN_SOURCE_DIR") + QStringLiteral("/%1/translations/%1_en.ts").arg(Folder));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QXmlStreamReader xml(&file);
-        QString source;
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement)
-                continue;
-            if (xml.name() == QLatin1String("source"))
-                source = xml.readElementText();
-            else if (xml.name() == QLatin1String("translation"))
-                (xml.readElementText() == source ? kept : changed) << source;
-        }
+        for (const Entry &entry : Entries())
+            (entry.Translation == entry.Source ? kept : changed) << entry.Source;
         QStringList pieces;
         for (const QString &text : changed) {
             if (kept.contains(text))
@@ -82,11 +105,36 @@ private:
     bool Loaded = false;
 };
 
-// The letter after the '&' of a control text, in lower case; none without one.
-inline QChar AcceleratorOf(const QString &text)
+// The mnemonic letter of a text ("Hori&zontal" gives 'z'), in lower case;
+// none for a text without one ("&&" is a plain ampersand).
+inline QChar Mnemonic(const QString &text)
 {
-    const qsizetype at = text.indexOf(QLatin1Char('&'));
-    return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] != QLatin1Char('&'))
+            return text[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+// The texts among `texts` whose mnemonic an earlier text has already, each
+// after the earlier one ("&Datei / &Drucken").
+inline QStringList SharedMnemonics(const QStringList &texts)
+{
+    QMap<QChar, QString> owners;
+    QStringList shared;
+    for (const QString &text : texts) {
+        const QChar letter = Mnemonic(text);
+        if (letter.isNull())
+            continue;
+        if (owners.contains(letter))
+            shared.append(owners[letter] + QStringLiteral(" / ") + text);
+        else
+            owners.insert(letter, text);
+    }
+    return shared;
 }
 
 // The caption and the control texts of a dialog template as the installed
@@ -100,20 +148,4 @@ inline QStringList TranslatedTemplateTexts(const DialogTemplate &dialog)
             texts << QCoreApplication::translate(context.constData(), control.Text.toUtf8().constData());
     }
     return texts;
-}
-
-// The accelerator letters that more than one of the texts use.
-inline QString SharedAccelerators(const QStringList &texts)
-{
-    QString seen;
-    QString shared;
-    for (const QString &text : texts) {
-        const QChar letter = AcceleratorOf(text);
-        if (letter.isNull())
-            continue;
-        if (seen.contains(letter))
-            shared += letter;
-        seen += letter;
-    }
-    return shared;
 }
