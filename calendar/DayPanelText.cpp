@@ -3,7 +3,8 @@
 #include "calendar/DayPanelText.h"
 
 #include "kosmolib.h"
-#include "calendar/EngineWords.h"
+#include "language/EngineWords.h"
+#include "platform/InterfaceTexts.h"
 #include "profile/CodePage.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,7 @@ QString EngineText(const char *text)
 // A rising or setting time, or the engine's mark in the shown language.
 QString EngineTime(const char *text)
 {
-    return EngineWords::ShownTime(EngineText(text));
+    return QString::fromStdString(RiseSetTime(EngineText(text).toStdString(), ShownLanguage()));
 }
 
 QString SunLines(int day, int month, int year, const Standort &place, QString &dayLength)

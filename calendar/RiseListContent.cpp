@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/RiseListContent.h"
 
-#include "kosmolib.h"
 #include "app/NumberFields.h"
-#include "calendar/EngineWords.h"
+#include "kosmolib.h"
+#include "language/EngineWords.h"
+#include "platform/InterfaceTexts.h"
 #include "profile/CodePage.h"
 
 #include <QCoreApplication>
@@ -91,7 +92,7 @@ void RiseListContent::Fill(const LineSink &addLine, const StepSink &step, const 
         if (step)
             step((i - 1) % CursorSteps);
         const QString line = CodePage::FromWindows1252(QByteArray(RISE_GET_LINE()));
-        addLine(EngineWords::ShownListLine(line));
+        addLine(QString::fromStdString(RiseListLine(line.toStdString(), ShownLanguage())));
         if (engineLine)
             engineLine(line);
         RISE_INC();

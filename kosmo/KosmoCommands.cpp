@@ -12,9 +12,9 @@
 #include "dish/SatelliteCsv.h"
 #include "dish/SatelliteView.h"
 #include "dish/WorldMagneticModel.h"
-#include "kosmo/EngineWords.h"
 #include "kosmo/Phrase.h"
 #include "kosmolib.h"
+#include "language/EngineWords.h"
 #include "planets/PlanetTable.h"
 
 #include <cstdio>

@@ -7,33 +7,22 @@
 #include "calendar/CalendarDialog.h"
 #include "calendar/CalendarWindow.h"
 #include "calendar/DayPanelText.h"
-#include "calendar/EngineWords.h"
 #include "calendar/MonthGrid.h"
 #include "calendar/RiseListContent.h"
 #include "calendar/RiseListDialog.h"
 #include "calendar/RiseListWindow.h"
+#include "language/EngineWords.h"
 #include "platform/InterfaceTexts.h"
 #include "testsupport/EnglishCatalogue.h"
 #include "testsupport/QStringPrinter.h"
 
 #include <QApplication>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
-namespace {
+#include <optional>
 
-// Stands in for the platform's catalogue, which tells the shown language.
-class EnglishShown : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        return qstrcmp(context, "InterfaceLanguage") == 0 && qstrcmp(source, "de") == 0 ? QStringLiteral("en")
-                                                                                          : QString();
-    }
-};
+namespace {
 
 Standort Wien()
 {
@@ -78,13 +67,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Catalogue.IsLoaded());
-        QCoreApplication::installTranslator(&Shown);
         ASSERT_EQ(ShownLanguage(), InterfaceLanguage::English);
     }
-    void TearDown() override { QCoreApplication::removeTranslator(&Shown); }
 
     EnglishCatalogue Catalogue{QStringLiteral("calendar")};
-    EnglishShown Shown;
+    std::optional<EnglishCatalogue> Platform{std::in_place, QStringLiteral("platform")};
 };
 
 }
@@ -134,9 +121,9 @@ TEST_F(CalendarInEnglish, PolarDaysSayAlwaysInTheEngineColumnsOfTheSameWidth)
     };
     for (const Case &c : cases) {
         const QString english = ListLines(RiseListContent(c.Day, c.Month, 1996, 1, 1.0, 0, North()))[0];
-        QCoreApplication::removeTranslator(&Shown);
+        Platform.reset();
         const QString german = ListLines(RiseListContent(c.Day, c.Month, 1996, 1, 1.0, 0, North()))[0];
-        QCoreApplication::installTranslator(&Shown);
+        Platform.emplace(QStringLiteral("platform"));
         EXPECT_TRUE(german.contains("immer")) << c.Name << german.toStdString();
         EXPECT_FALSE(english.contains("immer")) << c.Name << english.toStdString();
         EXPECT_TRUE(english.contains(QString::fromUtf8(c.Sun))) << c.Name << english.toStdString();
@@ -157,25 +144,27 @@ TEST_F(CalendarInEnglish, EngineWordsAreMappedInPlace)
         {"thursday", "  18.01.1996 DO    ", "  18.01.1996 TH    "},
         {"year before 1", "  01.01.-500 DO    ", "  01.01.-500 TH    "},
         {"moon never up", "  01.01.1996 MO    immer unsichtbar   07:42",
-         "  01.01.1996 MO    always invisible   07:42"},
+         "  01.01.1996 MO    never visible      07:42"},
         {"moon always up", "  01.01.1996 MO    immer sichtbar     07:42",
          "  01.01.1996 MO    always visible     07:42"},
+        {"full moon", "  24.01.1996 MI V  17:07", "  24.01.1996 WE F  17:07"},
         {"footer untouched", "  Ort      = DO SO", "  Ort      = DO SO"},
     };
     for (const Case &c : lines)
-        EXPECT_EQ(EngineWords::ShownListLine(QString::fromUtf8(c.Engine)), QString::fromUtf8(c.English)) << c.Name;
-    const Case times[] = {{"up all day", " i.s ", " up  "}, {"down all day", " n.s ", " down"},
+        EXPECT_EQ(RiseListLine(c.Engine, InterfaceLanguage::English), c.English) << c.Name;
+    const Case times[] = {{"up all day", " i.s ", " a.v "}, {"down all day", " n.s ", " n.v "},
                           {"no event", " --- ", " --- "}, {"time", "07:42", "07:42"}};
     for (const Case &c : times)
-        EXPECT_EQ(EngineWords::ShownTime(QString::fromUtf8(c.Engine)), QString::fromUtf8(c.English)) << c.Name;
+        EXPECT_EQ(RiseSetTime(c.Engine, InterfaceLanguage::English), c.English) << c.Name;
 }
 
 TEST(CalendarInGerman, EngineWordsStayAsTheEngineWroteThem)
 {
     EnglishCatalogue catalogue(QStringLiteral("calendar"));
     ASSERT_EQ(ShownLanguage(), InterfaceLanguage::German);
-    EXPECT_EQ(EngineWords::ShownListLine("  14.01.1996 SO    immer sichtbar    "), "  14.01.1996 SO    immer sichtbar    ");
-    EXPECT_EQ(EngineWords::ShownTime(" i.s "), " i.s ");
+    EXPECT_EQ(RiseListLine("  14.01.1996 SO V  immer sichtbar    ", ShownLanguage()),
+              "  14.01.1996 SO V  immer sichtbar    ");
+    EXPECT_EQ(RiseSetTime(" i.s ", ShownLanguage()), " i.s ");
 }
 
 TEST_F(CalendarInEnglish, DayPanelLinesAndMarks)
@@ -187,8 +176,8 @@ TEST_F(CalendarInEnglish, DayPanelLinesAndMarks)
     EXPECT_EQ(wien[2], "Moonrise       :  --- ");
     EXPECT_EQ(wien[3], "Moonset        : 10:55");
     EXPECT_TRUE(wien[4].startsWith("Day length     : ")) << wien[4].toStdString();
-    EXPECT_TRUE(DayPanelText(21, 6, 1996, North()).startsWith("Sunrise        :  up  \r\nSunset         :  up  \r\n"));
-    EXPECT_TRUE(DayPanelText(21, 12, 1996, North()).startsWith("Sunrise        :  down\r\nSunset         :  down\r\n"));
+    EXPECT_TRUE(DayPanelText(21, 6, 1996, North()).startsWith("Sunrise        :  a.v \r\nSunset         :  a.v \r\n"));
+    EXPECT_TRUE(DayPanelText(21, 12, 1996, North()).startsWith("Sunrise        :  n.v \r\nSunset         :  n.v \r\n"));
 }
 
 TEST_F(CalendarInEnglish, WindowsShowNoGermanText)
@@ -239,11 +228,11 @@ TEST_F(CalendarInEnglish, DialogTemplatesAreEnglishWithTheirOwnAccelerators)
 TEST_F(CalendarInEnglish, CsvIsMadeFromTheEngineLines)
 {
     // The CSV reader knows the engine's words; the shown English ones must not cost it a row.
-    QCoreApplication::removeTranslator(&Shown);
+    Platform.reset();
     CsvListWindow german(nullptr, QStringLiteral("Liste"), nullptr, FreshRiseListRequest(QDate(1996, 6, 21), 1.0),
                           North());
     german.show();
-    QCoreApplication::installTranslator(&Shown);
+    Platform.emplace(QStringLiteral("platform"));
     CsvListWindow english(nullptr, QStringLiteral("List"), nullptr, FreshRiseListRequest(QDate(1996, 6, 21), 1.0),
                            North());
     english.show();

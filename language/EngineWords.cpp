@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ortolan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "kosmo/EngineWords.h"
+#include "language/EngineWords.h"
 
 #include <cstring>
 
@@ -55,9 +55,9 @@ void TranslateWeekday(std::string &line)
 
 }
 
-std::string RiseListLine(const char *engineLine, InterfaceLanguage language)
+std::string RiseListLine(std::string_view engineLine, InterfaceLanguage language)
 {
-    std::string line = engineLine;
+    std::string line(engineLine);
     if (language != InterfaceLanguage::English)
         return line;
     TranslateWeekday(line);
@@ -66,13 +66,13 @@ std::string RiseListLine(const char *engineLine, InterfaceLanguage language)
     return line;
 }
 
-std::string RiseSetTime(const char *engineText, InterfaceLanguage language)
+std::string RiseSetTime(std::string_view engineText, InterfaceLanguage language)
 {
     if (language == InterfaceLanguage::English) {
         for (const Word &word : RiseSetWords) {
-            if (std::strcmp(engineText, word.German) == 0)
+            if (engineText == word.German)
                 return word.English;
         }
     }
-    return engineText;
+    return std::string(engineText);
 }

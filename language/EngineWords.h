@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "language/InterfaceLanguage.h"
+
+#include <string>
+#include <string_view>
+
+// The engine writes its fixed words in German; the program and kosmo show
+// them in the language of their texts without changing the engine. Every
+// English word keeps the width of its German one, so the columns stay where
+// they are; German is returned as the engine wrote it.
+
+// A line of the rise/set list: the weekday, the full-moon letter and the
+// "immer ..." columns.
+std::string RiseListLine(std::string_view engineLine, InterfaceLanguage language);
+
+// A rising or setting time: a time, " --- ", or the engine's " i.s "
+// (always visible, " a.v ") and " n.s " (never visible, " n.v ").
+std::string RiseSetTime(std::string_view engineText, InterfaceLanguage language);
