@@ -2,17 +2,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "planets/PlanetMoment.h"
 
+#include <cmath>
+
 #include <erfa.h>
 #include <erfam.h>
 
 namespace {
 
-// The Julian dates of 1000-01-01 and 3000-01-01, the range of eraPlan94.
-constexpr double FirstModelDate = 2086302.5;
+// The Julian dates of 1 January 1000 (Julian calendar, as the program
+// counts that year) and 1 January 3000, the range of eraPlan94.
+constexpr double FirstModelDate = 2086307.5;
 constexpr double LastModelDate = 2816787.5;
 constexpr int FirstLeapSecondYear = 1960;
 constexpr int LastLeapSecondYear = 2050;
 constexpr double TtMinusTai = 32.184;
+
+// The last day the calendar counts in the Julian calendar; the next is
+// 15 October 1582 in the Gregorian one, as the sky computations count.
+constexpr int LastJulianCalendarDay = 15821004;
+
+// The Julian date at 0h of a day of the Julian calendar.
+double JulianCalendarDate(int day, int month, int year)
+{
+    if (month <= 2) {
+        month += 12;
+        year -= 1;
+    }
+    return std::floor(365.25 * (year + 4716)) + std::floor(30.6001 * (month + 1)) + day - 1524.5;
+}
 
 double LongTermDeltaT(double year)
 {
@@ -26,7 +43,11 @@ PlanetMoment MomentFromLocal(int day, int month, int year, double hours, double 
 {
     double jd0 = 0.0;
     double mjd = 0.0;
-    eraCal2jd(year, month, day, &jd0, &mjd);
+    if (10000 * year + 100 * month + day <= LastJulianCalendarDay) {
+        jd0 = JulianCalendarDate(day, month, year);
+    } else {
+        eraCal2jd(year, month, day, &jd0, &mjd);
+    }
     PlanetMoment moment;
     moment.JulianUT = jd0 + mjd + (hours - zone) / 24.0;
     moment.JulianTT = moment.JulianUT + DeltaT(moment.JulianUT) / ERFA_DAYSEC;

@@ -12,8 +12,9 @@ struct PlanetMoment
 };
 
 // The moment of a local date and time of day (decimal hours) in a zone
-// (hours east of Greenwich). The date must be a real calendar date
-// (Gregorian); nothing is checked.
+// (hours east of Greenwich). Dates up to 4 October 1582 are of the Julian
+// calendar, later ones of the Gregorian, as the program's other sky
+// computations count them; the date must exist, nothing is checked.
 PlanetMoment MomentFromLocal(int day, int month, int year, double hours, double zone);
 
 // The moment `days` later.
