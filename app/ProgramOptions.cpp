@@ -7,6 +7,7 @@
 #include "dish/StrictNumber.h"
 #include "platform/IniFile.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <utility>
@@ -102,8 +103,9 @@ Standort LoadCurrentStandort(const QString &file)
     standort.Laenge = ReadRealSetting(settings, section, SettingsKeys::Laenge, -10.0);
     standort.Breite = ReadRealSetting(settings, section, SettingsKeys::Breite, 50.0);
     standort.Zeitzone = ReadRealSetting(settings, section, SettingsKeys::Zeitzone, 1.0);
-    standort.Ort =
-        settings.ReadString(section, SettingsKeys::Ort, QStringLiteral("Standartvorgabe"), StandortOrtBuffer);
+    // The name of the location before the user chose one, in the shown language.
+    standort.Ort = settings.ReadString(section, SettingsKeys::Ort,
+                                       QCoreApplication::translate("Standort", "Standartvorgabe"), StandortOrtBuffer);
     standort.Sommerzeit = static_cast<short>(settings.ReadInt(section, SettingsKeys::Sommerzeit, 0));
     return standort;
 }

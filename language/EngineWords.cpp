@@ -38,19 +38,24 @@ void ReplaceAll(std::string &line, const Word &word)
         line.replace(at, length, word.English);
 }
 
+// The weekday of two letters that follows the character at `before`.
+void TranslateWeekdayAfter(std::string &text, std::size_t before)
+{
+    if (before == std::string::npos || before + 3 > text.size())
+        return;
+    for (const Word &weekday : Weekdays) {
+        if (text.compare(before + 1, 2, weekday.German) == 0) {
+            text.replace(before + 1, 2, weekday.English);
+            return;
+        }
+    }
+}
+
 // The weekday is the first word after the date, the line's second word.
 void TranslateWeekday(std::string &line)
 {
     const std::size_t date = line.find_first_not_of(' ');
-    const std::size_t space = date == std::string::npos ? std::string::npos : line.find(' ', date);
-    if (space == std::string::npos || space + 3 > line.size())
-        return;
-    for (const Word &weekday : Weekdays) {
-        if (line.compare(space + 1, 2, weekday.German) == 0) {
-            line.replace(space + 1, 2, weekday.English);
-            return;
-        }
-    }
+    TranslateWeekdayAfter(line, date == std::string::npos ? std::string::npos : line.find(' ', date));
 }
 
 }
@@ -75,4 +80,12 @@ std::string RiseSetTime(std::string_view engineText, InterfaceLanguage language)
         }
     }
     return std::string(engineText);
+}
+
+std::string DateWithWeekday(std::string_view engineDate, InterfaceLanguage language)
+{
+    std::string date(engineDate);
+    if (language == InterfaceLanguage::English)
+        TranslateWeekdayAfter(date, date.find(','));
+    return date;
 }

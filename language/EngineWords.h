@@ -19,3 +19,6 @@ std::string RiseListLine(std::string_view engineLine, InterfaceLanguage language
 // A rising or setting time: a time, " --- ", or the engine's " i.s "
 // (always visible, " a.v ") and " n.s " (never visible, " n.v ").
 std::string RiseSetTime(std::string_view engineText, InterfaceLanguage language);
+
+// A date as the engine writes it with its weekday ("25.12.2026,FR").
+std::string DateWithWeekday(std::string_view engineDate, InterfaceLanguage language);

@@ -3,10 +3,11 @@
 #include "sky/SkyChart.h"
 
 #include "app/CoordinateTexts.h"
-#include "profile/CodePage.h"
-#include "platform/DeviceContext.h"
+#include "language/EngineWords.h"
 #include "planets/PlanetSky.h"
+#include "platform/DeviceContext.h"
 #include "platform/InterfaceTexts.h"
+#include "profile/CodePage.h"
 #include "sky/MarkTexts.h"
 #include "sky/PlanetLook.h"
 #include "sky/SkyRequest.h"
@@ -41,6 +42,12 @@ constexpr int PlanetSizeRadius = 150;
 QString EngineText(const char *text)
 {
     return CodePage::FromWindows1252(QByteArray(text));
+}
+
+// The engine's date with its weekday in the shown language.
+QString ShownDate(const char *text)
+{
+    return QString::fromStdString(DateWithWeekday(EngineText(text).toStdString(), ShownLanguage()));
 }
 
 // The disc of the horizon: blue by day, grey while the sun is down, black
@@ -108,7 +115,7 @@ void SkyChart::SetDate(int day, int month, int year)
     MOON_SET_TMJ(d, m, y);
     SUN_SET_TMJ(d, m, y);
     CAL_SET_TMJ(d, m, y);
-    Date = EngineText(CAL_GET_DATE_STR());
+    Date = ShownDate(CAL_GET_DATE_STR());
 }
 
 void SkyChart::SetSystemDate()
@@ -117,7 +124,7 @@ void SkyChart::SetSystemDate()
     MOON_SET_SYS_DATE();
     SUN_SET_SYS_DATE();
     CAL_SET_SYS_DATE();
-    Date = EngineText(CAL_GET_DATE_STR());
+    Date = ShownDate(CAL_GET_DATE_STR());
 }
 
 void SkyChart::SetPlaceName(const QString &name)

@@ -606,6 +606,13 @@
     </message>
 </context>
 <context>
+    <name>Standort</name>
+    <message>
+        <source>Standartvorgabe</source>
+        <translation>Default</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Ortolan 1.0 - Sonne, Mond, Sterne und Satelliten für Ihren Standort</source>

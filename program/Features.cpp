@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "program/Features.h"
+
+#include "app/MainFrame.h"
+#include "calendar/CalendarCommands.h"
+#include "locations/LocationCommands.h"
+#include "satellites/SatelliteCommands.h"
+#include "sky/SkyCommands.h"
+#include "sunoutage/SunOutageCommands.h"
+
+void RegisterFeatures(MainFrame &frame, FeatureRecords &records)
+{
+    RegisterLocationCommands(frame.Handlers(), frame);
+    RegisterCalendarCommands(frame.Handlers(), frame);
+    RegisterSkyCommands(frame.Handlers(), frame, records.CurrentSkyDialogFields);
+    RegisterSatelliteCommands(frame.Handlers(), frame, records.CurrentSkyDialogFields,
+                              records.CurrentSatelliteSelection);
+    RegisterSunOutageCommands(frame.Handlers(), frame, records.CurrentSunOutageFields,
+                              records.CurrentDishPointingFields, records.CurrentSatelliteSelection);
+}

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "satellites/SatelliteSelection.h"
+#include "sky/SkyDialogFields.h"
+#include "sunoutage/DishPointingFields.h"
+#include "sunoutage/SunOutageFields.h"
+
+class MainFrame;
+
+// The records of the features' dialogs that live for the whole run, handed
+// to the features that keep them.
+struct FeatureRecords
+{
+    SkyDialogFields CurrentSkyDialogFields;
+    SatelliteSelection CurrentSatelliteSelection;
+    SunOutageFields CurrentSunOutageFields;
+    DishPointingFields CurrentDishPointingFields;
+};
+
+// Every feature adds its commands and windows to the frame.
+void RegisterFeatures(MainFrame &frame, FeatureRecords &records);
