@@ -48,6 +48,15 @@ bool SelectChoice(QListWidget &list, const SatelliteSelection &choice)
     return false;
 }
 
+void SelectChoiceOrKept(QListWidget &list, const SatelliteSelection &choice, const QString &keptLine)
+{
+    if (list.count() == 0 || SelectChoice(list, choice))
+        return;
+    const QList<QListWidgetItem *> kept = list.findItems(keptLine, Qt::MatchExactly);
+    list.setCurrentItem(kept.isEmpty() || keptLine.isEmpty() ? list.item(0) : kept.first());
+    list.scrollToItem(list.currentItem(), QAbstractItemView::PositionAtCenter);
+}
+
 void RefuseDialog(TemplateDialog &dialog, const QString &path)
 {
     ShowMessage(&dialog,

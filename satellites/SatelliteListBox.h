@@ -26,6 +26,10 @@ bool Fill(QListWidget &list, const DialogTemplate &dialogTemplate, const QString
 // does (the list then stays as it was).
 bool SelectChoice(QListWidget &list, const SatelliteSelection &choice);
 
+// Selects the current `choice`, else the line `keptLine` a dialog kept from
+// its last OK, else the first line, and scrolls the list so that it shows.
+void SelectChoiceOrKept(QListWidget &list, const SatelliteSelection &choice, const QString &keptLine);
+
 // The answer to the file `path` that could not be read: "Fehler beim Lesen
 // der Satellitendaten", owned by the dialog, which then ends as cancelled.
 void RefuseDialog(TemplateDialog &dialog, const QString &path);

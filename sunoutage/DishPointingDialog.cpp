@@ -44,10 +44,10 @@ const DialogTemplate &DishPointingDialog::Template()
 
 DishPointingDialog::DishPointingDialog(QWidget *parent, StatusWindow *statusLine, DishPointingFields &fields,
                                        const QString &placeName, const QString &satelliteFile,
-                                       const QString &preferredName, double preferredLongitude)
+                                       const SatelliteSelection &choice)
     : BaseDialog(parent, Template(), HelpContextNumber),
       PlaceNote(statusLine, tr("Antennenausrichtung für %1").arg(placeName)),
-      Fields(fields), SatelliteFilePath(satelliteFile), PreferredName(preferredName), PreferredLongitude(preferredLongitude)
+      Fields(fields), SatelliteFilePath(satelliteFile), Choice(choice)
 {
     SetValidator(IdDiameter, new RangeValidator(int(DishBeam::MinimumDiameter), int(DishBeam::MaximumDiameter)));
     SetValidator(IdFrequency, new DecimalRangeValidator(DishBeam::MinimumFrequency, DishBeam::MaximumFrequency));
@@ -65,28 +65,7 @@ void DishPointingDialog::SetupWindow()
         SatelliteListBox::RefuseDialog(*this, SatelliteFilePath);
         return;
     }
-    ChooseKeptSatellite();
-}
-
-void DishPointingDialog::ChooseKeptSatellite()
-{
-    QListWidget *list = ListBox(IdSatellite);
-    if (list->count() == 0)
-        return;
-    QListWidgetItem *chosen = list->item(0);
-    for (int row = 0; row < list->count(); ++row) {
-        QListWidgetItem *item = list->item(row);
-        SatelliteSelection line;
-        line.Choose(item->text());
-        const bool kept = !Fields.SatelliteLine.isEmpty() && item->text() == Fields.SatelliteLine;
-        const bool preferred = Fields.SatelliteLine.isEmpty() && line.SatelliteName == PreferredName
-            && line.SatelliteLongitude == PreferredLongitude;
-        if (kept || preferred) {
-            chosen = item;
-            break;
-        }
-    }
-    list->setCurrentItem(chosen);
+    SatelliteListBox::SelectChoiceOrKept(*ListBox(IdSatellite), Choice, Fields.SatelliteLine);
 }
 
 void DishPointingDialog::Choose()

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+struct SatelliteSelection;
+
 class StatusWindow;
 struct DishPointingFields;
 
@@ -31,9 +33,10 @@ public:
     static constexpr int HelpContextNumber = 2007;
 
     // `statusLine` may be null; `fields` is the transfer record; the list
-    // shows the satellites of the list file `satelliteFile`.
+    // shows the satellites of the list file `satelliteFile` with the current
+    // `choice` selected, else the line kept from the last OK, else the first.
     DishPointingDialog(QWidget *parent, StatusWindow *statusLine, DishPointingFields &fields, const QString &placeName,
-                       const QString &satelliteFile, const QString &preferredName, double preferredLongitude);
+                       const QString &satelliteFile, const SatelliteSelection &choice);
 
     static const DialogTemplate &Template();
 
@@ -44,12 +47,10 @@ protected:
     void SetupWindow() override;
 
 private:
-    void ChooseKeptSatellite();
     void Choose();
 
     StatusLineNote PlaceNote;
     DishPointingFields &Fields;
     QString SatelliteFilePath;
-    QString PreferredName;
-    double PreferredLongitude;
+    const SatelliteSelection &Choice;
 };

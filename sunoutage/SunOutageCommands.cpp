@@ -32,12 +32,10 @@ void RegisterSunOutageCommands(CommandHandlers &handlers, Workspace &workspace, 
         const QString model =
             FindDataFile(state.Paths.DataFiles, QString::fromUtf8(WorldMagneticModel::FileName));
         const DishPointingContext context{state.CurrentStandort,
-                                          selection.SatelliteName,
-                                          selection.SatelliteLongitude,
                                           QDate::currentDate(),
                                           model.isEmpty() ? QString() : QFileInfo(model).absolutePath(),
                                           SatelliteFile::FileName(state.Paths.DataFiles)};
-        RunDishPointingCommand(workspace, pointingFields, context);
+        RunDishPointingCommand(workspace, pointingFields, selection, context);
     });
 }
 
@@ -63,16 +61,19 @@ void RunSunOutageCommand(Workspace &workspace, SunOutageFields &fields, Satellit
                                             SatelliteNameFromFields(fields), place.Ort));
 }
 
-void RunDishPointingCommand(Workspace &workspace, DishPointingFields &fields, const DishPointingContext &context)
+void RunDishPointingCommand(Workspace &workspace, DishPointingFields &fields, SatelliteSelection &selection,
+                            const DishPointingContext &context)
 {
     int answer = TemplateDialog::IdCancel;
     {
         DishPointingDialog dialog(workspace.FrameWindow(), workspace.StatusLine(), fields, context.Place.Ort,
-                                  context.SatelliteFile, context.PreferredSatellite, context.PreferredLongitude);
+                                  context.SatelliteFile, selection);
         answer = workspace.ExecDialog(dialog);
     }
     if (answer != TemplateDialog::IdOk)
         return;
+    // The other satellite dialogs offer the same satellite next time.
+    selection.Choose(fields.SatelliteLine);
     const WorldMagneticModel model(context.ModelFolder.toStdString(), ShownLanguage());
     if (!model.Read())
         ShowMessage(workspace.FrameWindow(),

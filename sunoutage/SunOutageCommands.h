@@ -28,19 +28,18 @@ void RegisterSunOutageCommands(CommandHandlers &handlers, Workspace &workspace, 
 // satellite becomes `selection`, so the satellite dialog offers it next.
 void RunSunOutageCommand(Workspace &workspace, SunOutageFields &fields, SatelliteSelection &selection);
 
-// What the dish pointing is for: the place, the satellite chosen last in
-// the satellite dialog, today's date, the folder of the magnetic model and
-// the satellite list.
+// What the dish pointing is for: the place, today's date, the folder of the
+// magnetic model and the satellite list.
 struct DishPointingContext
 {
     const Standort &Place;
-    QString PreferredSatellite;
-    double PreferredLongitude = 0;
     QDate Today;
     QString ModelFolder;
     QString SatelliteFile;
 };
 
 // The dish pointing dialog, then on OK a new dish pointing window; a
-// magnetic model that cannot be read is named in a message first.
-void RunDishPointingCommand(Workspace &workspace, DishPointingFields &fields, const DishPointingContext &context);
+// magnetic model that cannot be read is named in a message first. The
+// dialog offers the current `selection`; its satellite becomes it on OK.
+void RunDishPointingCommand(Workspace &workspace, DishPointingFields &fields, SatelliteSelection &selection,
+                            const DishPointingContext &context);

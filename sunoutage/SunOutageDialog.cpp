@@ -63,17 +63,7 @@ void SunOutageDialog::SetupWindow()
         SatelliteListBox::RefuseDialog(*this, SatelliteFilePath);
         return;
     }
-    ChooseKeptSatellite();
-}
-
-void SunOutageDialog::ChooseKeptSatellite()
-{
-    QListWidget *list = ListBox(IdSatellite);
-    if (list->count() == 0 || SatelliteListBox::SelectChoice(*list, Choice))
-        return;
-    const QList<QListWidgetItem *> kept = list->findItems(Fields.SatelliteLine, Qt::MatchExactly);
-    list->setCurrentItem(kept.isEmpty() ? list->item(0) : kept.first());
-    list->scrollToItem(list->currentItem(), QAbstractItemView::PositionAtCenter);
+    SatelliteListBox::SelectChoiceOrKept(*ListBox(IdSatellite), Choice, Fields.SatelliteLine);
 }
 
 void SunOutageDialog::Choose()

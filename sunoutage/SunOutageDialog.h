@@ -46,7 +46,6 @@ protected:
     void SetupWindow() override;
 
 private:
-    void ChooseKeptSatellite();
     void Choose();
 
     StatusLineNote PlaceNote;

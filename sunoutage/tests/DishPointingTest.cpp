@@ -72,8 +72,7 @@ protected:
 
     DishPointingContext Context(const QString &modelFolder) const
     {
-        return {Wien, QStringLiteral("Hotbird 13B/13C/13E"), -13.0, QDate(2026, 7, 1), modelFolder,
-                QDir::current().filePath(QStringLiteral("SATELLIT.DAT"))};
+        return {Wien, QDate(2026, 7, 1), modelFolder, QDir::current().filePath(QStringLiteral("SATELLIT.DAT"))};
     }
 
     QList<DishPointingWindow *> Windows() const { return OpenChildren<DishPointingWindow>(*frame.Client()); }
@@ -147,6 +146,7 @@ TEST_F(DishPointingCommandTest, TheItemFollowsTheSunOutagesAfterASeparatorWithIt
 
 TEST_F(DishPointingCommandTest, TheDialogStartsAtTheSatelliteChosenLastAndOpensTheWindowOnOk)
 {
+    Selection.Choose(QStringLiteral("Hotbird 13B/13C/13E\t-13.0"));
     QString chosen, offset, status;
     AnswerNextDialog(frame, [&](DishPointingDialog &dialog) {
         chosen = dialog.ListBox(DishPointingDialog::IdSatellite)->currentItem()->text();
@@ -155,7 +155,7 @@ TEST_F(DishPointingCommandTest, TheDialogStartsAtTheSatelliteChosenLastAndOpensT
         dialog.Edit(DishPointingDialog::IdOffset)->setText(QStringLiteral("22,5"));
         dialog.HandleCommand(TemplateDialog::IdOk);
     });
-    RunDishPointingCommand(frame, fields, Context(ModelFolder()));
+    RunDishPointingCommand(frame, fields, Selection, Context(ModelFolder()));
     EXPECT_EQ(chosen, QStringLiteral("Hotbird 13B/13C/13E\t-13.0"));
     EXPECT_EQ(offset, "0");
     EXPECT_EQ(status, QStringLiteral("Antennenausrichtung für Wien"));
@@ -175,10 +175,23 @@ TEST_F(DishPointingCommandTest, TheDialogStartsAtTheSatelliteChosenLastAndOpensT
         offset = dialog.Edit(DishPointingDialog::IdOffset)->text();
         dialog.HandleCommand(TemplateDialog::IdCancel);
     });
-    RunDishPointingCommand(frame, fields, Context(ModelFolder()));
+    RunDishPointingCommand(frame, fields, Selection, Context(ModelFolder()));
     EXPECT_EQ(offset, "22,5");
     EXPECT_EQ(chosen, QStringLiteral("Hotbird 13B/13C/13E\t-13.0"));
     EXPECT_EQ(Windows().size(), 1);
+
+    // A satellite chosen in another dialog since comes first, and the one
+    // chosen here becomes the current choice of every satellite dialog.
+    Selection.Choose(QStringLiteral("Astra 1KR/1L/1M/1N\t-19.2"));
+    AnswerNextDialog(frame, [&](DishPointingDialog &dialog) {
+        chosen = dialog.ListBox(DishPointingDialog::IdSatellite)->currentItem()->text();
+        dialog.ListBox(DishPointingDialog::IdSatellite)->setCurrentRow(1);
+        dialog.HandleCommand(TemplateDialog::IdOk);
+    });
+    RunDishPointingCommand(frame, fields, Selection, Context(ModelFolder()));
+    EXPECT_EQ(chosen, QStringLiteral("Astra 1KR/1L/1M/1N\t-19.2"));
+    EXPECT_EQ(Selection.SatelliteName, QStringLiteral("Hotbird 13B/13C/13E"));
+    EXPECT_EQ(Selection.SatelliteLongitude, -13.0);
 }
 
 TEST_F(DishPointingCommandTest, AnOffsetBeyondItsRangeKeepsTheDialogOpen)
@@ -189,7 +202,7 @@ TEST_F(DishPointingCommandTest, AnOffsetBeyondItsRangeKeepsTheDialogOpen)
         closes = dialog.CanClose();
         dialog.HandleCommand(TemplateDialog::IdCancel);
     });
-    RunDishPointingCommand(frame, fields, Context(ModelFolder()));
+    RunDishPointingCommand(frame, fields, Selection, Context(ModelFolder()));
     EXPECT_FALSE(closes);
     EXPECT_FALSE(boxes.Texts().isEmpty());
     EXPECT_TRUE(Windows().isEmpty());
@@ -198,7 +211,7 @@ TEST_F(DishPointingCommandTest, AnOffsetBeyondItsRangeKeepsTheDialogOpen)
 TEST_F(DishPointingCommandTest, WithoutTheModelAMessageNamesItAndTheCompassIsNotKnown)
 {
     AnswerNextDialog(frame, [](DishPointingDialog &dialog) { dialog.HandleCommand(TemplateDialog::IdOk); });
-    RunDishPointingCommand(frame, fields, Context(QDir::currentPath()));
+    RunDishPointingCommand(frame, fields, Selection, Context(QDir::currentPath()));
     ASSERT_EQ(boxes.Texts().size(), 1);
     EXPECT_TRUE(boxes.Texts()[0].startsWith(QStringLiteral("Das Magnetfeldmodell ")));
     EXPECT_TRUE(boxes.Texts()[0].endsWith(QStringLiteral("Die Kompassrichtung kann nicht berechnet werden.")));
