@@ -52,7 +52,7 @@ int RunSatelliteUpdate(const KosmoArguments &arguments)
     if (elements.Sets.empty())
         return Fail(arguments.From + Phrase(arguments.Language,
                                             " enthält keine Bahnelemente; die Satellitenliste bleibt unverändert.",
-                                            " holds no element sets; the satellite list is left as it was."));
+                                            " holds no element sets; the satellite list is left unchanged."));
     std::vector<SatelliteEntry> oldList;
     if (!arguments.Out.empty()) {
         const ElementSource::Text old = ElementSource::ReadFile(arguments.Out);
@@ -60,6 +60,11 @@ int RunSatelliteUpdate(const KosmoArguments &arguments)
             oldList = ReadSatelliteEntries(old.Bytes);
     }
     const SatelliteListUpdate update = SatelliteListUpdate::Make(elements, Moment(arguments), oldList);
+    if (update.Entries.empty())
+        return Fail(arguments.From
+                    + Phrase(arguments.Language,
+                             " enthält keinen Satelliten im geostationären Dienst; die Satellitenliste bleibt unverändert.",
+                             " holds no satellite in geostationary service; the satellite list is left unchanged."));
     const std::string text = SatelliteFileText(update.Entries);
     if (arguments.Out.empty()) {
         std::fwrite(text.data(), 1, text.size(), stdout);
@@ -68,6 +73,6 @@ int RunSatelliteUpdate(const KosmoArguments &arguments)
         if (!ElementSource::ReplaceList(arguments.Out, text, arguments.Out, BackupName(arguments.Out), message))
             return Fail(message);
     }
-    std::fputs(SummaryText(update.Summary, InterfaceLanguage::German).c_str(), stderr);
+    std::fputs(SummaryText(update.Summary, arguments.Language).c_str(), stderr);
     return 0;
 }

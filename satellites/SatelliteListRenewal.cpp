@@ -58,6 +58,15 @@ Result Renew(const QByteArray &elementText, const QString &source, const Places 
     }
     const SatelliteListUpdate update = SatelliteListUpdate::Make(elements, julianDate, ListInUse(places.ReadFrom));
     result.Summary = update.Summary;
+    // Element sets of other orbits alone would leave the program without
+    // a satellite; the list in use stays.
+    if (update.Entries.empty()) {
+        result.Message = QCoreApplication::translate("SatelliteListRenewal",
+                                                     "%1\nenthält keinen Satelliten im geostationären Dienst; die "
+                                                     "Satellitenliste bleibt unverändert.")
+                             .arg(source);
+        return result;
+    }
     result.Written = ListFileWriter::Replace(places.Target, QByteArray::fromStdString(SatelliteFileText(update.Entries)),
                                              places.ReadFrom, places.Backup, result.Message);
     return result;

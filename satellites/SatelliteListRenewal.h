@@ -27,7 +27,7 @@ Places PlacesFor(const QString &readFrom, const QString &userFolder);
 struct Result
 {
     bool Written = false;
-    QString Message; // German: why nothing was written
+    QString Message; // why nothing was written, in the shown language
     SatelliteListSummary Summary;
 };
 

@@ -410,7 +410,7 @@ class EnglishTest(unittest.TestCase):
 
     def test_update_without_element_sets(self):
         with tempfile.NamedTemporaryFile(suffix=".tle") as empty:
-            for locale, tail in ((ENGLISH, " holds no element sets; the satellite list is left as it was."),
+            for locale, tail in ((ENGLISH, " holds no element sets; the satellite list is left unchanged."),
                                  ({}, " enthält keine Bahnelemente; die Satellitenliste bleibt unverändert.")):
                 with self.subTest(tail):
                     result = run("sat-update", "--from", empty.name, locale=locale)

@@ -21,6 +21,12 @@ import threading
 OLD_LIST = b"Astra 1KR/1L/1M/1N\t-19.2\r\nHotbird 13B/13C/13E\t-13.0\r\n"
 
 
+# A space station's element set: a good set, but of no geostationary object.
+STATION = (b"ISS (ZARYA)\r\n"
+           b"1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927\r\n"
+           b"2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537\r\n")
+
+
 def handler(elements):
     class Answers(http.server.BaseHTTPRequestHandler):
         def log_message(self, *arguments):
@@ -43,6 +49,8 @@ def handler(elements):
                 self.answer(200, b"x" * (5 * 1024 * 1024 + 1))
             elif self.path == "/page.html":
                 self.answer(200, b"<html><body>Wartungsarbeiten</body></html>\n")
+            elif self.path == "/station.tle":
+                self.answer(200, STATION)
             elif self.path == "/to-ftp":
                 self.answer(302, b"", headers=[("Location", "ftp://127.0.0.1/geo.txt")])
             else:
@@ -74,6 +82,7 @@ def main():
             (base + "/oversized", "größer als 5 MiB"),
             (base + "/missing", "Status 404"),
             (base + "/page.html", "enthält keine Bahnelemente"),
+            (base + "/station.tle", "enthält keinen Satelliten im geostationären Dienst"),
             (base + "/to-ftp", "ftp://127.0.0.1/geo.txt"),
             ("ftp://127.0.0.1/geo.txt", "Nur Adressen mit https: oder http:"),
             (os.path.join(folder, "missing.tle"), "Die Datei gibt es nicht"),

@@ -113,6 +113,8 @@ TEST(SatelliteUpdate, EveryFailureIsNamedAndLeavesTheListAsItWas)
 {
     LocalHttpServer server;
     server.Set("/page.html", LocalHttpServer::Ok("<html><body>Wartungsarbeiten</body></html>\n"));
+    server.Set("/station.tle", LocalHttpServer::Ok("ISS (ZARYA)\r\n1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927\r\n"
+                          "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537\r\n"));
     server.Stall("/slow", "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n");
     server.Set("/truncated", LocalHttpServer::Response("200 OK", "Content-Length: 90000\r\n", Elements()));
     const struct
@@ -124,6 +126,8 @@ TEST(SatelliteUpdate, EveryFailureIsNamedAndLeavesTheListAsItWas)
         {"Nicht gefunden", server.Address(QStringLiteral("/missing")).toString(), QStringLiteral("Status 404")},
         {"Keine Bahnelemente", server.Address(QStringLiteral("/page.html")).toString(),
          QStringLiteral("enthält keine Bahnelemente")},
+        {"Kein geostationärer Satellit", server.Address(QStringLiteral("/station.tle")).toString(),
+         QStringLiteral("enthält keinen Satelliten im geostationären Dienst")},
         {"Zu langsam", server.Address(QStringLiteral("/slow")).toString(), QStringLiteral("keine Daten")},
         {"Abgebrochen", server.Address(QStringLiteral("/truncated")).toString(), QStringLiteral("vorzeitig")},
         {"Falsches Schema", QStringLiteral("ftp://127.0.0.1/geo.txt"), QStringLiteral("https: oder http:")},

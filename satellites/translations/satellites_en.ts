@@ -217,6 +217,12 @@ has been rewritten.</translation>
         <source> Die bisherige steht in %1.</source>
         <translation> The previous one is in %1.</translation>
     </message>
+    <message>
+        <source>%1
+enthält keinen Satelliten im geostationären Dienst; die Satellitenliste bleibt unverändert.</source>
+        <translation>%1
+holds no satellite in geostationary service; the satellite list is left unchanged.</translation>
+    </message>
 </context>
 <context>
     <name>SatelliteListWindow</name>
