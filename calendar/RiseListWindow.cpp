@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/RiseListWindow.h"
 
+#include "app/Standort.h"
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
 #include "calendar/RiseListContent.h"
-#include "app/Standort.h"
 #include "dish/CsvWriter.h"
 #include "dish/RiseListCsv.h"
+#include "platform/InterfaceTexts.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -54,9 +55,11 @@ void RiseListWindow::FillContent()
 QByteArray RiseListWindow::CsvFileText() const
 {
     CsvWriter csv;
-    csv.AddRow(RiseListCsv::Header(ListZone));
+    // The cells in the shown language, read from the engine's German lines.
+    const InterfaceLanguage language = ShownLanguage();
+    csv.AddRow(RiseListCsv::Header(ListZone, language));
     for (const QString &line : EngineLines) {
-        if (const auto row = RiseListCsv::Row(line.toStdString()))
+        if (const auto row = RiseListCsv::Row(line.toStdString(), language))
             csv.AddRow(*row);
     }
     return QByteArray::fromStdString(csv.Text());

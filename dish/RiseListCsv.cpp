@@ -27,8 +27,9 @@ struct Word
 // know stays as it is.
 std::string Weekday(std::string_view day, InterfaceLanguage language)
 {
-    static constexpr Word Days[] = {{"Mo", "Mo"}, {"Di", "Tu"}, {"Mi", "We"}, {"Do", "Th"},
-                                    {"Fr", "Fr"}, {"Sa", "Sa"}, {"So", "Su"}};
+    // The engine's weekdays, as its list lines write them.
+    static constexpr Word Days[] = {{"MO", "MO"}, {"DI", "TU"}, {"MI", "WE"}, {"DO", "TH"},
+                                    {"FR", "FR"}, {"SA", "SA"}, {"SO", "SU"}};
     for (const Word &word : Days) {
         if (word.German == day)
             return language == InterfaceLanguage::English ? word.English : std::string(day);

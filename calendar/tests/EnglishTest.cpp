@@ -225,18 +225,21 @@ TEST_F(CalendarInEnglish, DialogTemplatesAreEnglishWithTheirOwnAccelerators)
                            "&Nautical", "A&stronomical", "Num&ber of days", "&OK", "&Cancel", "&Help"}));
 }
 
-TEST_F(CalendarInEnglish, CsvIsMadeFromTheEngineLines)
+TEST_F(CalendarInEnglish, CsvIsInTheShownLanguageWithARowForEveryLine)
 {
-    // The CSV reader knows the engine's words; the shown English ones must not cost it a row.
+    // The CSV is read from the engine's German lines; English cells must not cost it a row.
+    CsvListWindow list(nullptr, QStringLiteral("List"), nullptr, FreshRiseListRequest(QDate(1996, 6, 21), 1.0),
+                       North());
+    list.show();
+    const QByteArray english = list.CsvText();
     Platform.reset();
-    CsvListWindow german(nullptr, QStringLiteral("Liste"), nullptr, FreshRiseListRequest(QDate(1996, 6, 21), 1.0),
-                          North());
-    german.show();
-    Platform.emplace(QStringLiteral("platform"));
-    CsvListWindow english(nullptr, QStringLiteral("List"), nullptr, FreshRiseListRequest(QDate(1996, 6, 21), 1.0),
-                           North());
-    english.show();
-    EXPECT_NE(english.Pane()->Lines(), german.Pane()->Lines());
-    EXPECT_EQ(english.CsvText(), german.CsvText());
-    EXPECT_EQ(english.CsvText().count('\n'), 1 + 10);
+    const QByteArray german = list.CsvText();
+    EXPECT_TRUE(english.startsWith("Date;Weekday;")) << english.left(80).toStdString();
+    EXPECT_TRUE(german.startsWith("Datum;Wochentag;")) << german.left(80).toStdString();
+    EXPECT_TRUE(english.contains(";always light;")) << english.toStdString();
+    EXPECT_FALSE(english.contains("immer")) << english.toStdString();
+    EXPECT_TRUE(english.contains("1996-06-23;SU;")) << "Sunday";
+    EXPECT_TRUE(german.contains("1996-06-23;SO;")) << "Sonntag";
+    EXPECT_EQ(english.count('\n'), 1 + 10);
+    EXPECT_EQ(german.count('\n'), 1 + 10);
 }
