@@ -5,6 +5,7 @@
 #include "app/Standort.h"
 #include "platform/BitmapDrawing.h"
 #include "platform/DeviceContext.h"
+#include "platform/InterfaceTexts.h"
 #include "sky/MoonPhasePicture.h"
 #include "sky/SkyInfoPanels.h"
 
@@ -22,6 +23,13 @@ const QPoint DayLengthAt(385, 190);
 const QPoint TimesAt(455, 245);
 const QPoint MoonPhaseAt(370, 245);
 
+// The compass rose names east in the shown language ("O" or "E").
+QString CompassRosePicture()
+{
+    return ShownLanguage() == InterfaceLanguage::English ? QStringLiteral(":/sky/KOMPASSROSE_en.bmp")
+                                                         : QStringLiteral(":/sky/KOMPASSROSE.bmp");
+}
+
 }
 
 RealTimeSkyWindow::RealTimeSkyWindow(QWidget *parent, const QString &title, Printer *printer,
@@ -29,7 +37,7 @@ RealTimeSkyWindow::RealTimeSkyWindow(QWidget *parent, const QString &title, Prin
     : SkyViewWindow(parent, title, printer,
                     {QStringLiteral("OXREALHIMMELWIN"), QStringLiteral(":/sky/HIMMELICON.bmp"), ScrollRangeY,
                      HelpContextNumber, Font::AnsiVariable()}),
-      Location(location), CompassRose(QStringLiteral(":/sky/KOMPASSROSE.bmp"))
+      Location(location), CompassRose(CompassRosePicture())
 {
     Compute();
 }

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Ortolan developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the pictures of the sky views, 16 colours each: the compass rose
-"KOMPASSROSE" (35 x 35), the moon phase pictures 1000-1014 (waxing, n days
+"KOMPASSROSE" (35 x 35; "KOMPASSROSE_en" with E for east), the moon phase pictures 1000-1014 (waxing, n days
 before full moon, lit on the right) and 2000-2014 (waning, n days before new
 moon, lit on the left), 64 x 64 on black, and the real-time sky window's
 icon "HIMMELICON" (32 x 32). Run from any folder; the files are written
@@ -18,8 +18,10 @@ sys.path.insert(0, os.path.join(HERE, '..', 'shell'))
 from make_shell_resources import (  # noqa: E402
     BLACK, DARKGREEN, GRAY, GREEN, LIGHTGRAY, NAVY, OLIVE, RED, WHITE, YELLOW, Picture, write_bmp)
 
-# 5 x 7 letters of the compass rose; "O" is east (Ost).
+# 5 x 7 letters of the compass rose; "O" is east (Ost) in German, "E" in
+# English.
 LETTERS = {
+    'E': ['XXXXX', 'X....', 'X....', 'XXXX.', 'X....', 'X....', 'XXXXX'],
     'N': ['X...X', 'XX..X', 'X.X.X', 'X.X.X', 'X..XX', 'X...X', 'X...X'],
     'S': ['.XXX.', 'X...X', 'X....', '.XXX.', '....X', 'X...X', '.XXX.'],
     'O': ['.XXX.', 'X...X', 'X...X', 'X...X', 'X...X', 'X...X', '.XXX.'],
@@ -38,7 +40,7 @@ def inside_triangle(x, y, a, b, c):
     return (d1 >= 0 and d2 >= 0 and d3 >= 0) or (d1 <= 0 and d2 <= 0 and d3 <= 0)
 
 
-def compass_rose():
+def compass_rose(east):
     p = Picture(35, 35, LIGHTGRAY)
     c = 17
     tip, waist = 10, 4
@@ -57,7 +59,7 @@ def compass_rose():
     p.set(c, c, BLACK)
     letter(p, 15, 0, 'N')
     letter(p, 15, 28, 'S')
-    letter(p, 0, 14, 'O')
+    letter(p, 0, 14, east)
     letter(p, 30, 14, 'W')
     return p
 
@@ -153,7 +155,8 @@ def sky_icon():
 
 
 def main():
-    write_bmp(os.path.join(HERE, 'KOMPASSROSE.bmp'), compass_rose())
+    write_bmp(os.path.join(HERE, 'KOMPASSROSE.bmp'), compass_rose('O'))
+    write_bmp(os.path.join(HERE, 'KOMPASSROSE_en.bmp'), compass_rose('E'))
     for n in range(15):
         write_bmp(os.path.join(HERE, '%d.bmp' % (1000 + n)), waxing(n))
         write_bmp(os.path.join(HERE, '%d.bmp' % (2000 + n)), waning(n))

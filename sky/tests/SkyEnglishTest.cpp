@@ -186,7 +186,7 @@ TEST_F(SkyEnglishTest, TheSkyWindowItsTooltipsAndItsPrintout)
     ExpectNoGerman(labels << window.windowTitle() << messages.Seen()[0].Text);
 }
 
-TEST_F(SkyEnglishTest, TheRealTimeSkyWindowsTitle)
+TEST_F(SkyEnglishTest, TheRealTimeSkyWindowsTitleAndCompassRose)
 {
     Standort wien;
     wien.Ort = QStringLiteral("Wien");
@@ -197,6 +197,12 @@ TEST_F(SkyEnglishTest, TheRealTimeSkyWindowsTitle)
     window.show();
     window.Refresh();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Current sky over Wien"));
+    // The rose names east "E"; the German one says "O".
+    const QImage english = QImage(QStringLiteral(":/sky/KOMPASSROSE_en.bmp")).convertToFormat(QImage::Format_RGB32);
+    const QImage german = QImage(QStringLiteral(":/sky/KOMPASSROSE.bmp")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(english.size(), QSize(35, 35));
+    EXPECT_NE(english, german);
+    EXPECT_EQ(window.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(285, 25, 35, 35), english);
 }
 
 TEST_F(SkyEnglishTest, ThePlanetTableItsHeaderLinesAndCsv)
