@@ -6,20 +6,36 @@
 #include "satellites/DialDrawing.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-// The word at the dial angles 0, 90, 180 and 270.
-QString Word(int angle)
+// The word at the dial angles 0, 90, 180 and 270, as written in German.
+const char *GermanWord(int angle)
 {
     switch (angle) {
-    case 0: return QCoreApplication::translate("DirectionDial", "West");
-    case 90: return QCoreApplication::translate("DirectionDial", "Nord");
-    case 180: return QCoreApplication::translate("DirectionDial", "Ost");
-    case 270: return QCoreApplication::translate("DirectionDial", "Süd");
-    default: return QString();
+    case 0: return QT_TRANSLATE_NOOP("DirectionDial", "West");
+    case 90: return QT_TRANSLATE_NOOP("DirectionDial", "Nord");
+    case 180: return QT_TRANSLATE_NOOP("DirectionDial", "Ost");
+    case 270: return QT_TRANSLATE_NOOP("DirectionDial", "Süd");
+    default: return "";
     }
+}
+
+// The word at `angle` in the shown language, centred where the German word
+// is, or as much nearer the centre as a word beside the degree labels (west
+// and east) is wider than the German one, so that it keeps the German
+// word's distance from their numbers.
+void DrawWord(DeviceContext &dc, int x, int y, int r, int angle)
+{
+    const QString german = QString::fromUtf8(GermanWord(angle));
+    const QString shown = QCoreApplication::translate("DirectionDial", GermanWord(angle));
+    int radius = r - r / 3;
+    if (angle == 0 || angle == 180)
+        radius -= std::max(0, dc.GetTextExtent(shown).width() - dc.GetTextExtent(german).width()) / 2;
+    const QPoint at = DialPoint(x, y, radius, angle);
+    DrawCentredText(dc, at.x(), at.y(), shown);
 }
 
 }
@@ -46,10 +62,8 @@ void DirectionDial(DeviceContext &dc, int x, int y, int r, double value)
         } else {
             DrawRadial(dc, x, y, r - r / 15, r, a);
         }
-        if (a % 90 == 0) {
-            const QPoint at = DialPoint(x, y, r - r / 3, a);
-            DrawCentredText(dc, at.x(), at.y(), Word(a));
-        }
+        if (a % 90 == 0)
+            DrawWord(dc, x, y, r, a);
     }
     const Pen oldPen = dc.SelectObject(NeedlePen());
     DrawRadial(dc, x, y, 0, r, int(std::lround(value)) + 1 - 90);
