@@ -32,9 +32,11 @@ public:
     // Gives the header the list's horizontal scrolling and no vertical one.
     void SyncHeader();
 
-    // The texts the save and copy commands produce.
+    // The texts the save and copy commands produce, and the CSV file's
+    // (empty for a window that offers none).
     QString FileText() const;
     QString ClipboardText() const;
+    virtual QByteArray CsvFileText() const { return {}; }
     // Writes FileText() to `path`; false when the file could not be written
     // completely (a file already there is then left as it was).
     bool WriteTextFile(const QString &path) const;
@@ -55,7 +57,6 @@ protected:
     // The save dialog offers CSV beside the text file; a name ending in
     // ".csv", or another name with CSV chosen, writes CsvFileText().
     void OfferCsvFile();
-    virtual QByteArray CsvFileText() const { return {}; }
     void SetupWindow() override;
     Scroller *KeyScroller() const override;
     void KeyScrolled() override { SyncHeader(); }

@@ -64,20 +64,21 @@ public:
 
     // The German texts of the folder's translation file that English
     // changes (and no context keeps as they are), cut at their %1
-    // placeholders, without the blanks around them and without the pieces of
-    // fewer than three letters.
+    // placeholders, without the blanks around them, without the pieces of
+    // fewer than three letters and without those the English text keeps
+    // ("mag" of "Helligkeit %1 mag").
     QStringList GermanPieces() const
     {
-        QStringList changed;
         QStringList kept;
         for (const Entry &entry : Entries())
-            (entry.Translation == entry.Source ? kept : changed) << entry.Source;
+            if (entry.Translation == entry.Source)
+                kept << entry.Source;
         QStringList pieces;
-        for (const QString &text : changed) {
-            if (kept.contains(text))
+        for (const Entry &entry : Entries()) {
+            if (entry.Translation == entry.Source || kept.contains(entry.Source))
                 continue;
-            for (const QString &piece : text.split(QRegularExpression(QStringLiteral("%\\d")))) {
-                if (piece.trimmed().size() >= 3)
+            for (const QString &piece : entry.Source.split(QRegularExpression(QStringLiteral("%\\d")))) {
+                if (piece.trimmed().size() >= 3 && !entry.Translation.contains(WholeWord(piece.trimmed())))
                     pieces << piece.trimmed();
             }
         }
@@ -89,8 +90,7 @@ public:
     {
         QStringList found;
         for (const QString &piece : GermanPieces()) {
-            const QRegularExpression word(QStringLiteral("(?<!\\p{L})%1(?!\\p{L})")
-                                              .arg(QRegularExpression::escape(piece)));
+            const QRegularExpression word = WholeWord(piece);
             for (const QString &text : texts) {
                 if (text.contains(word))
                     found << piece + QStringLiteral(" in \"") + text + QLatin1Char('"');
@@ -100,6 +100,12 @@ public:
     }
 
 private:
+    // `text` with no letter right before or after it.
+    static QRegularExpression WholeWord(const QString &text)
+    {
+        return QRegularExpression(QStringLiteral("(?<!\\p{L})%1(?!\\p{L})").arg(QRegularExpression::escape(text)));
+    }
+
     QString Folder;
     QTranslator Translator;
     bool Loaded = false;

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program walked as a user walks it: every command of the menu,
 // every dialog it opens (answered with OK), every window it opens (shown,
-// copied and printed), the map windows clicked, the hints, the speedbar's
-// tooltips and the message boxes. In English none of what it shows may hold
+// copied, printed, and its text and CSV files), the map windows clicked, the
+// hints, the speedbar's tooltips and the message boxes. In English none of what it shows may hold
 // a German text of the program's translation files; in German the same look
 // finds them.
 #include "app/Commands.h"
@@ -26,6 +26,7 @@
 #include "testsupport/EnglishCatalogue.h"
 #include "testsupport/MessageRecorder.h"
 #include "testsupport/PageCheck.h"
+#include "testsupport/QStringPrinter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -39,6 +40,7 @@
 #include <QMenuBar>
 #include <QPdfWriter>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +55,14 @@ namespace
 // The folders whose catalogues the program installs.
 const char *const TranslatedFolders[] = {"platform", "app",        "fetch",     "locations",
                                          "calendar", "satellites", "sunoutage", "sky"};
+
+// German words of the reports the libraries without Qt write (dish
+// pointing, sun outages, satellite and rise/set CSV, planets), which no
+// catalogue holds.
+const char *const ReportWords[] = {"Datum",      "Wochentag",     "Richtung",         "Höhe",     "Entfernung",
+                                   "Satellit",   "Sonnenstörungen", "Antennenausrichtung", "Missweisung",
+                                   "Kompassrichtung", "Merkur",   "Neptun",           "Ost",      "Süd",
+                                   "Nord",       "abends",        "morgens",          "Helligkeit", "sichtbar"};
 
 // What a widget and its children show: titles, labels, buttons, frames,
 // list and box entries, and tooltips.
@@ -164,8 +174,10 @@ protected:
             QWidget &window = *child->widget();
             Shown << WidgetTexts(*child);
             Shown << PaintedTexts(window, Folder.filePath(QStringLiteral("window.pdf")));
-            if (const auto *text = qobject_cast<const TextResultWindow *>(&window))
+            if (const auto *text = qobject_cast<const TextResultWindow *>(&window)) {
                 Shown << text->Pane()->Lines();
+                Shown << text->FileText() << QString::fromUtf8(text->CsvFileText());
+            }
             QApplication::clipboard()->clear();
             Frame().Command(Cmd::Copy);
             Shown << QApplication::clipboard()->text();
@@ -187,8 +199,19 @@ protected:
         for (const MessageRequest &request : Boxes.Seen())
             Shown << request.Caption << request.Text;
         QStringList found;
-        for (const char *folder : TranslatedFolders)
-            found << EnglishCatalogue(QString::fromLatin1(folder)).GermanIn(Shown);
+        qsizetype pieces = 0;
+        for (const char *folder : TranslatedFolders) {
+            const EnglishCatalogue catalogue(QString::fromLatin1(folder));
+            pieces += catalogue.GermanPieces().size();
+            found << catalogue.GermanIn(Shown);
+        }
+        EXPECT_GE(pieces, 300) << "the catalogues' German texts (ORTOLAN_SOURCE_DIR names the sources)";
+        for (const char *word : ReportWords) {
+            const QRegularExpression whole(QStringLiteral("(?<!\\p{L})%1(?!\\p{L})").arg(QString::fromUtf8(word)));
+            for (const QString &text : std::as_const(Shown))
+                if (text.contains(whole))
+                    found << QString::fromUtf8(word) + QStringLiteral(" in \"") + text + QLatin1Char('"');
+        }
         found.removeDuplicates();
         return found;
     }

@@ -115,7 +115,7 @@ TEST_F(SkyEnglishTest, TextsOfThePanelsAndTheMoonPhase)
         {"Stern", StarMarkText(QStringLiteral("Capella"), 100.0, 45.0),
          "Capella\nAltitude 45.00°, direction 80.00° East"},
         {"Planet", BodyMarkText(QStringLiteral("Venus"), 260.0, 11.1, -4.0),
-         "Venus\nAltitude 11.10°, direction 80.00° West\nMagnitude -4.0"},
+         "Venus\nAltitude 11.10°, direction 80.00° West\nMagnitude -4.0 mag"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.Text, QString::fromUtf8(c.English)) << c.Name;
@@ -146,7 +146,7 @@ TEST_F(SkyEnglishTest, TheSkyWindowItsTooltipsAndItsPrintout)
     const auto has = [&marks](const char *pattern) {
         return !marks.filter(QRegularExpression(QString::fromUtf8(pattern))).isEmpty();
     };
-    EXPECT_TRUE(has("^Venus\nAltitude 11\\.\\d\\d°, direction 80\\.\\d\\d° West\nMagnitude -4\\.\\d$")) << marks.join(" | ").toStdString();
+    EXPECT_TRUE(has("^Venus\nAltitude 11\\.\\d\\d°, direction 80\\.\\d\\d° West\nMagnitude -4\\.\\d mag$")) << marks.join(" | ").toStdString();
     EXPECT_TRUE(has("^Moon\nAltitude .*\nMagnitude ")) << marks.join(" | ").toStdString();
     EXPECT_TRUE(has("^Capella\nAltitude ")) << marks.join(" | ").toStdString();
     ExpectNoGerman(marks);

@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Helligkeit %1 mag</source>
-        <translation>Magnitude %1</translation>
+        <translation>Magnitude %1 mag</translation>
     </message>
 </context>
 <context>
