@@ -151,6 +151,17 @@ bool ReadOption(const char *option, const char *value, KosmoArguments &arguments
     return false;
 }
 
+bool IsCommand(const std::string &command)
+{
+    static constexpr const char *Commands[] = {"list", "sun", "moon", "sat", "skew", "outage", "point", "planets",
+                                               "sat-update"};
+    for (const char *name : Commands) {
+        if (command == name)
+            return true;
+    }
+    return false;
+}
+
 bool HasCsvForm(const std::string &command)
 {
     return command == "list" || command == "sat" || command == "outage" || command == "point" ||
@@ -192,6 +203,12 @@ bool ParseKosmoArguments(int argc, char **argv, const std::function<const char *
     int i = 1;
     if (argc > 1 && argv[1][0] != '-')
         arguments.Command = argv[i++];
+    // Even with --help: an unknown command is a bad command line.
+    if (!arguments.Command.empty() && !IsCommand(arguments.Command)) {
+        std::fprintf(stderr, Phrase(language, "kosmo: unbekannter Befehl: %s\n", "kosmo: unknown command: %s\n"),
+                     arguments.Command.c_str());
+        return false;
+    }
     for (; i < argc; ++i) {
         const char *option = argv[i];
         if (IsFlag(option)) {

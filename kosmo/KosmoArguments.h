@@ -38,9 +38,10 @@ struct KosmoArguments
 };
 
 // Reads argv into `arguments`; false with a message on standard error for
-// an unknown option, a missing or bad value, or --csv with a command that
-// has no CSV form. The messages are in the language of --language, or of
-// the environment (`variable` gives an environment variable, null when it
-// is not set) when that option is not given or not valid.
+// an unknown command (also with --help), an unknown option, a missing or
+// bad value, or --csv with a command that has no CSV form. The messages
+// are in the language of --language, or of the environment (`variable`
+// gives an environment variable, null when it is not set) when that option
+// is not given or not valid.
 bool ParseKosmoArguments(int argc, char **argv, const std::function<const char *(const char *)> &variable,
                          KosmoArguments &arguments);

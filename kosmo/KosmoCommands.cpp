@@ -24,10 +24,6 @@
 
 namespace {
 
-// The language of the dish texts (satellite, outage and pointing reports and
-// their CSV) that kosmo prints.
-constexpr InterfaceLanguage DishLanguage = InterfaceLanguage::German;
-
 int16_t Short(int value)
 {
     return static_cast<int16_t>(value);
@@ -117,12 +113,12 @@ void PrintList(const KosmoArguments &a)
     RISE_SET_ZEITZONE(a.Zone);
     RISE_SET_TMJ(Short(a.Day), Short(a.Month), Short(a.Year));
     CsvWriter csv;
-    csv.AddRow(RiseListCsv::Header(a.Zone));
+    csv.AddRow(RiseListCsv::Header(a.Zone, a.Language));
     for (int i = 0; i < a.Days; ++i) {
         RISE_CALCULATE();
         if (!a.Csv)
             std::printf("%s\n", RiseListLine(RISE_GET_LINE(), a.Language).c_str());
-        else if (const auto row = RiseListCsv::Row(RISE_GET_LINE()))
+        else if (const auto row = RiseListCsv::Row(RISE_GET_LINE(), a.Language))
             csv.AddRow(*row);
         RISE_INC();
     }
@@ -168,8 +164,8 @@ void PrintSatellite(const KosmoArguments &a)
     const SatelliteView view = SatelliteView::Compute(a.Latitude, a.Longitude, a.Satellite);
     if (a.Csv) {
         CsvWriter csv;
-        csv.AddRow(SatelliteCsv::Header(DishLanguage));
-        csv.AddRow(SatelliteCsv::Row(a.Name, view, DishLanguage));
+        csv.AddRow(SatelliteCsv::Header(a.Language));
+        csv.AddRow(SatelliteCsv::Row(a.Name, view, a.Language));
         PrintCsv(csv);
         return;
     }
@@ -190,7 +186,7 @@ void PrintSkew(const KosmoArguments &a)
 
 void PrintOutage(const KosmoArguments &a)
 {
-    const OutageReport report(OutageRequest(a), a.Name, "", DishLanguage);
+    const OutageReport report(OutageRequest(a), a.Name, "", a.Language);
     if (!a.Csv) {
         std::puts(report.Title().c_str());
         PrintLines(report.HeaderLines());
@@ -198,7 +194,7 @@ void PrintOutage(const KosmoArguments &a)
         return;
     }
     CsvWriter csv;
-    csv.AddRow(OutageCsv::Header(a.Zone, DishLanguage));
+    csv.AddRow(OutageCsv::Header(a.Zone, a.Language));
     for (const SunOutageDay &day : report.Days())
         csv.AddRow(OutageCsv::Row(day));
     PrintCsv(csv);
@@ -206,11 +202,11 @@ void PrintOutage(const KosmoArguments &a)
 
 void PrintPoint(const KosmoArguments &a)
 {
-    const WorldMagneticModel model(ModelFolder(), DishLanguage);
+    const WorldMagneticModel model(ModelFolder(), a.Language);
     if (!model.Read())
         std::fprintf(stderr, "kosmo: %s\n", model.Error().c_str());
     const DishPointing pointing(PointingRequest(a), model);
-    const PointingReport report(pointing, a.Name, "", DishLanguage);
+    const PointingReport report(pointing, a.Name, "", a.Language);
     if (a.Csv) {
         PrintCsv(report.Csv());
         return;
@@ -221,16 +217,14 @@ void PrintPoint(const KosmoArguments &a)
 
 void PrintPlanets(const KosmoArguments &a)
 {
-    // German until the arguments carry the chosen language.
-    const InterfaceLanguage language = InterfaceLanguage::German;
     const PlanetTable table =
         ComputePlanetTable(Observer{a.Longitude, a.Latitude}, a.Day, a.Month, a.Year, a.Time, a.Zone);
     if (a.Csv) {
-        PrintCsv(PlanetTableCsv(table, language));
+        PrintCsv(PlanetTableCsv(table, a.Language));
         return;
     }
     std::printf(Phrase(a.Language, "Planeten am %02d.%02d.%04d %s (Zone %s)\n", "Planets on %02d.%02d.%04d %s (zone %s)\n"),
                 a.Day, a.Month, a.Year, HourText(a.Time).c_str(),
                 DecimalText(a.Zone, 1).c_str());
-    PrintLines(PlanetTableLines(table, language));
+    PrintLines(PlanetTableLines(table, a.Language));
 }

@@ -5,6 +5,7 @@
 #include "dish/ElementSet.h"
 #include "dish/SatelliteListUpdate.h"
 #include "fetch/ElementSource.h"
+#include "kosmo/FetchApplication.h"
 #include "kosmo/Phrase.h"
 #include "kosmolib.h"
 
@@ -45,6 +46,7 @@ int Fail(const std::string &message)
 
 int RunSatelliteUpdate(const KosmoArguments &arguments)
 {
+    const FetchApplication application(arguments.Language);
     const ElementSource::Text source = ElementSource::Fetch(arguments.From);
     if (!source.Read)
         return Fail(source.Message);

@@ -19,7 +19,6 @@
 #include "kosmo/KosmoArguments.h"
 #include "kosmo/KosmoCommands.h"
 #include "kosmo/KosmoHelp.h"
-#include "kosmo/Phrase.h"
 #include "kosmo/SatelliteUpdateCommand.h"
 
 #include <cstdio>
@@ -63,13 +62,10 @@ int main(int argc, char **argv)
     }
     if (arguments.Command == "sat-update")
         return RunSatelliteUpdate(arguments);
+    // The arguments name a known command.
     for (const NamedCommand &command : Commands) {
-        if (arguments.Command == command.Name) {
+        if (arguments.Command == command.Name)
             command.Run(arguments);
-            return 0;
-        }
     }
-    std::fprintf(stderr, Phrase(arguments.Language, "kosmo: unbekannter Befehl: %s\n", "kosmo: unknown command: %s\n"),
-                 arguments.Command.c_str());
-    return Usage(arguments.Language);
+    return 0;
 }

@@ -265,6 +265,8 @@ class CommandLineTest(unittest.TestCase):
             ("year zero", ["outage", "--year", "0"]),
             ("csv for sun", ["sun", "--csv"]),
             ("csv for skew", ["skew", "--csv"]),
+            ("unknown command with --help", ["bogus", "--help"]),
+            ("unknown command with --csv", ["bogus", "--csv"]),
             ("time not a time", ["sun", "--time", "abc"]),
             ("time beyond the day", ["sun", "--time", "25:99"]),
             ("time without minutes", ["moon", "--time", "12"]),
@@ -397,6 +399,7 @@ class EnglishTest(unittest.TestCase):
             (["sat-update"], "kosmo: sat-update needs --from FILE_OR_URL"),
             (["sun", "--csv"], "kosmo: sun has no CSV output"),
             (["planet"], "kosmo: unknown command: planet"),
+            (["bogus", "--help"], "kosmo: unknown command: bogus"),
             (["outage", "--year"], "kosmo: option without a value: --year"),
             ([], "kosmo: no command given"),
         ]
@@ -422,6 +425,7 @@ class EnglishTest(unittest.TestCase):
             (["sat-update"], "kosmo: sat-update braucht --from DATEI_ODER_ADRESSE"),
             (["sun", "--csv"], "kosmo: sun hat keine CSV-Ausgabe"),
             (["planet"], "kosmo: unbekannter Befehl: planet"),
+            (["bogus", "--help"], "kosmo: unbekannter Befehl: bogus"),
             (["outage", "--year"], "kosmo: Option ohne Wert: --year"),
             ([], "kosmo: kein Befehl angegeben"),
         ]
@@ -432,16 +436,110 @@ class EnglishTest(unittest.TestCase):
                 self.assertTrue(lines[1].startswith("Aufruf: kosmo "))
 
 
+# German words of kosmo's texts, reports and CSV that no English output
+# holds, matched as whole words.
+GERMAN_WORDS = ("Richtung", "Höhe", "Ost", "Nord", "Süd", "Datum", "Wochentag", "Satellit", "Merkur", "Neptun",
+                "Planeten", "Helligkeit", "Sonnenstörungen", "Antennenausrichtung", "Feeddrehung", "Keulenbreite",
+                "Beginn", "Mitte", "Ende", "Abstand", "Ort", "Größe", "Wert", "Einheit", "Aufgang", "Untergang",
+                "abends", "sichtbar", "nicht", "immer", "hell", "dunkel", "Entfernung", "Sonne", "Mond", "Tage",
+                "Grad", "Vorgabe", "ja", "nein", "Datei", "Bahnelemente", "Gelesen", "Befehl")
+EVENING = ["planets", *VIENNA, "--date", "1.3.2023", "--time", "19:00"]
+OUTAGE = ["outage", *VIENNA, "--sat", "-19.2", "--year", "2024", "--name", "Astra"]
+POINT = ["point", *VIENNA, "--sat", "-19.2", "--date", "1.7.2026", "--offset", "25", "--name", "Astra"]
+# Every command with its CSV form where it has one (name, arguments,
+# whether --csv applies).
+EVERY_COMMAND = [
+    ("list of the polar day", ["list", "--lat", "70", "--lon", "-20", "--zone", "1", "--date", "21.6.1996",
+                               "--days", "2", "--twilight", "3"], True),
+    ("list of the polar night", ["list", "--lat", "78", "--lon", "-20", "--zone", "1", "--date", "1.1.1996",
+                                 "--days", "20"], True),
+    ("sun", SUN, False),
+    ("sun in the polar night", ["sun", "--lat", "80", "--date", "21.12.1996"], False),
+    ("moon", ["moon", *VIENNA, "--date", "10.1.1996"], False),
+    ("sat", ["sat", "--lat", "48.2", "--lon", "-16.37", "--sat", "-19.2", "--name", "Astra"], True),
+    ("sat not visible", ["sat", "--lat", "48.2", "--lon", "-16.37", "--sat", "120"], True),
+    ("skew not visible", ["skew", "--lat", "48.2", "--lon", "-16.37", "--sat", "120"], False),
+    ("outage", OUTAGE, True),
+    ("outage of a hidden satellite", ["outage", *VIENNA, "--sat", "120", "--year", "2024"], True),
+    ("point", POINT, True),
+    ("point of a hidden satellite", ["point", *VIENNA, "--sat", "120", "--date", "1.7.2026"], True),
+    ("point outside the magnetic model", ["point", *VIENNA, "--sat", "-19.2", "--date", "1.1.2031"], True),
+    ("planets", EVENING, True),
+    ("planets in the polar summer", ["planets", "--lat", "78", "--lon", "-15", "--zone", "1",
+                                     "--date", "21.6.2023", "--time", "12:00"], True),
+    ("planets outside the theory", ["planets", "--date", "1.1.3500"], False),
+    ("sat-update of a missing file", ["sat-update", "--from", "/nonexistent/elements.tle"], False),
+    ("help", ["--help"], False),
+]
+
+
+def german_words_in(text):
+    return [word for word in GERMAN_WORDS if re.search(rf"(?<!\w){word}(?!\w)", text)]
+
+
+class EveryCommandInEnglishTest(unittest.TestCase):
+    def cases(self):
+        for name, arguments, has_csv in EVERY_COMMAND:
+            yield name, arguments
+            if has_csv:
+                yield name + " as CSV", [*arguments, "--csv"]
+
+    def test_english_holds_no_german_word(self):
+        for name, arguments in self.cases():
+            with self.subTest(name):
+                english = run(*arguments, locale=ENGLISH)
+                german = run(*arguments)
+                self.assertEqual(english.returncode, german.returncode)
+                self.assertIn(english.returncode, (0, 1), english.stderr)
+                english_text = (english.stdout + english.stderr).decode("utf-8")
+                german_text = (german.stdout + german.stderr).decode("utf-8")
+                self.assertEqual(german_words_in(english_text), [], english_text)
+                self.assertNotEqual(german_words_in(german_text), [], german_text)
+
+    def test_german_is_the_same_under_an_english_locale(self):
+        for name, arguments in self.cases():
+            with self.subTest(name):
+                german = run(*arguments)
+                chosen = run(*arguments, "--language", "de", locale=ENGLISH)
+                self.assertEqual((chosen.returncode, chosen.stdout, chosen.stderr),
+                                 (german.returncode, german.stdout, german.stderr))
+
+    def test_english_reports_and_csv(self):
+        outage = run(*OUTAGE, locale=ENGLISH).stdout.decode("utf-8").splitlines()
+        self.assertEqual(outage[0], "Sun outages for Astra at 16.37 East, 48.20 North 2024")
+        self.assertEqual(outage[1].split("=")[0].strip(), "Satellite")
+        point = run(*POINT, locale=ENGLISH).stdout.decode("utf-8").splitlines()
+        self.assertEqual(point[0], "Dish pointing for Astra at 16.37 East, 48.20 North")
+        cases = [
+            ("sat", ["sat", "--lat", "48.2", "--lon", "-16.37", "--sat", "-19.2"],
+             ["Name", "Position (°)", "Position east/west", "Direction (°)", "Direction east/west", "Elevation (°)",
+              "Distance (km)"]),
+            ("outage", OUTAGE, ["Date", "Start (UTC+1)", "Closest approach (UTC+1)", "End (UTC+1)",
+                                "Smallest separation (°)"]),
+            ("point", POINT, ["Quantity", "Value", "Unit"]),
+        ]
+        for name, arguments, header in cases:
+            with self.subTest(name):
+                result = run(*arguments, "--csv", locale=ENGLISH)
+                rows = list(csv.reader(io.StringIO(result.stdout.decode("utf-8"), newline=""), delimiter=";"))
+                self.assertEqual(rows[0], header)
+        point_rows = {row[0]: row[1] for row in csv_rows([*POINT, "--language", "en"])[1:]}
+        self.assertEqual(point_rows["Visible"], "yes")
+        planets = {row[0] for row in csv_rows([*EVENING, "--language", "en"])[1:]}
+        self.assertEqual(planets, {"Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"})
+
+
 class HelpTest(unittest.TestCase):
     COMMANDS = ("list", "sun", "moon", "sat", "skew", "outage", "point", "planets", "sat-update")
-    OPTIONS = ("--lat", "--lon", "--zone", "--date", "--time", "--sat", "--name", "--offset", "--from", "--out",
-               "--csv", "--language", "--help")
+    OPTIONS = ("--lat", "--lon", "--zone", "--date", "--time", "--days", "--twilight", "--kind", "--sat", "--name",
+               "--year", "--diameter", "--frequency", "--offset", "--from", "--out", "--csv", "--language", "--help")
 
     def test_both_languages_describe_everything(self):
         cases = [
             ("German", {}, [], "Befehle:", "Optionen:", "Commands:"),
             ("English", ENGLISH, [], "Commands:", "Options:", "Befehle:"),
             ("English before the command", {}, ["--language", "en"], "Commands:", "Options:", "Befehle:"),
+            ("after a command", {}, ["list"], "Befehle:", "Optionen:", "Commands:"),
         ]
         for name, locale, option, commands, options, other in cases:
             with self.subTest(name):

@@ -6,9 +6,10 @@
 The server (Python's http.server on 127.0.0.1, no other network) answers
 good element sets, a truncated answer, an oversized one, a 404, a page that
 holds no element sets and a redirect to ftp:. Every failure must end with
-exit status 1, a German message naming the address and the reason, and the
-list given with --out exactly as it was; a good answer replaces the list
-and keeps the old one as SATELLIT.BAK.
+exit status 1, a message naming the address and the reason (in German, and
+in English with --language en), and the list given with --out exactly as it
+was; a good answer replaces the list and keeps the old one as SATELLIT.BAK,
+with its longitudes in decimal points even under a locale of decimal commas.
 Usage: kosmo_sat_update.py KOSMO ELEMENT_FILE
 """
 import http.server
@@ -58,9 +59,34 @@ def handler(elements):
     return Answers
 
 
-def run(kosmo, source, out):
+# Words of the German messages that no English message holds.
+GERMAN_WORDS = ("Bahnelemente", "Datei", "konnten", "Satellitenliste", "Gelesen")
+
+
+def german_words_in(text):
+    return [word for word in GERMAN_WORDS if word in text]
+
+
+def comma_locale(folder):
+    """The environment of a German locale (decimal comma) made with localedef
+    in `folder`, or None where that cannot be made."""
+    path = os.path.join(folder, "locales")
+    os.makedirs(path, exist_ok=True)
+    try:
+        subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8", os.path.join(path, "de_DE.UTF-8")],
+                       capture_output=True, check=False)
+    except OSError:
+        return None
+    environment = {name: value for name, value in os.environ.items()
+                   if name not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC")}
+    environment.update(LOCPATH=path, LANG="de_DE.UTF-8")
+    probe = subprocess.run(["printf", "%.1f", "0.5"], capture_output=True, env=environment, check=False)
+    return environment if probe.stdout == b"0,5" else None
+
+
+def run(kosmo, source, out, *language):
     return subprocess.run([kosmo, "sat-update", "--from", source, "--out", out, "--date", "16.3.2025",
-                           "--time", "12:00"], capture_output=True)
+                           "--time", "12:00", *language], capture_output=True)
 
 
 def main():
@@ -77,39 +103,70 @@ def main():
 
     with tempfile.TemporaryDirectory() as folder:
         out = os.path.join(folder, "SATELLIT.DAT")
+        # The source, and the reason the message gives in German and in English.
         cases = [
-            (base + "/truncated", "vorzeitig"),
-            (base + "/oversized", "größer als 5 MiB"),
-            (base + "/missing", "Status 404"),
-            (base + "/page.html", "enthält keine Bahnelemente"),
-            (base + "/station.tle", "enthält keinen Satelliten im geostationären Dienst"),
-            (base + "/to-ftp", "ftp://127.0.0.1/geo.txt"),
-            ("ftp://127.0.0.1/geo.txt", "Nur Adressen mit https: oder http:"),
-            (os.path.join(folder, "missing.tle"), "Die Datei gibt es nicht"),
-            (folder, "keine gewöhnliche Datei"),
+            (base + "/truncated", "vorzeitig", "closed the connection early"),
+            (base + "/oversized", "größer als 5 MiB", "larger than 5 MiB"),
+            (base + "/missing", "Status 404", "status 404"),
+            (base + "/page.html", "enthält keine Bahnelemente", "holds no element sets"),
+            (base + "/station.tle", "enthält keinen Satelliten im geostationären Dienst",
+             "holds no satellite in geostationary service"),
+            (base + "/to-ftp", "ftp://127.0.0.1/geo.txt", "redirects to ftp://127.0.0.1/geo.txt"),
+            ("ftp://127.0.0.1/geo.txt", "Nur Adressen mit https: oder http:", "Only https: and http: addresses"),
+            (os.path.join(folder, "missing.tle"), "Die Datei gibt es nicht", "The file does not exist."),
+            (folder, "keine gewöhnliche Datei", "not a regular file"),
         ]
-        for source, reason in cases:
-            with open(out, "wb") as file:
-                file.write(OLD_LIST)
-            result = run(kosmo, source, out)
-            message = result.stderr.decode("utf-8")
-            check(result.returncode == 1, "%s: exit status %d" % (source, result.returncode))
-            check(source in message and reason in message, "%s: message %r" % (source, message))
-            check(open(out, "rb").read() == OLD_LIST, "%s: the old list changed" % source)
-            check(not os.path.exists(os.path.join(folder, "SATELLIT.BAK")), "%s: a backup was made" % source)
+        for source, german, english in cases:
+            for language, reason in (((), german), (("--language", "en"), english)):
+                with open(out, "wb") as file:
+                    file.write(OLD_LIST)
+                result = run(kosmo, source, out, *language)
+                message = result.stderr.decode("utf-8")
+                check(result.returncode == 1, "%s: exit status %d" % (source, result.returncode))
+                check(source in message and reason in message, "%s: message %r" % (source, message))
+                check(open(out, "rb").read() == OLD_LIST, "%s: the old list changed" % source)
+                check(not os.path.exists(os.path.join(folder, "SATELLIT.BAK")), "%s: a backup was made" % source)
+                if language:
+                    check(not german_words_in(message), "%s: German in %r" % (source, message))
 
+        unwritable = os.path.join(folder, "no-such-folder", "SATELLIT.DAT")
+        for language, reason in (((), "konnte nicht geschrieben werden"), (("--language", "en"), "could not be written")):
+            result = run(kosmo, element_file, unwritable, *language)
+            message = result.stderr.decode("utf-8")
+            check(result.returncode == 1 and unwritable in message and reason in message,
+                  "unwritable list: %d %r" % (result.returncode, message))
+
+        summaries = [
+            ((), ["Gelesen: 13 Satelliten\nBehalten (im geostationären Dienst): 9\n",
+                  "Neu: 9\nUm mehr als 0,5° verschoben: 0\nNicht mehr in der Liste: 2\n"]),
+            (("--language", "en"), ["Read: 13 satellites\nKept (in geostationary service): 9\n",
+                                    "New: 9\nMoved by more than 0.5°: 0\nNo longer in the list: 2\n"]),
+        ]
         for source in (base + "/geo.txt", element_file):
-            with open(out, "wb") as file:
-                file.write(OLD_LIST)
-            result = run(kosmo, source, out)
-            summary = result.stderr.decode("utf-8")
-            check(result.returncode == 0, "%s: exit status %d, %s" % (source, result.returncode, summary))
-            check(open(os.path.join(folder, "SATELLIT.BAK"), "rb").read() == OLD_LIST, "%s: backup" % source)
-            text = open(out, "rb").read().decode("cp1252")
-            check(text.count("\r\n") == 9 and text.startswith("EXPRESS AMU1\t-36."), "%s: list %r" % (source, text))
-            check("Gelesen: 13 Satelliten\nBehalten (im geostationären Dienst): 9\n" in summary, summary)
-            check("Neu: 9\nUm mehr als 0,5° verschoben: 0\nNicht mehr in der Liste: 2\n" in summary, summary)
-            os.remove(os.path.join(folder, "SATELLIT.BAK"))
+            for language, expected in summaries:
+                with open(out, "wb") as file:
+                    file.write(OLD_LIST)
+                result = run(kosmo, source, out, *language)
+                summary = result.stderr.decode("utf-8")
+                check(result.returncode == 0, "%s: exit status %d, %s" % (source, result.returncode, summary))
+                check(open(os.path.join(folder, "SATELLIT.BAK"), "rb").read() == OLD_LIST, "%s: backup" % source)
+                text = open(out, "rb").read().decode("cp1252")
+                check(text.count("\r\n") == 9 and text.startswith("EXPRESS AMU1\t-36."), "%s: list %r" % (source, text))
+                for lines in expected:
+                    check(lines in summary, summary)
+                os.remove(os.path.join(folder, "SATELLIT.BAK"))
+
+        # Under a locale with a decimal comma the list keeps its decimal
+        # points, downloaded or read, in either language.
+        comma = comma_locale(folder)
+        if comma is None:
+            print("SKIPPED: no locale with a decimal comma could be made (localedef)")
+        for source in (base + "/geo.txt", element_file) if comma else ():
+            for language in ((), ("--language", "en")):
+                result = subprocess.run([kosmo, "sat-update", "--from", source, "--date", "16.3.2025",
+                                         "--time", "12:00", *language], capture_output=True, env=comma)
+                check(result.returncode == 0 and result.stdout.startswith(b"EXPRESS AMU1\t-36.")
+                      and b"," not in result.stdout, "%s %s under a comma locale: %r" % (source, language, result.stdout))
 
         # Without --out the list goes to standard output, the summary to standard error.
         result = subprocess.run([kosmo, "sat-update", "--from", element_file], capture_output=True)
