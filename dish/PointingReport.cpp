@@ -48,14 +48,23 @@ std::string IsoDate(const SunOutageDay &day)
     return text;
 }
 
-std::string Field(const std::string &name, const std::string &value)
+// Letters of a name column, so that every "=" of the report stands in one
+// column: German names reach 15 letters ("Kompassrichtung"), English ones 20
+// ("Magnetic declination").
+std::size_t NameColumn(InterfaceLanguage language)
+{
+    return language == InterfaceLanguage::English ? 22 : 17;
+}
+
+std::string Field(const std::string &name, const std::string &value, InterfaceLanguage language)
 {
     std::string line = "  " + name;
     // Names are ASCII but for "ö" and "ü" (two bytes each): pad by letters.
     std::size_t letters = 0;
     for (const char c : name)
         letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    line.append(letters < 17 ? 17 - letters : 1, ' ');
+    const std::size_t column = NameColumn(language);
+    line.append(letters < column ? column - letters : 1, ' ');
     return line + "= " + value;
 }
 
@@ -76,6 +85,11 @@ PointingReport::PointingReport(const DishPointing &pointing, const std::string &
 std::string PointingReport::Say(const char *german, const char *english) const
 {
     return Wording(Language, german, english);
+}
+
+std::string PointingReport::Line(const std::string &name, const std::string &value) const
+{
+    return Field(name, value, Language);
 }
 
 std::string PointingReport::SatelliteText() const
@@ -101,37 +115,37 @@ std::vector<std::string> PointingReport::PointingLines() const
     const SatelliteView &view = Pointing.Satellite();
     const std::string date = DateText(request.Day, request.Month, request.Year);
     std::vector<std::string> lines{
-        Field(Say("Richtung", "Direction"), EastWestDegrees(view.AzimuthFromSouth, 2, Language)
-                                                + Say(" (von Süden)", " (from south)")),
-        Field(Say("Azimut", "Azimuth"),
-              AzimuthText(Pointing.Azimuth(), 2) + Say("° (von geographisch Nord über Ost)", "° (from true north through east)")),
+        Line(Say("Richtung", "Direction"), EastWestDegrees(view.AzimuthFromSouth, 2, Language)
+                                               + Say(" (von Süden)", " (from south)")),
+        Line(Say("Azimut", "Azimuth"),
+             AzimuthText(Pointing.Azimuth(), 2) + Say("° (von geographisch Nord über Ost)", "° (from true north through east)")),
     };
-    const std::string declinationName = Say("Missweisung", "Declination");
+    const std::string declinationName = Say("Missweisung", "Magnetic declination");
     const std::string compassName = Say("Kompassrichtung", "Compass heading");
     if (const auto declination = Pointing.Declination()) {
-        lines.push_back(Field(declinationName, DeclinationText(*declination, Language) + " (WMM2025, " + date + ")"));
-        lines.push_back(Field(compassName, AzimuthText(*Pointing.CompassDirection(), 2)
-                                               + Say("° (magnetisch Nord)", "° (magnetic north)")));
+        lines.push_back(Line(declinationName, DeclinationText(*declination, Language) + " (WMM2025, " + date + ")"));
+        lines.push_back(Line(compassName, AzimuthText(*Pointing.CompassDirection(), 2)
+                                              + Say("° (magnetisch Nord)", "° (magnetic north)")));
     } else if (!Pointing.ModelRead()) {
-        lines.push_back(Field(declinationName, Say("nicht bekannt (Magnetfeldmodell nicht gelesen)",
-                                                   "unknown (magnetic model not read)")));
-        lines.push_back(Field(compassName, Say("nicht bekannt", "unknown")));
+        lines.push_back(Line(declinationName, Say("nicht bekannt (Magnetfeldmodell nicht gelesen)",
+                                                  "unknown (magnetic model not read)")));
+        lines.push_back(Line(compassName, Say("nicht bekannt", "unknown")));
     } else {
-        lines.push_back(Field(declinationName, Say("Das Magnetfeldmodell WMM2025 gilt nicht für den ",
-                                                   "The magnetic model WMM2025 does not cover ")
-                                                   + date));
-        lines.push_back(Field(compassName, Say("nicht bekannt", "unknown")));
+        lines.push_back(Line(declinationName, Say("Das Magnetfeldmodell WMM2025 gilt nicht für den ",
+                                                  "The magnetic model WMM2025 does not cover ")
+                                                  + date));
+        lines.push_back(Line(compassName, Say("nicht bekannt", "unknown")));
     }
-    lines.push_back(Field(Say("Höhe", "Elevation"), DecimalText(view.Elevation, 2) + "°"));
+    lines.push_back(Line(Say("Höhe", "Elevation"), DecimalText(view.Elevation, 2) + "°"));
     if (request.Offset > 0)
-        lines.push_back(Field(Say("Halterungshöhe", "Mount elevation"),
-                              DecimalText(Pointing.MountElevation(), 2) + Say("° (Offsetwinkel ", "° (offset angle ")
-                                  + DecimalText(request.Offset, 1) + "°)"));
-    lines.push_back(Field(Say("Feeddrehung", "Feed skew"),
-                          DecimalText(Pointing.FeedRotation(), 2) + "°" + TurnWords(Pointing.FeedRotation(), Language)));
-    lines.push_back(Field(Say("Entfernung", "Distance"), DecimalText(view.Distance, 0)
-                                                             + Say(" km, Signallaufzeit ", " km, signal delay ")
-                                                             + DecimalText(Pointing.SignalDelay(), 1) + " ms"));
+        lines.push_back(Line(Say("Halterungshöhe", "Mount elevation"),
+                             DecimalText(Pointing.MountElevation(), 2) + Say("° (Offsetwinkel ", "° (offset angle ")
+                                 + DecimalText(request.Offset, 1) + "°)"));
+    lines.push_back(Line(Say("Feeddrehung", "Feed skew"),
+                         DecimalText(Pointing.FeedRotation(), 2) + "°" + TurnWords(Pointing.FeedRotation(), Language)));
+    lines.push_back(Line(Say("Entfernung", "Distance"), DecimalText(view.Distance, 0)
+                                                            + Say(" km, Signallaufzeit ", " km, signal delay ")
+                                                            + DecimalText(Pointing.SignalDelay(), 1) + " ms"));
     return lines;
 }
 
@@ -171,10 +185,10 @@ std::vector<std::string> PointingReport::Lines() const
     const DishPointingRequest &request = Pointing.Request();
     const SatelliteView &view = Pointing.Satellite();
     std::vector<std::string> lines{
-        Field(Say("Ort", "Place"),
-              (PlaceName.empty() ? "" : PlaceName + ", ") + Coordinates(request.Latitude, request.Longitude, Language)),
-        Field(Say("Satellit", "Satellite"), (SatelliteName.empty() ? "" : SatelliteName + ", ")
-                                                + EastWestDegrees(request.SatelliteLongitude, 1, Language)),
+        Line(Say("Ort", "Place"),
+             (PlaceName.empty() ? "" : PlaceName + ", ") + Coordinates(request.Latitude, request.Longitude, Language)),
+        Line(Say("Satellit", "Satellite"), (SatelliteName.empty() ? "" : SatelliteName + ", ")
+                                               + EastWestDegrees(request.SatelliteLongitude, 1, Language)),
     };
     if (!view.Visible) {
         lines.push_back(Say("  Satellit ist nicht sichtbar (Höhe ", "  Satellite is not visible (elevation ")
@@ -183,9 +197,9 @@ std::vector<std::string> PointingReport::Lines() const
     }
     for (const std::string &line : PointingLines())
         lines.push_back(line);
-    lines.push_back(Field(Say("Keulenbreite", "Beam width"), DecimalText(request.Dish.Width(), 2) + "° ("
-                                              + DecimalText(request.Dish.Diameter, 0) + " cm, "
-                                              + DecimalText(request.Dish.Frequency, 1) + " GHz)"));
+    lines.push_back(Line(Say("Keulenbreite", "Beam width"), DecimalText(request.Dish.Width(), 2) + "° ("
+                                             + DecimalText(request.Dish.Diameter, 0) + " cm, "
+                                             + DecimalText(request.Dish.Frequency, 1) + " GHz)"));
     lines.push_back(" ");
     for (const std::string &line : ObstacleLines())
         lines.push_back(line);
@@ -212,7 +226,7 @@ CsvWriter PointingReport::Csv() const
                 Say("° von Süden (West positiv)", "° from south (west positive)")});
     csv.AddRow({Say("Azimut", "Azimuth"), AzimuthText(Pointing.Azimuth(), 2), Say("° von geographisch Nord", "° from true north")});
     const auto declination = Pointing.Declination();
-    csv.AddRow({Say("Missweisung", "Declination"), declination ? DecimalText(*declination, 2) : "",
+    csv.AddRow({Say("Missweisung", "Magnetic declination"), declination ? DecimalText(*declination, 2) : "",
                 Say("° (Ost positiv)", "° (east positive)")});
     csv.AddRow({Say("Kompassrichtung", "Compass heading"),
                 declination ? AzimuthText(*Pointing.CompassDirection(), 2) : "",

@@ -33,6 +33,8 @@ public:
 private:
     // The phrase in the report's language.
     std::string Say(const char *german, const char *english) const;
+    // "  <name> = <value>" with the "=" in the language's name column.
+    std::string Line(const std::string &name, const std::string &value) const;
     std::string SatelliteText() const;
     std::string PlaceText() const;
     std::vector<std::string> PointingLines() const;

@@ -3,7 +3,6 @@
 #include "dish/SatelliteListUpdate.h"
 
 #include "dish/GeostationaryOrbit.h"
-#include "dish/Wording.h"
 
 #include <algorithm>
 #include <cctype>
@@ -135,21 +134,28 @@ std::string SatelliteFileText(const std::vector<SatelliteEntry> &entries)
 
 std::string SummaryText(const SatelliteListSummary &s, InterfaceLanguage language)
 {
-    const char *format = Wording(language,
-                                 "Gelesen: %d Satelliten\n"
-                                 "Behalten (im geostationären Dienst): %d\n"
-                                 "Neu: %d\n"
-                                 "Um mehr als 0,5° verschoben: %d\n"
-                                 "Nicht mehr in der Liste: %d\n"
-                                 "Abgelehnt: %d (falsche Prüfsumme %d, falsches Format %d)\n",
-                                 "Read: %d satellites\n"
-                                 "Kept (in geostationary service): %d\n"
-                                 "New: %d\n"
-                                 "Moved by more than 0.5°: %d\n"
-                                 "No longer in the list: %d\n"
-                                 "Refused: %d (wrong checksum %d, wrong format %d)\n");
+    const int refused = s.BadChecksum + s.BadFormat;
     char text[512];
-    std::snprintf(text, sizeof text, format, s.Read, s.Kept, s.New, s.Moved, s.Gone, s.BadChecksum + s.BadFormat, s.BadChecksum,
-                  s.BadFormat);
+    if (language == InterfaceLanguage::English) {
+        // English counts one satellite in the singular.
+        std::snprintf(text, sizeof text,
+                      "Read: %d %s\n"
+                      "Kept (in geostationary service): %d\n"
+                      "New: %d\n"
+                      "Moved by more than 0.5°: %d\n"
+                      "No longer in the list: %d\n"
+                      "Refused: %d (wrong checksum %d, wrong format %d)\n",
+                      s.Read, s.Read == 1 ? "satellite" : "satellites", s.Kept, s.New, s.Moved, s.Gone, refused,
+                      s.BadChecksum, s.BadFormat);
+        return text;
+    }
+    std::snprintf(text, sizeof text,
+                  "Gelesen: %d Satelliten\n"
+                  "Behalten (im geostationären Dienst): %d\n"
+                  "Neu: %d\n"
+                  "Um mehr als 0,5° verschoben: %d\n"
+                  "Nicht mehr in der Liste: %d\n"
+                  "Abgelehnt: %d (falsche Prüfsumme %d, falsches Format %d)\n",
+                  s.Read, s.Kept, s.New, s.Moved, s.Gone, refused, s.BadChecksum, s.BadFormat);
     return text;
 }

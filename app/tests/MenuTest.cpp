@@ -18,6 +18,7 @@
 #include "app/StringTable.h"
 #include "app/WindowChoiceDialog.h"
 
+#include "testsupport/EnglishCatalogue.h"
 #include "testsupport/PipeWriter.h"
 
 #include <QAbstractButton>
@@ -30,6 +31,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -601,6 +603,46 @@ TEST(HelpBooks, TheEnglishBookHasThePagesAnchorsAndContextsOfTheGermanOne)
     const HelpContextTable englishTable = HelpContextTable::Parse(englishText);
     for (int context : ContextNumbers(germanText))
         EXPECT_EQ(englishTable.Target(context), germanTable.Target(context)) << context;
+}
+
+namespace
+{
+// The English menu as the help names it: "Title | Item", without the
+// mnemonic's "&" and without the key after the tab.
+QSet<QString> EnglishMenuPaths()
+{
+    const EnglishCatalogue english(QStringLiteral("app"));
+    EXPECT_TRUE(english.IsLoaded());
+    const auto shown = [](const QString &text) {
+        return MenuText(text).section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')).trimmed();
+    };
+    QSet<QString> paths;
+    for (const MenuPopup &popup : MainMenu())
+        for (const MenuItem &item : popup.Items)
+            if (item.Id != 0)
+                paths << shown(popup.Title) + QStringLiteral(" | ") + shown(item.Text);
+    return paths;
+}
+} // namespace
+
+// Every menu command the English book names in bold as "Menu | Item" is a
+// command of the English menu, word for word.
+TEST(HelpBooks, TheEnglishBookNamesTheMenuCommandsAsTheMenuShowsThem)
+{
+    const QSet<QString> menu = EnglishMenuPaths();
+    ASSERT_TRUE(menu.contains(QStringLiteral("Options | Settings...")));
+    const QDir english = HelpBookFolder("help/en");
+    static const QRegularExpression bold(QStringLiteral("<b>([^<]*\\|[^<]*)</b>"));
+    QSet<QString> named;
+    for (const QString &page : english.entryList({QStringLiteral("*.html")}, QDir::Files)) {
+        for (const QRegularExpressionMatch &match : bold.globalMatch(ReadHelpFile(english, page))) {
+            const QString path = match.captured(1).simplified();
+            EXPECT_TRUE(menu.contains(path)) << qPrintable(page + QLatin1String(": ") + path);
+            named << path;
+        }
+    }
+    EXPECT_TRUE(named.contains(QStringLiteral("Sky | Real-time sky")));
+    EXPECT_TRUE(named.contains(QStringLiteral("Location | Month calendar")));
 }
 
 TEST_F(Menus, CommandsGoToTheActiveWindowFirst)

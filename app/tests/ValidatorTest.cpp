@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ortolan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "testsupport/EnglishCatalogue.h"
 #include "testsupport/MessageRecorder.h"
 
 #include "app/RangeValidator.h"
@@ -137,5 +138,35 @@ TEST(CheckValidatedFields, FirstFailingFieldShowsItsMessageAndGetsFocus)
     EXPECT_TRUE(CheckValidatedFields(&dialog));
     EXPECT_TRUE(boxes.Seen().isEmpty());
     EXPECT_EQ(time->text(), QStringLiteral("23:59"));
+}
+
+// In English the message box is captioned so that a user knows what went
+// wrong, and its texts name the bounds.
+TEST(CheckValidatedFields, EnglishMessagesAreCaptionedInvalidEntry)
+{
+    const EnglishCatalogue english(QStringLiteral("app"));
+    ASSERT_TRUE(english.IsLoaded());
+    struct Case
+    {
+        FieldValidator *Validator;
+        const char *Text;
+        const char *Message;
+    } cases[] = {
+        {new RangeValidator(1, 12), "13", "Value not in the range 1 to 12."},
+        {new RangeValidator(-12, 12), "-13", "Value not in the range -12 to 12."},
+        {new TimeValidator, "24:00", "Valid times:  00:00 to 23:59"},
+    };
+    for (const Case &c : cases) {
+        QDialog dialog;
+        auto *edit = new QLineEdit(&dialog);
+        c.Validator->setParent(edit);
+        edit->setValidator(c.Validator);
+        edit->setText(QString::fromLatin1(c.Text));
+        MessageRecorder boxes;
+        EXPECT_FALSE(CheckValidatedFields(&dialog));
+        ASSERT_EQ(boxes.Seen().size(), 1) << c.Text;
+        EXPECT_EQ(boxes.Seen()[0].Text, QString::fromLatin1(c.Message));
+        EXPECT_EQ(boxes.Seen()[0].Caption, QStringLiteral("Invalid entry"));
+    }
 }
 }

@@ -100,15 +100,15 @@
     </message>
     <message>
         <source>Speedbar horizontal annordnen</source>
-        <translation>Place the speedbar horizontally</translation>
+        <translation>Put the toolbar at the top</translation>
     </message>
     <message>
         <source>Speedbar rechts anordnen</source>
-        <translation>Place the speedbar on the right</translation>
+        <translation>Put the toolbar on the right</translation>
     </message>
     <message>
         <source>Speedbar links anordnen</source>
-        <translation>Place the speedbar on the left</translation>
+        <translation>Put the toolbar on the left</translation>
     </message>
     <message>
         <source>Symbole (Icons) anordnen</source>
@@ -268,7 +268,7 @@
     <name>FieldValidator</name>
     <message>
         <source>Validator</source>
-        <translation>Validator</translation>
+        <translation>Invalid entry</translation>
     </message>
 </context>
 <context>
@@ -427,7 +427,7 @@
     </message>
     <message>
         <source>&amp;Einstellungen..</source>
-        <translation>&amp;Settings..</translation>
+        <translation>&amp;Settings...</translation>
     </message>
     <message>
         <source>&amp;Gradnetz für Weltkarte</source>
@@ -435,15 +435,15 @@
     </message>
     <message>
         <source>&amp;Horizontale Speedbar</source>
-        <translation>&amp;Horizontal speedbar</translation>
+        <translation>Toolbar at the &amp;top</translation>
     </message>
     <message>
         <source>&amp;Speedbar Rechts</source>
-        <translation>Speedbar &amp;right</translation>
+        <translation>Toolbar on the &amp;right</translation>
     </message>
     <message>
         <source>Speedbar &amp;Links</source>
-        <translation>Speedbar &amp;left</translation>
+        <translation>Toolbar on the &amp;left</translation>
     </message>
     <message>
         <source>&amp;Fenster</source>
@@ -498,7 +498,7 @@
     </message>
     <message>
         <source>S&amp;tandort</source>
-        <translation>Loca&amp;tion</translation>
+        <translation>Locat&amp;ion</translation>
     </message>
     <message>
         <source>&amp;Geänderte Ortseinträge</source>
@@ -506,15 +506,15 @@
     </message>
     <message>
         <source>&amp;Horizontale Leiste</source>
-        <translation>Hori&amp;zontal bar</translation>
+        <translation>Toolbar at the &amp;top</translation>
     </message>
     <message>
         <source>&amp;Rechts Vertikal</source>
-        <translation>&amp;Right vertical</translation>
+        <translation>Toolbar on the &amp;right</translation>
     </message>
     <message>
         <source>&amp;Links Vertikal</source>
-        <translation>&amp;Left vertical</translation>
+        <translation>Toolbar on the &amp;left</translation>
     </message>
     <message>
         <source>&amp;Vertikal</source>
@@ -546,7 +546,7 @@
     </message>
     <message>
         <source>&amp;Speedbar</source>
-        <translation>&amp;Speedbar</translation>
+        <translation>Tool&amp;bar</translation>
     </message>
     <message>
         <source>&amp;Fenster teilen</source>

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -101,21 +102,23 @@ const std::vector<EnglishCase> &Cases()
         {"PointingLinesAndCsv",
          [] { return PointingLines(-19.2, 2026); },
          {"Dish pointing for Astra 1KR at Wien",
-          "  Place            = Wien, 16.37 East, 48.20 North",
-          "  Satellite        = Astra 1KR, 19.2° East",
-          "  Direction        = 3.79° East (from south)",
-          "  Azimuth          = 176.21° (from true north through east)",
-          "  Elevation        = 34.60°",
-          "  Mount elevation  = 9.60° (offset angle 25.0°)",
-          "  Feed skew        = -2.55° anticlockwise, seen from behind",
-          "  Distance         = 38281 km, signal delay 127.7 ms",
-          "  Beam width       = 2.99° (60 cm, 11.7 GHz)",
+          "  Place                 = Wien, 16.37 East, 48.20 North",
+          "  Satellite             = Astra 1KR, 19.2° East",
+          "  Direction             = 3.79° East (from south)",
+          "  Azimuth               = 176.21° (from true north through east)",
+          "  Magnetic declination  = 5.34° East (WMM2025, 01.07.2026)",
+          "  Compass heading       = 170.86° (magnetic north)",
+          "  Elevation             = 34.60°",
+          "  Mount elevation       = 9.60° (offset angle 25.0°)",
+          "  Feed skew             = -2.55° anticlockwise, seen from behind",
+          "  Distance              = 38281 km, signal delay 127.7 ms",
+          "  Beam width            = 2.99° (60 cm, 11.7 GHz)",
           "    at    5 m distance: 3.26 m",
           "  Sun outages 2026:"}},
         {"PointingOutsideTheModelsYears",
          [] { return PointingLines(-19.2, 2031); },
-         {"  Declination      = The magnetic model WMM2025 does not cover 01.07.2031",
-          "  Compass heading  = unknown"}},
+         {"  Magnetic declination  = The magnetic model WMM2025 does not cover 01.07.2031",
+          "  Compass heading       = unknown"}},
         {"PointingOfAHiddenSatellite",
          [] {
              std::vector<std::string> lines = PointingLines(120, 2026);
@@ -152,6 +155,18 @@ const std::vector<EnglishCase> &Cases()
          },
          {"Read: 9 satellites\nKept (in geostationary service): 0\nNew: 0\nMoved by more than 0.5°: 0\n"
           "No longer in the list: 0\nRefused: 0 (wrong checksum 0, wrong format 0)\n"}},
+        {"SatelliteListSummaryCountsInTheSingularAndThePlural",
+         [] {
+             std::vector<std::string> firstLines;
+             for (const int read : {0, 1, 2, 21}) {
+                 SatelliteListSummary summary;
+                 summary.Read = read;
+                 const std::string text = SummaryText(summary, English);
+                 firstLines.push_back(text.substr(0, text.find('\n')));
+             }
+             return firstLines;
+         },
+         {"Read: 0 satellites", "Read: 1 satellite", "Read: 2 satellites", "Read: 21 satellites"}},
         {"MagneticModelMessage",
          [] { return std::vector<std::string>{WorldMagneticModel("/nonexistent", English).Error()}; },
          {"The magnetic model /nonexistent/wmm2025.wmm is missing or not a file."}},
@@ -193,6 +208,20 @@ TEST_P(EnglishDishTexts, HoldTheEnglishPhrasesAndNoGermanOnes)
 INSTANTIATE_TEST_SUITE_P(Dish, EnglishDishTexts, testing::Range<std::size_t>(0, Cases().size()),
                          [](const testing::TestParamInfo<std::size_t> &info) { return Cases()[info.param].Name; });
 
+// Every "name = value" line of the English pointing report has its "=" in
+// one column, the longest name "Magnetic declination" included.
+TEST(EnglishDishTexts, PointingNamesEndInOneColumn)
+{
+    for (const int year : {2026, 2031}) {
+        const DishPointing pointing(PointingInVienna(-19.2, year), Model());
+        std::set<std::size_t> columns;
+        for (const std::string &line : PointingReport(pointing, "Astra 1KR", "Wien", English).Lines())
+            if (line.rfind("    ", 0) != 0 && line.find(" = ") != std::string::npos)
+                columns.insert(line.find(" = "));
+        EXPECT_EQ(columns, std::set<std::size_t>{23}) << year;
+    }
+}
+
 TEST(GermanDishTexts, StayTheDefault)
 {
     EXPECT_EQ(OutageReport(OutageInVienna(120), "", "").DayLines(), OutageReport(OutageInVienna(120), "", "",
@@ -200,6 +229,9 @@ TEST(GermanDishTexts, StayTheDefault)
                                                                        .DayLines());
     EXPECT_EQ(SatelliteCsv::Header()[2], "Position Ost/West");
     EXPECT_EQ(RiseListCsv::Row("21.06.2024 Fr immer sichtbar   immer hell    immer hell")->at(2), "immer sichtbar");
+    SatelliteListSummary one;
+    one.Read = 1;
+    EXPECT_EQ(SummaryText(one).substr(0, 22), "Gelesen: 1 Satelliten\n");
     EXPECT_EQ(WorldMagneticModel("/nonexistent").Error(),
               "Das Magnetfeldmodell /nonexistent/wmm2025.wmm fehlt oder ist keine Datei.");
 }
