@@ -4,6 +4,7 @@
 #include "app/MainApplication.h"
 #include "app/ProgramPaths.h"
 #include "app/ProgramState.h"
+#include "platform/DecimalPoint.h"
 #include "platform/InterfaceTranslations.h"
 #include "program/Features.h"
 
@@ -37,6 +38,7 @@ int main(int argc, char **argv)
         return 2;
     }
     QApplication application(argc, argv);
+    KeepDecimalPoint();
     // The language is chosen before any window, from the command line, the
     // settings file and the environment in this order.
     const QString settingsFile = ProgramPathsFor(QApplication::applicationFilePath(), QDir::currentPath()).SettingsFile;
