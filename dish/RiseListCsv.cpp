@@ -111,7 +111,7 @@ std::optional<std::string> TimeCell(std::string_view text)
 
 // Reads one column pair (rising and setting, or morning and evening) from
 // tokens[at]: two times, or "immer" with one of the words of `always`
-// (the cells then say so in `language`). Returns false when the tokens are
+// (the cells then say so in `language`: "immer hell", "always light"). Returns false when the tokens are
 // neither; `at` moves past them.
 bool ReadPair(const Tokens &tokens, std::size_t &at, std::span<const Word> always, InterfaceLanguage language,
               CsvWriter::Row &row, bool &isAlways)
@@ -121,9 +121,8 @@ bool ReadPair(const Tokens &tokens, std::size_t &at, std::span<const Word> alway
     if (tokens[at] == "immer") {
         for (const Word &word : always) {
             if (tokens[at + 1] == word.German) {
-                const std::string text = language == InterfaceLanguage::English
-                    ? std::string("always ") + word.English
-                    : "immer " + std::string(word.German);
+                const std::string text =
+                    language == InterfaceLanguage::English ? std::string(word.English) : "immer " + std::string(word.German);
                 row.push_back(text);
                 row.push_back(text);
                 at += 2;
@@ -169,8 +168,9 @@ CsvWriter::Row Header(double zone, InterfaceLanguage language)
 
 std::optional<CsvWriter::Row> Row(std::string_view line, InterfaceLanguage language)
 {
-    static constexpr Word Moon[] = {{"sichtbar", "up"}, {"unsichtbar", "down"}};
-    static constexpr Word Sky[] = {{"hell", "light"}, {"dunkel", "dark"}};
+    // The English words of the list's columns.
+    static constexpr Word Moon[] = {{"sichtbar", "always visible"}, {"unsichtbar", "never visible"}};
+    static constexpr Word Sky[] = {{"hell", "always light"}, {"dunkel", "always dark"}};
     const Tokens tokens = Split(line);
     if (tokens.size() < 2 || tokens[1].size() != 2)
         return std::nullopt;
@@ -187,7 +187,10 @@ std::optional<CsvWriter::Row> Row(std::string_view line, InterfaceLanguage langu
     } else {
         if (at >= tokens.size() || !IsPhaseMark(tokens[at]))
             return std::nullopt;
-        row.emplace_back(tokens[at++]);
+        // The full moon's "V" is "F" in English, as the list shows it.
+        const bool full = tokens[at] == "V" && language == InterfaceLanguage::English;
+        row.emplace_back(full ? std::string("F") : std::string(tokens[at]));
+        ++at;
     }
     if (!ReadPair(tokens, at, Sky, language, row, always) || !ReadPair(tokens, at, Sky, language, row, always))
         return std::nullopt;

@@ -143,10 +143,17 @@ const std::vector<EnglishCase> &Cases()
          {"East"}},
         {"RiseListRowWithAlwaysWords",
          [] {
-             const auto row = RiseListCsv::Row("21.06.2024 Fr immer sichtbar   immer hell    immer hell", English);
+             const auto row = RiseListCsv::Row("21.06.2024 FR immer sichtbar   immer hell    immer hell", English);
              return row ? Cells(*row) : std::vector<std::string>{};
          },
-         {"2024-06-21", "Fr", "always up", "always light"}},
+         {"2024-06-21", "FR", "always visible", "always visible", "", "always light"}},
+        {"RiseListRowOfAFullMoonSunday",
+         [] {
+             const auto row = RiseListCsv::Row("  23.06.2024 SO    23:10    06:02 V   04:53    21:04    04:09    21:48    ",
+                                               English);
+             return row ? Cells(*row) : std::vector<std::string>{};
+         },
+         {"2024-06-23", "SU", "23:10", "06:02", "F"}},
         {"SatelliteListSummary",
          [] {
              SatelliteListSummary summary;
@@ -228,7 +235,7 @@ TEST(GermanDishTexts, StayTheDefault)
                                                                                   InterfaceLanguage::German)
                                                                        .DayLines());
     EXPECT_EQ(SatelliteCsv::Header()[2], "Position Ost/West");
-    EXPECT_EQ(RiseListCsv::Row("21.06.2024 Fr immer sichtbar   immer hell    immer hell")->at(2), "immer sichtbar");
+    EXPECT_EQ(RiseListCsv::Row("21.06.2024 FR immer sichtbar   immer hell    immer hell")->at(2), "immer sichtbar");
     SatelliteListSummary one;
     one.Read = 1;
     EXPECT_EQ(SummaryText(one).substr(0, 22), "Gelesen: 1 Satelliten\n");
