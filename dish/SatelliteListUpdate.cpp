@@ -137,7 +137,7 @@ std::string SummaryText(const SatelliteListSummary &s, InterfaceLanguage languag
     const int refused = s.BadChecksum + s.BadFormat;
     char text[512];
     if (language == InterfaceLanguage::English) {
-        // English counts one satellite in the singular.
+        // Both languages count one satellite in the singular.
         std::snprintf(text, sizeof text,
                       "Read: %d %s\n"
                       "Kept (in geostationary service): %d\n"
@@ -150,12 +150,13 @@ std::string SummaryText(const SatelliteListSummary &s, InterfaceLanguage languag
         return text;
     }
     std::snprintf(text, sizeof text,
-                  "Gelesen: %d Satelliten\n"
+                  "Gelesen: %d %s\n"
                   "Behalten (im geostationären Dienst): %d\n"
                   "Neu: %d\n"
                   "Um mehr als 0,5° verschoben: %d\n"
                   "Nicht mehr in der Liste: %d\n"
                   "Abgelehnt: %d (falsche Prüfsumme %d, falsches Format %d)\n",
-                  s.Read, s.Kept, s.New, s.Moved, s.Gone, refused, s.BadChecksum, s.BadFormat);
+                  s.Read, s.Read == 1 ? "Satellit" : "Satelliten", s.Kept, s.New, s.Moved, s.Gone, refused,
+                  s.BadChecksum, s.BadFormat);
     return text;
 }

@@ -238,7 +238,7 @@ TEST(GermanDishTexts, StayTheDefault)
     EXPECT_EQ(RiseListCsv::Row("21.06.2024 FR immer sichtbar   immer hell    immer hell")->at(2), "immer sichtbar");
     SatelliteListSummary one;
     one.Read = 1;
-    EXPECT_EQ(SummaryText(one).substr(0, 22), "Gelesen: 1 Satelliten\n");
+    EXPECT_EQ(SummaryText(one).substr(0, 20), "Gelesen: 1 Satellit\n");
     EXPECT_EQ(WorldMagneticModel("/nonexistent").Error(),
               "Das Magnetfeldmodell /nonexistent/wmm2025.wmm fehlt oder ist keine Datei.");
 }
