@@ -57,6 +57,17 @@ void SelectChoiceOrKept(QListWidget &list, const SatelliteSelection &choice, con
     list.scrollToItem(list.currentItem(), QAbstractItemView::PositionAtCenter);
 }
 
+bool RequireChoice(TemplateDialog &dialog, QListWidget &list)
+{
+    if (!list.selectedItems().isEmpty())
+        return true;
+    ShowMessage(&dialog, QCoreApplication::translate("SatelliteListBox", "Bitte einen Satelliten aus der Liste wählen"),
+                QCoreApplication::translate("SatelliteListBox", "Information"), MessageButtons::Ok,
+                MessageIcon::Information);
+    list.setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 void RefuseDialog(TemplateDialog &dialog, const QString &path)
 {
     ShowMessage(&dialog,

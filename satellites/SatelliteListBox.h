@@ -30,6 +30,11 @@ bool SelectChoice(QListWidget &list, const SatelliteSelection &choice);
 // its last OK, else the first line, and scrolls the list so that it shows.
 void SelectChoiceOrKept(QListWidget &list, const SatelliteSelection &choice, const QString &keptLine);
 
+// Whether a line of `list` is selected, the check of a dialog's OK that
+// needs a satellite; if none is, says "Bitte einen Satelliten aus der Liste
+// wählen" over `dialog` and gives the list the focus.
+bool RequireChoice(TemplateDialog &dialog, QListWidget &list);
+
 // The answer to the file `path` that could not be read: "Fehler beim Lesen
 // der Satellitendaten", owned by the dialog, which then ends as cancelled.
 void RefuseDialog(TemplateDialog &dialog, const QString &path);

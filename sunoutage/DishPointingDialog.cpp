@@ -6,7 +6,6 @@
 #include "app/RangeValidator.h"
 #include "dish/DishBeam.h"
 #include "dish/DishPointing.h"
-#include "platform/MessageBox.h"
 #include "satellites/SatelliteListBox.h"
 #include "satellites/SatelliteSelection.h"
 #include "app/DecimalRangeValidator.h"
@@ -77,12 +76,5 @@ void DishPointingDialog::Choose()
 
 bool DishPointingDialog::CanClose()
 {
-    if (!BaseDialog::CanClose())
-        return false;
-    if (!ListBox(IdSatellite)->selectedItems().isEmpty())
-        return true;
-    ShowMessage(this, tr("Bitte einen Satelliten aus der Liste wählen"), tr("Information"),
-                MessageButtons::Ok, MessageIcon::Information);
-    ListBox(IdSatellite)->setFocus(Qt::OtherFocusReason);
-    return false;
+    return BaseDialog::CanClose() && SatelliteListBox::RequireChoice(*this, *ListBox(IdSatellite));
 }

@@ -5,7 +5,6 @@
 #include "app/FieldLabels.h"
 #include "app/RangeValidator.h"
 #include "dish/DishBeam.h"
-#include "platform/MessageBox.h"
 #include "satellites/SatelliteListBox.h"
 #include "app/DecimalRangeValidator.h"
 #include "sunoutage/SunOutageFields.h"
@@ -75,12 +74,5 @@ void SunOutageDialog::Choose()
 
 bool SunOutageDialog::CanClose()
 {
-    if (!BaseDialog::CanClose())
-        return false;
-    if (!ListBox(IdSatellite)->selectedItems().isEmpty())
-        return true;
-    ShowMessage(this, tr("Bitte einen Satelliten aus der Liste wählen"), tr("Information"),
-                MessageButtons::Ok, MessageIcon::Information);
-    ListBox(IdSatellite)->setFocus(Qt::OtherFocusReason);
-    return false;
+    return BaseDialog::CanClose() && SatelliteListBox::RequireChoice(*this, *ListBox(IdSatellite));
 }

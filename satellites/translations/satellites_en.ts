@@ -165,6 +165,14 @@
         <source>Fehler</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Bitte einen Satelliten aus der Liste wählen</source>
+        <translation>Please choose a satellite from the list</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
 </context>
 <context>
     <name>SatelliteListContent</name>

@@ -42,14 +42,6 @@
         <source>Antennenausrichtung für %1</source>
         <translation>Dish pointing for %1</translation>
     </message>
-    <message>
-        <source>Bitte einen Satelliten aus der Liste wählen</source>
-        <translation>Please choose a satellite from the list</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
 </context>
 <context>
     <name>SONNENSTOERDLG</name>
@@ -104,14 +96,6 @@ The compass heading cannot be computed.</translation>
     <message>
         <source>Sonnenstörungen werden für %1 berechnet</source>
         <translation>Computing sun outages for %1</translation>
-    </message>
-    <message>
-        <source>Bitte einen Satelliten aus der Liste wählen</source>
-        <translation>Please choose a satellite from the list</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
     </message>
 </context>
 </TS>
