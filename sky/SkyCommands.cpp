@@ -18,6 +18,8 @@
 #include <QCoreApplication>
 #include <QDate>
 
+#include <optional>
+
 void RegisterSkyCommands(CommandHandlers &handlers, Workspace &workspace, SkyDialogFields &fields)
 {
     handlers.Add(Cmd::Sky, [&workspace, &fields] { RunSkyCommand(workspace, fields); });
@@ -51,22 +53,11 @@ void TogglePlanetsShown(Workspace &workspace, const QString &settingsFile)
         ShowPlanetsIn(window, shown);
 }
 
-void RunPlanetTableCommand(Workspace &workspace, SkyDialogFields &fields)
+namespace
 {
-    const Standort &place = workspace.State().CurrentStandort;
-    PresetSkyDialogFields(fields, QDate::currentDate(), place.Zeitzone);
-    int answer = TemplateDialog::IdCancel;
-    {
-        SkyDialog dialog(workspace.FrameWindow(), workspace.StatusLine(), place.Ort, fields);
-        answer = workspace.ExecDialog(dialog);
-    }
-    if (answer != TemplateDialog::IdOk)
-        return;
-    const SkyRequest request = SkyRequestFromFields(fields, place.Laenge, place.Breite, place.Ort);
-    workspace.OpenChild(new PlanetTableWindow(nullptr, workspace.PrinterObject(), request));
-}
-
-void RunSkyCommand(Workspace &workspace, SkyDialogFields &fields)
+// The sky dialog for the current location, preset to today; the moment it
+// gives on OK, none on cancel.
+std::optional<SkyRequest> AskSkyMoment(Workspace &workspace, SkyDialogFields &fields)
 {
     const Standort &place = workspace.State().CurrentStandort;
     PresetSkyDialogFields(fields, QDate::currentDate(), place.Zeitzone);
@@ -77,9 +68,24 @@ void RunSkyCommand(Workspace &workspace, SkyDialogFields &fields)
         answer = workspace.ExecDialog(dialog);
     }
     if (answer != TemplateDialog::IdOk)
+        return std::nullopt;
+    return SkyRequestFromFields(fields, place.Laenge, place.Breite, place.Ort);
+}
+} // namespace
+
+void RunPlanetTableCommand(Workspace &workspace, SkyDialogFields &fields)
+{
+    if (const std::optional<SkyRequest> request = AskSkyMoment(workspace, fields))
+        workspace.OpenChild(new PlanetTableWindow(nullptr, workspace.PrinterObject(), *request));
+}
+
+void RunSkyCommand(Workspace &workspace, SkyDialogFields &fields)
+{
+    const std::optional<SkyRequest> request = AskSkyMoment(workspace, fields);
+    if (!request)
         return;
-    const SkyRequest request = SkyRequestFromFields(fields, place.Laenge, place.Breite, place.Ort);
-    auto *window = new SkyWindow(nullptr, QCoreApplication::translate("SkyCommands", "Himmel"), workspace.PrinterObject(), request);
+    auto *window = new SkyWindow(nullptr, QCoreApplication::translate("SkyCommands", "Himmel"),
+                                 workspace.PrinterObject(), *request);
     ShowPlanetsIn(window, LoadPlanetsShown(workspace.State().Paths.SettingsFile));
     workspace.OpenChild(window);
 }
