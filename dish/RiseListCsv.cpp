@@ -4,6 +4,7 @@
 
 #include "dish/DecimalText.h"
 #include "dish/Wording.h"
+#include "language/EngineWords.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,27 +16,6 @@
 namespace {
 
 using Tokens = std::vector<std::string_view>;
-
-// A word of the engine's list line with its English translation.
-struct Word
-{
-    std::string_view German;
-    const char *English;
-};
-
-// The engine's weekday ("Mo", "Di", ...) in `language`; a word it does not
-// know stays as it is.
-std::string Weekday(std::string_view day, InterfaceLanguage language)
-{
-    // The engine's weekdays, as its list lines write them.
-    static constexpr Word Days[] = {{"MO", "MO"}, {"DI", "TU"}, {"MI", "WE"}, {"DO", "TH"},
-                                    {"FR", "FR"}, {"SA", "SA"}, {"SO", "SU"}};
-    for (const Word &word : Days) {
-        if (word.German == day)
-            return language == InterfaceLanguage::English ? word.English : std::string(day);
-    }
-    return std::string(day);
-}
 
 Tokens Split(std::string_view line)
 {
@@ -111,18 +91,17 @@ std::optional<std::string> TimeCell(std::string_view text)
 
 // Reads one column pair (rising and setting, or morning and evening) from
 // tokens[at]: two times, or "immer" with one of the words of `always`
-// (the cells then say so in `language`: "immer hell", "always light"). Returns false when the tokens are
-// neither; `at` moves past them.
-bool ReadPair(const Tokens &tokens, std::size_t &at, std::span<const Word> always, InterfaceLanguage language,
-              CsvWriter::Row &row, bool &isAlways)
+// (the cells then say so in `language`: "immer hell", "always light").
+// Returns false when the tokens are neither; `at` moves past them.
+bool ReadPair(const Tokens &tokens, std::size_t &at, std::span<const std::string_view> always,
+              InterfaceLanguage language, CsvWriter::Row &row, bool &isAlways)
 {
     if (at + 1 >= tokens.size())
         return false;
     if (tokens[at] == "immer") {
-        for (const Word &word : always) {
-            if (tokens[at + 1] == word.German) {
-                const std::string text =
-                    language == InterfaceLanguage::English ? std::string(word.English) : "immer " + std::string(word.German);
+        for (const std::string_view word : always) {
+            if (tokens[at + 1] == word) {
+                const std::string text = AlwaysTextIn(word, language);
                 row.push_back(text);
                 row.push_back(text);
                 at += 2;
@@ -168,16 +147,16 @@ CsvWriter::Row Header(double zone, InterfaceLanguage language)
 
 std::optional<CsvWriter::Row> Row(std::string_view line, InterfaceLanguage language)
 {
-    // The English words of the list's columns.
-    static constexpr Word Moon[] = {{"sichtbar", "always visible"}, {"unsichtbar", "never visible"}};
-    static constexpr Word Sky[] = {{"hell", "always light"}, {"dunkel", "always dark"}};
+    // The words after "immer" in the moon's and in the sun's columns.
+    static constexpr std::string_view Moon[] = {"sichtbar", "unsichtbar"};
+    static constexpr std::string_view Sky[] = {"hell", "dunkel"};
     const Tokens tokens = Split(line);
     if (tokens.size() < 2 || tokens[1].size() != 2)
         return std::nullopt;
     const auto date = IsoDate(tokens[0]);
     if (!date)
         return std::nullopt;
-    CsvWriter::Row row{*date, Weekday(tokens[1], language)};
+    CsvWriter::Row row{*date, WeekdayIn(tokens[1], language)};
     std::size_t at = 2;
     bool always = false;
     if (!ReadPair(tokens, at, Moon, language, row, always))
@@ -187,10 +166,7 @@ std::optional<CsvWriter::Row> Row(std::string_view line, InterfaceLanguage langu
     } else {
         if (at >= tokens.size() || !IsPhaseMark(tokens[at]))
             return std::nullopt;
-        // The full moon's "V" is "F" in English, as the list shows it.
-        const bool full = tokens[at] == "V" && language == InterfaceLanguage::English;
-        row.emplace_back(full ? std::string("F") : std::string(tokens[at]));
-        ++at;
+        row.emplace_back(PhaseMarkIn(tokens[at++], language));
     }
     if (!ReadPair(tokens, at, Sky, language, row, always) || !ReadPair(tokens, at, Sky, language, row, always))
         return std::nullopt;

@@ -2,28 +2,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "language/EngineWords.h"
 
-#include <cstring>
+#include <span>
 
 namespace {
 
 struct Word
 {
-    const char *German;
-    const char *English;
+    std::string_view German;
+    std::string_view English;
 };
 
-// The texts of a list line, German and English of equal length.
-constexpr Word ListWords[] = {
-    {"immer unsichtbar  ", "never visible     "},
-    {"immer sichtbar    ", "always visible    "},
-    {"  immer hell      ", "  always light    "},
-    {" immer dunkel    ", " always dark     "},
-    {" V  ", " F  "},
-};
-
-// The engine's weekdays, Sunday first, as the list line abbreviates them.
+// The engine's weekdays, Sunday first, as its lines abbreviate them.
 constexpr Word Weekdays[] = {
     {"SO", "SU"}, {"MO", "MO"}, {"DI", "TU"}, {"MI", "WE"}, {"DO", "TH"}, {"FR", "FR"}, {"SA", "SA"},
+};
+
+// The moon phase marks that English writes otherwise: the full moon.
+constexpr Word PhaseMarks[] = {{"V", "F"}};
+
+// The words after "immer" in the list's columns, and what English says.
+constexpr Word AlwaysWords[] = {
+    {"unsichtbar", "never visible"},
+    {"sichtbar", "always visible"},
+    {"hell", "always light"},
+    {"dunkel", "always dark"},
 };
 
 constexpr Word RiseSetWords[] = {
@@ -31,11 +33,31 @@ constexpr Word RiseSetWords[] = {
     {" n.s ", " n.v "},
 };
 
-void ReplaceAll(std::string &line, const Word &word)
+constexpr std::string_view Always = "immer ";
+
+std::string_view EnglishOf(std::span<const Word> words, std::string_view german)
 {
-    const std::size_t length = std::strlen(word.German);
-    for (std::size_t at = line.find(word.German); at != std::string::npos; at = line.find(word.German, at + length))
-        line.replace(at, length, word.English);
+    for (const Word &word : words) {
+        if (word.German == german)
+            return word.English;
+    }
+    return german;
+}
+
+// Puts `english` in place of the `length` characters at `at`, taking the
+// blanks after them or giving blanks, so that the line keeps its width.
+void ReplaceKeepingWidth(std::string &line, std::size_t at, std::size_t length, std::string_view english)
+{
+    line.replace(at, length, english);
+    const std::size_t end = at + english.size();
+    if (english.size() < length) {
+        line.insert(end, length - english.size(), ' ');
+        return;
+    }
+    std::size_t blanks = 0;
+    while (blanks < english.size() - length && end + blanks < line.size() && line[end + blanks] == ' ')
+        ++blanks;
+    line.erase(end, blanks);
 }
 
 // The weekday of two letters that follows the character at `before`.
@@ -43,12 +65,7 @@ void TranslateWeekdayAfter(std::string &text, std::size_t before)
 {
     if (before == std::string::npos || before + 3 > text.size())
         return;
-    for (const Word &weekday : Weekdays) {
-        if (text.compare(before + 1, 2, weekday.German) == 0) {
-            text.replace(before + 1, 2, weekday.English);
-            return;
-        }
-    }
+    text.replace(before + 1, 2, EnglishOf(Weekdays, std::string_view(text).substr(before + 1, 2)));
 }
 
 // The weekday is the first word after the date, the line's second word.
@@ -56,6 +73,26 @@ void TranslateWeekday(std::string &line)
 {
     const std::size_t date = line.find_first_not_of(' ');
     TranslateWeekdayAfter(line, date == std::string::npos ? std::string::npos : line.find(' ', date));
+}
+
+// Every "immer <word>" column in English.
+void TranslateAlwaysColumns(std::string &line)
+{
+    for (const Word &word : AlwaysWords) {
+        const std::string german = std::string(Always) + std::string(word.German);
+        for (std::size_t at = line.find(german); at != std::string::npos; at = line.find(german, at + 1))
+            ReplaceKeepingWidth(line, at, german.size(), word.English);
+    }
+}
+
+// The phase mark stands between blanks: " V  ".
+void TranslatePhaseMarks(std::string &line)
+{
+    for (const Word &mark : PhaseMarks) {
+        const std::string german = " " + std::string(mark.German) + "  ";
+        for (std::size_t at = line.find(german); at != std::string::npos; at = line.find(german, at + 1))
+            line.replace(at + 1, mark.German.size(), mark.English);
+    }
 }
 
 }
@@ -66,20 +103,14 @@ std::string RiseListLine(std::string_view engineLine, InterfaceLanguage language
     if (language != InterfaceLanguage::English)
         return line;
     TranslateWeekday(line);
-    for (const Word &word : ListWords)
-        ReplaceAll(line, word);
+    TranslateAlwaysColumns(line);
+    TranslatePhaseMarks(line);
     return line;
 }
 
 std::string RiseSetTime(std::string_view engineText, InterfaceLanguage language)
 {
-    if (language == InterfaceLanguage::English) {
-        for (const Word &word : RiseSetWords) {
-            if (engineText == word.German)
-                return word.English;
-        }
-    }
-    return std::string(engineText);
+    return std::string(language == InterfaceLanguage::English ? EnglishOf(RiseSetWords, engineText) : engineText);
 }
 
 std::string DateWithWeekday(std::string_view engineDate, InterfaceLanguage language)
@@ -88,4 +119,21 @@ std::string DateWithWeekday(std::string_view engineDate, InterfaceLanguage langu
     if (language == InterfaceLanguage::English)
         TranslateWeekdayAfter(date, date.find(','));
     return date;
+}
+
+std::string WeekdayIn(std::string_view engineWeekday, InterfaceLanguage language)
+{
+    return std::string(language == InterfaceLanguage::English ? EnglishOf(Weekdays, engineWeekday) : engineWeekday);
+}
+
+std::string PhaseMarkIn(std::string_view engineMark, InterfaceLanguage language)
+{
+    return std::string(language == InterfaceLanguage::English ? EnglishOf(PhaseMarks, engineMark) : engineMark);
+}
+
+std::string AlwaysTextIn(std::string_view engineWord, InterfaceLanguage language)
+{
+    if (language == InterfaceLanguage::English)
+        return std::string(EnglishOf(AlwaysWords, engineWord));
+    return std::string(Always) + std::string(engineWord);
 }

@@ -22,3 +22,12 @@ std::string RiseSetTime(std::string_view engineText, InterfaceLanguage language)
 
 // A date as the engine writes it with its weekday ("25.12.2026,FR").
 std::string DateWithWeekday(std::string_view engineDate, InterfaceLanguage language);
+
+// The words of the list's columns one by one, as the CSV cells give them:
+// a weekday ("DO", "TH"), a moon phase mark (the full moon's "V" is "F" in
+// English) and an "immer ..." column from the engine's word after "immer"
+// ("sichtbar": "immer sichtbar", "always visible"). A text the engine does
+// not write stays as it is.
+std::string WeekdayIn(std::string_view engineWeekday, InterfaceLanguage language);
+std::string PhaseMarkIn(std::string_view engineMark, InterfaceLanguage language);
+std::string AlwaysTextIn(std::string_view engineWord, InterfaceLanguage language);
