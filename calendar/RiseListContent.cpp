@@ -88,11 +88,12 @@ void RiseListContent::Fill(const LineSink &addLine, const StepSink &step, const 
     RISE_SET_ZEITZONE(Zone);
     RISE_SET_TMJ(Day, Month, Year);
     RISE_CALCULATE();
+    const InterfaceLanguage language = ShownLanguage();
     for (int i = 1; i <= Count; ++i) {
         if (step)
             step((i - 1) % CursorSteps);
         const QString line = CodePage::FromWindows1252(QByteArray(RISE_GET_LINE()));
-        addLine(QString::fromStdString(RiseListLine(line.toStdString(), ShownLanguage())));
+        addLine(QString::fromStdString(RiseListLine(line.toStdString(), language)));
         if (engineLine)
             engineLine(line);
         RISE_INC();

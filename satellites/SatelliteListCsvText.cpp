@@ -11,14 +11,15 @@
 
 QByteArray SatelliteListCsvText(const QStringList &fileLines, const Standort &place)
 {
+    const InterfaceLanguage language = ShownLanguage();
     CsvWriter csv;
-    csv.AddRow(SatelliteCsv::Header(ShownLanguage()));
+    csv.AddRow(SatelliteCsv::Header(language));
     for (const QString &line : fileLines) {
         const std::optional<SatelliteListEntry> entry = SatelliteListEntry::Read(line.toStdString());
         if (!entry)
             continue;
         const SatelliteView view = SatelliteView::Compute(place.Breite, place.Laenge, entry->Longitude);
-        csv.AddRow(SatelliteCsv::Row(entry->Name, view, ShownLanguage()));
+        csv.AddRow(SatelliteCsv::Row(entry->Name, view, language));
     }
     return QByteArray::fromStdString(csv.Text());
 }

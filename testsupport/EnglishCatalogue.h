@@ -69,12 +69,13 @@ public:
     // ("mag" of "Helligkeit %1 mag").
     QStringList GermanPieces() const
     {
+        const std::vector<Entry> entries = Entries();
         QStringList kept;
-        for (const Entry &entry : Entries())
+        for (const Entry &entry : entries)
             if (entry.Translation == entry.Source)
                 kept << entry.Source;
         QStringList pieces;
-        for (const Entry &entry : Entries()) {
+        for (const Entry &entry : entries) {
             if (entry.Translation == entry.Source || kept.contains(entry.Source))
                 continue;
             for (const QString &piece : entry.Source.split(QRegularExpression(QStringLiteral("%\\d")))) {
