@@ -494,6 +494,11 @@ void MainFrame::FillWindowList()
     if (children.size() > MaxWindowEntries) {
         QAction *more = menu->addAction(QCoreApplication::translate("MainFrame", "&Weitere Fenster..."));
         more->setData(int(Cmd::MoreWindows));
+        // The active window beyond the ninth has no entry of its own: the
+        // entry that reaches it carries the tick.
+        const bool activeBeyond = children.indexOf(Mdi->activeSubWindow()) >= MaxWindowEntries;
+        more->setCheckable(activeBeyond);
+        more->setChecked(activeBeyond);
         connect(more, &QAction::triggered, this, [this] { Command(Cmd::MoreWindows); });
         WindowEntries.append(more);
     }

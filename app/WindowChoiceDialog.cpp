@@ -2,7 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/WindowChoiceDialog.h"
 
+#include "app/Commands.h"
+
+#include <QGuiApplication>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QScreen>
 
 const DialogTemplate &WindowChoiceDialog::Template()
 {
@@ -25,7 +30,7 @@ const DialogTemplate &WindowChoiceDialog::Template()
 }
 
 WindowChoiceDialog::WindowChoiceDialog(QWidget *parent, const QStringList &titles, int active)
-    : BaseDialog(parent, Template(), 0), Titles(titles), ChosenRow(active)
+    : BaseDialog(parent, Template(), Cmd::MoreWindows), Titles(titles), ChosenRow(active)
 {
     connect(ListBox(IdWindows), &QListWidget::itemDoubleClicked, this, [this] { HandleCommand(IdOk); });
 }
@@ -33,9 +38,32 @@ WindowChoiceDialog::WindowChoiceDialog(QWidget *parent, const QStringList &title
 void WindowChoiceDialog::SetupWindow()
 {
     QListWidget *list = ListBox(IdWindows);
-    list->addItems(Titles);
+    // Each title carries its window's number, so that windows of the same
+    // title can be told apart.
+    for (int row = 0; row < Titles.size(); ++row)
+        list->addItem(QStringLiteral("%1 %2").arg(row + 1).arg(Titles[row]));
+    WidenForLongestTitle();
     list->setCurrentRow(ChosenRow);
     list->setFocus();
+}
+
+void WindowChoiceDialog::WidenForLongestTitle()
+{
+    QListWidget *list = ListBox(IdWindows);
+    int longest = 0;
+    for (int row = 0; row < list->count(); ++row)
+        longest = std::max(longest, list->fontMetrics().horizontalAdvance(list->item(row)->text()));
+    const int frame = list->width() - list->viewport()->width();
+    const int scrollBar = list->verticalScrollBar()->sizeHint().width();
+    int extra = longest + frame + scrollBar + list->spacing() * 2 + 8 - list->width();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        extra = std::min(extra, screen->availableGeometry().width() * 9 / 10 - width());
+    if (extra <= 0)
+        return;
+    list->resize(list->width() + extra, list->height());
+    for (int id : {int(IdOk), int(IdCancel)})
+        Control(id)->move(Control(id)->x() + extra, Control(id)->y());
+    setFixedWidth(width() + extra);
 }
 
 void WindowChoiceDialog::HandleCommand(int id)

@@ -7,8 +7,9 @@
 #include <QStringList>
 
 // "Fenster auswählen", reached through "&Weitere Fenster..." in "&Fenster":
-// the titles of every open window in the order they were opened, the
-// active one marked; OK or a double click picks the marked one.
+// the titles of every open window in the order they were opened, each with
+// its number, the active one marked; the dialog widens for the longest
+// title; OK or a double click picks the marked one.
 class WindowChoiceDialog : public BaseDialog
 {
     Q_OBJECT
@@ -29,6 +30,8 @@ protected:
     void SetupWindow() override;
 
 private:
+    void WidenForLongestTitle();
+
     QStringList Titles;
     int ChosenRow;
 };

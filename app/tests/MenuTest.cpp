@@ -286,14 +286,19 @@ TEST_F(Menus, TheTitleChosenByKeyboardIsHighlightedInTheMenuBar)
 
 TEST_F(Menus, TenWindowsOrMoreAreReachedThroughMoreWindows)
 {
+    const QString longTitle = QStringLiteral("Sonnenstörungen AzerSpace 1/Africasat 1a, Wien, 2027, 120 cm, 11,7 GHz");
     for (int i = 1; i <= 11; ++i)
-        Frame->OpenChild(new TestChild)->setWindowTitle(QStringLiteral("Fenster %1").arg(i));
+        Frame->OpenChild(new TestChild)->setWindowTitle(i == 3 ? longTitle : QStringLiteral("Fenster %1").arg(i));
     QMenu *menu = OpenPopup(6);
     EXPECT_NE(Item(menu, Cmd::FirstWindowEntry + 8), nullptr);
     QAction *more = Item(menu, Cmd::MoreWindows);
     ASSERT_NE(more, nullptr);
     EXPECT_EQ(more->text(), QStringLiteral("&Weitere Fenster..."));
     EXPECT_EQ(menu->actions().last(), more);
+    // The active eleventh window has no entry: "Weitere Fenster" is ticked.
+    EXPECT_TRUE(more->isChecked());
+    for (int i = 0; i < 9; ++i)
+        EXPECT_FALSE(Item(menu, Cmd::FirstWindowEntry + i)->isChecked());
     emit menu->hovered(more);
     EXPECT_EQ(Frame->StatusLine()->Text(), QStringLiteral("Alle geöffneten Fenster auflisten und eines davon aktivieren"));
     menu->hide();
@@ -302,17 +307,21 @@ TEST_F(Menus, TenWindowsOrMoreAreReachedThroughMoreWindows)
         auto *dialog = qobject_cast<WindowChoiceDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Fenster auswählen"));
+        EXPECT_EQ(dialog->HelpContext(), int(Cmd::MoreWindows));
         QListWidget *list = dialog->ListBox(WindowChoiceDialog::IdWindows);
         for (int row = 0; row < list->count(); ++row)
             listed << list->item(row)->text();
+        // The longest title is shown whole.
+        EXPECT_LE(list->fontMetrics().horizontalAdvance(list->item(2)->text()), list->viewport()->width());
         EXPECT_EQ(list->currentRow(), 10); // the active window
         list->setCurrentRow(9);
         QTest::keyClick(list, Qt::Key_Return);
     });
     more->trigger();
     ASSERT_EQ(listed.size(), 11);
-    EXPECT_EQ(listed.first(), QStringLiteral("Fenster 1"));
-    EXPECT_EQ(listed.last(), QStringLiteral("Fenster 11"));
+    EXPECT_EQ(listed.first(), QStringLiteral("1 Fenster 1"));
+    EXPECT_EQ(listed[2], QStringLiteral("3 ") + longTitle);
+    EXPECT_EQ(listed.last(), QStringLiteral("11 Fenster 11"));
     EXPECT_EQ(Frame->Client()->activeSubWindow()->windowTitle(), QStringLiteral("Fenster 10"));
 
     // Nine windows all have their numbers: no such entry.
