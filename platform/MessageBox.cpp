@@ -3,8 +3,10 @@
 #include "platform/MessageBox.h"
 
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace
 {
@@ -12,6 +14,8 @@ namespace
 // without a click, kept on the box itself.
 const char *const ButtonsProperty = "ortolanMessageButtons";
 const char *const AnswerProperty = "ortolanMessageAnswer";
+// Room that a title bar takes for its own buttons beside the caption.
+constexpr int CaptionButtonsWidth = 96;
 
 QMessageBox::Icon BoxIcon(MessageIcon icon)
 {
@@ -75,6 +79,19 @@ protected:
     }
 };
 
+// The title bar shows the caption beside the window's buttons; a short text
+// would make the box too narrow for it, so the box keeps at least the
+// caption's width (a little more, for the title bar's own buttons).
+void FitCaption(QMessageBox &box, const QString &caption)
+{
+    auto *layout = qobject_cast<QGridLayout *>(box.layout());
+    if (!layout)
+        return;
+    const int width = box.fontMetrics().horizontalAdvance(caption) * 5 / 4 + CaptionButtonsWidth;
+    layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), layout->rowCount(), 0, 1,
+                    layout->columnCount());
+}
+
 MessageAnswer Answer(MessageButtons buttons, QMessageBox::ButtonRole role)
 {
     switch (role) {
@@ -100,6 +117,7 @@ MessageAnswer ShowMessage(QWidget *owner, const QString &text, const QString &ca
     QMessageBox box(BoxIcon(icon), caption, text, QMessageBox::NoButton, owner);
     box.setProperty(ButtonsProperty, int(buttons));
     AddButtons(box, buttons);
+    FitCaption(box, caption);
     AnswerRequired answerRequired;
     if (buttons == MessageButtons::YesNo)
         box.installEventFilter(&answerRequired);

@@ -51,3 +51,18 @@ TEST(MessageBox, EscapeOnABoxWithCancelAnswersCancel)
                           MessageIcon::Stop),
               MessageAnswer::Cancel);
 }
+
+TEST(MessageBox, AShortTextStillLeavesRoomForTheWholeCaption)
+{
+    const QString caption = QStringLiteral("Schwerer Fehler bei Programmausführung");
+    int boxWidth = 0;
+    int captionWidth = 0;
+    WhenBoxIsOpen([&](QMessageBox &box) {
+        boxWidth = box.width();
+        captionWidth = box.fontMetrics().horizontalAdvance(caption);
+        ButtonWithText(box, "&Ja")->click();
+    });
+    ShowMessage(nullptr, "Weltkarte konnte nicht geladen werden. Weiter?", caption, MessageButtons::YesNo,
+                MessageIcon::Stop);
+    EXPECT_GT(boxWidth, captionWidth + 60);
+}
