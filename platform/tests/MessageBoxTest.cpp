@@ -3,6 +3,7 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -59,10 +60,14 @@ TEST(MessageBox, AShortTextStillLeavesRoomForTheWholeCaption)
     int captionWidth = 0;
     WhenBoxIsOpen([&](QMessageBox &box) {
         boxWidth = box.width();
-        captionWidth = box.fontMetrics().horizontalAdvance(caption);
+        // Title bars draw the caption in a bold face, beside an icon and
+        // three buttons of about 32 pixels each.
+        QFont titleFont = box.font();
+        titleFont.setBold(true);
+        captionWidth = QFontMetrics(titleFont).horizontalAdvance(caption);
         ButtonWithText(box, "&Ja")->click();
     });
     ShowMessage(nullptr, "Weltkarte konnte nicht geladen werden. Weiter?", caption, MessageButtons::YesNo,
                 MessageIcon::Stop);
-    EXPECT_GT(boxWidth, captionWidth + 60);
+    EXPECT_GE(boxWidth, captionWidth + 4 * 32);
 }
