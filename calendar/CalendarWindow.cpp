@@ -152,7 +152,8 @@ void CalendarWindow::mouseReleaseEvent(QMouseEvent *event)
 void CalendarWindow::ShowDayPanel(const QPoint &mouseOnScreen)
 {
     QWidget *frame = Frame();
-    auto *panel = new DayPanel(frame, DayPanelText(Selected, ShownMonth, ShownYear, Place));
+    auto *panel = new DayPanel(frame, DayPanelHeading(Selected, ShownMonth, ShownYear) + QStringLiteral("\r\n")
+                                          + DayPanelText(Selected, ShownMonth, ShownYear, Place));
     const QRect frameOnScreen(frame->mapToGlobal(QPoint(0, 0)), frame->size());
     panel->move(DayPanelPosition(mouseOnScreen, frame->mapFromGlobal(mouseOnScreen), panel->size(), frameOnScreen,
                                  CursorHeight));

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int PanelPoints = 14;
 constexpr int PanelColumns = 23;
-constexpr int PanelLines = 5;
+constexpr int PanelLines = 6; // the day, then its five times
 constexpr int PanelMargin = 6;
 constexpr int Border = 1; // the thin border around the client area
 

@@ -8,6 +8,7 @@
 #include "profile/CodePage.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace {
 
@@ -58,4 +59,22 @@ QString DayPanelText(int day, int month, int year, const Standort &place)
     const QString sun = SunLines(day, month, year, place, dayLength);
     return sun + MoonLines(day, month, year, place) + QCoreApplication::translate("DayPanelText", "Taglänge       : ")
         + dayLength;
+}
+
+QString DayPanelHeading(int day, int month, int year)
+{
+    // The weekday as the engine's calendar counts it, as the month grid's
+    // columns show it, named in the interface's language, whose locale the
+    // catalogue gives.
+    CAL_SET_TMJ(day, month, year);
+    const int weekday = CAL_GET_WEEKDAY();
+    const QLocale names(QCoreApplication::translate("DayPanelText", "de_DE"));
+    const QString dayName = names.dayName(weekday == 0 ? 7 : weekday);
+    if (names.language() == QLocale::German)
+        return QStringLiteral("%1, %2.%3.%4")
+            .arg(dayName)
+            .arg(day, 2, 10, QLatin1Char('0'))
+            .arg(month, 2, 10, QLatin1Char('0'))
+            .arg(year);
+    return QStringLiteral("%1, %2 %3 %4").arg(dayName).arg(day).arg(names.monthName(month, QLocale::ShortFormat)).arg(year);
 }

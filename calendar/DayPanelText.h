@@ -11,3 +11,7 @@
 // " i.s ", " n.s ", " --- " marks) and the length of the day, ended by CR LF
 // except the last.
 QString DayPanelText(int day, int month, int year, const Standort &place);
+
+// The line above those five that names the day, in the interface's
+// language: "Mittwoch, 13.01.1996", "Wednesday, 13 Jan 1996".
+QString DayPanelHeading(int day, int month, int year);

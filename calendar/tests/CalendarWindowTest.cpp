@@ -45,7 +45,7 @@ bool HasInk(const QImage &image, const QRect &cell, Ink ink)
     return false;
 }
 
-// 23 blanks plus 6 pixels by 5 lines plus 6 pixels of bold "Courier New"
+// 23 blanks plus 6 pixels by 6 lines plus 6 pixels of bold "Courier New"
 // whose cell is 14 points high on the screen, border included.
 QSize PanelSizeOfFourteenPoints()
 {
@@ -56,7 +56,7 @@ QSize PanelSizeOfFourteenPoints()
     ScreenContext screen;
     screen.DC().SelectObject(font);
     const QSize blank = screen.DC().GetTextExtent(QStringLiteral(" "));
-    return QSize(23 * blank.width() + 6, 5 * blank.height() + 6);
+    return QSize(23 * blank.width() + 6, 6 * blank.height() + 6);
 }
 
 // The location a program starts with.
@@ -225,8 +225,9 @@ TEST(CalendarWindow, HoldingTheButtonOnADayShowsItsPanelAndStatus)
     EXPECT_EQ(window.SelectedDay(), 13);
     EXPECT_EQ(window.Panel()->parentWidget(), &jaenner.Frame);
     EXPECT_TRUE(window.Panel()->isVisible());
-    EXPECT_EQ(window.Panel()->Text(), DayPanelText(13, 1, 1996, wien));
-    EXPECT_TRUE(window.Panel()->Text().startsWith("Sonnenaufgang  : 07:42\r\n"));
+    // The day it shows, then its times.
+    EXPECT_EQ(window.Panel()->Text(), QStringLiteral("Samstag, 13.01.1996\r\n") + DayPanelText(13, 1, 1996, wien));
+    EXPECT_TRUE(DayPanelText(13, 1, 1996, wien).startsWith("Sonnenaufgang  : 07:42\r\n"));
     EXPECT_EQ(window.Panel()->size(), PanelSizeOfFourteenPoints());
     EXPECT_EQ(jaenner.Status.Text(), QStringLiteral("Auf-/Untergangszeiten gelten für Wien"));
     const QImage panel = window.Panel()->grab().toImage();
@@ -244,12 +245,16 @@ TEST(CalendarWindow, APressAfterTheDaysLeftOutInOctober1582ShowsTheDayInTheCell)
     Framed reform(Month(10, 1582));
     CalendarWindow &window = *reform.Window;
     ASSERT_EQ(window.CellCount(), 22);
-    const struct { int Cell, Day; } cases[] = {{4, 4}, {5, 15}, {21, 31}};
+    // The heading names the weekday of the column the day stands in.
+    const struct { int Cell, Day; const char *Heading; } cases[] = {
+        {4, 4, "Montag, 04.10.1582"}, {5, 15, "Freitag, 15.10.1582"}, {21, 31, "Sonntag, 31.10.1582"}};
     for (const auto &c : cases) {
         QTest::mousePress(&window, Qt::LeftButton, {}, reform.CellCentre(c.Cell));
         ASSERT_NE(window.Panel(), nullptr) << c.Cell;
         EXPECT_EQ(window.SelectedDay(), c.Day) << c.Cell;
-        EXPECT_EQ(window.Panel()->Text(), DayPanelText(c.Day, 10, 1582, DefaultPlace)) << c.Cell;
+        EXPECT_EQ(window.Panel()->Text(),
+                  QString::fromUtf8(c.Heading) + QStringLiteral("\r\n") + DayPanelText(c.Day, 10, 1582, DefaultPlace))
+            << c.Cell;
         QTest::mouseRelease(&window, Qt::LeftButton, {}, reform.CellCentre(c.Cell));
     }
 }

@@ -178,6 +178,8 @@ TEST_F(CalendarInEnglish, DayPanelLinesAndMarks)
     EXPECT_TRUE(wien[4].startsWith("Day length     : ")) << wien[4].toStdString();
     EXPECT_TRUE(DayPanelText(21, 6, 1996, North()).startsWith("Sunrise        :  a.v \r\nSunset         :  a.v \r\n"));
     EXPECT_TRUE(DayPanelText(21, 12, 1996, North()).startsWith("Sunrise        :  n.v \r\nSunset         :  n.v \r\n"));
+    EXPECT_EQ(DayPanelHeading(13, 1, 1996), "Saturday, 13 Jan 1996");
+    EXPECT_EQ(DayPanelHeading(17, 9, 2025), "Wednesday, 17 Sep 2025");
 }
 
 TEST_F(CalendarInEnglish, WindowsShowNoGermanText)

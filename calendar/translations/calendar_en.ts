@@ -96,6 +96,10 @@
 <context>
     <name>DayPanelText</name>
     <message>
+        <source>de_DE</source>
+        <translation>en_US</translation>
+    </message>
+    <message>
         <source>Sonnenaufgang  : </source>
         <translation>Sunrise        : </translation>
     </message>
