@@ -70,7 +70,7 @@ install(FILES ${CMAKE_BINARY_DIR}/kosmolib.pc DESTINATION ${CMAKE_INSTALL_LIBDIR
 # What the program reads: the data files and the help books, the German one
 # in help/ and the English one in help/en/ (the folder is copied with its
 # subfolder).
-foreach(name WORLD.BMP STAEDTE.DAT SATELLIT.DAT wmm2025.wmm wmm2025.wmm.cof)
+foreach(name WORLD.BMP STAEDTE.DAT SATELLIT.DAT wmm2025.wmm wmm2025.wmm.cof STERNE.DAT)
   if(EXISTS ${CMAKE_SOURCE_DIR}/data/${name})
     install(FILES ${CMAKE_SOURCE_DIR}/data/${name} DESTINATION ${ORTOLAN_INSTALL_DATADIR})
   endif()

@@ -63,8 +63,9 @@ file(COPY_FILE "${ENGINE}" "${STAGE_DIR}/${ENGINE_NAME}")
 ship("${STAGE_DIR}/${ENGINE_NAME}" "${ENGINE_NAME}" 0 "Astronomie-Bibliothek" J ${runnable})
 
 # The lists of places and satellites may hold the user's own entries: an
-# installation over an older one keeps them.
-foreach(data WORLD.BMP STAEDTE.DAT SATELLIT.DAT wmm2025.wmm wmm2025.wmm.cof)
+# installation over an older one keeps them. The map, the magnetic model and
+# the star catalogue are the program's own and replaced.
+foreach(data WORLD.BMP STAEDTE.DAT SATELLIT.DAT wmm2025.wmm wmm2025.wmm.cof STERNE.DAT)
   if(EXISTS "${DATA_DIR}/${data}")
     set(overwrite N)
     set(display "Daten ${data}")
@@ -74,6 +75,9 @@ foreach(data WORLD.BMP STAEDTE.DAT SATELLIT.DAT wmm2025.wmm wmm2025.wmm.cof)
     elseif(data MATCHES "^wmm2025")
       set(overwrite J)
       set(display "Magnetfeldmodell")
+    elseif(data STREQUAL "STERNE.DAT")
+      set(overwrite J)
+      set(display "Sternkatalog")
     endif()
     file(COPY_FILE "${DATA_DIR}/${data}" "${STAGE_DIR}/${data}")
     ship("${STAGE_DIR}/${data}" "${data}" 0 "${display}" ${overwrite} ${readable})

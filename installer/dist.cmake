@@ -13,6 +13,7 @@ if(TARGET ortolanx AND TARGET kosmolib)
     ${CMAKE_SOURCE_DIR}/data/STAEDTE.DAT
     ${CMAKE_SOURCE_DIR}/data/SATELLIT.DAT
     ${CMAKE_SOURCE_DIR}/data/wmm2025.wmm*
+    ${CMAKE_SOURCE_DIR}/data/STERNE.DAT
     ${CMAKE_SOURCE_DIR}/resources/help/*)
   add_custom_command(OUTPUT ${ORTOLAN_DIST_DIR}/INSTALL.INI
     COMMAND ${CMAKE_COMMAND}

@@ -60,7 +60,7 @@ echo "== file list"
     for size in 16 22 24 32 48 64 128 256; do
         echo "share/icons/hicolor/${size}x$size/apps/org.ortolan.Ortolan.png"
     done
-    for name in WORLD.BMP STAEDTE.DAT SATELLIT.DAT wmm2025.wmm wmm2025.wmm.cof; do
+    for name in WORLD.BMP STAEDTE.DAT SATELLIT.DAT wmm2025.wmm wmm2025.wmm.cof STERNE.DAT; do
         [ -e "$source/data/$name" ] && echo "share/ortolan/$name"
     done
     (cd "$source/resources/help" && find . -type f | sed 's|^\./|share/ortolan/help/|')
