@@ -85,3 +85,57 @@ TEST(Sgp4Verification, EveryPublishedStateIsReproduced)
     }
     std::printf("%d states: max %.2e km, %.2e km/s\n", lines, worst.Position, worst.Velocity);
 }
+
+// The sets whose published output stops early, with the error the method
+// gives at the first step that is missing (the revision's comments name
+// them: decayed, "check error code 4", and a mean motion so small that the
+// lunisolar periodics drive the eccentricity out of range at epoch).
+TEST(Sgp4Verification, PublishedOutputStopsWithTheMethodsError)
+{
+    struct Row
+    {
+        int CatalogNumber;
+        double LastPublished; // minutes
+        double FirstMissing;  // minutes
+        Sgp4Error Error;
+    };
+    const Row rows[] = {
+        {28872, 50.0, 55.0, Sgp4Error::Decayed},
+        {29141, 420.0, 440.0, Sgp4Error::Decayed},
+        {33333, 20.0, 25.0, Sgp4Error::NegativeSemiLatusRectum},
+    };
+    const std::map<int, VerificationCase> cases = CasesByNumber();
+    for (const Row &row : rows) {
+        const Sgp4Propagator propagator(cases.at(row.CatalogNumber).Elements);
+        EXPECT_EQ(propagator.InitialError(), Sgp4Error::None) << row.CatalogNumber;
+        EXPECT_EQ(propagator.At(row.LastPublished).Error, Sgp4Error::None) << row.CatalogNumber;
+        const TemeState missing = propagator.At(row.FirstMissing);
+        EXPECT_EQ(missing.Error, row.Error) << row.CatalogNumber;
+        EXPECT_EQ(missing.Position, Vector3{}) << row.CatalogNumber;
+    }
+    const Sgp4Propagator atEpoch(cases.at(FailsAtEpoch).Elements);
+    EXPECT_EQ(atEpoch.InitialError(), Sgp4Error::PerturbedEccentricity);
+    EXPECT_EQ(atEpoch.At(60.0).Error, Sgp4Error::PerturbedEccentricity);
+}
+
+// The operational choice (Afspc) differs from the improved one only in the
+// sidereal angle at epoch, by far less than the published figures show, and
+// in keeping the node in 0..2 pi before Lyddane's step: that puts 23599
+// (inclination 6.9 degrees) into the wrong quadrant after 280 minutes, the
+// case the revision's set was made to show. Everything else agrees.
+TEST(Sgp4Verification, OperationalModeDiffersOnlyInTheLyddaneQuadrant)
+{
+    const std::map<int, VerificationCase> cases = CasesByNumber();
+    for (const PublishedCase &p : ReadPublishedStates(Data + "/tcppver.out")) {
+        if (p.CatalogNumber == FailsAtEpoch)
+            continue;
+        const Sgp4Propagator propagator(cases.at(p.CatalogNumber).Elements, Sgp4Mode::Afspc);
+        double worst = 0;
+        for (const PublishedState &s : p.States)
+            worst = std::max(worst, Compare(propagator.At(s.Minutes), s).Position);
+        if (p.CatalogNumber == 23599)
+            EXPECT_GT(worst, 0.5) << "km";
+        else
+            EXPECT_LE(worst, PositionTolerance) << p.CatalogNumber;
+    }
+}
