@@ -13,6 +13,8 @@
 
 #include <erfa.h>
 
+#include <initializer_list>
+
 namespace {
 
 constexpr double DegreesToRadians = std::numbers::pi / 180.0;
@@ -164,6 +166,15 @@ void HigherDragTerms(const EpochOrbit &orbit, const DragBasis &basis, SecularTer
                       + 15.0 * c1sq * (2.0 * terms.D2 + c1sq));
 }
 
+bool AllFinite(const MeanElements &e)
+{
+    for (double value : {e.EpochJulianDate, e.Bstar, e.MeanMotion, e.Eccentricity, e.Inclination, e.AscendingNode,
+                         e.ArgumentOfPerigee, e.MeanAnomaly})
+        if (!std::isfinite(value))
+            return false;
+    return true;
+}
+
 }
 
 PeriodicTerms InclinationTerms(double cosI, double sinI)
@@ -185,6 +196,10 @@ PeriodicTerms InclinationTerms(double cosI, double sinI)
 Sgp4Start InitialiseSgp4(const MeanElements &elements, Sgp4Mode mode)
 {
     Sgp4Start start;
+    if (!AllFinite(elements)) {
+        start.Error = Sgp4Error::InvalidInput;
+        return start;
+    }
     if (!(elements.Eccentricity >= 0.0 && elements.Eccentricity < 1.0)) {
         start.Error = Sgp4Error::MeanEccentricity;
         return start;

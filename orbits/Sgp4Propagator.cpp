@@ -162,6 +162,8 @@ TemeState Sgp4Propagator::At(double t) const
 {
     if (StartError != Sgp4Error::None)
         return Failure(StartError);
+    if (!(std::fabs(t) <= MaxMinutesFromEpoch))
+        return Failure(Sgp4Error::InvalidInput);
     DragFactors drag;
     MeanState s = SecularElements(Model, t, drag);
     if (Model.DeepSpace)
