@@ -15,6 +15,7 @@
 #include "satellites/SatelliteListWindow.h"
 #include "satellites/SatelliteSelection.h"
 #include "satellites/SatelliteSkyWindow.h"
+#include "sky/ChartLayers.h"
 #include "sky/SkyDialogFields.h"
 #include "testsupport/MenuChoice.h"
 #include "testsupport/MessageRecorder.h"
@@ -76,7 +77,7 @@ protected:
         State.CurrentStandort.Laenge = -16.37;
         State.CurrentStandort.Breite = 48.21;
         State.CurrentStandort.Zeitzone = 2.0;
-        RegisterSatelliteCommands(frame.Handlers(), frame, Fields, Selection);
+        RegisterSatelliteCommands(frame.Handlers(), frame, Fields, Selection, Layers);
         frame.resize(1000, 750);
         frame.show();
     }
@@ -88,6 +89,7 @@ protected:
     MessageRecorder boxes;
     ProgramState State;
     SkyDialogFields Fields;
+    ChartLayers Layers;
     SatelliteSelection Selection;
     MainFrame frame{State, QStringLiteral("Ortolan")};
 };

@@ -11,6 +11,7 @@
 #include "sky/RealTimeSkyWindow.h"
 #include "sky/SkyCommands.h"
 #include "sky/SkyDialog.h"
+#include "sky/ChartLayers.h"
 #include "sky/SkyDialogFields.h"
 #include "sky/SkyInputMap.h"
 #include "sky/SkyWindow.h"
@@ -67,7 +68,7 @@ protected:
         State.CurrentStandort.Laenge = -16.37;
         State.CurrentStandort.Breite = 48.2;
         State.CurrentStandort.Zeitzone = 2.0;
-        RegisterSkyCommands(frame.Handlers(), frame, Fields);
+        RegisterSkyCommands(frame.Handlers(), frame, Fields, Layers);
         frame.resize(1000, 750);
         frame.show();
     }
@@ -78,6 +79,7 @@ protected:
     MessageRecorder boxes;
     ProgramState State;
     SkyDialogFields Fields;
+    ChartLayers Layers;
     MainFrame frame{State, QStringLiteral("Ortolan")};
 };
 
