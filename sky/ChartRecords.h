@@ -8,6 +8,9 @@
 #include <QPoint>
 #include <QString>
 
+// The rows of the engine's star catalogue.
+inline constexpr int CatalogueStarCount = 125;
+
 // What the chart keeps of the sun after Calculate.
 struct ChartSun : SkyPosition
 {

@@ -25,7 +25,7 @@ struct SkyRequest;
 class SkyScene
 {
 public:
-    static constexpr int StarCount = 125;
+    static constexpr int StarCount = CatalogueStarCount;
     static constexpr int PlaceNameLength = 50;
 
     // Degrees west positive, degrees north positive, hours east positive;

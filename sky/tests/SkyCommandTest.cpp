@@ -183,6 +183,7 @@ TEST_F(SkyCommandTest, SkyMapOpensOnceAndADragOpensTheSkyOfThePickedPlace)
     ASSERT_EQ(Windows<SkyWindow>().size(), 1);
     const SkyWindow &sky = *Windows<SkyWindow>()[0];
     EXPECT_TRUE(sky.Chart().PlaceName().isEmpty());
+    EXPECT_TRUE(sky.Chart().Layers().Planets) << "the layers loaded at start";
     EXPECT_EQ(sky.Chart().Longitude(), longitude);
     EXPECT_EQ(sky.Chart().Latitude(), latitude);
     EXPECT_TRUE(sky.windowTitle().startsWith(QStringLiteral("Himmel über ") + PositionText(longitude, latitude)))
