@@ -11,10 +11,9 @@
 class SatelliteSkyChart : public SkyChart
 {
 public:
-    static constexpr int SatelliteNameLength = SatelliteSkyScene::NameLength;
-
     // Orbital longitude in degrees, west positive; only stored.
     void SetSatelliteLongitude(double longitude) { Satellite.SetOrbitLongitude(longitude); }
+    // Keeps at most 30 characters.
     void SetSatelliteName(const QString &name) { Satellite.SetName(name); }
 
     void Calculate() override;
