@@ -13,9 +13,9 @@ void RegisterFeatures(MainFrame &frame, FeatureRecords &records)
 {
     RegisterLocationCommands(frame.Handlers(), frame);
     RegisterCalendarCommands(frame.Handlers(), frame);
-    RegisterSkyCommands(frame.Handlers(), frame, records.CurrentSkyDialogFields);
+    RegisterSkyCommands(frame.Handlers(), frame, records.CurrentSkyDialogFields, records.CurrentChartLayers);
     RegisterSatelliteCommands(frame.Handlers(), frame, records.CurrentSkyDialogFields,
-                              records.CurrentSatelliteSelection);
+                              records.CurrentSatelliteSelection, records.CurrentChartLayers);
     RegisterSunOutageCommands(frame.Handlers(), frame, records.CurrentSunOutageFields,
                               records.CurrentDishPointingFields, records.CurrentSatelliteSelection);
 }

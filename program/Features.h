@@ -3,16 +3,18 @@
 #pragma once
 
 #include "satellites/SatelliteSelection.h"
+#include "sky/ChartLayers.h"
 #include "sky/SkyDialogFields.h"
 #include "sunoutage/DishPointingFields.h"
 #include "sunoutage/SunOutageFields.h"
 
 class MainFrame;
 
-// The records of the features' dialogs that live for the whole run, handed
-// to the features that keep them.
+// The records of the features' dialogs and the sky charts' layers that
+// live for the whole run, handed to the features that keep them.
 struct FeatureRecords
 {
+    ChartLayers CurrentChartLayers;
     SkyDialogFields CurrentSkyDialogFields;
     SatelliteSelection CurrentSatelliteSelection;
     SunOutageFields CurrentSunOutageFields;

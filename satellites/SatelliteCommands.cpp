@@ -19,13 +19,15 @@
 #include <QCoreApplication>
 
 void RegisterSatelliteCommands(CommandHandlers &handlers, Workspace &workspace, SkyDialogFields &fields,
-                               SatelliteSelection &selection)
+                               SatelliteSelection &selection, const ChartLayers &layers)
 {
     handlers.Add(Cmd::SatelliteList, [&workspace] { RunSatelliteListCommand(workspace); });
-    handlers.Add(Cmd::SatelliteMap,
-                 [&workspace, &fields, &selection] { RunSatelliteMapCommand(workspace, fields, selection); });
-    handlers.Add(Cmd::SatelliteSky,
-                 [&workspace, &fields, &selection] { RunSatelliteSkyCommand(workspace, fields, selection); });
+    handlers.Add(Cmd::SatelliteMap, [&workspace, &fields, &selection, &layers] {
+        RunSatelliteMapCommand(workspace, fields, selection, layers);
+    });
+    handlers.Add(Cmd::SatelliteSky, [&workspace, &fields, &selection, &layers] {
+        RunSatelliteSkyCommand(workspace, fields, selection, layers);
+    });
     handlers.Add(Cmd::SatelliteUpdate, [&workspace] { RunSatelliteUpdateCommand(workspace); });
 }
 
@@ -49,22 +51,24 @@ void RunSatelliteListCommand(Workspace &workspace)
                                                 state.CurrentStandort));
 }
 
-void RunSatelliteMapCommand(Workspace &workspace, SkyDialogFields &fields, SatelliteSelection &selection)
+void RunSatelliteMapCommand(Workspace &workspace, SkyDialogFields &fields, SatelliteSelection &selection,
+                            const ChartLayers &layers)
 {
     if (SatelliteInputMap *map = workspace.FindChild<SatelliteInputMap>()) {
         workspace.Activate(map);
         return;
     }
     workspace.OpenChild(
-        new SatelliteInputMap(workspace, fields, selection, QCoreApplication::translate("SatelliteCommands", "Karte für Satellitenberechnung")));
+        new SatelliteInputMap(workspace, fields, selection, layers, QCoreApplication::translate("SatelliteCommands", "Karte für Satellitenberechnung")));
 }
 
-void RunSatelliteSkyCommand(Workspace &workspace, SkyDialogFields &fields, SatelliteSelection &selection)
+void RunSatelliteSkyCommand(Workspace &workspace, SkyDialogFields &fields, SatelliteSelection &selection,
+                            const ChartLayers &layers)
 {
     const Standort &current = workspace.State().CurrentStandort;
     const SatelliteSkyPlace place{current.Laenge, current.Breite, current.Ort, current.Zeitzone};
     RunSatelliteSkyRequest(workspace, fields, selection, place,
-                           {QCoreApplication::translate("SatelliteCommands", "Himmel"), workspace.PrinterObject(), workspace.StatusLine(), false});
+                           {QCoreApplication::translate("SatelliteCommands", "Himmel"), workspace.PrinterObject(), workspace.StatusLine(), false, layers});
 }
 
 void RunSatelliteUpdateCommand(Workspace &workspace)

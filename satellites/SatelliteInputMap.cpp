@@ -9,9 +9,9 @@
 #include <QMouseEvent>
 
 SatelliteInputMap::SatelliteInputMap(Workspace &workspace, SkyDialogFields &fields, SatelliteSelection &selection,
-                                     const QString &title)
+                                     const ChartLayers &layers, const QString &title)
     : WorldMapWindow(nullptr, title, workspace.PrinterObject(), workspace.StatusLine(), workspace.State()),
-      Host(workspace), Fields(fields), Selection(selection)
+      Host(workspace), Fields(fields), Selection(selection), Layers(layers)
 {
     setObjectName(QStringLiteral("OXSATINPUTMAPWIN"));
     setWindowIcon(QIcon(QStringLiteral(":/locations/WORLDMAPICON.xpm")));
@@ -23,7 +23,7 @@ void SatelliteInputMap::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && Dragging()) {
         const SatelliteSkyPlace place{PickedLongitude(), PickedLatitude(), QString(), SuggestedZeitzone()};
         RunSatelliteSkyRequest(Host, Fields, Selection, place,
-                               {tr("Satelittenposition"), PrinterObject, StatusLine, true});
+                               {tr("Satelittenposition"), PrinterObject, StatusLine, true, Layers});
     }
     WorldMapWindow::mouseReleaseEvent(event);
 }

@@ -5,6 +5,7 @@
 #include "app/WorldMapWindow.h"
 
 class Workspace;
+struct ChartLayers;
 struct SatelliteSelection;
 struct SkyDialogFields;
 
@@ -20,7 +21,7 @@ public:
     static constexpr int HelpContextNumber = 2540;
 
     SatelliteInputMap(Workspace &workspace, SkyDialogFields &fields, SatelliteSelection &selection,
-                      const QString &title);
+                      const ChartLayers &layers, const QString &title);
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -29,4 +30,5 @@ private:
     Workspace &Host;
     SkyDialogFields &Fields;
     SatelliteSelection &Selection;
+    const ChartLayers &Layers;
 };

@@ -12,7 +12,6 @@
 #include "satellites/SatelliteRequest.h"
 #include "satellites/SatelliteSelection.h"
 #include "satellites/SatelliteSkyWindow.h"
-#include "sky/PlanetSetting.h"
 #include "sky/SkyDialogFields.h"
 
 #include <QDate>
@@ -38,6 +37,6 @@ void RunSatelliteSkyRequest(Workspace &workspace, SkyDialogFields &fields, Satel
         SkyRequestFromFields(fields, place.Longitude, place.Latitude, place.PlaceName);
     const SatelliteRequest request = MakeSatelliteRequest(sky, selection);
     auto *window = new SatelliteSkyWindow(nullptr, opening.Title, opening.PrinterObject, request);
-    window->SetPlanetsShown(LoadPlanetsShown(state.Paths.SettingsFile));
+    window->SetLayers(opening.Layers);
     workspace.OpenChild(window);
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "sky/ChartLayers.h"
+
 #include <QString>
 
 class Printer;
@@ -21,14 +23,16 @@ struct SatelliteSkyPlace
 };
 
 // How the window is opened: its title ("Himmel" from the menu,
-// "Satelittenposition" from the map), the printer it prints on and the
-// status line of the dialog, which the map's dialog leaves empty.
+// "Satelittenposition" from the map), the printer it prints on, the
+// status line of the dialog, which the map's dialog leaves empty, and the
+// layers its chart draws.
 struct SatelliteSkyOpening
 {
     QString Title;
     Printer *PrinterObject = nullptr;
     StatusWindow *StatusLine = nullptr;
     bool QuietStatusLine = false;
+    ChartLayers Layers;
 };
 
 // Presets the moment texts `fields` for today and the place's zone, runs

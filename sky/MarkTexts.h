@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "sky/SkyChart.h"
+#include "sky/ChartRecords.h"
 
 #include <QString>
 

@@ -70,12 +70,8 @@ void RealTimeSkyWindow::Refresh()
 
 void RealTimeSkyWindow::Compute()
 {
-    SkyState.SetLatitude(Location.Breite);
-    SkyState.SetLongitude(Location.Laenge);
     SkyState.SetPlaceName(Location.Ort);
-    SkyState.SetZone(Location.Zeitzone);
-    SkyState.SetSystemTime();
-    SkyState.SetSystemDate();
+    SkyState.SetPlaceAndMoment(Location.Laenge, Location.Breite, Location.Zeitzone, std::nullopt);
     SkyState.Calculate();
 }
 

@@ -7,7 +7,7 @@
 #include "app/ProgramState.h"
 #include "app/Workspace.h"
 #include "platform/MessageBox.h"
-#include "sky/PlanetSetting.h"
+#include "sky/ChartLayers.h"
 #include "sky/PlanetTableWindow.h"
 #include "sky/RealTimeSkyWindow.h"
 #include "sky/SkyDialog.h"
@@ -20,37 +20,41 @@
 
 #include <optional>
 
-void RegisterSkyCommands(CommandHandlers &handlers, Workspace &workspace, SkyDialogFields &fields)
+void RegisterSkyCommands(CommandHandlers &handlers, Workspace &workspace, SkyDialogFields &fields, ChartLayers &layers)
 {
-    handlers.Add(Cmd::Sky, [&workspace, &fields] { RunSkyCommand(workspace, fields); });
-    handlers.Add(Cmd::SkyMap, [&workspace, &fields] { RunSkyMapCommand(workspace, fields); });
-    handlers.Add(Cmd::RealTimeSky, [&workspace] { RunRealTimeSkyCommand(workspace); });
+    handlers.Add(Cmd::Sky, [&workspace, &fields, &layers] { RunSkyCommand(workspace, fields, layers); });
+    handlers.Add(Cmd::SkyMap, [&workspace, &fields, &layers] { RunSkyMapCommand(workspace, fields, layers); });
+    handlers.Add(Cmd::RealTimeSky, [&workspace, &layers] { RunRealTimeSkyCommand(workspace, layers); });
     handlers.AddRefreshClass(RealTimeSkyWindow::staticMetaObject);
-    handlers.Add(Cmd::PlanetsShown,
-                 [&workspace] { TogglePlanetsShown(workspace, workspace.State().Paths.SettingsFile); });
+    layers = LoadChartLayers(workspace.State().Paths.SettingsFile);
+    for (const ChartLayerToggle &toggle : ChartLayerToggles()) {
+        handlers.Add(toggle.Command, [&workspace, &layers, &toggle] { ToggleChartLayer(workspace, layers, toggle); });
+        workspace.SetCommandChecked(toggle.Command, layers.*toggle.Shown);
+    }
     handlers.Add(Cmd::PlanetTable, [&workspace, &fields] { RunPlanetTableCommand(workspace, fields); });
-    workspace.SetCommandChecked(Cmd::PlanetsShown, LoadPlanetsShown(workspace.State().Paths.SettingsFile));
 }
 
-void ShowPlanetsIn(QWidget *window, bool shown)
+void ShowLayersIn(QWidget *window, const ChartLayers &layers)
 {
     if (auto *sky = qobject_cast<SkyViewWindow *>(window))
-        sky->SetPlanetsShown(shown);
+        sky->SetLayers(layers);
 }
 
-void TogglePlanetsShown(Workspace &workspace, const QString &settingsFile)
+void ToggleChartLayer(Workspace &workspace, ChartLayers &layers, const ChartLayerToggle &toggle)
 {
-    const bool shown = !LoadPlanetsShown(settingsFile);
-    if (!SavePlanetsShown(settingsFile, shown)) {
+    const QString &settingsFile = workspace.State().Paths.SettingsFile;
+    const bool shown = !(layers.*toggle.Shown);
+    if (!SaveChartLayer(settingsFile, toggle, shown)) {
         ShowMessage(workspace.FrameWindow(),
                     QCoreApplication::translate("SkyCommands", "Die Einstellung kann nicht in %1 gesichert werden.")
                         .arg(settingsFile),
                     QCoreApplication::translate("SkyCommands", "Fehler"), MessageButtons::Ok, MessageIcon::Stop);
         return;
     }
-    workspace.SetCommandChecked(Cmd::PlanetsShown, shown);
+    layers.*toggle.Shown = shown;
+    workspace.SetCommandChecked(toggle.Command, shown);
     for (QWidget *window : workspace.ChildWindows())
-        ShowPlanetsIn(window, shown);
+        ShowLayersIn(window, layers);
 }
 
 namespace
@@ -79,27 +83,27 @@ void RunPlanetTableCommand(Workspace &workspace, SkyDialogFields &fields)
         workspace.OpenChild(new PlanetTableWindow(nullptr, workspace.PrinterObject(), *request));
 }
 
-void RunSkyCommand(Workspace &workspace, SkyDialogFields &fields)
+void RunSkyCommand(Workspace &workspace, SkyDialogFields &fields, const ChartLayers &layers)
 {
     const std::optional<SkyRequest> request = AskSkyMoment(workspace, fields);
     if (!request)
         return;
     auto *window = new SkyWindow(nullptr, QCoreApplication::translate("SkyCommands", "Himmel"),
                                  workspace.PrinterObject(), *request);
-    ShowPlanetsIn(window, LoadPlanetsShown(workspace.State().Paths.SettingsFile));
+    window->SetLayers(layers);
     workspace.OpenChild(window);
 }
 
-void RunSkyMapCommand(Workspace &workspace, SkyDialogFields &fields)
+void RunSkyMapCommand(Workspace &workspace, SkyDialogFields &fields, const ChartLayers &layers)
 {
     if (SkyInputMap *map = workspace.FindChild<SkyInputMap>()) {
         workspace.Activate(map);
         return;
     }
-    workspace.OpenChild(new SkyInputMap(workspace, fields, QCoreApplication::translate("SkyCommands", "Karte für Himmelberechnung")));
+    workspace.OpenChild(new SkyInputMap(workspace, fields, layers, QCoreApplication::translate("SkyCommands", "Karte für Himmelberechnung")));
 }
 
-void RunRealTimeSkyCommand(Workspace &workspace)
+void RunRealTimeSkyCommand(Workspace &workspace, const ChartLayers &layers)
 {
     if (RealTimeSkyWindow *sky = workspace.FindChild<RealTimeSkyWindow>()) {
         workspace.Activate(sky);
@@ -108,6 +112,6 @@ void RunRealTimeSkyCommand(Workspace &workspace)
     const ProgramState &state = workspace.State();
     auto *window = new RealTimeSkyWindow(nullptr, QCoreApplication::translate("SkyCommands", "Himmel laufend anzeigen"),
                                          workspace.PrinterObject(), state.CurrentStandort);
-    ShowPlanetsIn(window, LoadPlanetsShown(state.Paths.SettingsFile));
+    window->SetLayers(layers);
     workspace.OpenChild(window);
 }

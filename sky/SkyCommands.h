@@ -3,6 +3,8 @@
 #pragma once
 
 class CommandHandlers;
+struct ChartLayerToggle;
+struct ChartLayers;
 class QString;
 class QWidget;
 class Workspace;
@@ -10,25 +12,28 @@ struct SkyDialogFields;
 
 // The commands of the sky views, run in `workspace`: 211, 212, 213, 214 and
 // 215, and the real-time sky window as the class the frame's timer
-// refreshes; sets the check mark of 214 from the settings file. The moment
-// dialogs keep their texts in `fields`, which lives for the run.
-void RegisterSkyCommands(CommandHandlers &handlers, Workspace &workspace, SkyDialogFields &fields);
+// refreshes. Loads `layers` from the settings file and sets the check
+// marks of their switches; every chart built gets `layers`. The moment
+// dialogs keep their texts in `fields`; both live for the run.
+void RegisterSkyCommands(CommandHandlers &handlers, Workspace &workspace, SkyDialogFields &fields, ChartLayers &layers);
 
 // Command 211 "&Grafische Anzeige": the moment through "CALCHIMMEL", then
 // on OK a new sky window for the current location.
-void RunSkyCommand(Workspace &workspace, SkyDialogFields &fields);
+void RunSkyCommand(Workspace &workspace, SkyDialogFields &fields, const ChartLayers &layers);
 
 // Command 212 "&Eingabe über Weltkarte": the sky input map, one at a time.
-void RunSkyMapCommand(Workspace &workspace, SkyDialogFields &fields);
+void RunSkyMapCommand(Workspace &workspace, SkyDialogFields &fields, const ChartLayers &layers);
 
 // Command 213 "&Himmel laufend anzeigen": the real-time sky window, one at a time.
-void RunRealTimeSkyCommand(Workspace &workspace);
+void RunRealTimeSkyCommand(Workspace &workspace, const ChartLayers &layers);
 
-// Command 214 "&Planeten zeigen": turns the planets on the sky charts off
-// or on, keeps the choice in `settingsFile` and redraws every open chart.
-void TogglePlanetsShown(Workspace &workspace, const QString &settingsFile);
-// Gives a sky view window (and nothing else) the planets' setting.
-void ShowPlanetsIn(QWidget *window, bool shown);
+// A layer's switch (214 "&Planeten zeigen"): turns the layer on the sky
+// charts off or on, keeps the choice in the settings file and redraws
+// every open chart; when the file cannot be written it says so and
+// nothing changes.
+void ToggleChartLayer(Workspace &workspace, ChartLayers &layers, const ChartLayerToggle &toggle);
+// Gives a sky view window (and nothing else) the layers to draw.
+void ShowLayersIn(QWidget *window, const ChartLayers &layers);
 
 // Command 215 "Planeten&tabelle...": the moment through "CALCHIMMEL", then
 // on OK the planet table for the current location.

@@ -2,22 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sky/SkyInputMap.h"
 
-#include "app/ProgramPaths.h"
 #include "app/StatusWindow.h"
 #include "app/ProgramState.h"
 #include "app/Workspace.h"
 #include "sky/SkyDialog.h"
 #include "sky/SkyDialogFields.h"
-#include "sky/PlanetSetting.h"
 #include "sky/SkyWindow.h"
 
 #include <QDate>
 #include <QIcon>
 #include <QMouseEvent>
 
-SkyInputMap::SkyInputMap(Workspace &workspace, SkyDialogFields &fields, const QString &title)
+SkyInputMap::SkyInputMap(Workspace &workspace, SkyDialogFields &fields, const ChartLayers &layers,
+                         const QString &title)
     : WorldMapWindow(nullptr, title, workspace.PrinterObject(), workspace.StatusLine(), workspace.State()),
-      Host(workspace), Fields(fields)
+      Host(workspace), Fields(fields), Layers(layers)
 {
     setObjectName(QStringLiteral("OXHIMMELINPUTMAPWIN"));
     setWindowIcon(QIcon(QStringLiteral(":/locations/WORLDMAPICON.xpm")));
@@ -47,6 +46,6 @@ void SkyInputMap::OpenSkyOfThePick()
     const SkyRequest request =
         SkyRequestFromFields(Fields, PickedLongitude(), PickedLatitude(), QString());
     auto *window = new SkyWindow(nullptr, tr("Himmelsanzeige"), PrinterObject, request);
-    window->SetPlanetsShown(LoadPlanetsShown(Host.State().Paths.SettingsFile));
+    window->SetLayers(Layers);
     Host.OpenChild(window);
 }

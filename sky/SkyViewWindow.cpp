@@ -59,9 +59,9 @@ void SkyViewWindow::PaintChartInRing(DeviceContext &dc, SkyChart &chart)
     chart.Draw(dc, ChartCentre, ChartCentre, ChartRadius);
 }
 
-void SkyViewWindow::SetPlanetsShown(bool shown)
+void SkyViewWindow::SetLayers(const ChartLayers &layers)
 {
-    ViewedChart().SetPlanetsShown(shown);
+    ViewedChart().SetLayers(layers);
     update();
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/GraphicResultWindow.h"
 #include "platform/DrawingObjects.h"
+#include "sky/ChartLayers.h"
 
 #include <optional>
 
@@ -32,8 +33,8 @@ public:
     static constexpr int ChartCentre = 170;
     static constexpr int ChartRadius = 150;
 
-    // Draws the chart with or without the planets from now on.
-    void SetPlanetsShown(bool shown);
+    // Draws the chart with these layers from now on.
+    void SetLayers(const ChartLayers &layers);
 
     // Average character width and height of the window's font.
     int CharWidth() const { return FontCharWidth; }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sky/StarNames.h"
 
-#include "sky/SkyChart.h"
+#include "sky/ChartRecords.h"
 
 #include <array>
 
@@ -10,7 +10,7 @@ namespace {
 
 // The names of the engine's catalogue rows, which the engine keeps to
 // itself: its exports give a star's place but not its name.
-constexpr std::array<const char *, SkyChart::StarCount> Names = {
+constexpr std::array<const char *, CatalogueStarCount> Names = {
     "Polaris", "Umi 2", "Umi 3", "Umi 4", "Umi 5", "Pherkad", "Kochab", "Benetnasch", "Mizar", "Alioth",
     "Megrez", "Phekta", "Dubhe", "Merak", "Cas 1", "Cas 2", "Cas 3", "Schedir", "Caph", "Algenib", "Markab",
     "Scheat", "Cyg 1", "Deneb", "Schedir", "Cyg 4", "Albireo", "Aql 1", "Atair", "Aql 3", "Aql 4", "Aql 5",
@@ -29,5 +29,5 @@ constexpr std::array<const char *, SkyChart::StarCount> Names = {
 
 QString StarName(int row)
 {
-    return row >= 0 && row < SkyChart::StarCount ? QString::fromUtf8(Names[std::size_t(row)]) : QString();
+    return row >= 0 && row < CatalogueStarCount ? QString::fromUtf8(Names[std::size_t(row)]) : QString();
 }

@@ -13,11 +13,7 @@
 // Vienna on the 21st of March 2024, zone 1, at a chosen local time.
 inline void Vienna(SkyChart &chart, double hours)
 {
-    chart.SetLatitude(48.2);
-    chart.SetLongitude(-16.37);
-    chart.SetZone(1.0);
-    chart.SetTime(hours);
-    chart.SetDate(21, 3, 2024);
+    chart.SetPlaceAndMoment(-16.37, 48.2, 1.0, ChartMoment{hours, 21, 3, 2024});
     chart.Calculate();
 }
 

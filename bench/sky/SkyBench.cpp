@@ -44,7 +44,7 @@ void BM_RealTimeRefreshWithPlanets(benchmark::State &state)
 {
     const Standort wien = Wien();
     RealTimeSkyWindow window(nullptr, QStringLiteral("Himmel laufend anzeigen"), nullptr, wien);
-    window.SetPlanetsShown(true);
+    window.SetLayers({.Planets = true});
     window.resize(RealTimeSkyWindow::InitialSize);
     window.show();
     QImage target(window.size(), QImage::Format_RGB32);

@@ -15,6 +15,7 @@
 #include "satellites/SatelliteListWindow.h"
 #include "satellites/SatelliteSelection.h"
 #include "satellites/SatelliteSkyWindow.h"
+#include "sky/ChartLayers.h"
 #include "sky/SkyDialogFields.h"
 #include "testsupport/MenuChoice.h"
 #include "testsupport/MessageRecorder.h"
@@ -76,7 +77,8 @@ protected:
         State.CurrentStandort.Laenge = -16.37;
         State.CurrentStandort.Breite = 48.21;
         State.CurrentStandort.Zeitzone = 2.0;
-        RegisterSatelliteCommands(frame.Handlers(), frame, Fields, Selection);
+        Layers.Planets = true;
+        RegisterSatelliteCommands(frame.Handlers(), frame, Fields, Selection, Layers);
         frame.resize(1000, 750);
         frame.show();
     }
@@ -88,6 +90,7 @@ protected:
     MessageRecorder boxes;
     ProgramState State;
     SkyDialogFields Fields;
+    ChartLayers Layers;
     SatelliteSelection Selection;
     MainFrame frame{State, QStringLiteral("Ortolan")};
 };
@@ -132,6 +135,7 @@ TEST_F(SatelliteCommandTest, SkyAsksForSatelliteAndMomentAndOpensItForTheCurrent
     EXPECT_EQ(sky.Chart().Latitude(), 48.21);
     EXPECT_EQ(sky.Chart().Zone(), 2.0);
     EXPECT_EQ(sky.Chart().SatelliteLongitude(), -13.0);
+    EXPECT_TRUE(sky.Chart().Layers().Planets) << "the layers of the run";
     EXPECT_FALSE(Children()[0]->windowIcon().isNull());
 
     // OK without a choice: the satellite chosen last.
@@ -185,6 +189,7 @@ TEST_F(SatelliteCommandTest, MapOpensOnceAndADragOpensTheSatelliteOfThePickedPla
     ASSERT_EQ(Windows<SatelliteSkyWindow>().size(), 1);
     const SatelliteSkyWindow &sky = *Windows<SatelliteSkyWindow>()[0];
     EXPECT_TRUE(sky.Chart().PlaceName().isEmpty());
+    EXPECT_TRUE(sky.Chart().Layers().Planets) << "the layers of the run";
     EXPECT_EQ(sky.Chart().Longitude(), longitude);
     EXPECT_EQ(sky.Chart().Latitude(), latitude);
     EXPECT_EQ(sky.windowTitle(), QStringLiteral("Astra 1KR/1L/1M/1N für ") + PositionText(longitude, latitude));

@@ -11,6 +11,7 @@
 #include "app/Standort.h"
 #include "app/ProgramState.h"
 #include "satellites/SatelliteSelection.h"
+#include "sky/ChartLayers.h"
 #include "sky/SkyDialogFields.h"
 #include "satellites/SatelliteCommands.h"
 #include "satellites/SatelliteLine.h"
@@ -218,7 +219,8 @@ TEST(SatelliteUpdate, TheCommandEndsTheSatelliteMenuAndKeepsTheAddressInTheSetti
     MainFrame frame{state, QStringLiteral("Ortolan")};
     SkyDialogFields fields;
     SatelliteSelection selection;
-    RegisterSatelliteCommands(frame.Handlers(), frame, fields, selection);
+    const ChartLayers layers;
+    RegisterSatelliteCommands(frame.Handlers(), frame, fields, selection, layers);
     frame.show();
     QMenu *satellites = frame.Popup(4);
     ASSERT_NE(satellites, nullptr);

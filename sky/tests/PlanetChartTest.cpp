@@ -21,11 +21,7 @@ const QColor White(255, 255, 255);
 // degrees apart low in the west, an hour after sunset.
 void Gathering(SkyChart &chart, int year = 2023)
 {
-    chart.SetLatitude(48.2);
-    chart.SetLongitude(-16.37);
-    chart.SetZone(1.0);
-    chart.SetTime(19.0);
-    chart.SetDate(25, 2, year);
+    chart.SetPlaceAndMoment(-16.37, 48.2, 1.0, ChartMoment{19.0, 25, 2, year});
     chart.Calculate();
 }
 
@@ -59,7 +55,7 @@ TEST(PlanetChart, TheGatheringShowsVenusAndJupiterWhereAnIndependentComputationP
 {
     SkyChart chart;
     Gathering(chart);
-    chart.SetPlanetsShown(true);
+    chart.SetLayers({.Planets = true});
     const QImage screen = DrawnChart(chart, DeviceInfo::Technology::RasterDisplay, Magenta, Size, Radius);
     for (const IndependentPlace &p : {Venus, Jupiter}) {
         const QPoint at = SkyChart::ProjectOn(Centre, Radius, p.Azimuth, p.Elevation);
@@ -79,9 +75,9 @@ TEST(PlanetChart, SwitchedOffTheChartIsTheSkyOfSunMoonAndStarsPixelForPixel)
     for (auto kind : {DeviceInfo::Technology::RasterDisplay, DeviceInfo::Technology::RasterPrinter}) {
         SkyChart chart;
         Gathering(chart);
-        EXPECT_FALSE(chart.PlanetsShown()) << "off for a new chart";
+        EXPECT_FALSE(chart.Layers().Planets) << "off for a new chart";
         const QImage off = DrawnChart(chart, kind, Magenta, Size, Radius);
-        chart.SetPlanetsShown(true);
+        chart.SetLayers({.Planets = true});
         const QImage on = DrawnChart(chart, kind, Magenta, Size, Radius);
         int planetPixels = 0;
         for (int y = 0; y < Size; ++y) {
@@ -94,7 +90,7 @@ TEST(PlanetChart, SwitchedOffTheChartIsTheSkyOfSunMoonAndStarsPixelForPixel)
         }
         EXPECT_GT(planetPixels, 20) << "the planets above the horizon were drawn";
 
-        chart.SetPlanetsShown(false);
+        chart.SetLayers({.Planets = false});
         EXPECT_EQ(DrawnChart(chart, kind, Magenta, Size, Radius), off);
     }
 }
@@ -105,7 +101,7 @@ TEST(PlanetChart, OutsideTheTheorysYearsNoPlanetIsDrawn)
     Gathering(chart, 3500);
     EXPECT_FALSE(chart.PlanetsInModelYears());
     const QImage off = DrawnChart(chart, DeviceInfo::Technology::RasterDisplay, Magenta, Size, Radius);
-    chart.SetPlanetsShown(true);
+    chart.SetLayers({.Planets = true});
     EXPECT_EQ(DrawnChart(chart, DeviceInfo::Technology::RasterDisplay, Magenta, Size, Radius), off);
 
     SkyChart inside;
@@ -117,7 +113,7 @@ TEST(PlanetChart, TooltipsNameTheMarkUnderThePointer)
 {
     SkyChart chart;
     Gathering(chart);
-    chart.SetPlanetsShown(true);
+    chart.SetLayers({.Planets = true});
     const std::vector<ChartMark> marks = chart.Marks(Centre, Radius);
     const QPoint venus = SkyChart::ProjectOn(Centre, Radius, Venus.Azimuth, Venus.Elevation);
     const std::optional<QString> text = MarkTextAt(marks, venus + QPoint(1, 0), 4);
@@ -138,7 +134,7 @@ TEST(PlanetChart, TooltipsNameTheMarkUnderThePointer)
 
     EXPECT_FALSE(MarkTextAt(marks, Centre + QPoint(Radius + 20, 0), 4)) << "beyond the horizon";
 
-    chart.SetPlanetsShown(false);
+    chart.SetLayers({.Planets = false});
     const std::optional<QString> hidden = MarkTextAt(chart.Marks(Centre, Radius), venus, 2);
     EXPECT_FALSE(hidden && hidden->startsWith(QStringLiteral("Venus"))) << "no tooltip for a planet not drawn";
 }

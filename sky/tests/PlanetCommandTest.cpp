@@ -13,6 +13,7 @@
 #include "sky/PlanetTableWindow.h"
 #include "sky/RealTimeSkyWindow.h"
 #include "app/ProgramState.h"
+#include "sky/ChartLayers.h"
 #include "sky/SkyDialogFields.h"
 #include "sky/SkyCommands.h"
 #include "sky/SkyDialog.h"
@@ -88,7 +89,7 @@ protected:
         State.CurrentStandort.Laenge = -16.37;
         State.CurrentStandort.Breite = 48.2;
         State.CurrentStandort.Zeitzone = 1.0;
-        RegisterSkyCommands(frame->Handlers(), *frame, Fields);
+        RegisterSkyCommands(frame->Handlers(), *frame, Fields, Layers);
         frame->resize(1000, 750);
         frame->show();
     }
@@ -98,6 +99,7 @@ protected:
     MessageRecorder boxes;
     ProgramState State;
     SkyDialogFields Fields;
+    ChartLayers Layers;
     std::unique_ptr<MainFrame> frame;
 };
 
@@ -110,11 +112,11 @@ TEST_F(PlanetCommandTest, TheToggleIsOnAtFirstAndKeepsItsStateInTheSettingsFile)
     frame->Command(Cmd::RealTimeSky);
     ASSERT_EQ(Windows<RealTimeSkyWindow>().size(), 1);
     const RealTimeSkyWindow &sky = *Windows<RealTimeSkyWindow>()[0];
-    EXPECT_TRUE(sky.Chart().PlanetsShown());
+    EXPECT_TRUE(sky.Chart().Layers().Planets);
 
     frame->Command(Cmd::PlanetsShown);
     EXPECT_FALSE(frame->IsCommandChecked(Cmd::PlanetsShown));
-    EXPECT_FALSE(sky.Chart().PlanetsShown()) << "open charts follow at once";
+    EXPECT_FALSE(sky.Chart().Layers().Planets) << "open charts follow at once";
     EXPECT_EQ(IniFile(State.Paths.SettingsFile).ReadInt(Section, Key, 7), 0);
 
     // A new start reads it back.
@@ -124,11 +126,11 @@ TEST_F(PlanetCommandTest, TheToggleIsOnAtFirstAndKeepsItsStateInTheSettingsFile)
     AnswerWithTheGathering(*frame);
     frame->Command(Cmd::Sky);
     ASSERT_EQ(Windows<SkyWindow>().size(), 1);
-    EXPECT_FALSE(Windows<SkyWindow>()[0]->Chart().PlanetsShown());
+    EXPECT_FALSE(Windows<SkyWindow>()[0]->Chart().Layers().Planets);
 
     frame->Command(Cmd::PlanetsShown);
     EXPECT_TRUE(frame->IsCommandChecked(Cmd::PlanetsShown));
-    EXPECT_TRUE(Windows<SkyWindow>()[0]->Chart().PlanetsShown());
+    EXPECT_TRUE(Windows<SkyWindow>()[0]->Chart().Layers().Planets);
     EXPECT_EQ(IniFile(State.Paths.SettingsFile).ReadInt(Section, Key, 7), 1);
     EXPECT_TRUE(boxes.Texts().isEmpty());
 }
@@ -213,7 +215,7 @@ TEST(PlanetTooltip, RestingOnVenusInTheSkyWindowNamesIt)
 {
     const SkyRequest request{-16.37, 48.2, 1.0, QStringLiteral("Wien"), 19.0, 25, 2, 2023};
     SkyWindow window(nullptr, QStringLiteral("Himmel"), nullptr, request);
-    window.SetPlanetsShown(true);
+    window.SetLayers({.Planets = true});
     window.resize(720, 420);
     window.show();
     const ChartPlanet &venus = window.Chart().PlanetRecord(Planet::Venus);

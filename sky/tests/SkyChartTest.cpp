@@ -195,8 +195,7 @@ TEST(SkyChart, DrawingUsesTheStoredValuesOnly)
     Vienna(chart, 16.0);
     const QImage before = DrawnChart(chart, DeviceInfo::Technology::RasterDisplay, Magenta);
     SkyChart other;
-    Vienna(other, 3.0);
-    other.SetLatitude(-33.9);
+    other.SetPlaceAndMoment(-16.37, -33.9, 1.0, ChartMoment{3.0, 21, 3, 2024});
     other.Calculate();
     EXPECT_EQ(DrawnChart(chart, DeviceInfo::Technology::RasterDisplay, Magenta), before);
 }

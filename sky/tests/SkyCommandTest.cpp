@@ -11,6 +11,7 @@
 #include "sky/RealTimeSkyWindow.h"
 #include "sky/SkyCommands.h"
 #include "sky/SkyDialog.h"
+#include "sky/ChartLayers.h"
 #include "sky/SkyDialogFields.h"
 #include "sky/SkyInputMap.h"
 #include "sky/SkyWindow.h"
@@ -67,7 +68,7 @@ protected:
         State.CurrentStandort.Laenge = -16.37;
         State.CurrentStandort.Breite = 48.2;
         State.CurrentStandort.Zeitzone = 2.0;
-        RegisterSkyCommands(frame.Handlers(), frame, Fields);
+        RegisterSkyCommands(frame.Handlers(), frame, Fields, Layers);
         frame.resize(1000, 750);
         frame.show();
     }
@@ -78,6 +79,7 @@ protected:
     MessageRecorder boxes;
     ProgramState State;
     SkyDialogFields Fields;
+    ChartLayers Layers;
     MainFrame frame{State, QStringLiteral("Ortolan")};
 };
 
@@ -181,6 +183,7 @@ TEST_F(SkyCommandTest, SkyMapOpensOnceAndADragOpensTheSkyOfThePickedPlace)
     ASSERT_EQ(Windows<SkyWindow>().size(), 1);
     const SkyWindow &sky = *Windows<SkyWindow>()[0];
     EXPECT_TRUE(sky.Chart().PlaceName().isEmpty());
+    EXPECT_TRUE(sky.Chart().Layers().Planets) << "the layers loaded at start";
     EXPECT_EQ(sky.Chart().Longitude(), longitude);
     EXPECT_EQ(sky.Chart().Latitude(), latitude);
     EXPECT_TRUE(sky.windowTitle().startsWith(QStringLiteral("Himmel über ") + PositionText(longitude, latitude)))

@@ -139,7 +139,7 @@ TEST_F(SkyEnglishTest, TheSkyWindowItsTooltipsAndItsPrintout)
                                    "Moonset: "}));
 
     SkyWindow gathering(nullptr, QStringLiteral("Sky"), nullptr, Venus);
-    gathering.SetPlanetsShown(true);
+    gathering.SetLayers({.Planets = true});
     QStringList marks;
     for (const ChartMark &mark : gathering.Chart().Marks(QPoint(200, 200), 150))
         marks << mark.Text;

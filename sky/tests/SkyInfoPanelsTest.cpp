@@ -370,10 +370,7 @@ TEST(SkyInfoPanel, EveryTextStaysInsideItsFrameWithAGapBeforeEachValue)
     for (const auto &p : places) {
         SkyChart chart;
         chart.SetPlaceName(QString::fromUtf8(p.Place));
-        chart.SetLongitude(p.Laenge);
-        chart.SetLatitude(p.Breite);
-        chart.SetDate(25, 12, 2024);
-        chart.SetTime(23.98);
+        chart.SetPlaceAndMoment(p.Laenge, p.Breite, chart.Zone(), ChartMoment{23.98, 25, 12, 2024});
         const QImage image = Panel([&chart](DeviceContext &dc, const PanelStyle &s) { SkyInfoPanel(dc, X, Y, s, chart); });
         EXPECT_TRUE(TextsStayInside(image, 38 * w, 3 * h)) << p.Place;
         EXPECT_GE(WidestGap(image, Y + 2 * h, h, X, X + 38 * w), VisibleGap) << p.Place;
