@@ -4,7 +4,7 @@
 
 #include "app/Standort.h"
 
-#include "dish/StrictNumber.h"
+#include "text/StrictNumber.h"
 #include "platform/IniFile.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "calendar/DayPanelText.h"
 
 #include "kosmolib.h"
-#include "language/EngineWords.h"
+#include "text/EngineWords.h"
 #include "platform/InterfaceTexts.h"
 #include "profile/CodePage.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/NumberFields.h"
 #include "kosmolib.h"
-#include "language/EngineWords.h"
+#include "text/EngineWords.h"
 #include "platform/InterfaceTexts.h"
 #include "profile/CodePage.h"
 

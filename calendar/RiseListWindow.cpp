@@ -6,7 +6,7 @@
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
 #include "calendar/RiseListContent.h"
-#include "dish/CsvWriter.h"
+#include "text/CsvWriter.h"
 #include "dish/RiseListCsv.h"
 #include "platform/InterfaceTexts.h"
 

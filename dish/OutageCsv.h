@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dish/CsvWriter.h"
+#include "text/CsvWriter.h"
 #include "dish/SunOutage.h"
 #include "language/InterfaceLanguage.h"
 
@@ -13,7 +13,7 @@ namespace OutageCsv {
 
 // The time columns name the zone of the times (hours east of UTC):
 // "Beginn (UTC+1)"; the cells in German or in English.
-CsvWriter::Row Header(double zone, InterfaceLanguage language = InterfaceLanguage::German);
+CsvWriter::Row Header(double zone, InterfaceLanguage language);
 CsvWriter::Row Row(const SunOutageDay &day);
 
 }

@@ -10,7 +10,7 @@
 
 #include "app/Standort.h"
 #include "dish/SatelliteListEntry.h"
-#include "dish/StrictNumber.h"
+#include "text/StrictNumber.h"
 #include "satellites/SatelliteFile.h"
 #include "satellites/SatelliteLine.h"
 #include "satellites/SatelliteSelection.h"

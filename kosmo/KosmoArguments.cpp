@@ -4,8 +4,8 @@
 
 #include "dish/DishBeam.h"
 #include "dish/DishPointing.h"
-#include "dish/StrictNumber.h"
-#include "kosmo/Phrase.h"
+#include "text/StrictNumber.h"
+#include "text/Phrase.h"
 #include "kosmolib.h"
 
 #include <cctype>

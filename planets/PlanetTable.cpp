@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "planets/PlanetTable.h"
 
-#include "dish/DecimalText.h"
+#include "text/DecimalText.h"
 #include "planets/PlanetPhrases.h"
 
 #include <cmath>

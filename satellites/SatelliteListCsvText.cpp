@@ -3,7 +3,7 @@
 #include "satellites/SatelliteListCsvText.h"
 
 #include "app/Standort.h"
-#include "dish/CsvWriter.h"
+#include "text/CsvWriter.h"
 #include "dish/SatelliteCsv.h"
 #include "dish/SatelliteListEntry.h"
 #include "dish/SatelliteView.h"

@@ -5,7 +5,7 @@
 #include "app/CoordinateTexts.h"
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
-#include "dish/DecimalText.h"
+#include "text/DecimalText.h"
 #include "platform/InterfaceTexts.h"
 
 #include <QIcon>

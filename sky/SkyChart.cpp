@@ -3,7 +3,7 @@
 #include "sky/SkyChart.h"
 
 #include "app/CoordinateTexts.h"
-#include "language/EngineWords.h"
+#include "text/EngineWords.h"
 #include "planets/PlanetSky.h"
 #include "platform/DeviceContext.h"
 #include "platform/InterfaceTexts.h"

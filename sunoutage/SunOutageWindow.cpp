@@ -4,7 +4,7 @@
 
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
-#include "dish/CsvWriter.h"
+#include "text/CsvWriter.h"
 #include "dish/OutageCsv.h"
 #include "platform/InterfaceTexts.h"
 

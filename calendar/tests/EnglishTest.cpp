@@ -11,7 +11,7 @@
 #include "calendar/RiseListContent.h"
 #include "calendar/RiseListDialog.h"
 #include "calendar/RiseListWindow.h"
-#include "language/EngineWords.h"
+#include "text/EngineWords.h"
 #include "platform/InterfaceTexts.h"
 #include "testsupport/EnglishCatalogue.h"
 #include "testsupport/QStringPrinter.h"
