@@ -4,9 +4,9 @@
 
 #include "app/NumberFields.h"
 #include "kosmolib.h"
-#include "text/EngineWords.h"
 #include "platform/InterfaceTexts.h"
 #include "profile/CodePage.h"
+#include "text/EngineWords.h"
 
 #include <QCoreApplication>
 

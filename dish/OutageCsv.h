@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "text/CsvWriter.h"
 #include "dish/SunOutage.h"
 #include "language/InterfaceLanguage.h"
+#include "text/CsvWriter.h"
 
 // The sun outages as CSV, one row per day: date YYYY-MM-DD, the local
 // times of start, closest approach and end as HH:MM, and the smallest

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dish/OutageReport.h"
 
-#include "text/DecimalText.h"
 #include "dish/FeedRotation.h"
+#include "text/DecimalText.h"
 #include "text/Phrase.h"
 
 #include <cmath>

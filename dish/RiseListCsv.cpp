@@ -3,8 +3,8 @@
 #include "dish/RiseListCsv.h"
 
 #include "text/DecimalText.h"
-#include "text/Phrase.h"
 #include "text/EngineWords.h"
+#include "text/Phrase.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "text/CsvWriter.h"
 #include "language/InterfaceLanguage.h"
+#include "text/CsvWriter.h"
 
 #include <optional>
 #include <string_view>

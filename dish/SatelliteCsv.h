@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "text/CsvWriter.h"
 #include "dish/SatelliteView.h"
 #include "language/InterfaceLanguage.h"
+#include "text/CsvWriter.h"
 
 #include <string>
 

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "text/CsvWriter.h"
 #include "planets/PlanetDay.h"
 #include "planets/PlanetNight.h"
 #include "planets/PlanetSky.h"
+#include "text/CsvWriter.h"
 
 #include <array>
 #include <string>

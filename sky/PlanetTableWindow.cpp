@@ -5,8 +5,8 @@
 #include "app/CoordinateTexts.h"
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
-#include "text/DecimalText.h"
 #include "platform/InterfaceTexts.h"
+#include "text/DecimalText.h"
 
 #include <QIcon>
 

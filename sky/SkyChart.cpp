@@ -3,7 +3,6 @@
 #include "sky/SkyChart.h"
 
 #include "app/CoordinateTexts.h"
-#include "text/EngineWords.h"
 #include "planets/PlanetSky.h"
 #include "platform/DeviceContext.h"
 #include "platform/InterfaceTexts.h"
@@ -12,6 +11,7 @@
 #include "sky/PlanetLook.h"
 #include "sky/SkyRequest.h"
 #include "sky/StarNames.h"
+#include "text/EngineWords.h"
 
 #include "kosmolib.h"
 

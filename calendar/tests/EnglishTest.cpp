@@ -11,10 +11,10 @@
 #include "calendar/RiseListContent.h"
 #include "calendar/RiseListDialog.h"
 #include "calendar/RiseListWindow.h"
-#include "text/EngineWords.h"
 #include "platform/InterfaceTexts.h"
 #include "testsupport/EnglishCatalogue.h"
 #include "testsupport/QStringPrinter.h"
+#include "text/EngineWords.h"
 
 #include <QApplication>
 
