@@ -71,6 +71,7 @@ protected:
     }
 
     EnglishCatalogue Catalogue{QStringLiteral("calendar")};
+    EnglishCatalogue App{QStringLiteral("app")};
     std::optional<EnglishCatalogue> Platform{std::in_place, QStringLiteral("platform")};
 };
 
