@@ -59,6 +59,38 @@ QString TimeZoneText(double zone)
         .left(MaxText);
 }
 
+QString ZoneLine(double zone)
+{
+    const double hours = std::fabs(zone);
+    const char *sign = zone < 0 ? QT_TRANSLATE_NOOP("CoordinateTexts", "minus ")
+                                : QT_TRANSLATE_NOOP("CoordinateTexts", "plus ");
+    const char *unit = hours == 1.0 ? QT_TRANSLATE_NOOP("CoordinateTexts", " Stunde")
+                                    : QT_TRANSLATE_NOOP("CoordinateTexts", " Stunden");
+    return Word(QT_TRANSLATE_NOOP("CoordinateTexts", "  Zeitzone = UTC ")) + Word(sign)
+        + QString::asprintf("%2.1f", hours) + Word(unit);
+}
+
+QString LongitudeLine(double longitude)
+{
+    const char *side = longitude > 0 ? QT_TRANSLATE_NOOP("CoordinateTexts", " West")
+                                     : QT_TRANSLATE_NOOP("CoordinateTexts", " Ost");
+    return Word(QT_TRANSLATE_NOOP("CoordinateTexts", "  Länge    = ")) + QString::asprintf("%4.2f", std::fabs(longitude))
+        + Word(side);
+}
+
+QString LatitudeLine(double latitude)
+{
+    const char *side = latitude > 0 ? QT_TRANSLATE_NOOP("CoordinateTexts", " Nord")
+                                    : QT_TRANSLATE_NOOP("CoordinateTexts", " Süd");
+    return Word(QT_TRANSLATE_NOOP("CoordinateTexts", "  Breite   = ")) + QString::asprintf("%4.2f", std::fabs(latitude))
+        + Word(side);
+}
+
+QString PlaceNameLine(const QString &name)
+{
+    return Word(QT_TRANSLATE_NOOP("CoordinateTexts", "  Ort      = ")) + name;
+}
+
 double SinDegrees(double angle)
 {
     return std::sin(angle * std::numbers::pi / 180.0);

@@ -13,6 +13,14 @@ QString LongitudeText(double longitude);                 // "10.00° Ost"
 QString LatitudeText(double latitude);                   // "50.00° Nord"
 QString TimeZoneText(double zone);                       // "UTC plus 1.0 Stunde"
 
+// The place block under a list or above a table, one line each:
+// "  Zeitzone = UTC plus 1.0 Stunde", "  Länge    = 16.37 Ost",
+// "  Breite   = 48.20 Nord", "  Ort      = Wien".
+QString ZoneLine(double zone);
+QString LongitudeLine(double longitude);
+QString LatitudeLine(double latitude);
+QString PlaceNameLine(const QString &name);
+
 // Sine and cosine of an angle in degrees.
 double SinDegrees(double angle);
 double CosDegrees(double angle);

@@ -7,7 +7,6 @@
 #include "app/ProgramPaths.h"
 #include "app/ProgramState.h"
 #include "app/VersionCheck.h"
-#include "platform/InterfaceTexts.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -31,7 +30,7 @@ bool MainApplication::PrepareProgram(ProgramState &state, const QString &program
                                      const QString &currentDirectory)
 {
     state.Paths = ProgramPathsFor(programFile, currentDirectory);
-    state.Paths.HelpFile = HelpFileInLanguage(state.Paths.HelpFile, ShownLanguage());
+    state.Paths.HelpFile = HelpFileInLanguage(state.Paths.HelpFile, state.Language);
     state.ProgramOptions = LoadOptions(state.Paths.SettingsFile);
     return CheckPlatformVersion();
 }

@@ -34,8 +34,8 @@ public:
     int Run();
 
     // Steps of the start before the application object: the program paths
-    // and the options into `state` (the help book of the language the
-    // installed catalogues show); then the check of the run-time version.
+    // and the options into `state` (the help book of the state's language);
+    // then the check of the run-time version.
     // False when the program must end (with exit code 0).
     static bool PrepareProgram(ProgramState &state, const QString &programFile,
                                const QString &currentDirectory);

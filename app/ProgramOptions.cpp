@@ -4,8 +4,8 @@
 
 #include "app/Standort.h"
 
-#include "dish/StrictNumber.h"
 #include "platform/IniFile.h"
+#include "text/StrictNumber.h"
 
 #include <QCoreApplication>
 #include <QList>

@@ -7,6 +7,7 @@
 #include "app/ProgramPaths.h"
 #include "app/SaveFolder.h"
 #include "app/Standort.h"
+#include "language/InterfaceLanguage.h"
 
 #include <QImage>
 
@@ -19,6 +20,10 @@ struct ProgramState
     ProgramState(const ProgramState &) = delete;
     ProgramState &operator=(const ProgramState &) = delete;
 
+    // The language of the texts, chosen by `main` before anything else
+    // (command line, settings file, environment); the texts that the
+    // libraries without Qt make are asked for in it.
+    InterfaceLanguage Language = InterfaceLanguage::German;
     ProgramPaths Paths;                  // decided at start, before any window
     ProgramOptionsRecord ProgramOptions; // read at start, written when the options dialog ends with OK
     // The location every window computes for: read from the settings file

@@ -3,9 +3,9 @@
 #include "calendar/DayPanelText.h"
 
 #include "kosmolib.h"
-#include "language/EngineWords.h"
 #include "platform/InterfaceTexts.h"
 #include "profile/CodePage.h"
+#include "text/EngineWords.h"
 
 #include <QCoreApplication>
 #include <QLocale>

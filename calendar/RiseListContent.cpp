@@ -2,15 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/RiseListContent.h"
 
+#include "app/CoordinateTexts.h"
 #include "app/NumberFields.h"
 #include "kosmolib.h"
-#include "language/EngineWords.h"
 #include "platform/InterfaceTexts.h"
 #include "profile/CodePage.h"
+#include "text/EngineWords.h"
 
 #include <QCoreApplication>
-
-#include <cmath>
 
 namespace {
 
@@ -30,31 +29,6 @@ double RealNumber(const QString &text)
 QString Translated(const char *text)
 {
     return QCoreApplication::translate("RiseListContent", text);
-}
-
-QString ZoneLine(double zone)
-{
-    const double hours = std::fabs(zone);
-    return Translated(QT_TRANSLATE_NOOP("RiseListContent", "  Zeitzone = UTC "))
-        + (zone < 0 ? Translated(QT_TRANSLATE_NOOP("RiseListContent", "minus "))
-                    : Translated(QT_TRANSLATE_NOOP("RiseListContent", "plus ")))
-        + QString::asprintf("%2.1f", hours)
-        + (hours == 1.0 ? Translated(QT_TRANSLATE_NOOP("RiseListContent", " Stunde"))
-                        : Translated(QT_TRANSLATE_NOOP("RiseListContent", " Stunden")));
-}
-
-QString LaengeLine(double laenge)
-{
-    return Translated(QT_TRANSLATE_NOOP("RiseListContent", "  Länge    = ")) + QString::asprintf("%4.2f", std::fabs(laenge))
-        + (laenge > 0 ? Translated(QT_TRANSLATE_NOOP("RiseListContent", " West"))
-                      : Translated(QT_TRANSLATE_NOOP("RiseListContent", " Ost")));
-}
-
-QString BreiteLine(double breite)
-{
-    return Translated(QT_TRANSLATE_NOOP("RiseListContent", "  Breite   = ")) + QString::asprintf("%4.2f", std::fabs(breite))
-        + (breite > 0 ? Translated(QT_TRANSLATE_NOOP("RiseListContent", " Nord"))
-                      : Translated(QT_TRANSLATE_NOOP("RiseListContent", " Süd")));
 }
 
 }
@@ -107,8 +81,8 @@ QStringList RiseListContent::FooterLines() const
 {
     return {QStringLiteral(" "),
             ZoneLine(Zone),
-            LaengeLine(Place.Laenge),
-            BreiteLine(Place.Breite),
-            Translated(QT_TRANSLATE_NOOP("RiseListContent", "  Ort      = ")) + Place.Ort,
+            LongitudeLine(Place.Laenge),
+            LatitudeLine(Place.Breite),
+            PlaceNameLine(Place.Ort),
             Translated(QT_TRANSLATE_NOOP("RiseListContent", "  Angaben für %1 Dämmerung")).arg(TwilightWord(TwilightKind))};
 }

@@ -6,9 +6,9 @@
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
 #include "calendar/RiseListContent.h"
-#include "dish/CsvWriter.h"
 #include "dish/RiseListCsv.h"
 #include "platform/InterfaceTexts.h"
+#include "text/CsvWriter.h"
 
 #include <QGuiApplication>
 #include <QIcon>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dish/OutageCsv.h"
 
-#include "dish/DecimalText.h"
-#include "dish/Wording.h"
+#include "text/DecimalText.h"
+#include "text/Phrase.h"
 
 #include <cstdio>
 
@@ -12,9 +12,9 @@ namespace OutageCsv {
 CsvWriter::Row Header(double zone, InterfaceLanguage language)
 {
     const std::string in = " (" + UtcOffsetText(zone) + ")";
-    return {Wording(language, "Datum", "Date"), Wording(language, "Beginn", "Start") + in,
-            Wording(language, "Größte Annäherung", "Closest approach") + in, Wording(language, "Ende", "End") + in,
-            Wording(language, "Kleinster Abstand (°)", "Smallest separation (°)")};
+    return {Phrase(language, "Datum", "Date"), Phrase(language, "Beginn", "Start") + in,
+            Phrase(language, "Größte Annäherung", "Closest approach") + in, Phrase(language, "Ende", "End") + in,
+            Phrase(language, "Kleinster Abstand (°)", "Smallest separation (°)")};
 }
 
 CsvWriter::Row Row(const SunOutageDay &day)

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dish/CsvWriter.h"
 #include "dish/SunOutage.h"
 #include "language/InterfaceLanguage.h"
+#include "text/CsvWriter.h"
 
 // The sun outages as CSV, one row per day: date YYYY-MM-DD, the local
 // times of start, closest approach and end as HH:MM, and the smallest
@@ -13,7 +13,7 @@ namespace OutageCsv {
 
 // The time columns name the zone of the times (hours east of UTC):
 // "Beginn (UTC+1)"; the cells in German or in English.
-CsvWriter::Row Header(double zone, InterfaceLanguage language = InterfaceLanguage::German);
+CsvWriter::Row Header(double zone, InterfaceLanguage language);
 CsvWriter::Row Row(const SunOutageDay &day);
 
 }

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dish/OutageReport.h"
 
-#include "dish/DecimalText.h"
 #include "dish/FeedRotation.h"
-#include "dish/Wording.h"
+#include "text/DecimalText.h"
+#include "text/Phrase.h"
 
 #include <cmath>
 #include <cstdio>
@@ -15,15 +15,15 @@ namespace {
 std::string EastWestDegrees(double angle, int decimals, InterfaceLanguage language)
 {
     return DecimalText(std::fabs(angle), decimals)
-        + (angle < 0 ? Wording(language, "° Ost", "° East") : Wording(language, "° West", "° West"));
+        + (angle < 0 ? Phrase(language, "° Ost", "° East") : Phrase(language, "° West", "° West"));
 }
 
 std::string PlaceText(double latitude, double longitude, InterfaceLanguage language)
 {
     return DecimalText(std::fabs(longitude), 2)
-        + (longitude > 0 ? Wording(language, " West, ", " West, ") : Wording(language, " Ost, ", " East, "))
+        + (longitude > 0 ? Phrase(language, " West, ", " West, ") : Phrase(language, " Ost, ", " East, "))
         + DecimalText(std::fabs(latitude), 2)
-        + (latitude < 0 ? Wording(language, " Süd", " South") : Wording(language, " Nord", " North"));
+        + (latitude < 0 ? Phrase(language, " Süd", " South") : Phrase(language, " Nord", " North"));
 }
 
 // One decimal, two for the zones of a quarter hour (5.75).
@@ -31,16 +31,16 @@ std::string ZoneText(double zone, InterfaceLanguage language)
 {
     const double tenths = std::fabs(zone) * 10;
     const int decimals = std::fabs(tenths - std::round(tenths)) > 1e-6 ? 2 : 1;
-    return std::string("UTC ") + (zone < 0 ? Wording(language, "minus ", "minus ") : Wording(language, "plus ", "plus "))
+    return std::string("UTC ") + (zone < 0 ? Phrase(language, "minus ", "minus ") : Phrase(language, "plus ", "plus "))
         + DecimalText(std::fabs(zone), decimals);
 }
 
 std::string TurnWords(double angle, InterfaceLanguage language)
 {
     if (angle > 0)
-        return Wording(language, " im Uhrzeigersinn (von hinten gesehen)", " clockwise (seen from behind)");
+        return Phrase(language, " im Uhrzeigersinn (von hinten gesehen)", " clockwise (seen from behind)");
     if (angle < 0)
-        return Wording(language, " gegen den Uhrzeigersinn (von hinten gesehen)", " anticlockwise (seen from behind)");
+        return Phrase(language, " gegen den Uhrzeigersinn (von hinten gesehen)", " anticlockwise (seen from behind)");
     return "";
 }
 
@@ -50,12 +50,12 @@ std::string TurnWords(double angle, InterfaceLanguage language)
 std::string HorizonWords(const SunOutageDay &day, InterfaceLanguage language)
 {
     if (day.StartsAtSunrise && day.EndsAtSunset)
-        return Wording(language, "  ab Sonnenaufgang bis Sonnenuntergang, Mitte über dem Horizont",
+        return Phrase(language, "  ab Sonnenaufgang bis Sonnenuntergang, Mitte über dem Horizont",
                        "  from sunrise to sunset, middle above the horizon");
     if (day.StartsAtSunrise)
-        return Wording(language, "  ab Sonnenaufgang, Mitte über dem Horizont", "  from sunrise, middle above the horizon");
+        return Phrase(language, "  ab Sonnenaufgang, Mitte über dem Horizont", "  from sunrise, middle above the horizon");
     if (day.EndsAtSunset)
-        return Wording(language, "  bis Sonnenuntergang, Mitte über dem Horizont", "  until sunset, middle above the horizon");
+        return Phrase(language, "  bis Sonnenuntergang, Mitte über dem Horizont", "  until sunset, middle above the horizon");
     return "";
 }
 
@@ -82,29 +82,29 @@ std::string OutageReport::Title() const
     const std::string satellite =
         SatelliteName.empty() ? EastWestDegrees(Request.SatelliteLongitude, 1, Language) : SatelliteName;
     const std::string place = PlaceName.empty() ? PlaceText(Request.Latitude, Request.Longitude, Language) : PlaceName;
-    return Wording(Language, "Sonnenstörungen für ", "Sun outages for ") + satellite + Wording(Language, " in ", " at ")
+    return Phrase(Language, "Sonnenstörungen für ", "Sun outages for ") + satellite + Phrase(Language, " in ", " at ")
         + place + " " + std::to_string(Request.Year);
 }
 
 std::vector<std::string> OutageReport::HeaderLines() const
 {
     const SatelliteView &view = Search.Satellite();
-    std::string satellite = Wording(Language, "  Satellit     = ", "  Satellite    = ")
+    std::string satellite = Phrase(Language, "  Satellit     = ", "  Satellite    = ")
         + (SatelliteName.empty() ? "" : SatelliteName + ", ") + EastWestDegrees(view.Longitude, 1, Language);
     if (view.Visible)
-        satellite += Wording(Language, ", Richtung ", ", direction ") + EastWestDegrees(view.AzimuthFromSouth, 2, Language)
-            + Wording(Language, ", Höhe ", ", elevation ") + DecimalText(view.Elevation, 2) + "°";
+        satellite += Phrase(Language, ", Richtung ", ", direction ") + EastWestDegrees(view.AzimuthFromSouth, 2, Language)
+            + Phrase(Language, ", Höhe ", ", elevation ") + DecimalText(view.Elevation, 2) + "°";
     return {
         satellite,
-        Wording(Language, "  Ort          = ", "  Place        = ") + (PlaceName.empty() ? "" : PlaceName + ", ")
+        Phrase(Language, "  Ort          = ", "  Place        = ") + (PlaceName.empty() ? "" : PlaceName + ", ")
             + PlaceText(Request.Latitude, Request.Longitude, Language) + ", " + ZoneText(Request.Zone, Language),
-        Wording(Language, "  Feeddrehung  = ", "  Feed skew    = ") + DecimalText(FeedAngle, 2) + "°"
+        Phrase(Language, "  Feeddrehung  = ", "  Feed skew    = ") + DecimalText(FeedAngle, 2) + "°"
             + TurnWords(FeedAngle, Language),
-        Wording(Language, "  Keulenbreite = ", "  Beam width   = ") + DecimalText(Request.Dish.Width(), 2) + "° ("
+        Phrase(Language, "  Keulenbreite = ", "  Beam width   = ") + DecimalText(Request.Dish.Width(), 2) + "° ("
             + DecimalText(Request.Dish.Diameter, 0) + " cm, " + DecimalText(Request.Dish.Frequency, 1)
-            + Wording(Language, " GHz), Sonne näher als ", " GHz), sun closer than ") + DecimalText(Search.Limit(), 2)
+            + Phrase(Language, " GHz), Sonne näher als ", " GHz), sun closer than ") + DecimalText(Search.Limit(), 2)
             + "°",
-        Wording(Language, "  Datum         Beginn    Mitte     Ende      Abstand",
+        Phrase(Language, "  Datum         Beginn    Mitte     Ende      Abstand",
                 "  Date          Start     Middle    End       Separation"),
     };
 }
@@ -112,9 +112,9 @@ std::vector<std::string> OutageReport::HeaderLines() const
 std::vector<std::string> OutageReport::DayLines() const
 {
     if (!Search.Satellite().Visible)
-        return {Wording(Language, "  Satellit ist nicht sichtbar", "  Satellite is not visible")};
+        return {Phrase(Language, "  Satellit ist nicht sichtbar", "  Satellite is not visible")};
     if (OutageDays.empty())
-        return {Wording(Language, "  Keine Sonnenstörungen in diesem Jahr", "  No sun outages this year")};
+        return {Phrase(Language, "  Keine Sonnenstörungen in diesem Jahr", "  No sun outages this year")};
     std::vector<std::string> lines;
     for (const SunOutageDay &day : OutageDays)
         lines.push_back(DayLine(day, Language));

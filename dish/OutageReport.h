@@ -19,7 +19,7 @@ public:
     // Runs the search. Without a `satelliteName` or a `placeName` the title
     // names the satellite's position or the place's coordinates.
     OutageReport(const SunOutageRequest &request, const std::string &satelliteName, const std::string &placeName,
-                 InterfaceLanguage language = InterfaceLanguage::German);
+                 InterfaceLanguage language);
 
     // "Sonnenstörungen für <satellite> in <place> <year>".
     std::string Title() const;

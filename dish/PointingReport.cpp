@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dish/PointingReport.h"
 
-#include "dish/DecimalText.h"
-#include "dish/Wording.h"
+#include "text/DecimalText.h"
+#include "text/Phrase.h"
 
 #include <cmath>
 #include <cstdio>
@@ -14,23 +14,23 @@ namespace {
 std::string EastWestDegrees(double angle, int decimals, InterfaceLanguage language)
 {
     return DecimalText(std::fabs(angle), decimals)
-        + (angle < 0 ? Wording(language, "° Ost", "° East") : Wording(language, "° West", "° West"));
+        + (angle < 0 ? Phrase(language, "° Ost", "° East") : Phrase(language, "° West", "° West"));
 }
 
 std::string Coordinates(double latitude, double longitude, InterfaceLanguage language)
 {
     return DecimalText(std::fabs(longitude), 2)
-        + (longitude > 0 ? Wording(language, " West, ", " West, ") : Wording(language, " Ost, ", " East, "))
+        + (longitude > 0 ? Phrase(language, " West, ", " West, ") : Phrase(language, " Ost, ", " East, "))
         + DecimalText(std::fabs(latitude), 2)
-        + (latitude < 0 ? Wording(language, " Süd", " South") : Wording(language, " Nord", " North"));
+        + (latitude < 0 ? Phrase(language, " Süd", " South") : Phrase(language, " Nord", " North"));
 }
 
 std::string TurnWords(double angle, InterfaceLanguage language)
 {
     if (angle > 0)
-        return Wording(language, " im Uhrzeigersinn, von hinten gesehen", " clockwise, seen from behind");
+        return Phrase(language, " im Uhrzeigersinn, von hinten gesehen", " clockwise, seen from behind");
     if (angle < 0)
-        return Wording(language, " gegen den Uhrzeigersinn, von hinten gesehen", " anticlockwise, seen from behind");
+        return Phrase(language, " gegen den Uhrzeigersinn, von hinten gesehen", " anticlockwise, seen from behind");
     return "";
 }
 
@@ -71,7 +71,7 @@ std::string Field(const std::string &name, const std::string &value, InterfaceLa
 std::string DeclinationText(double declination, InterfaceLanguage language)
 {
     return DecimalText(std::fabs(declination), 2)
-        + (declination < 0 ? Wording(language, "° West", "° West") : Wording(language, "° Ost", "° East"));
+        + (declination < 0 ? Phrase(language, "° West", "° West") : Phrase(language, "° Ost", "° East"));
 }
 
 }
@@ -84,7 +84,7 @@ PointingReport::PointingReport(const DishPointing &pointing, const std::string &
 
 std::string PointingReport::Say(const char *german, const char *english) const
 {
-    return Wording(Language, german, english);
+    return Phrase(Language, german, english);
 }
 
 std::string PointingReport::Line(const std::string &name, const std::string &value) const
@@ -105,8 +105,8 @@ std::string PointingReport::PlaceText() const
 
 std::string PointingReport::Title() const
 {
-    return Wording(Language, "Antennenausrichtung für ", "Dish pointing for ") + SatelliteText()
-        + Wording(Language, " in ", " at ") + PlaceText();
+    return Phrase(Language, "Antennenausrichtung für ", "Dish pointing for ") + SatelliteText()
+        + Phrase(Language, " in ", " at ") + PlaceText();
 }
 
 std::vector<std::string> PointingReport::PointingLines() const

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dish/CsvWriter.h"
 #include "dish/DishPointing.h"
 #include "language/InterfaceLanguage.h"
+#include "text/CsvWriter.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +22,7 @@ public:
     // Without a `satelliteName` or a `placeName` the texts name the
     // satellite's position or the place's coordinates.
     PointingReport(const DishPointing &pointing, const std::string &satelliteName, const std::string &placeName,
-                   InterfaceLanguage language = InterfaceLanguage::German);
+                   InterfaceLanguage language);
 
     // "Antennenausrichtung für <satellite> in <place>".
     std::string Title() const;

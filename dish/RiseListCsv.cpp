@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dish/RiseListCsv.h"
 
-#include "dish/DecimalText.h"
-#include "dish/Wording.h"
-#include "language/EngineWords.h"
+#include "text/DecimalText.h"
+#include "text/EngineWords.h"
+#include "text/Phrase.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -134,15 +134,15 @@ namespace RiseListCsv {
 CsvWriter::Row Header(double zone, InterfaceLanguage language)
 {
     const std::string in = " (" + UtcOffsetText(zone) + ")";
-    return {Wording(language, "Datum", "Date"),
-            Wording(language, "Wochentag", "Weekday"),
-            Wording(language, "Mondaufgang", "Moonrise") + in,
-            Wording(language, "Monduntergang", "Moonset") + in,
-            Wording(language, "Mondphase", "Moon phase"),
-            Wording(language, "Sonnenaufgang", "Sunrise") + in,
-            Wording(language, "Sonnenuntergang", "Sunset") + in,
-            Wording(language, "Dämmerung morgens", "Morning twilight") + in,
-            Wording(language, "Dämmerung abends", "Evening twilight") + in};
+    return {Phrase(language, "Datum", "Date"),
+            Phrase(language, "Wochentag", "Weekday"),
+            Phrase(language, "Mondaufgang", "Moonrise") + in,
+            Phrase(language, "Monduntergang", "Moonset") + in,
+            Phrase(language, "Mondphase", "Moon phase"),
+            Phrase(language, "Sonnenaufgang", "Sunrise") + in,
+            Phrase(language, "Sonnenuntergang", "Sunset") + in,
+            Phrase(language, "Dämmerung morgens", "Morning twilight") + in,
+            Phrase(language, "Dämmerung abends", "Evening twilight") + in};
 }
 
 std::optional<CsvWriter::Row> Row(std::string_view line, InterfaceLanguage language)

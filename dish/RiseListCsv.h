@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dish/CsvWriter.h"
 #include "language/InterfaceLanguage.h"
+#include "text/CsvWriter.h"
 
 #include <optional>
 #include <string_view>
@@ -19,10 +19,10 @@ namespace RiseListCsv {
 
 // The time columns name the list's zone (hours east of UTC):
 // "Mondaufgang (UTC+1)".
-CsvWriter::Row Header(double zone, InterfaceLanguage language = InterfaceLanguage::German);
+CsvWriter::Row Header(double zone, InterfaceLanguage language);
 
 // The row of one list line; none for a line that is not one (the list
 // window's blank and footer lines).
-std::optional<CsvWriter::Row> Row(std::string_view line, InterfaceLanguage language = InterfaceLanguage::German);
+std::optional<CsvWriter::Row> Row(std::string_view line, InterfaceLanguage language);
 
 }

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dish/SatelliteCsv.h"
 
-#include "dish/DecimalText.h"
-#include "dish/Wording.h"
+#include "text/DecimalText.h"
+#include "text/Phrase.h"
 
 #include <cmath>
 
@@ -12,7 +12,7 @@ namespace {
 // West-positive angles: a negative one is east, as in the list.
 std::string EastWest(double angle, InterfaceLanguage language)
 {
-    return angle < 0 ? Wording(language, "Ost", "East") : Wording(language, "West", "West");
+    return angle < 0 ? Phrase(language, "Ost", "East") : Phrase(language, "West", "West");
 }
 
 }
@@ -21,13 +21,13 @@ namespace SatelliteCsv {
 
 CsvWriter::Row Header(InterfaceLanguage language)
 {
-    return {Wording(language, "Name", "Name"),
-            Wording(language, "Position (°)", "Position (°)"),
-            Wording(language, "Position Ost/West", "Position east/west"),
-            Wording(language, "Richtung (°)", "Direction (°)"),
-            Wording(language, "Richtung Ost/West", "Direction east/west"),
-            Wording(language, "Höhe (°)", "Elevation (°)"),
-            Wording(language, "Entfernung (km)", "Distance (km)")};
+    return {Phrase(language, "Name", "Name"),
+            Phrase(language, "Position (°)", "Position (°)"),
+            Phrase(language, "Position Ost/West", "Position east/west"),
+            Phrase(language, "Richtung (°)", "Direction (°)"),
+            Phrase(language, "Richtung Ost/West", "Direction east/west"),
+            Phrase(language, "Höhe (°)", "Elevation (°)"),
+            Phrase(language, "Entfernung (km)", "Distance (km)")};
 }
 
 CsvWriter::Row Row(const std::string &name, const SatelliteView &view, InterfaceLanguage language)

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dish/CsvWriter.h"
 #include "dish/SatelliteView.h"
 #include "language/InterfaceLanguage.h"
+#include "text/CsvWriter.h"
 
 #include <string>
 
@@ -15,10 +15,10 @@
 // and direction words in German or in English.
 namespace SatelliteCsv {
 
-CsvWriter::Row Header(InterfaceLanguage language = InterfaceLanguage::German);
+CsvWriter::Row Header(InterfaceLanguage language);
 
 // `name` in UTF-8.
 CsvWriter::Row Row(const std::string &name, const SatelliteView &view,
-                   InterfaceLanguage language = InterfaceLanguage::German);
+                   InterfaceLanguage language);
 
 }

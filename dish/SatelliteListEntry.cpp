@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dish/SatelliteListEntry.h"
 
-#include "dish/StrictNumber.h"
+#include "text/StrictNumber.h"
 
 #include <algorithm>
 

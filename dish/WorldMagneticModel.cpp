@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dish/WorldMagneticModel.h"
 
-#include "dish/Wording.h"
+#include "text/Phrase.h"
 
 #include <GeographicLib/MagneticModel.hpp>
 
@@ -87,14 +87,14 @@ bool LeapYear(int year)
 
 WorldMagneticModel::WorldMagneticModel(const std::string &folder, InterfaceLanguage language)
 {
-    const std::string model = Wording(language, "Das Magnetfeldmodell ", "The magnetic model ");
-    const std::string damaged = Wording(language, " ist beschädigt.", " is damaged.");
+    const std::string model = Phrase(language, "Das Magnetfeldmodell ", "The magnetic model ");
+    const std::string damaged = Phrase(language, " ist beschädigt.", " is damaged.");
     const std::filesystem::path metadata = std::filesystem::path(folder) / FileName;
     std::filesystem::path coefficients = metadata;
     coefficients += ".cof";
     for (const std::filesystem::path &path : {metadata, coefficients}) {
         if (!PlainFile(path)) {
-            Message = model + path.string() + Wording(language, " fehlt oder ist keine Datei.", " is missing or not a file.");
+            Message = model + path.string() + Phrase(language, " fehlt oder ist keine Datei.", " is missing or not a file.");
             return;
         }
     }

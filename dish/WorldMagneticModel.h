@@ -24,7 +24,7 @@ public:
 
     // Reads the model from `folder`. A missing, odd or damaged file leaves
     // the model unread, with a message in `language` that names it.
-    explicit WorldMagneticModel(const std::string &folder, InterfaceLanguage language = InterfaceLanguage::German);
+    explicit WorldMagneticModel(const std::string &folder, InterfaceLanguage language);
     ~WorldMagneticModel();
     WorldMagneticModel(const WorldMagneticModel &) = delete;
     WorldMagneticModel &operator=(const WorldMagneticModel &) = delete;

@@ -10,10 +10,10 @@
 
 #include "app/Standort.h"
 #include "dish/SatelliteListEntry.h"
-#include "dish/StrictNumber.h"
 #include "satellites/SatelliteFile.h"
 #include "satellites/SatelliteLine.h"
 #include "satellites/SatelliteSelection.h"
+#include "text/StrictNumber.h"
 
 #include <QCoreApplication>
 #include <QDir>

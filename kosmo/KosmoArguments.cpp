@@ -4,9 +4,9 @@
 
 #include "dish/DishBeam.h"
 #include "dish/DishPointing.h"
-#include "dish/StrictNumber.h"
-#include "kosmo/Phrase.h"
 #include "kosmolib.h"
+#include "text/Phrase.h"
+#include "text/StrictNumber.h"
 
 #include <cctype>
 #include <cmath>

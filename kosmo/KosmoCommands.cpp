@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kosmo/KosmoCommands.h"
 
-#include "dish/CsvWriter.h"
-#include "dish/DecimalText.h"
 #include "dish/FeedRotation.h"
 #include "dish/OutageCsv.h"
 #include "dish/OutageReport.h"
@@ -12,10 +10,12 @@
 #include "dish/SatelliteCsv.h"
 #include "dish/SatelliteView.h"
 #include "dish/WorldMagneticModel.h"
-#include "kosmo/Phrase.h"
 #include "kosmolib.h"
-#include "language/EngineWords.h"
 #include "planets/PlanetTable.h"
+#include "text/CsvWriter.h"
+#include "text/DecimalText.h"
+#include "text/EngineWords.h"
+#include "text/Phrase.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kosmo/KosmoHelp.h"
 
-#include "kosmo/Phrase.h"
+#include "text/Phrase.h"
 
 namespace {
 

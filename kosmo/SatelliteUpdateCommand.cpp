@@ -6,7 +6,7 @@
 #include "dish/SatelliteListUpdate.h"
 #include "fetch/ElementSource.h"
 #include "kosmo/FetchApplication.h"
-#include "kosmo/Phrase.h"
+#include "text/Phrase.h"
 #include "kosmolib.h"
 
 #include <cstdio>

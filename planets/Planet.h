@@ -15,4 +15,4 @@ inline constexpr std::array AllPlanets = {Planet::Merkur, Planet::Venus,  Planet
                                           Planet::Saturn, Planet::Uranus, Planet::Neptun};
 
 // The name in `language` ("Merkur", "Neptun"; "Mercury", "Neptune"), UTF-8.
-std::string_view PlanetName(Planet planet, InterfaceLanguage language = InterfaceLanguage::German);
+std::string_view PlanetName(Planet planet, InterfaceLanguage language);

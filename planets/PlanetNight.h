@@ -40,8 +40,8 @@ std::array<PlanetNight, AllPlanets.size()> JudgeNight(const Observer &observer, 
 
 // The verdict in words, with the direction word: "abends im Westen",
 // "in the evening in the west".
-std::string VerdictText(const PlanetNight &night, InterfaceLanguage language = InterfaceLanguage::German);
+std::string VerdictText(const PlanetNight &night, InterfaceLanguage language);
 
 // The eight-point direction word of an azimuth: "Norden", "Südwesten";
 // "north", "southwest".
-std::string CompassWord(double azimuth, InterfaceLanguage language = InterfaceLanguage::German);
+std::string CompassWord(double azimuth, InterfaceLanguage language);

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "planets/PlanetTable.h"
 
-#include "dish/DecimalText.h"
 #include "planets/PlanetPhrases.h"
+#include "text/DecimalText.h"
 
 #include <cmath>
 

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dish/CsvWriter.h"
 #include "planets/PlanetDay.h"
 #include "planets/PlanetNight.h"
 #include "planets/PlanetSky.h"
+#include "text/CsvWriter.h"
 
 #include <array>
 #include <string>
@@ -36,13 +36,13 @@ PlanetTable ComputePlanetTable(const Observer &observer, int day, int month, int
 // values, then the verdict for the night under the direction), or the one
 // line saying that the moment lies outside the theory's years.
 std::vector<std::string> PlanetTableLines(const PlanetTable &table,
-                                          InterfaceLanguage language = InterfaceLanguage::German);
+                                          InterfaceLanguage language);
 
 // The same as CSV: a header row and one row per planet (empty cells for
 // events that do not happen that day), nothing but the header outside the
 // theory's years.
-CsvWriter PlanetTableCsv(const PlanetTable &table, InterfaceLanguage language = InterfaceLanguage::German);
+CsvWriter PlanetTableCsv(const PlanetTable &table, InterfaceLanguage language);
 
 // The direction in the program's form, degrees from south: "73.27° West",
 // "3.79° Ost " (east of south, padded to the width of "West"); "3.79° East".
-std::string PlanetDirectionText(double azimuth, InterfaceLanguage language = InterfaceLanguage::German);
+std::string PlanetDirectionText(double azimuth, InterfaceLanguage language);

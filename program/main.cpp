@@ -42,9 +42,10 @@ int main(int argc, char **argv)
     // The language is chosen before any window, from the command line, the
     // settings file and the environment in this order.
     const QString settingsFile = ProgramPathsFor(QApplication::applicationFilePath(), QDir::currentPath()).SettingsFile;
-    const InterfaceTranslations texts(
-        ChosenLanguage(option.Language, SettingsLanguage(settingsFile), LanguageOfEnvironment(std::getenv)));
     RunState state;
+    state.Program.Language =
+        ChosenLanguage(option.Language, SettingsLanguage(settingsFile), LanguageOfEnvironment(std::getenv));
+    const InterfaceTranslations texts(state.Program.Language);
     if (!MainApplication::PrepareProgram(state.Program, QApplication::applicationFilePath(), QDir::currentPath()))
         return 0;
     MainApplication program(state.Program, QStringLiteral("Ortolan"));

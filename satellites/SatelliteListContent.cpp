@@ -2,28 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "satellites/SatelliteListContent.h"
 
+#include "app/CoordinateTexts.h"
 #include "app/Standort.h"
 #include "dish/SatelliteListEntry.h"
 #include "dish/SatelliteView.h"
 #include "satellites/SatelliteLine.h"
-
-#include <QCoreApplication>
-#include <cmath>
-
-namespace {
-
-// A text of the place lines in the interface's language.
-QString Say(const char *text)
-{
-    return QCoreApplication::translate("SatelliteListContent", text);
-}
-
-QString Magnitude(double value)
-{
-    return QStringLiteral("%1").arg(std::abs(value), 4, 'f', 2);
-}
-
-}
 
 namespace SatelliteListContent
 {
@@ -40,13 +23,9 @@ QStringList PlaceLines(const Standort &place)
 {
     return {
         QStringLiteral(" "),
-        Say(QT_TRANSLATE_NOOP("SatelliteListContent", "  Länge    = ")) + Magnitude(place.Laenge)
-            + Say(place.Laenge > 0 ? QT_TRANSLATE_NOOP("SatelliteListContent", " West")
-                                   : QT_TRANSLATE_NOOP("SatelliteListContent", " Ost")),
-        Say(QT_TRANSLATE_NOOP("SatelliteListContent", "  Breite   = ")) + Magnitude(place.Breite)
-            + Say(place.Breite > 0 ? QT_TRANSLATE_NOOP("SatelliteListContent", " Nord")
-                                   : QT_TRANSLATE_NOOP("SatelliteListContent", " Süd")),
-        Say(QT_TRANSLATE_NOOP("SatelliteListContent", "  Ort      = ")) + place.Ort,
+        LongitudeLine(place.Laenge),
+        LatitudeLine(place.Breite),
+        PlaceNameLine(place.Ort),
     };
 }
 

@@ -3,11 +3,11 @@
 #include "satellites/SatelliteListCsvText.h"
 
 #include "app/Standort.h"
-#include "dish/CsvWriter.h"
 #include "dish/SatelliteCsv.h"
 #include "dish/SatelliteListEntry.h"
 #include "dish/SatelliteView.h"
 #include "platform/InterfaceTexts.h"
+#include "text/CsvWriter.h"
 
 QByteArray SatelliteListCsvText(const QStringList &fileLines, const Standort &place)
 {

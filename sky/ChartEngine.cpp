@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sky/ChartEngine.h"
 
-#include "language/EngineWords.h"
+#include "text/EngineWords.h"
 #include "platform/InterfaceTexts.h"
 #include "profile/CodePage.h"
 

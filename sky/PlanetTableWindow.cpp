@@ -5,32 +5,22 @@
 #include "app/CoordinateTexts.h"
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
-#include "dish/DecimalText.h"
 #include "platform/InterfaceTexts.h"
+#include "text/DecimalText.h"
 
 #include <QIcon>
-
-#include <cmath>
 
 namespace {
 
 // The place lines as the rise/set list writes them.
 QStringList PlaceLines(const SkyRequest &request)
 {
-    const double hours = std::fabs(request.Zone);
     return {
-        PlanetTableWindow::tr("  Zeitzone = UTC ")
-            + (request.Zone < 0 ? PlanetTableWindow::tr("minus ") : PlanetTableWindow::tr("plus "))
-            + QString::asprintf("%2.1f", hours)
-            + (hours == 1.0 ? PlanetTableWindow::tr(" Stunde") : PlanetTableWindow::tr(" Stunden")),
-        PlanetTableWindow::tr("  Länge    = ")
-            + QString::asprintf("%4.2f", std::fabs(request.Longitude))
-            + (request.Longitude > 0 ? PlanetTableWindow::tr(" West") : PlanetTableWindow::tr(" Ost")),
-        PlanetTableWindow::tr("  Breite   = ")
-            + QString::asprintf("%4.2f", std::fabs(request.Latitude))
-            + (request.Latitude > 0 ? PlanetTableWindow::tr(" Nord") : PlanetTableWindow::tr(" Süd")),
-        PlanetTableWindow::tr("  Ort      = ")
-            + (request.PlaceName.isEmpty() ? PositionText(request.Longitude, request.Latitude) : request.PlaceName),
+        ZoneLine(request.Zone),
+        LongitudeLine(request.Longitude),
+        LatitudeLine(request.Latitude),
+        PlaceNameLine(request.PlaceName.isEmpty() ? PositionText(request.Longitude, request.Latitude)
+                                                  : request.PlaceName),
     };
 }
 

@@ -4,9 +4,9 @@
 
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
-#include "dish/CsvWriter.h"
 #include "dish/OutageCsv.h"
 #include "platform/InterfaceTexts.h"
+#include "text/CsvWriter.h"
 
 #include <QIcon>
 

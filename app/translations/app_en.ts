@@ -209,6 +209,38 @@
         <source>UTC </source>
         <translation>UTC </translation>
     </message>
+    <message>
+        <source>  Zeitzone = UTC </source>
+        <translation>  Time zone = UTC </translation>
+    </message>
+    <message>
+        <source>  Länge    = </source>
+        <translation>  Longitude = </translation>
+    </message>
+    <message>
+        <source> West</source>
+        <translation> West</translation>
+    </message>
+    <message>
+        <source> Ost</source>
+        <translation> East</translation>
+    </message>
+    <message>
+        <source>  Breite   = </source>
+        <translation>  Latitude  = </translation>
+    </message>
+    <message>
+        <source> Nord</source>
+        <translation> North</translation>
+    </message>
+    <message>
+        <source> Süd</source>
+        <translation> South</translation>
+    </message>
+    <message>
+        <source>  Ort      = </source>
+        <translation>  Place     = </translation>
+    </message>
 </context>
 <context>
     <name>FENSTERWAHL</name>

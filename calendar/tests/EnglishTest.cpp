@@ -11,10 +11,10 @@
 #include "calendar/RiseListContent.h"
 #include "calendar/RiseListDialog.h"
 #include "calendar/RiseListWindow.h"
-#include "language/EngineWords.h"
 #include "platform/InterfaceTexts.h"
 #include "testsupport/EnglishCatalogue.h"
 #include "testsupport/QStringPrinter.h"
+#include "text/EngineWords.h"
 
 #include <QApplication>
 
@@ -71,6 +71,7 @@ protected:
     }
 
     EnglishCatalogue Catalogue{QStringLiteral("calendar")};
+    EnglishCatalogue App{QStringLiteral("app")};
     std::optional<EnglishCatalogue> Platform{std::in_place, QStringLiteral("platform")};
 };
 

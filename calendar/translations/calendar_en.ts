@@ -229,60 +229,12 @@
 <context>
     <name>RiseListContent</name>
     <message>
-        <source>  Zeitzone = UTC </source>
-        <translation>  Time zone = UTC </translation>
-    </message>
-    <message>
-        <source>minus </source>
-        <translation>minus </translation>
-    </message>
-    <message>
-        <source>plus </source>
-        <translation>plus </translation>
-    </message>
-    <message>
-        <source> Stunde</source>
-        <translation> hour</translation>
-    </message>
-    <message>
-        <source> Stunden</source>
-        <translation> hours</translation>
-    </message>
-    <message>
-        <source>  Länge    = </source>
-        <translation>  Longitude = </translation>
-    </message>
-    <message>
-        <source> West</source>
-        <translation> West</translation>
-    </message>
-    <message>
-        <source> Ost</source>
-        <translation> East</translation>
-    </message>
-    <message>
-        <source>  Breite   = </source>
-        <translation>  Latitude  = </translation>
-    </message>
-    <message>
-        <source> Nord</source>
-        <translation> North</translation>
-    </message>
-    <message>
-        <source> Süd</source>
-        <translation> South</translation>
-    </message>
-    <message>
         <source>     Datum            Mond                Sonne           Dämmerung</source>
         <translation>     Date             Moon                Sun             Twilight</translation>
     </message>
     <message>
         <source>                Auf-/Untergang/Phase  Auf-/Untergang     Ende/Anfang</source>
         <translation>                Rise/Set/Phase        Rise/Set           Dawn/Dusk</translation>
-    </message>
-    <message>
-        <source>  Ort      = </source>
-        <translation>  Place     = </translation>
     </message>
     <message>
         <source>  Angaben für %1 Dämmerung</source>

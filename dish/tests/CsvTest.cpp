@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Ortolan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dish/CsvWriter.h"
-#include "dish/DecimalText.h"
 #include "dish/OutageCsv.h"
 #include "dish/RiseListCsv.h"
 #include "dish/SatelliteCsv.h"
 #include "kosmolib.h"
+#include "text/CsvWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -29,55 +28,6 @@ std::string EngineLine(double latitude, double longitude, int twilight, int day,
 
 }
 
-TEST(CsvWriter, QuotesOnlyWhereACellNeedsIt)
-{
-    const struct
-    {
-        const char *Name;
-        const char *Text;
-        const char *Cell;
-    } cases[] = {
-        {"Name", "Astra 1KR", "Astra 1KR"},
-        {"leer", "", ""},
-        {"Umlaut", "Höhe (°)", "Höhe (°)"},
-        {"Semikolon", "A;B", "\"A;B\""},
-        {"Anführungszeichen", "sagt \"hallo\"", "\"sagt \"\"hallo\"\"\""},
-        {"Zeilenwechsel", "zwei\nZeilen", "\"zwei\nZeilen\""},
-        {"Wagenrücklauf", "Wagen\rRücklauf", "\"Wagen\rRücklauf\""},
-        {"Leerzeichen vorn", " vorne", "\" vorne\""},
-        {"Leerzeichen hinten", "hinten ", "\"hinten \""},
-        {"Zahl", "12.5", "12.5"},
-        {"Formel", "=1+2", "'=1+2"},
-        {"Plus", "+49 40", "'+49 40"},
-        {"Mondphase abnehmend", "-", "'-"},
-        {"Klammeraffe", "@SUMME(A1)", "'@SUMME(A1)"},
-        {"Tabulator vorn", "\tx", "'\tx"},
-        {"Wagenrücklauf vorn", "\rx", "\"'\rx\""},
-        {"Formel mit Semikolon", "=A1;B1", "\"'=A1;B1\""},
-        {"negative Zahl", "-19.2", "-19.2"},
-        {"Zahl mit Vorzeichen", "+3", "+3"},
-        {"Zahl mit Komma", "-0,5", "-0,5"},
-        {"Datum vor Jahr 1", "-0500-12-25", "-0500-12-25"},
-        {"Datum nach 9999", "+10000-01-01", "+10000-01-01"},
-        {"keine Zahl", "-1.2.3", "'-1.2.3"},
-        {"kein Datum", "-0500-12-2x", "'-0500-12-2x"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.Name);
-        EXPECT_EQ(CsvWriter::Cell(c.Text), c.Cell);
-    }
-}
-
-TEST(CsvWriter, RowsEndInCarriageReturnLineFeed)
-{
-    CsvWriter csv;
-    csv.AddRow({"a", "b;c", ""});
-    csv.AddRow({});
-    csv.AddRow({"", ""});
-    csv.AddRow({""});
-    EXPECT_EQ(csv.Text(), "a;\"b;c\";\r\n\r\n;\r\n\"\"\r\n");
-}
-
 TEST(RiseListCsv, FarYearsInTheExpandedForm)
 {
     const struct
@@ -96,7 +46,7 @@ TEST(RiseListCsv, FarYearsInTheExpandedForm)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
-        const auto row = RiseListCsv::Row(EngineLine(48.2, -16.37, 1, c.Day, c.Month, c.Year));
+        const auto row = RiseListCsv::Row(EngineLine(48.2, -16.37, 1, c.Day, c.Month, c.Year), InterfaceLanguage::German);
         ASSERT_TRUE(row.has_value());
         EXPECT_EQ((*row)[0], c.Date);
     }
@@ -104,38 +54,21 @@ TEST(RiseListCsv, FarYearsInTheExpandedForm)
     EngineLine(48.2, -16.37, 1, 31, 12, 9999);
     RISE_INC();
     RISE_CALCULATE();
-    const auto next = RiseListCsv::Row(RISE_GET_LINE());
+    const auto next = RiseListCsv::Row(RISE_GET_LINE(), InterfaceLanguage::German);
     ASSERT_TRUE(next.has_value());
     EXPECT_EQ((*next)[0], "+10000-01-01");
 }
 
 TEST(Csv, TimeColumnsNameTheirZone)
 {
-    const Row rise = RiseListCsv::Header(1);
+    const Row rise = RiseListCsv::Header(1, InterfaceLanguage::German);
     EXPECT_EQ(rise[2], "Mondaufgang (UTC+1)");
     EXPECT_EQ(rise[4], "Mondphase");
     EXPECT_EQ(rise[8], "Dämmerung abends (UTC+1)");
-    EXPECT_EQ(RiseListCsv::Header(-5)[5], "Sonnenaufgang (UTC-5)");
-    EXPECT_EQ(RiseListCsv::Header(0)[6], "Sonnenuntergang (UTC)");
-    EXPECT_EQ(OutageCsv::Header(5.5), (Row{"Datum", "Beginn (UTC+5:30)", "Größte Annäherung (UTC+5:30)",
+    EXPECT_EQ(RiseListCsv::Header(-5, InterfaceLanguage::German)[5], "Sonnenaufgang (UTC-5)");
+    EXPECT_EQ(RiseListCsv::Header(0, InterfaceLanguage::German)[6], "Sonnenuntergang (UTC)");
+    EXPECT_EQ(OutageCsv::Header(5.5, InterfaceLanguage::German), (Row{"Datum", "Beginn (UTC+5:30)", "Größte Annäherung (UTC+5:30)",
                                            "Ende (UTC+5:30)", "Kleinster Abstand (°)"}));
-}
-
-TEST(DecimalText, PointAndRoundingWithoutNegativeZero)
-{
-    const struct
-    {
-        double Value;
-        int Decimals;
-        const char *Text;
-    } cases[] = {
-        {19.2, 1, "19.2"},     {3.785, 2, "3.79"},  {-2.5473, 2, "-2.55"}, {-0.004, 2, "0.00"},
-        {-0.0, 1, "0.0"},      {38281.05, 2, "38281.05"}, {0.5, 0, "0"},     {1e6, 2, "1000000.00"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.Text);
-        EXPECT_EQ(DecimalText(c.Value, c.Decimals), c.Text);
-    }
 }
 
 TEST(RiseListCsv, RowsOfEngineLines)
@@ -159,7 +92,7 @@ TEST(RiseListCsv, RowsOfEngineLines)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
-        const auto row = RiseListCsv::Row(EngineLine(c.Latitude, c.Longitude, c.Twilight, c.Day, c.Month, 1996));
+        const auto row = RiseListCsv::Row(EngineLine(c.Latitude, c.Longitude, c.Twilight, c.Day, c.Month, 1996), InterfaceLanguage::German);
         ASSERT_TRUE(row.has_value());
         EXPECT_EQ(*row, c.Expected);
     }
@@ -169,18 +102,18 @@ TEST(RiseListCsv, PolarColumnsKeepTheirWords)
 {
     // " immer dunkel" is one character narrower than the other texts; the
     // row does not care where its columns start.
-    const auto night = RiseListCsv::Row(EngineLine(70, -20, 1, 21, 12, 1996));
+    const auto night = RiseListCsv::Row(EngineLine(70, -20, 1, 21, 12, 1996), InterfaceLanguage::German);
     ASSERT_TRUE(night.has_value());
     EXPECT_EQ((*night)[5], "immer dunkel");
     EXPECT_EQ((*night)[6], "immer dunkel");
     EXPECT_EQ((*night)[7].size(), 5u);
-    const auto day = RiseListCsv::Row(EngineLine(70, -20, 3, 21, 6, 1996));
+    const auto day = RiseListCsv::Row(EngineLine(70, -20, 3, 21, 6, 1996), InterfaceLanguage::German);
     ASSERT_TRUE(day.has_value());
     EXPECT_EQ(Row(day->begin() + 5, day->end()), Row(4, "immer hell"));
-    const auto moon = RiseListCsv::Row("  05.03.1996 DI    immer sichtbar      07:00    16:58    07:02    17:09    ");
+    const auto moon = RiseListCsv::Row("  05.03.1996 DI    immer sichtbar      07:00    16:58    07:02    17:09    ", InterfaceLanguage::German);
     ASSERT_TRUE(moon.has_value());
     EXPECT_EQ(Row(moon->begin() + 2, moon->begin() + 5), (Row{"immer sichtbar", "immer sichtbar", ""}));
-    EXPECT_EQ(RiseListCsv::Header(1).size(), night->size());
+    EXPECT_EQ(RiseListCsv::Header(1, InterfaceLanguage::German).size(), night->size());
 }
 
 TEST(RiseListCsv, NoRowForOtherLines)
@@ -200,21 +133,21 @@ TEST(RiseListCsv, NoRowForOtherLines)
     };
     for (const char *line : lines) {
         SCOPED_TRACE(line);
-        EXPECT_FALSE(RiseListCsv::Row(line).has_value());
+        EXPECT_FALSE(RiseListCsv::Row(line, InterfaceLanguage::German).has_value());
     }
 }
 
 TEST(SatelliteCsv, VisibleAndHiddenRows)
 {
     const SatelliteView east = SatelliteView::Compute(48.2, -16.37, -19.2);
-    EXPECT_EQ(SatelliteCsv::Row("Astra 1KR", east), (Row{"Astra 1KR", "19.2", "Ost", "3.79", "Ost", "34.60", "38281.05"}));
+    EXPECT_EQ(SatelliteCsv::Row("Astra 1KR", east, InterfaceLanguage::German), (Row{"Astra 1KR", "19.2", "Ost", "3.79", "Ost", "34.60", "38281.05"}));
     const SatelliteView west = SatelliteView::Compute(48.2, -16.37, 18);
-    const Row westRow = SatelliteCsv::Row("Ameri", west);
+    const Row westRow = SatelliteCsv::Row("Ameri", west, InterfaceLanguage::German);
     EXPECT_EQ(Row(westRow.begin() + 1, westRow.begin() + 6), (Row{"18.0", "West", "42.54", "West", "25.55"}));
     const SatelliteView hidden = SatelliteView::Compute(48.2, -16.37, 120);
     EXPECT_FALSE(hidden.Visible);
-    EXPECT_EQ(SatelliteCsv::Row("Gegenseite", hidden), (Row{"Gegenseite", "120.0", "West", "", "", "", ""}));
-    EXPECT_EQ(SatelliteCsv::Header().size(), 7u);
+    EXPECT_EQ(SatelliteCsv::Row("Gegenseite", hidden, InterfaceLanguage::German), (Row{"Gegenseite", "120.0", "West", "", "", "", ""}));
+    EXPECT_EQ(SatelliteCsv::Header(InterfaceLanguage::German).size(), 7u);
 }
 
 TEST(SatelliteView, DirectionFromNorthAlsoOnTheEquator)
@@ -233,5 +166,5 @@ TEST(OutageCsv, DateTimesAndSeparation)
 {
     const SunOutageDay day{4, 3, 2024, 11.7999, 11.9, 12.05, 0.176};
     EXPECT_EQ(OutageCsv::Row(day), (Row{"2024-03-04", "11:47", "11:54", "12:03", "0.18"}));
-    EXPECT_EQ(OutageCsv::Header(1).size(), 5u);
+    EXPECT_EQ(OutageCsv::Header(1, InterfaceLanguage::German).size(), 5u);
 }

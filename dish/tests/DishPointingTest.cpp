@@ -16,7 +16,7 @@ namespace {
 
 const WorldMagneticModel &Model()
 {
-    static const WorldMagneticModel model(std::string(std::getenv("ORTOLAN_SOURCE_DIR")) + "/data");
+    static const WorldMagneticModel model(std::string(std::getenv("ORTOLAN_SOURCE_DIR")) + "/data", InterfaceLanguage::German);
     return model;
 }
 
@@ -78,7 +78,7 @@ TEST(DishPointing, ASatelliteTooLowForTheBeamIsBlockedByAnyObstacle)
     ASSERT_TRUE(pointing.Satellite().Visible);
     for (const ObstacleClearance &clearance : pointing.Clearances())
         EXPECT_FALSE(clearance.Height.has_value()) << clearance.Distance;
-    const PointingReport report(pointing, "", "Reykjavik");
+    const PointingReport report(pointing, "", "Reykjavik", InterfaceLanguage::German);
     EXPECT_TRUE(HasLine(report.Lines(), "    in    5 m Entfernung: jedes Hindernis stört (Satellit zu tief)"));
 }
 
@@ -87,7 +87,7 @@ TEST(PointingReport, LinesOfAnInstaller)
     DishPointingRequest request = Vienna(-19.2);
     request.Offset = 25;
     const DishPointing pointing(request, Model());
-    const PointingReport report(pointing, "Astra 1KR", "Wien");
+    const PointingReport report(pointing, "Astra 1KR", "Wien", InterfaceLanguage::German);
     EXPECT_EQ(report.Title(), "Antennenausrichtung für Astra 1KR in Wien");
     const std::vector<std::string> lines = report.Lines();
     EXPECT_TRUE(HasLine(lines, "  Ort              = Wien, 16.37 Ost, 48.20 Nord"));
@@ -116,7 +116,7 @@ TEST(PointingReport, OutsideTheModelsYearsTheCompassLineShowsNoNumber)
     request.Year = 2031;
     const DishPointing pointing(request, Model());
     EXPECT_FALSE(pointing.CompassDirection().has_value());
-    const std::vector<std::string> lines = PointingReport(pointing, "", "").Lines();
+    const std::vector<std::string> lines = PointingReport(pointing, "", "", InterfaceLanguage::German).Lines();
     EXPECT_TRUE(HasLine(lines, "  Missweisung      = Das Magnetfeldmodell WMM2025 gilt nicht für den 01.07.2031"));
     EXPECT_TRUE(HasLine(lines, "  Kompassrichtung  = nicht bekannt"));
     EXPECT_FALSE(HasLine(lines, "  Halterungshöhe   = 34.60° (Offsetwinkel 0.0°)"));
@@ -125,7 +125,7 @@ TEST(PointingReport, OutsideTheModelsYearsTheCompassLineShowsNoNumber)
 TEST(PointingReport, AHiddenSatelliteSaysSoAndNothingElse)
 {
     const DishPointing pointing(Vienna(120), Model());
-    const std::vector<std::string> lines = PointingReport(pointing, "Gegenseite", "Wien").Lines();
+    const std::vector<std::string> lines = PointingReport(pointing, "Gegenseite", "Wien", InterfaceLanguage::German).Lines();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[2].rfind("  Satellit ist nicht sichtbar (Höhe -", 0), 0u) << lines[2];
 }

@@ -24,7 +24,7 @@ constexpr InterfaceLanguage English = InterfaceLanguage::English;
 
 const WorldMagneticModel &Model()
 {
-    static const WorldMagneticModel model(std::string(std::getenv("ORTOLAN_SOURCE_DIR")) + "/data");
+    static const WorldMagneticModel model(std::string(std::getenv("ORTOLAN_SOURCE_DIR")) + "/data", InterfaceLanguage::German);
     return model;
 }
 
@@ -229,16 +229,15 @@ TEST(EnglishDishTexts, PointingNamesEndInOneColumn)
     }
 }
 
-TEST(GermanDishTexts, StayTheDefault)
+TEST(GermanDishTexts, AreTheTextsAsWritten)
 {
-    EXPECT_EQ(OutageReport(OutageInVienna(120), "", "").DayLines(), OutageReport(OutageInVienna(120), "", "",
-                                                                                  InterfaceLanguage::German)
-                                                                       .DayLines());
-    EXPECT_EQ(SatelliteCsv::Header()[2], "Position Ost/West");
-    EXPECT_EQ(RiseListCsv::Row("21.06.2024 FR immer sichtbar   immer hell    immer hell")->at(2), "immer sichtbar");
+    constexpr InterfaceLanguage German = InterfaceLanguage::German;
+    EXPECT_EQ(SatelliteCsv::Header(German)[2], "Position Ost/West");
+    EXPECT_EQ(RiseListCsv::Row("21.06.2024 FR immer sichtbar   immer hell    immer hell", German)->at(2),
+              "immer sichtbar");
     SatelliteListSummary one;
     one.Read = 1;
     EXPECT_EQ(SummaryText(one).substr(0, 20), "Gelesen: 1 Satellit\n");
-    EXPECT_EQ(WorldMagneticModel("/nonexistent").Error(),
+    EXPECT_EQ(WorldMagneticModel("/nonexistent", German).Error(),
               "Das Magnetfeldmodell /nonexistent/wmm2025.wmm fehlt oder ist keine Datei.");
 }

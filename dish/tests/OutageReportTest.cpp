@@ -26,7 +26,7 @@ SunOutageRequest Vienna(double satelliteLongitude)
 
 TEST(OutageReport, HeaderNamesSatellitePlaceRotationAndBeam)
 {
-    const OutageReport report(Vienna(-19.2), "Astra 1KR", "Wien");
+    const OutageReport report(Vienna(-19.2), "Astra 1KR", "Wien", InterfaceLanguage::German);
     EXPECT_EQ(report.Title(), "Sonnenstörungen für Astra 1KR in Wien 2024");
     const std::vector<std::string> expected{
         "  Satellit     = Astra 1KR, 19.2° Ost, Richtung 3.79° Ost, Höhe 34.60°",
@@ -40,7 +40,7 @@ TEST(OutageReport, HeaderNamesSatellitePlaceRotationAndBeam)
 
 TEST(OutageReport, OneLinePerDayInColumns)
 {
-    const OutageReport report(Vienna(-19.2), "", "");
+    const OutageReport report(Vienna(-19.2), "", "", InterfaceLanguage::German);
     EXPECT_EQ(report.Title(), "Sonnenstörungen für 19.2° Ost in 16.37 Ost, 48.20 Nord 2024");
     const std::vector<std::string> lines = report.DayLines();
     ASSERT_EQ(lines.size(), report.Days().size());
@@ -61,7 +61,7 @@ TEST(OutageReport, OneLinePerDayInColumns)
 
 TEST(OutageReport, HiddenSatelliteSaysSo)
 {
-    const OutageReport report(Vienna(120), "Gegenseite", "Wien");
+    const OutageReport report(Vienna(120), "Gegenseite", "Wien", InterfaceLanguage::German);
     EXPECT_EQ(report.HeaderLines().front(), "  Satellit     = Gegenseite, 120.0° West");
     EXPECT_EQ(report.DayLines(), std::vector<std::string>{"  Satellit ist nicht sichtbar"});
     EXPECT_TRUE(report.Days().empty());
@@ -85,7 +85,7 @@ TEST(OutageReport, EquatorIsNorthAndQuarterHourZonesKeepTheirDigits)
         request.Zone = c.zone;
         request.SatelliteLongitude = 61;
         request.Year = 2026;
-        EXPECT_EQ(OutageReport(request, "", "").HeaderLines()[1], c.place) << c.name;
+        EXPECT_EQ(OutageReport(request, "", "", InterfaceLanguage::German).HeaderLines()[1], c.place) << c.name;
     }
 }
 
@@ -99,7 +99,7 @@ TEST(OutageReport, ADayCutBySunsetSaysSo)
     request.SatelliteLongitude = 88;
     request.Year = 2027;
     request.Dish.Frequency = 4.0;
-    const OutageReport report(request, "", "Reykjavik");
+    const OutageReport report(request, "", "Reykjavik", InterfaceLanguage::German);
     const std::vector<std::string> lines = report.DayLines();
     const auto line = std::find_if(lines.begin(), lines.end(),
                                    [](const std::string &l) { return l.find("23.02.2027") != std::string::npos; });
@@ -118,7 +118,7 @@ TEST(OutageReport, APassOverMidnightIsOneLine)
     request.Zone = 1.25;
     request.SatelliteLongitude = 158;
     request.Year = 2027;
-    const OutageReport report(request, "", "Honolulu");
+    const OutageReport report(request, "", "Honolulu", InterfaceLanguage::German);
     const std::vector<std::string> lines = report.DayLines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "  09.03.2027    23:51     23:57     00:04     0.65°"), lines.end());
     for (const std::string &line : lines)

@@ -81,7 +81,7 @@ protected:
 
 TEST(WorldMagneticModel, ReproducesThePublishedTestValues)
 {
-    const WorldMagneticModel model(ModelFolder());
+    const WorldMagneticModel model(ModelFolder(), InterfaceLanguage::German);
     ASSERT_TRUE(model.Read()) << model.Error();
     const std::vector<TestValue> values = PublishedValues();
     ASSERT_EQ(values.size(), 100u);
@@ -102,7 +102,7 @@ TEST(WorldMagneticModel, ReproducesThePublishedTestValues)
 
 TEST(WorldMagneticModel, CoversItsFiveYearsOnly)
 {
-    const WorldMagneticModel model(ModelFolder());
+    const WorldMagneticModel model(ModelFolder(), InterfaceLanguage::German);
     EXPECT_DOUBLE_EQ(model.FirstYear(), 2025);
     EXPECT_DOUBLE_EQ(model.LastYear(), 2030);
     EXPECT_TRUE(model.Declination(48.2, -16.37, 2025.0).has_value());
@@ -138,7 +138,7 @@ TEST_F(ModelFiles, OddFilesLeaveTheModelUnreadWithAMessage)
     for (const auto &c : cases) {
         SetUp();
         std::ofstream(Path(c.file), std::ios::binary | std::ios::trunc) << c.content;
-        const WorldMagneticModel model(Folder.string());
+        const WorldMagneticModel model(Folder.string(), InterfaceLanguage::German);
         EXPECT_FALSE(model.Read()) << c.name;
         EXPECT_NE(model.Error().find("Das Magnetfeldmodell"), std::string::npos) << c.name;
         EXPECT_FALSE(model.Declination(48.2, -16.37, 2026).has_value()) << c.name;
@@ -146,10 +146,10 @@ TEST_F(ModelFiles, OddFilesLeaveTheModelUnreadWithAMessage)
     SetUp();
     std::filesystem::remove(Path("wmm2025.wmm.cof"));
     ASSERT_EQ(mkfifo(Path("wmm2025.wmm.cof").c_str(), 0600), 0);
-    const WorldMagneticModel fifo(Folder.string());
+    const WorldMagneticModel fifo(Folder.string(), InterfaceLanguage::German);
     EXPECT_FALSE(fifo.Read());
     EXPECT_EQ(fifo.Error(), "Das Magnetfeldmodell " + Path("wmm2025.wmm.cof") + " fehlt oder ist keine Datei.");
-    const WorldMagneticModel missing((Folder / "nirgends").string());
+    const WorldMagneticModel missing((Folder / "nirgends").string(), InterfaceLanguage::German);
     EXPECT_FALSE(missing.Read());
 }
 
@@ -159,7 +159,7 @@ TEST_F(ModelFiles, ALinkToTheModelIsRead)
     std::filesystem::create_directory(linked);
     std::filesystem::create_symlink(Folder / "wmm2025.wmm", linked / "wmm2025.wmm");
     std::filesystem::create_symlink(Folder / "wmm2025.wmm.cof", linked / "wmm2025.wmm.cof");
-    EXPECT_TRUE(WorldMagneticModel(linked.string()).Read());
+    EXPECT_TRUE(WorldMagneticModel(linked.string(), InterfaceLanguage::German).Read());
 }
 
 // A second implementation of the model, the npm package geomagnetism (its
@@ -204,7 +204,7 @@ TEST(WorldMagneticModel, AgreesWithAnIndependentImplementationAtRandomPlaces)
         theirs.push_back(std::atof(buffer));
     ASSERT_EQ(pclose(node), 0) << "node failed";
     ASSERT_EQ(theirs.size(), places.size());
-    const WorldMagneticModel model(ModelFolder());
+    const WorldMagneticModel model(ModelFolder(), InterfaceLanguage::German);
     double worst = 0;
     for (std::size_t i = 0; i < places.size(); ++i) {
         const Place &p = places[i];

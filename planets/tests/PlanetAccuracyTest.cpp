@@ -164,7 +164,7 @@ TEST(PlanetAccuracy, AgreesWithPyEphemOverTwoCenturies)
         for (Planet planet : AllPlanets) {
             const Reference &r = reference[line++];
             const PlanetPlace place = sky.Place(planet);
-            const std::string name(PlanetName(planet));
+            const std::string name(PlanetName(planet, InterfaceLanguage::German));
             const std::string where = std::string(c.Name) + ", " + name;
             const double ra = RaArcMinutes(place.Sky.RightAscension - r.Ra, r.Dec);
             const double dec = ArcMinutes(place.Sky.Declination - r.Dec);

@@ -51,7 +51,7 @@ TEST(PlanetTable, DayStatesAndVerdictsOfTheNight)
         ASSERT_TRUE(table.InModelYears) << c.Name;
         const PlanetRow &row = table.Rows[std::size_t(c.Body)];
         EXPECT_EQ(row.Day.DayState, c.DayState) << c.Name;
-        EXPECT_EQ(VerdictText(row.Night), c.Verdict) << c.Name;
+        EXPECT_EQ(VerdictText(row.Night, InterfaceLanguage::German), c.Verdict) << c.Name;
         if (c.DayState != PlanetDay::State::Crosses) {
             EXPECT_FALSE(row.Day.Rising) << c.Name;
             EXPECT_FALSE(row.Day.Setting) << c.Name;
@@ -69,9 +69,9 @@ TEST(PlanetTable, OnlyTheYearsOfTheTheoryAreComputed)
     for (const auto &c : cases) {
         const PlanetTable table = ComputePlanetTable(Observer{-16.37, 48.2}, c.Day, c.Month, c.Year, 12.0, 1.0);
         EXPECT_EQ(table.InModelYears, c.Inside) << c.Name;
-        const std::vector<std::string> lines = PlanetTableLines(table);
+        const std::vector<std::string> lines = PlanetTableLines(table, InterfaceLanguage::German);
         EXPECT_EQ(lines.size(), c.Inside ? 1 + 2 * AllPlanets.size() : 1) << c.Name;
-        EXPECT_EQ(PlanetTableCsv(table).Text().find("Merkur") != std::string::npos, c.Inside) << c.Name;
+        EXPECT_EQ(PlanetTableCsv(table, InterfaceLanguage::German).Text().find("Merkur") != std::string::npos, c.Inside) << c.Name;
     }
 }
 
@@ -83,8 +83,8 @@ TEST(PlanetTable, CompassWordsAndDirections)
         {359.9, "Norden", "179.90° West"},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(CompassWord(c.Azimuth), c.Word) << c.Azimuth;
-        EXPECT_EQ(PlanetDirectionText(c.Azimuth), c.Direction) << c.Azimuth;
+        EXPECT_EQ(CompassWord(c.Azimuth, InterfaceLanguage::German), c.Word) << c.Azimuth;
+        EXPECT_EQ(PlanetDirectionText(c.Azimuth, InterfaceLanguage::German), c.Direction) << c.Azimuth;
     }
 }
 

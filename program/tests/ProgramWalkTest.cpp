@@ -126,6 +126,7 @@ protected:
     {
         ASSERT_TRUE(Folder.isValid());
         const QString bin = QCoreApplication::applicationDirPath();
+        State.Language = GetParam();
         ASSERT_TRUE(MainApplication::PrepareProgram(State, bin + QStringLiteral("/ortolanx"), bin));
         State.Paths.SettingsFile = Folder.filePath(QStringLiteral("ortolanx.ini"));
         const QString book = GetParam() == InterfaceLanguage::English ? QStringLiteral("/help/en/index.html")

@@ -17,11 +17,13 @@
 
 namespace {
 
-// The folder's and the platform's English catalogues installed for one test.
+// The folder's, the framework's (the place lines) and the platform's
+// English catalogues installed for one test.
 class EnglishSatellites : public testing::Test
 {
 protected:
     EnglishCatalogue Catalogue{QStringLiteral("satellites")};
+    EnglishCatalogue App{QStringLiteral("app")};
     EnglishCatalogue Platform{QStringLiteral("platform")};
 };
 

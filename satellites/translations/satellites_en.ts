@@ -175,37 +175,6 @@
     </message>
 </context>
 <context>
-    <name>SatelliteListContent</name>
-    <message>
-        <source>  Länge    = </source>
-        <translation>  Longitude = </translation>
-    </message>
-    <message>
-        <source> West</source>
-        <translation> West</translation>
-    </message>
-    <message>
-        <source> Ost</source>
-        <translation> East</translation>
-    </message>
-    <message>
-        <source>  Breite   = </source>
-        <translation>  Latitude  = </translation>
-    </message>
-    <message>
-        <source> Nord</source>
-        <translation> North</translation>
-    </message>
-    <message>
-        <source> Süd</source>
-        <translation> South</translation>
-    </message>
-    <message>
-        <source>  Ort      = </source>
-        <translation>  Place     = </translation>
-    </message>
-</context>
-<context>
     <name>SatelliteListRenewal</name>
     <message>
         <source>%1

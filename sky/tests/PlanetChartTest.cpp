@@ -59,11 +59,11 @@ TEST(PlanetChart, TheGatheringShowsVenusAndJupiterWhereAnIndependentComputationP
     const QImage screen = DrawnChart(chart, DeviceInfo::Technology::RasterDisplay, Magenta, Size, Radius);
     for (const IndependentPlace &p : {Venus, Jupiter}) {
         const QPoint at = SkyChart::ProjectOn(Centre, Radius, p.Azimuth, p.Elevation);
-        EXPECT_EQ(screen.pixelColor(at), PlanetColour(p.Body)) << PlanetName(p.Body);
+        EXPECT_EQ(screen.pixelColor(at), PlanetColour(p.Body)) << PlanetName(p.Body, InterfaceLanguage::German);
         // The brightest planets are discs of four pixels across.
-        EXPECT_EQ(screen.pixelColor(at + QPoint(-1, 1)), PlanetColour(p.Body)) << PlanetName(p.Body);
-        EXPECT_EQ(screen.pixelColor(at + QPoint(1, -1)), PlanetColour(p.Body)) << PlanetName(p.Body);
-        EXPECT_NE(screen.pixelColor(at + QPoint(3, 3)), PlanetColour(p.Body)) << PlanetName(p.Body);
+        EXPECT_EQ(screen.pixelColor(at + QPoint(-1, 1)), PlanetColour(p.Body)) << PlanetName(p.Body, InterfaceLanguage::German);
+        EXPECT_EQ(screen.pixelColor(at + QPoint(1, -1)), PlanetColour(p.Body)) << PlanetName(p.Body, InterfaceLanguage::German);
+        EXPECT_NE(screen.pixelColor(at + QPoint(3, 3)), PlanetColour(p.Body)) << PlanetName(p.Body, InterfaceLanguage::German);
     }
     const QImage paper = DrawnChart(chart, DeviceInfo::Technology::RasterPrinter, White, Size, Radius);
     for (const IndependentPlace &p : {Venus, Jupiter})
@@ -145,5 +145,5 @@ TEST(PlanetChart, DiscSizeFollowsTheBrightness)
     for (const auto &c : cases)
         EXPECT_EQ(PlanetDiscSize(c.magnitude), c.size) << c.magnitude;
     for (Planet planet : AllPlanets)
-        EXPECT_NE(PlanetColour(planet), White) << PlanetName(planet);
+        EXPECT_NE(PlanetColour(planet), White) << PlanetName(planet, InterfaceLanguage::German);
 }

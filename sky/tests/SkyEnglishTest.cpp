@@ -32,11 +32,13 @@
 
 namespace {
 
-// The folder's and the platform's English catalogues installed for one test.
+// The folder's, the framework's (the place lines) and the platform's
+// English catalogues installed for one test.
 class SkyEnglishTest : public ::testing::Test
 {
 protected:
     EnglishCatalogue Sky{QStringLiteral("sky")};
+    EnglishCatalogue App{QStringLiteral("app")};
     EnglishCatalogue Platform{QStringLiteral("platform")};
 };
 
@@ -73,7 +75,7 @@ QList<QRegularExpression> GermanTexts()
         if (source != match.captured(2).replace(QStringLiteral("&amp;"), QStringLiteral("&")))
             add(source);
     }
-    EXPECT_GT(found.size(), 60);
+    EXPECT_GT(found.size(), 45);
     const PlanetPhrases &german = PlanetPhrasesIn(InterfaceLanguage::German);
     const PlanetPhrases &english = PlanetPhrasesIn(InterfaceLanguage::English);
     for (std::size_t i = 0; i < german.PlanetNames.size(); ++i)

@@ -81,54 +81,6 @@
 <context>
     <name>PlanetTableWindow</name>
     <message>
-        <source>  Zeitzone = UTC </source>
-        <translation>  Time zone = UTC </translation>
-    </message>
-    <message>
-        <source>minus </source>
-        <translation>minus </translation>
-    </message>
-    <message>
-        <source>plus </source>
-        <translation>plus </translation>
-    </message>
-    <message>
-        <source> Stunde</source>
-        <translation> hour</translation>
-    </message>
-    <message>
-        <source> Stunden</source>
-        <translation> hours</translation>
-    </message>
-    <message>
-        <source>  Länge    = </source>
-        <translation>  Longitude = </translation>
-    </message>
-    <message>
-        <source> West</source>
-        <translation> West</translation>
-    </message>
-    <message>
-        <source> Ost</source>
-        <translation> East</translation>
-    </message>
-    <message>
-        <source>  Breite   = </source>
-        <translation>  Latitude  = </translation>
-    </message>
-    <message>
-        <source> Nord</source>
-        <translation> North</translation>
-    </message>
-    <message>
-        <source> Süd</source>
-        <translation> South</translation>
-    </message>
-    <message>
-        <source>  Ort      = </source>
-        <translation>  Place     = </translation>
-    </message>
-    <message>
         <source>Planeten über %1 am %2.%3.%4 %5</source>
         <translation>Planets over %1 on %2.%3.%4 %5</translation>
     </message>

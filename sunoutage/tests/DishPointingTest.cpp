@@ -236,7 +236,7 @@ TEST_F(DishPointingCommandTest, TheRegisteredCommandOpensTheWindowForToday)
 
 TEST(DishPointingWindow, SavesTextAndCsvPrintsAndCopies)
 {
-    const WorldMagneticModel model(ModelFolder().toStdString());
+    const WorldMagneticModel model(ModelFolder().toStdString(), InterfaceLanguage::German);
     ASSERT_TRUE(model.Read());
     QTemporaryDir folder;
     MessageRecorder messages;

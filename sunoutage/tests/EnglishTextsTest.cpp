@@ -81,7 +81,7 @@ TEST_F(EnglishSunOutage, OutageAndPointingWindowsSpeakEnglish)
 {
     OutageCsv outage;
     outage.show();
-    const WorldMagneticModel model((qEnvironmentVariable("ORTOLAN_SOURCE_DIR") + QStringLiteral("/data")).toStdString());
+    const WorldMagneticModel model((qEnvironmentVariable("ORTOLAN_SOURCE_DIR") + QStringLiteral("/data")).toStdString(), InterfaceLanguage::German);
     PointingCsv pointing(model);
     pointing.show();
     struct Case

@@ -1,43 +1,39 @@
 // SPDX-FileCopyrightText: 2026 The Ortolan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "language/EngineWords.h"
+#include "text/EngineWords.h"
+
+#include "text/Phrase.h"
 
 #include <span>
 
 namespace {
 
-struct Word
-{
-    std::string_view German;
-    std::string_view English;
-};
-
 // The engine's weekdays, Sunday first, as its lines abbreviate them.
-constexpr Word Weekdays[] = {
+constexpr PhrasePair Weekdays[] = {
     {"SO", "SU"}, {"MO", "MO"}, {"DI", "TU"}, {"MI", "WE"}, {"DO", "TH"}, {"FR", "FR"}, {"SA", "SA"},
 };
 
 // The moon phase marks that English writes otherwise: the full moon.
-constexpr Word PhaseMarks[] = {{"V", "F"}};
+constexpr PhrasePair PhaseMarks[] = {{"V", "F"}};
 
 // The words after "immer" in the list's columns, and what English says.
-constexpr Word AlwaysWords[] = {
+constexpr PhrasePair AlwaysWords[] = {
     {"unsichtbar", "never visible"},
     {"sichtbar", "always visible"},
     {"hell", "always light"},
     {"dunkel", "always dark"},
 };
 
-constexpr Word RiseSetWords[] = {
+constexpr PhrasePair RiseSetWords[] = {
     {" i.s ", " a.v "},
     {" n.s ", " n.v "},
 };
 
 constexpr std::string_view Always = "immer ";
 
-std::string_view EnglishOf(std::span<const Word> words, std::string_view german)
+std::string_view EnglishOf(std::span<const PhrasePair> words, std::string_view german)
 {
-    for (const Word &word : words) {
+    for (const PhrasePair &word : words) {
         if (word.German == german)
             return word.English;
     }
@@ -78,7 +74,7 @@ void TranslateWeekday(std::string &line)
 // Every "immer <word>" column in English.
 void TranslateAlwaysColumns(std::string &line)
 {
-    for (const Word &word : AlwaysWords) {
+    for (const PhrasePair &word : AlwaysWords) {
         const std::string german = std::string(Always) + std::string(word.German);
         for (std::size_t at = line.find(german); at != std::string::npos; at = line.find(german, at + 1))
             ReplaceKeepingWidth(line, at, german.size(), word.English);
@@ -88,7 +84,7 @@ void TranslateAlwaysColumns(std::string &line)
 // The phase mark stands between blanks: " V  ".
 void TranslatePhaseMarks(std::string &line)
 {
-    for (const Word &mark : PhaseMarks) {
+    for (const PhrasePair &mark : PhaseMarks) {
         const std::string german = " " + std::string(mark.German) + "  ";
         for (std::size_t at = line.find(german); at != std::string::npos; at = line.find(german, at + 1))
             line.replace(at + 1, mark.German.size(), mark.English);
