@@ -9,7 +9,7 @@
 #include "fuzz/FuzzInput.h"
 
 #include "app/Standort.h"
-#include "dish/SatelliteListEntry.h"
+#include "orbits/SatelliteListEntry.h"
 #include "dish/StrictNumber.h"
 #include "satellites/SatelliteFile.h"
 #include "satellites/SatelliteLine.h"

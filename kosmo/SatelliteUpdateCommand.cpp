@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kosmo/SatelliteUpdateCommand.h"
 
-#include "dish/ElementSet.h"
-#include "dish/SatelliteListUpdate.h"
+#include "orbits/ElementSet.h"
+#include "orbits/SatelliteListUpdate.h"
 #include "fetch/ElementSource.h"
 #include "kosmo/FetchApplication.h"
 #include "kosmo/Phrase.h"

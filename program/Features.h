@@ -4,8 +4,8 @@
 
 #include "satellites/SatelliteSelection.h"
 #include "sky/SkyDialogFields.h"
-#include "sunoutage/DishPointingFields.h"
-#include "sunoutage/SunOutageFields.h"
+#include "dishsetup/DishPointingFields.h"
+#include "dishsetup/SunOutageFields.h"
 
 class MainFrame;
 

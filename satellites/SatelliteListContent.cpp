@@ -3,7 +3,7 @@
 #include "satellites/SatelliteListContent.h"
 
 #include "app/Standort.h"
-#include "dish/SatelliteListEntry.h"
+#include "orbits/SatelliteListEntry.h"
 #include "dish/SatelliteView.h"
 #include "satellites/SatelliteLine.h"
 

@@ -5,7 +5,7 @@
 #include "app/Standort.h"
 #include "dish/CsvWriter.h"
 #include "dish/SatelliteCsv.h"
-#include "dish/SatelliteListEntry.h"
+#include "orbits/SatelliteListEntry.h"
 #include "dish/SatelliteView.h"
 #include "platform/InterfaceTexts.h"
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "satellites/SatelliteListRenewal.h"
 
-#include "dish/ElementSet.h"
+#include "orbits/ElementSet.h"
 #include "fetch/ListFileWriter.h"
 #include "platform/InterfaceTexts.h"
 #include "profile/OutsideFile.h"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dish/SatelliteListUpdate.h"
+#include "orbits/SatelliteListUpdate.h"
 
 #include <QByteArray>
 #include <QString>

@@ -6,7 +6,7 @@
 #include "dish/PointingReport.h"
 #include "dish/RiseListCsv.h"
 #include "dish/SatelliteCsv.h"
-#include "dish/SatelliteListUpdate.h"
+#include "orbits/SatelliteListUpdate.h"
 #include "dish/WorldMagneticModel.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ortolan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Standort.h"
-#include "dish/SatelliteListUpdate.h"
+#include "orbits/SatelliteListUpdate.h"
 #include "platform/InterfaceTexts.h"
 #include "satellites/PointingTexts.h"
 #include "satellites/SatelliteLine.h"

@@ -4,7 +4,7 @@
 #include "testsupport/ListDirectory.h"
 #include "app/ProgramPaths.h"
 #include "app/Standort.h"
-#include "dish/SatelliteListEntry.h"
+#include "orbits/SatelliteListEntry.h"
 #include "satellites/SatelliteFile.h"
 #include "satellites/SatelliteLine.h"
 #include "satellites/SatelliteSelection.h"

@@ -37,7 +37,7 @@ const QByteArray OldList = "Astra 1KR/1L/1M/1N\t-19.2\r\nThor 7\t0.6\r\n";
 
 QByteArray Elements()
 {
-    QFile file(QString::fromLocal8Bit(qgetenv("ORTOLAN_SOURCE_DIR")) + QStringLiteral("/dish/tests/data/geo-elements.tle"));
+    QFile file(QString::fromLocal8Bit(qgetenv("ORTOLAN_SOURCE_DIR")) + QStringLiteral("/orbits/tests/data/geo-elements.tle"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

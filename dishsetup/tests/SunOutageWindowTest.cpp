@@ -5,7 +5,7 @@
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
 #include "platform/Printer.h"
-#include "sunoutage/SunOutageWindow.h"
+#include "dishsetup/SunOutageWindow.h"
 #include "testsupport/CsvRows.h"
 #include "testsupport/MessageRecorder.h"
 #include "testsupport/PageCheck.h"

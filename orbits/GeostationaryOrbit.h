@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dish/ElementSet.h"
+#include "orbits/ElementSet.h"
 
 // Where an object of an element set stands over the equator, from its mean
 // elements carried from their epoch to a moment as the SGP4/SDP4 model

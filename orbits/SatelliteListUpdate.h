@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dish/ElementSet.h"
+#include "orbits/ElementSet.h"
 #include "language/InterfaceLanguage.h"
 
 #include <string>

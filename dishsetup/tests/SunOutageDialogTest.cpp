@@ -7,8 +7,8 @@
 #include "testsupport/ListDirectory.h"
 #include "satellites/SatelliteFile.h"
 #include "app/DecimalRangeValidator.h"
-#include "sunoutage/SunOutageDialog.h"
-#include "sunoutage/SunOutageFields.h"
+#include "dishsetup/SunOutageDialog.h"
+#include "dishsetup/SunOutageFields.h"
 #include "testsupport/MessageRecorder.h"
 
 #include <QLabel>

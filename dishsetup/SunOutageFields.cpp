@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ortolan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sunoutage/SunOutageFields.h"
+#include "dishsetup/SunOutageFields.h"
 
 #include "app/Standort.h"
 #include "app/NumberFields.h"

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ortolan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dish/GeostationaryOrbit.h"
+#include "orbits/GeostationaryOrbit.h"
 
 #include <cmath>
 #include <numbers>

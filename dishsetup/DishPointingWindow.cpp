@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ortolan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sunoutage/DishPointingWindow.h"
+#include "dishsetup/DishPointingWindow.h"
 
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
@@ -16,7 +16,7 @@ DishPointingWindow::DishPointingWindow(QWidget *parent, Printer *printer, const 
 {
     setObjectName(QStringLiteral("OXDISHPOINTWIN"));
     setWindowTitle(QString::fromStdString(Text.Title()));
-    setWindowIcon(QIcon(QStringLiteral(":/sunoutage/SONNENSTOERICON.xpm")));
+    setWindowIcon(QIcon(QStringLiteral(":/dishsetup/SONNENSTOERICON.xpm")));
     HelpContext = HelpContextNumber;
     OfferCsvFile();
 }

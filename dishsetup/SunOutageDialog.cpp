@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Ortolan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sunoutage/SunOutageDialog.h"
+#include "dishsetup/SunOutageDialog.h"
 
 #include "app/FieldLabels.h"
 #include "app/RangeValidator.h"
 #include "dish/DishBeam.h"
 #include "satellites/SatelliteListBox.h"
 #include "app/DecimalRangeValidator.h"
-#include "sunoutage/SunOutageFields.h"
+#include "dishsetup/SunOutageFields.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ortolan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sunoutage/SunOutageWindow.h"
+#include "dishsetup/SunOutageWindow.h"
 
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
@@ -17,7 +17,7 @@ SunOutageWindow::SunOutageWindow(QWidget *parent, Printer *printer, const SunOut
 {
     setObjectName(QStringLiteral("OXSUNOUTAGEWIN"));
     setWindowTitle(QString::fromStdString(Outages.Title()));
-    setWindowIcon(QIcon(QStringLiteral(":/sunoutage/SONNENSTOERICON.xpm")));
+    setWindowIcon(QIcon(QStringLiteral(":/dishsetup/SONNENSTOERICON.xpm")));
     HelpContext = HelpContextNumber;
     const std::vector<std::string> heads = Outages.HeaderLines();
     Header()->SetLineCount(int(heads.size()));

@@ -3,8 +3,8 @@
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
 #include "dish/WorldMagneticModel.h"
-#include "sunoutage/DishPointingWindow.h"
-#include "sunoutage/SunOutageWindow.h"
+#include "dishsetup/DishPointingWindow.h"
+#include "dishsetup/SunOutageWindow.h"
 #include "testsupport/EnglishCatalogue.h"
 #include "testsupport/QStringPrinter.h"
 
@@ -18,7 +18,7 @@ namespace {
 class EnglishSunOutage : public testing::Test
 {
 protected:
-    EnglishCatalogue Catalogue{QStringLiteral("sunoutage")};
+    EnglishCatalogue Catalogue{QStringLiteral("dishsetup")};
     EnglishCatalogue Platform{QStringLiteral("platform")};
 };
 

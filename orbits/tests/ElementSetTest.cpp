@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Ortolan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dish/ElementSet.h"
-#include "dish/GeostationaryOrbit.h"
-#include "dish/SatelliteListUpdate.h"
+#include "orbits/ElementSet.h"
+#include "orbits/GeostationaryOrbit.h"
+#include "orbits/SatelliteListUpdate.h"
 
 #include <gtest/gtest.h>
 

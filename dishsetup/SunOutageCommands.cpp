@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ortolan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sunoutage/SunOutageCommands.h"
+#include "dishsetup/SunOutageCommands.h"
 
 #include "app/CommandHandlers.h"
 #include "app/Commands.h"
@@ -12,12 +12,12 @@
 #include "platform/MessageBox.h"
 #include "satellites/SatelliteFile.h"
 #include "satellites/SatelliteSelection.h"
-#include "sunoutage/DishPointingDialog.h"
-#include "sunoutage/DishPointingFields.h"
-#include "sunoutage/DishPointingWindow.h"
-#include "sunoutage/SunOutageDialog.h"
-#include "sunoutage/SunOutageFields.h"
-#include "sunoutage/SunOutageWindow.h"
+#include "dishsetup/DishPointingDialog.h"
+#include "dishsetup/DishPointingFields.h"
+#include "dishsetup/DishPointingWindow.h"
+#include "dishsetup/SunOutageDialog.h"
+#include "dishsetup/SunOutageFields.h"
+#include "dishsetup/SunOutageWindow.h"
 
 #include <QCoreApplication>
 #include <QDate>

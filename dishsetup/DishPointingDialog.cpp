@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ortolan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sunoutage/DishPointingDialog.h"
+#include "dishsetup/DishPointingDialog.h"
 
 #include "app/FieldLabels.h"
 #include "app/RangeValidator.h"
@@ -9,7 +9,7 @@
 #include "satellites/SatelliteListBox.h"
 #include "satellites/SatelliteSelection.h"
 #include "app/DecimalRangeValidator.h"
-#include "sunoutage/DishPointingFields.h"
+#include "dishsetup/DishPointingFields.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ortolan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dish/SatelliteListEntry.h"
+#include "orbits/SatelliteListEntry.h"
 
 #include "dish/StrictNumber.h"
 
