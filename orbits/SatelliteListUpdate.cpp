@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <unordered_map>
@@ -64,7 +63,7 @@ std::vector<ElementSet> Newest(const std::vector<ElementSet> &sets)
 }
 
 SatelliteListUpdate SatelliteListUpdate::Make(const ElementSetList &elements, double julianDate,
-                                              const std::vector<SatelliteEntry> &oldList)
+                                              const std::vector<SatelliteListEntry> &oldList)
 {
     SatelliteListUpdate update;
     SatelliteListSummary &summary = update.Summary;
@@ -72,13 +71,13 @@ SatelliteListUpdate SatelliteListUpdate::Make(const ElementSetList &elements, do
     summary.BadChecksum = elements.BadChecksum;
     summary.BadFormat = elements.BadFormat;
     std::unordered_map<std::string, double> before;
-    for (const SatelliteEntry &entry : oldList)
-        before.emplace(Folded(entry.Name), entry.Longitude);
+    for (const SatelliteListEntry &entry : oldList)
+        before.emplace(Folded(FileName(entry.Name)), entry.Longitude);
     std::unordered_map<std::string, bool> kept;
     for (const ElementSet &set : Newest(elements.Sets)) {
         if (!GeostationaryOrbit::InService(set))
             continue;
-        const SatelliteEntry entry{FileName(set.Name), GeostationaryOrbit::Longitude(set, julianDate)};
+        const SatelliteListEntry entry{FileName(set.Name), GeostationaryOrbit::Longitude(set, julianDate)};
         const std::string key = Folded(entry.Name);
         const auto old = before.find(key);
         if (old == before.end())
@@ -94,40 +93,14 @@ SatelliteListUpdate SatelliteListUpdate::Make(const ElementSetList &elements, do
             ++summary.Gone;
     // East to west: from 180 degrees east (-180) to 180 degrees west.
     std::stable_sort(update.Entries.begin(), update.Entries.end(),
-                     [](const SatelliteEntry &a, const SatelliteEntry &b) { return a.Longitude < b.Longitude; });
+                     [](const SatelliteListEntry &a, const SatelliteListEntry &b) { return a.Longitude < b.Longitude; });
     return update;
 }
 
-std::vector<SatelliteEntry> ReadSatelliteEntries(std::string_view text)
-{
-    std::vector<SatelliteEntry> entries;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        const std::size_t tab = line.rfind('\t');
-        if (line.empty() || line[0] == '#' || line[0] == ' ' || tab == std::string_view::npos)
-            continue;
-        std::string_view number = line.substr(tab + 1);
-        while (!number.empty() && number.front() == ' ')
-            number.remove_prefix(1);
-        double longitude = 0;
-        const auto [stop, error] = std::from_chars(number.data(), number.data() + number.size(), longitude);
-        if (error == std::errc() && stop == number.data() + number.size() && std::isfinite(longitude))
-            entries.push_back({std::string(line.substr(0, tab)), longitude});
-    }
-    return entries;
-}
-
-std::string SatelliteFileText(const std::vector<SatelliteEntry> &entries)
+std::string SatelliteFileText(const std::vector<SatelliteListEntry> &entries)
 {
     std::string text;
-    for (const SatelliteEntry &entry : entries)
+    for (const SatelliteListEntry &entry : entries)
         text += FileName(entry.Name) + '\t' + LongitudeText(entry.Longitude) + "\r\n";
     return text;
 }

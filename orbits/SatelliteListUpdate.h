@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "orbits/ElementSet.h"
 #include "language/InterfaceLanguage.h"
+#include "orbits/ElementSet.h"
+#include "orbits/SatelliteListEntry.h"
 
 #include <string>
 #include <string_view>
@@ -12,11 +13,6 @@
 // A satellite list (SATELLIT.DAT) made anew from element sets: the objects
 // in geostationary service with their longitude at a moment, compared with
 // the list they replace.
-struct SatelliteEntry
-{
-    std::string Name;
-    double Longitude = 0; // degrees, west positive
-};
 
 struct SatelliteListSummary
 {
@@ -38,23 +34,20 @@ struct SatelliteListUpdate
     static constexpr double MovedBy = 0.5; // degrees
     static constexpr std::size_t NameLength = 30;
 
-    std::vector<SatelliteEntry> Entries; // east to west
+    std::vector<SatelliteListEntry> Entries; // east to west
     SatelliteListSummary Summary;
 
-    // The new list from `elements` at `julianDate` (UTC); names are
-    // compared without regard to case.
+    // The new list from `elements` at `julianDate` (UTC) against the
+    // satellites the list window shows of the old one (ListedSatellites).
+    // Names are compared as the new file writes them (SatelliteFileText),
+    // without regard to case, so that an old " Astra" is the new "ASTRA".
     static SatelliteListUpdate Make(const ElementSetList &elements, double julianDate,
-                                    const std::vector<SatelliteEntry> &oldList);
+                                    const std::vector<SatelliteListEntry> &oldList);
 };
-
-// The satellite lines of a satellite file's text ("name TAB longitude",
-// comment lines, empty lines and lines without a number after the TAB
-// left out). Only the longitude is read; the name stays in its bytes.
-std::vector<SatelliteEntry> ReadSatelliteEntries(std::string_view text);
 
 // The text of a satellite file: one line per entry, "name TAB longitude"
 // with two decimals, CR LF line ends, no comment lines. Names hold only
 // printable ASCII (anything else becomes "?", so that the text reads the
 // same in code page 1252), at most NameLength characters, and start with
 // neither a blank nor "#".
-std::string SatelliteFileText(const std::vector<SatelliteEntry> &entries);
+std::string SatelliteFileText(const std::vector<SatelliteListEntry> &entries);

@@ -111,8 +111,8 @@ TEST(SatelliteListUpdate, SummarisesAgainstTheOldListAndWritesTheFileFormat)
                         "1 29055U 00000A   25070.25000000  .00000000  00000-0  00000-0 0  9992\n"
                         "2 29055   0.0500  95.2000 0003000 210.0000 337.0982  1.00271000 10004\n"
                         "broken line\n");
-    const std::vector<SatelliteEntry> old = ReadSatelliteEntries("# Kommentar\r\nastra 1kr\t-19.2\r\n"
-                                                                 "Thor 7\t3.0\r\nGone\t10\r\nKeine Zahl\t1,5\r\n");
+    const std::vector<SatelliteListEntry> old = ListedSatellites(
+        ReadSatelliteList("# Kommentar\r\nastra 1kr\t-19.2\r\nThor 7\t3.0\r\nGone\t10\r\nKeine Zahl\t1,5\r\n"));
     ASSERT_EQ(old.size(), 3u);
     const SatelliteListUpdate update = SatelliteListUpdate::Make(elements, 2460749.75, old);
     EXPECT_EQ(update.Summary.Read, 3);

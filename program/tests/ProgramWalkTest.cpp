@@ -53,7 +53,7 @@
 namespace
 {
 // The folders whose catalogues the program installs.
-const char *const TranslatedFolders[] = {"platform", "app",        "fetch",     "locations",
+const char *const TranslatedFolders[] = {"profile",  "platform",   "app",       "fetch", "locations",
                                          "calendar", "satellites", "dishsetup", "sky"};
 
 // German words of the reports the libraries without Qt write (dish

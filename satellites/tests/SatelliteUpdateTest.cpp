@@ -10,6 +10,7 @@
 #include "platform/IniFile.h"
 #include "app/Standort.h"
 #include "app/ProgramState.h"
+#include "satellites/tests/FileLines.h"
 #include "satellites/SatelliteSelection.h"
 #include "sky/SkyDialogFields.h"
 #include "satellites/SatelliteCommands.h"
@@ -97,7 +98,7 @@ TEST(SatelliteUpdate, ADownloadReplacesTheListAndKeepsTheOldOneAsBackup)
     EXPECT_TRUE(written.startsWith("THOR 7\t") || written.contains("\nTHOR 7\t")) << written.toStdString();
     // Every line is one the list window reads as a satellite.
     for (const QByteArray &line : written.split('\n').mid(0, 9))
-        EXPECT_TRUE(FormatSatelliteLine(QString::fromLatin1(line.chopped(1)), Standort()).contains(QStringLiteral("° ")))
+        EXPECT_TRUE(ListLine(QString::fromLatin1(line.chopped(1)), Standort()).contains(QStringLiteral("° ")))
             << line.toStdString();
     const SatelliteListSummary &summary = update.dialog.Summary();
     EXPECT_EQ(summary.Read, 13);

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ortolan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/AtomicFile.h"
+#include "profile/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>

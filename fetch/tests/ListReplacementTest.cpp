@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ortolan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fetch/ListFileWriter.h"
+#include "fetch/ListReplacement.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,45 +24,45 @@ void Put(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-TEST(ListFileWriter, KeepsThePreviousListAsBackup)
+TEST(ListReplacement, KeepsThePreviousListAsBackup)
 {
     QTemporaryDir folder;
     const QString list = folder.filePath(QStringLiteral("SATELLIT.DAT"));
     const QString backup = folder.filePath(QStringLiteral("SATELLIT.BAK"));
     Put(list, "Alt\t-19.2\r\n");
     QString message;
-    ASSERT_TRUE(ListFileWriter::Replace(list, "Neu\t-13.0\r\n", list, backup, message));
+    ASSERT_TRUE(ListReplacement::Replace(list, "Neu\t-13.0\r\n", list, backup, message));
     EXPECT_EQ(Content(list), "Neu\t-13.0\r\n");
     EXPECT_EQ(Content(backup), "Alt\t-19.2\r\n");
 }
 
-TEST(ListFileWriter, BacksUpTheShippedListIntoTheUsersFolder)
+TEST(ListReplacement, BacksUpTheShippedListIntoTheUsersFolder)
 {
     QTemporaryDir shipped, user;
     const QString read = shipped.filePath(QStringLiteral("SATELLIT.DAT"));
     Put(read, "Alt\t-19.2\r\n");
     QString message;
-    ASSERT_TRUE(ListFileWriter::Replace(user.filePath(QStringLiteral("SATELLIT.DAT")), "Neu\t-13.0\r\n", read,
+    ASSERT_TRUE(ListReplacement::Replace(user.filePath(QStringLiteral("SATELLIT.DAT")), "Neu\t-13.0\r\n", read,
                                         user.filePath(QStringLiteral("SATELLIT.BAK")), message));
     EXPECT_EQ(Content(read), "Alt\t-19.2\r\n");
     EXPECT_EQ(Content(user.filePath(QStringLiteral("SATELLIT.BAK"))), "Alt\t-19.2\r\n");
 }
 
-TEST(ListFileWriter, AFailureLeavesTheListAsItWas)
+TEST(ListReplacement, AFailureLeavesTheListAsItWas)
 {
     QTemporaryDir folder;
     const QString list = folder.filePath(QStringLiteral("SATELLIT.DAT"));
     Put(list, "Alt\t-19.2\r\n");
     QString message;
     // The backup cannot be written: the list is not touched either.
-    EXPECT_FALSE(ListFileWriter::Replace(list, "Neu\r\n", list, folder.filePath(QStringLiteral("no/SATELLIT.BAK")),
+    EXPECT_FALSE(ListReplacement::Replace(list, "Neu\r\n", list, folder.filePath(QStringLiteral("no/SATELLIT.BAK")),
                                          message));
     EXPECT_EQ(Content(list), "Alt\t-19.2\r\n");
     EXPECT_TRUE(message.contains(QStringLiteral("SATELLIT.BAK")));
     // A pipe under the list's name is no list to replace.
     const QString pipe = folder.filePath(QStringLiteral("PIPE.DAT"));
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    EXPECT_FALSE(ListFileWriter::Replace(pipe, "Neu\r\n", QString(), QString(), message));
+    EXPECT_FALSE(ListReplacement::Replace(pipe, "Neu\r\n", QString(), QString(), message));
     EXPECT_TRUE(message.contains(QStringLiteral("PIPE.DAT")));
 }
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Ortolan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/AtomicFile.h"
+#include "profile/AtomicFile.h"
 
-#include "platform/SystemReason.h"
+#include "profile/SystemReason.h"
 
 #include <QFile>
 #include <QFileInfo>

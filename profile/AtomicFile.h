@@ -9,5 +9,5 @@
 // go to a temporary file beside it that is renamed over the old file only
 // when every byte was written and the disk holds it. A link is followed: the
 // file it names is replaced. False when anything failed; `reason` (when
-// given) then holds the system's reason in German (platform/SystemReason.h).
+// given) then holds the system's reason in German (profile/SystemReason.h).
 bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *reason = nullptr);

@@ -7,17 +7,16 @@
 
 // Writing a new satellite list in place of the old one: the list that was
 // in use (`previous`, when there is one) is first copied to `backup`, then
-// the new bytes replace `path` through a temporary file renamed over it,
-// so that a failure at any step leaves the list as it was.
-namespace ListFileWriter
+// the new bytes replace `path`, each through the program's atomic writer
+// (WriteFileAtomically), so that a failure at any step leaves the list as
+// it was.
+namespace ListReplacement
 {
 // At most this much of the previous list is copied.
 constexpr qint64 MaximumPrevious = 5 * 1024 * 1024;
 
-// False with a German message naming the file on failure.
+// False with a message in the interface's language naming the file on
+// failure.
 bool Replace(const QString &path, const QByteArray &bytes, const QString &previous, const QString &backup,
              QString &message);
-
-// Replaces the file at `path` with `bytes` or leaves it untouched.
-bool WriteAtomically(const QString &path, const QByteArray &bytes);
 }

@@ -1,40 +1,27 @@
 // SPDX-FileCopyrightText: 2026 The Ortolan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fetch/ListFileWriter.h"
+#include "fetch/ListReplacement.h"
 
+#include "profile/AtomicFile.h"
 #include "profile/OutsideFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
 QString NotWritten(const QString &path)
 {
-    return QCoreApplication::translate("ListFileWriter", "Die Datei\n%1\nkonnte nicht geschrieben werden; die bisherige "
+    return QCoreApplication::translate("ListReplacement", "Die Datei\n%1\nkonnte nicht geschrieben werden; die bisherige "
                                                     "Satellitenliste bleibt unverändert.")
         .arg(QDir::toNativeSeparators(path));
 }
 
 }
 
-namespace ListFileWriter
+namespace ListReplacement
 {
-
-bool WriteAtomically(const QString &path, const QByteArray &bytes)
-{
-    // Unbuffered, so that a short write (a full disk) shows in the count.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
 
 bool Replace(const QString &path, const QByteArray &bytes, const QString &previous, const QString &backup,
              QString &message)
@@ -47,12 +34,12 @@ bool Replace(const QString &path, const QByteArray &bytes, const QString &previo
     if (!previous.isEmpty() && QFileInfo::exists(previous)) {
         QByteArray old;
         if (ReadOutsideFile(previous, MaximumPrevious, old) != OutsideFileStatus::Read
-            || !WriteAtomically(backup, old)) {
+            || !WriteFileAtomically(backup, old)) {
             message = NotWritten(backup);
             return false;
         }
     }
-    if (!WriteAtomically(path, bytes)) {
+    if (!WriteFileAtomically(path, bytes)) {
         message = NotWritten(path);
         return false;
     }
