@@ -29,3 +29,66 @@ TEST(SatelliteListEntry, NameBeforeTheLastTabAndTheNumberAfterIt)
                              "Leer\t", "Nur Blanks\t   ", "Text\tOst", "Zahl vor dem Tab 5\tName"})
         EXPECT_FALSE(SatelliteListEntry::Read(line).has_value()) << line;
 }
+
+TEST(SatelliteListEntry, ChoosingALineReadsItAsADialogField)
+{
+    const struct {
+        const char *line;
+        const char *name;
+        double longitude;
+    } cases[] = {
+        {"Astra 1KR\t-19.2", "Astra 1KR", -19.2},
+        {"Komma\t19,2", "Komma", 19.2},
+        {"Blanks\t 1 9 .5 ", "Blanks", 19.5},
+        {"Name\tmit Tab\t5", "Name", 0}, // the first TAB ends the name
+        {"W5", "", 5},                   // no TAB: from the second character on
+        {"Ohne Tabulator", "", 0},
+        {"", "", 0},
+        {"Text\tOst", "Text", 0},
+    };
+    for (const auto &c : cases) {
+        const SatelliteListEntry chosen = SatelliteListEntry::Chosen(c.line);
+        EXPECT_EQ(chosen.Name, c.name) << c.line;
+        EXPECT_DOUBLE_EQ(chosen.Longitude, c.longitude) << c.line;
+    }
+}
+
+TEST(SatelliteListLine, EveryLineIsReadOnceAndCommentsAreNotOffered)
+{
+    const std::vector<SatelliteListLine> lines =
+        ReadSatelliteList("Astra\t-19.2\r\n\r\n# Kommentar\t1\r\n Eingerückt\t5\nOhne Tab\r\n\tNur Zahl\r\nEnde\t3");
+    const struct {
+        const char *text;
+        bool satellite;
+        bool offered;
+    } expected[] = {
+        {"Astra\t-19.2", true, true}, {"", false, false},          {"# Kommentar\t1", true, false},
+        {" Eingerückt\t5", true, false}, {"Ohne Tab", false, true}, {"\tNur Zahl", false, true},
+        {"Ende\t3", true, true},
+    };
+    ASSERT_EQ(lines.size(), std::size(expected));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].Text, expected[i].text) << i;
+        EXPECT_EQ(lines[i].Entry.has_value(), expected[i].satellite) << i;
+        EXPECT_EQ(lines[i].Offered(), expected[i].offered) << i;
+    }
+    EXPECT_EQ(ListedSatellites(lines).size(), 4u);
+    // A line end after the last line starts no line of its own.
+    EXPECT_EQ(ReadSatelliteList("A\t1\r\n").size(), 1u);
+    EXPECT_EQ(ReadSatelliteList("").size(), 0u);
+}
+
+TEST(SatelliteListLine, ALongLineIsCutAtItsCharactersNeverInsideOne)
+{
+    std::string text;
+    for (int i = 0; i < 300; ++i)
+        text += "ü";
+    const std::vector<SatelliteListLine> lines = ReadSatelliteList(text + "\r\n" + std::string(300, 'x') + "\t1\n");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].Text.size(), 2 * SatelliteListLine::MaxLength);
+    EXPECT_EQ(lines[1].Text, std::string(SatelliteListLine::MaxLength, 'x'));
+    EXPECT_FALSE(lines[1].Entry.has_value()); // its number was beyond the cut
+    // A character of two UTF-16 units at the cut is left out whole.
+    const std::vector<SatelliteListLine> emoji = ReadSatelliteList(std::string(254, 'a') + "😀b");
+    EXPECT_EQ(emoji[0].Text, std::string(254, 'a'));
+}
