@@ -3,6 +3,7 @@
 #include "fetch/ListReplacement.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -64,6 +65,27 @@ TEST(ListReplacement, AFailureLeavesTheListAsItWas)
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     EXPECT_FALSE(ListReplacement::Replace(pipe, "Neu\r\n", QString(), QString(), message));
     EXPECT_TRUE(message.contains(QStringLiteral("PIPE.DAT")));
+}
+
+}
+
+namespace {
+
+// A list reached through a link is written as every file of the program
+// is: the file the link names is replaced, the link stays a link.
+TEST(ListReplacement, AListBehindALinkIsReplacedWhereTheLinkPoints)
+{
+    QTemporaryDir folder;
+    const QString real = folder.filePath(QStringLiteral("real.dat"));
+    const QString link = folder.filePath(QStringLiteral("SATELLIT.DAT"));
+    Put(real, "Alt\t-19.2\r\n");
+    ASSERT_TRUE(QFile::link(real, link));
+    QString message;
+    ASSERT_TRUE(ListReplacement::Replace(link, "Neu\t-13.0\r\n", link, folder.filePath(QStringLiteral("SATELLIT.BAK")),
+                                         message));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(Content(real), "Neu\t-13.0\r\n");
+    EXPECT_EQ(Content(folder.filePath(QStringLiteral("SATELLIT.BAK"))), "Alt\t-19.2\r\n");
 }
 
 }
