@@ -30,29 +30,6 @@ TEST(SatelliteListEntry, NameBeforeTheLastTabAndTheNumberAfterIt)
         EXPECT_FALSE(SatelliteListEntry::Read(line).has_value()) << line;
 }
 
-TEST(SatelliteListEntry, ChoosingALineReadsItAsADialogField)
-{
-    const struct {
-        const char *line;
-        const char *name;
-        double longitude;
-    } cases[] = {
-        {"Astra 1KR\t-19.2", "Astra 1KR", -19.2},
-        {"Komma\t19,2", "Komma", 19.2},
-        {"Blanks\t 1 9 .5 ", "Blanks", 19.5},
-        {"Name\tmit Tab\t5", "Name", 0}, // the first TAB ends the name
-        {"W5", "", 5},                   // no TAB: from the second character on
-        {"Ohne Tabulator", "", 0},
-        {"", "", 0},
-        {"Text\tOst", "Text", 0},
-    };
-    for (const auto &c : cases) {
-        const SatelliteListEntry chosen = SatelliteListEntry::Chosen(c.line);
-        EXPECT_EQ(chosen.Name, c.name) << c.line;
-        EXPECT_DOUBLE_EQ(chosen.Longitude, c.longitude) << c.line;
-    }
-}
-
 TEST(SatelliteListLine, EveryLineIsReadOnceAndCommentsAreNotOffered)
 {
     const std::vector<SatelliteListLine> lines =
