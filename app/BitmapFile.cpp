@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/BitmapFile.h"
 
-#include "platform/AtomicFile.h"
+#include "profile/AtomicFile.h"
 #include "profile/OutsideFile.h"
 
 #include <QCoreApplication>

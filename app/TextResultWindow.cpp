@@ -6,7 +6,7 @@
 #include "app/TextPane.h"
 #include "app/TextPrintout.h"
 #include "app/TitelWindow.h"
-#include "platform/AtomicFile.h"
+#include "profile/AtomicFile.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 #include "platform/Scroller.h"

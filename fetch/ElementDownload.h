@@ -14,7 +14,8 @@ class QNetworkReply;
 // One download of element sets from an address: only https: and http:,
 // redirects only to those, given up after StallTime without any data and
 // when the answer grows beyond MaximumSize. Every failure comes as one
-// German message naming the address and the reason; nothing is written.
+// message in the interface's language naming the address and the reason;
+// nothing is written.
 class ElementDownload : public QObject
 {
     Q_OBJECT

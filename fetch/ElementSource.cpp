@@ -3,7 +3,6 @@
 #include "fetch/ElementSource.h"
 
 #include "fetch/ElementDownload.h"
-#include "fetch/ListFileWriter.h"
 #include "profile/OutsideFile.h"
 
 #include <QCoreApplication>
@@ -73,17 +72,6 @@ Text Download(const std::string &address)
 Text Fetch(const std::string &fileOrAddress)
 {
     return IsAddress(fileOrAddress) ? Download(fileOrAddress) : ReadFile(fileOrAddress);
-}
-
-bool ReplaceList(const std::string &path, const std::string &text, const std::string &previous,
-                 const std::string &backup, std::string &message)
-{
-    QString reason;
-    const bool written = ListFileWriter::Replace(QString::fromStdString(path), QByteArray::fromStdString(text),
-                                                 QString::fromStdString(previous), QString::fromStdString(backup),
-                                                 reason);
-    message = reason.toStdString();
-    return written;
 }
 
 }

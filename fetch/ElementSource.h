@@ -14,7 +14,7 @@ struct Text
 {
     bool Read = false;
     std::string Bytes;
-    std::string Message; // German, UTF-8: what failed, naming the address or file
+    std::string Message; // in the interface's language, UTF-8: what failed, naming the address or file
 };
 
 bool IsAddress(const std::string &fileOrAddress);
@@ -28,9 +28,4 @@ Text Download(const std::string &address);
 
 Text Fetch(const std::string &fileOrAddress);
 
-// Writes `text` over the list file at `path` atomically, after the content
-// of `previous` (when it exists) went to `backup`; on any failure the list
-// is as it was and the message says why.
-bool ReplaceList(const std::string &path, const std::string &text, const std::string &previous,
-                 const std::string &backup, std::string &message);
 }

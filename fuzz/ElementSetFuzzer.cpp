@@ -6,9 +6,9 @@
 // longitude within -180..180, and the list text holds one line per kept set.
 #include "fuzz/FuzzInput.h"
 
-#include "dish/ElementSet.h"
-#include "dish/GeostationaryOrbit.h"
-#include "dish/SatelliteListUpdate.h"
+#include "orbits/ElementSet.h"
+#include "orbits/GeostationaryOrbit.h"
+#include "orbits/SatelliteListUpdate.h"
 
 #include <algorithm>
 #include <cmath>

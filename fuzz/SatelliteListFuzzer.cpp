@@ -9,7 +9,7 @@
 #include "fuzz/FuzzInput.h"
 
 #include "app/Standort.h"
-#include "dish/SatelliteListEntry.h"
+#include "orbits/SatelliteListEntry.h"
 #include "satellites/SatelliteFile.h"
 #include "satellites/SatelliteLine.h"
 #include "satellites/SatelliteSelection.h"
@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -32,24 +33,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const SatelliteFile::Contents contents = SatelliteFile::Read(path);
     FUZZ_REQUIRE(contents.State == SatelliteFile::Status::Read);
-    for (const QString &line : contents.Lines)
-        FUZZ_REQUIRE(line.size() <= SatelliteFile::MaxLineLength && !line.contains(QLatin1Char('\n')));
+    for (const SatelliteListLine &line : contents.Lines)
+        FUZZ_REQUIRE(QString::fromStdString(line.Text).size() <= qsizetype(SatelliteListLine::MaxLength)
+                     && line.Text.find('\n') == std::string::npos);
     Standort place;
     place.Laenge = -10.0;
     place.Breite = 50.0;
     // Every line is looked at alone; past a few dozen, more lines find
     // nothing new and only slow the run down.
-    for (const QString &line : contents.Lines.mid(0, 32)) {
-        FUZZ_REQUIRE(FormatSatelliteLine(line, place).size() <= 100);
-        const std::string text = line.toStdString();
+    for (std::size_t i = 0; i < std::min<std::size_t>(contents.Lines.size(), 32); ++i) {
+        const SatelliteListLine &line = contents.Lines[i];
+        FUZZ_REQUIRE(FormatSatelliteLine(line.Entry, place).size() <= 100);
+        const std::string &text = line.Text;
         if (const std::optional<double> number = StrictNumber(text))
             FUZZ_REQUIRE(std::isfinite(*number));
-        if (const std::optional<SatelliteListEntry> entry = SatelliteListEntry::Read(text)) {
+        if (const std::optional<SatelliteListEntry> &entry = line.Entry) {
             FUZZ_REQUIRE(std::isfinite(entry->Longitude));
             FUZZ_REQUIRE(text.compare(0, entry->Name.size() + 1, entry->Name + '\t') == 0);
         }
         SatelliteSelection selection;
-        selection.Choose(line);
+        selection.Choose(QString::fromStdString(text));
         FUZZ_REQUIRE(selection.SatelliteName.size() <= SatelliteSelection::NameLength);
         FUZZ_REQUIRE(std::isfinite(selection.SatelliteLongitude));
     }

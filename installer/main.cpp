@@ -11,13 +11,11 @@
 
 namespace
 {
-// Chosen before the application exists, so that the message of a missing
-// display is in the same language as the windows.
-InstallerTexts *Texts = nullptr;
-
-void ReportNoDisplay()
+// The texts are chosen before the application exists, so that the message
+// of a missing display is in the same language as the windows.
+void ReportNoDisplay(const InstallerTexts &texts)
 {
-    std::fputs(Texts->NoDisplayMessage().toUtf8().constData(), stderr);
+    std::fputs(texts.NoDisplayMessage().toUtf8().constData(), stderr);
 }
 
 // Without any display Qt could not open a window at all.
@@ -37,7 +35,9 @@ void HandleStartMessage(QtMsgType type, const QMessageLogContext &context, const
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
         return;
     }
-    ReportNoDisplay();
+    // A message handler keeps no state: the texts are chosen again from
+    // the environment that chose main's.
+    ReportNoDisplay(InstallerTexts(InstallerTexts::OfEnvironment()));
     std::_Exit(EXIT_FAILURE);
 }
 } // namespace
@@ -45,9 +45,8 @@ void HandleStartMessage(QtMsgType type, const QMessageLogContext &context, const
 int main(int argc, char **argv)
 {
     InstallerTexts texts(InstallerTexts::OfEnvironment());
-    Texts = &texts;
     if (!DisplayNamed()) {
-        ReportNoDisplay();
+        ReportNoDisplay(texts);
         return EXIT_FAILURE;
     }
     const QtMessageHandler qtHandler = qInstallMessageHandler(HandleStartMessage);

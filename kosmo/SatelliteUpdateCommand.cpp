@@ -2,25 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kosmo/SatelliteUpdateCommand.h"
 
-#include "dish/ElementSet.h"
-#include "dish/SatelliteListUpdate.h"
 #include "fetch/ElementSource.h"
+#include "fetch/ListRenewal.h"
 #include "kosmo/FetchApplication.h"
-#include "text/Phrase.h"
 #include "kosmolib.h"
 
 #include <cstdio>
-#include <ctime>
 
 namespace {
 
-constexpr double UnixEpochJulianDate = 2440587.5;
 constexpr int Failure = 1;
 
 double Moment(const KosmoArguments &a)
 {
     if (!a.MomentGiven)
-        return UnixEpochJulianDate + double(std::time(nullptr)) / 86400.0;
+        return ListRenewal::JulianDateNow();
     CAL_SET_ZEITZONE(0);
     CAL_SET_TMJ(int16_t(a.Day), int16_t(a.Month), int16_t(a.Year));
     CAL_SET_TIME(a.Time);
@@ -42,6 +38,14 @@ int Fail(const std::string &message)
     return Failure;
 }
 
+// Over --out with the old file as its backup, or to standard output.
+ListRenewal::Files FilesOf(const KosmoArguments &arguments)
+{
+    if (arguments.Out.empty())
+        return {};
+    return {arguments.Out, arguments.Out, BackupName(arguments.Out)};
+}
+
 }
 
 int RunSatelliteUpdate(const KosmoArguments &arguments)
@@ -50,31 +54,14 @@ int RunSatelliteUpdate(const KosmoArguments &arguments)
     const ElementSource::Text source = ElementSource::Fetch(arguments.From);
     if (!source.Read)
         return Fail(source.Message);
-    const ElementSetList elements = ReadElementSets(source.Bytes);
-    if (elements.Sets.empty())
-        return Fail(arguments.From + Phrase(arguments.Language,
-                                            " enthält keine Bahnelemente; die Satellitenliste bleibt unverändert.",
-                                            " holds no element sets; the satellite list is left unchanged."));
-    std::vector<SatelliteEntry> oldList;
-    if (!arguments.Out.empty()) {
-        const ElementSource::Text old = ElementSource::ReadFile(arguments.Out);
-        if (old.Read)
-            oldList = ReadSatelliteEntries(old.Bytes);
+    const ListRenewal::Result renewal = ListRenewal::Renew(source.Bytes, FilesOf(arguments), Moment(arguments));
+    switch (renewal.Kind) {
+    case ListRenewal::Outcome::NoElementSets:
+    case ListRenewal::Outcome::NoSatellite: return Fail(arguments.From + ' ' + renewal.Message);
+    case ListRenewal::Outcome::NotWritten: return Fail(renewal.Message);
+    case ListRenewal::Outcome::Made: std::fwrite(renewal.Text.data(), 1, renewal.Text.size(), stdout); break;
+    case ListRenewal::Outcome::Written: break;
     }
-    const SatelliteListUpdate update = SatelliteListUpdate::Make(elements, Moment(arguments), oldList);
-    if (update.Entries.empty())
-        return Fail(arguments.From
-                    + Phrase(arguments.Language,
-                             " enthält keinen Satelliten im geostationären Dienst; die Satellitenliste bleibt unverändert.",
-                             " holds no satellite in geostationary service; the satellite list is left unchanged."));
-    const std::string text = SatelliteFileText(update.Entries);
-    if (arguments.Out.empty()) {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-    } else {
-        std::string message;
-        if (!ElementSource::ReplaceList(arguments.Out, text, arguments.Out, BackupName(arguments.Out), message))
-            return Fail(message);
-    }
-    std::fputs(SummaryText(update.Summary, arguments.Language).c_str(), stderr);
+    std::fputs(SummaryText(renewal.Update.Summary, arguments.Language).c_str(), stderr);
     return 0;
 }

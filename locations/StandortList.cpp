@@ -4,7 +4,7 @@
 
 #include "locations/StandortEintrag.h"
 
-#include "platform/AtomicFile.h"
+#include "profile/AtomicFile.h"
 #include "profile/CodePage.h"
 #include "profile/OutsideFile.h"
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/IniFile.h"
 
-#include "platform/AtomicFile.h"
+#include "profile/AtomicFile.h"
 
 #include <limits>
 

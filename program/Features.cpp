@@ -7,7 +7,7 @@
 #include "locations/LocationCommands.h"
 #include "satellites/SatelliteCommands.h"
 #include "sky/SkyCommands.h"
-#include "sunoutage/SunOutageCommands.h"
+#include "dishsetup/SunOutageCommands.h"
 
 void RegisterFeatures(MainFrame &frame, FeatureRecords &records)
 {

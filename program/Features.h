@@ -5,8 +5,8 @@
 #include "satellites/SatelliteSelection.h"
 #include "sky/ChartLayers.h"
 #include "sky/SkyDialogFields.h"
-#include "sunoutage/DishPointingFields.h"
-#include "sunoutage/SunOutageFields.h"
+#include "dishsetup/DishPointingFields.h"
+#include "dishsetup/SunOutageFields.h"
 
 class MainFrame;
 

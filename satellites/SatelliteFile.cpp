@@ -10,25 +10,16 @@
 
 namespace {
 
-QStringList SplitLines(const QByteArray &bytes)
+std::vector<SatelliteListLine> SplitLines(const QByteArray &bytes)
 {
-    QStringList lines = CodePage::Decode(bytes).split(QLatin1Char('\n'));
-    // A line end after the last line starts no line of its own.
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    for (QString &line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        line.truncate(SatelliteFile::MaxLineLength);
-    }
-    return lines;
+    return ReadSatelliteList(CodePage::Decode(bytes).toStdString());
 }
 
 // What was read up to the last complete line before reading stopped.
-QStringList CompleteLines(const QByteArray &bytes)
+std::vector<SatelliteListLine> CompleteLines(const QByteArray &bytes)
 {
     const qsizetype end = bytes.lastIndexOf('\n');
-    return end < 0 ? QStringList() : SplitLines(bytes.left(end + 1));
+    return end < 0 ? std::vector<SatelliteListLine>() : SplitLines(bytes.left(end + 1));
 }
 
 }
@@ -68,11 +59,6 @@ Contents ReadOpened(QIODevice &device, qint64 size)
         bytes += part;
     }
     return {Status::Read, SplitLines(bytes)};
-}
-
-bool IsSatelliteLine(const QString &line)
-{
-    return !line.isEmpty() && line[0] != QLatin1Char('#') && line[0] != QLatin1Char(' ');
 }
 
 }

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "orbits/SatelliteListEntry.h"
+
 #include <QString>
-#include <QStringList>
+
+#include <vector>
 
 class QIODevice;
 struct DataPlaces;
@@ -12,11 +15,9 @@ struct DataPlaces;
 // current directory, then in its data folders (FindDataFile): one satellite
 // a line, its name, a TAB and its orbital longitude in degrees, west
 // positive. The program only reads it, from start to end each time it is
-// needed.
+// needed, into its lines and what they say (ReadSatelliteList).
 namespace SatelliteFile
 {
-// Lines longer than this are cut; the rest of such a line is skipped.
-constexpr int MaxLineLength = 255;
 // A list of satellites is a few kilobytes; anything far larger is no list.
 constexpr qint64 MaxFileSize = 1024 * 1024;
 
@@ -30,8 +31,9 @@ struct Contents
 {
     Status State = Status::Unopened;
     // The lines read (all of them, or those before the failure), without
-    // their line ends, each of at most MaxLineLength characters.
-    QStringList Lines;
+    // their line ends, each of at most SatelliteListLine::MaxLength
+    // characters.
+    std::vector<SatelliteListLine> Lines;
 };
 
 // The file found in the current directory or in `places`, or the bare
@@ -44,8 +46,4 @@ Contents Read(const QString &path);
 // MaxFileSize). When the device delivers less, the lines complete before
 // the failure come back as Unreadable.
 Contents ReadOpened(QIODevice &device, qint64 size);
-
-// Whether a line names a satellite: not empty and starting with neither
-// "#" nor a blank (those are comment lines).
-bool IsSatelliteLine(const QString &line);
 }

@@ -3,7 +3,6 @@
 #include "satellites/SatelliteLine.h"
 
 #include "app/Standort.h"
-#include "dish/SatelliteListEntry.h"
 #include "dish/SatelliteView.h"
 
 #include <QCoreApplication>
@@ -37,10 +36,9 @@ QString PointingPart(const SatelliteView &view)
 
 }
 
-QString FormatSatelliteLine(const QString &fileLine, const Standort &place)
+QString FormatSatelliteLine(const std::optional<SatelliteListEntry> &entry, const Standort &place)
 {
     QString result = QStringLiteral("  ");
-    const std::optional<SatelliteListEntry> entry = SatelliteListEntry::Read(fileLine.toStdString());
     if (!entry)
         return result;
     const SatelliteView view = SatelliteView::Compute(place.Breite, place.Laenge, entry->Longitude);

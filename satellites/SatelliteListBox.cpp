@@ -25,9 +25,9 @@ bool Fill(QListWidget &list, const DialogTemplate &dialogTemplate, const QString
         return false;
     // Filling is no choice of the user's: the selection stays as it was.
     const QSignalBlocker quiet(&list);
-    for (const QString &line : file.Lines)
-        if (SatelliteFile::IsSatelliteLine(line))
-            list.addItem(line);
+    for (const SatelliteListLine &line : file.Lines)
+        if (line.Offered())
+            list.addItem(QString::fromStdString(line.Text));
     list.setCurrentRow(-1);
     return true;
 }

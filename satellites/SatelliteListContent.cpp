@@ -4,18 +4,17 @@
 
 #include "app/CoordinateTexts.h"
 #include "app/Standort.h"
-#include "dish/SatelliteListEntry.h"
 #include "dish/SatelliteView.h"
 #include "satellites/SatelliteLine.h"
 
 namespace SatelliteListContent
 {
 
-QStringList SatelliteLines(const QStringList &fileLines, const Standort &place)
+QStringList SatelliteLines(const std::vector<SatelliteListLine> &fileLines, const Standort &place)
 {
     QStringList lines;
-    for (const QString &line : fileLines)
-        lines << FormatSatelliteLine(line, place);
+    for (const SatelliteListLine &line : fileLines)
+        lines << FormatSatelliteLine(line.Entry, place);
     return lines;
 }
 
@@ -29,10 +28,10 @@ QStringList PlaceLines(const Standort &place)
     };
 }
 
-int FirstVisibleLine(const QStringList &fileLines, const Standort &place)
+int FirstVisibleLine(const std::vector<SatelliteListLine> &fileLines, const Standort &place)
 {
-    for (qsizetype i = 0; i < fileLines.size(); ++i) {
-        const std::optional<SatelliteListEntry> entry = SatelliteListEntry::Read(fileLines[i].toStdString());
+    for (std::size_t i = 0; i < fileLines.size(); ++i) {
+        const std::optional<SatelliteListEntry> &entry = fileLines[i].Entry;
         if (entry && SatelliteView::Compute(place.Breite, place.Laenge, entry->Longitude).Visible)
             return int(i);
     }

@@ -2,7 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "orbits/SatelliteListEntry.h"
+
 #include <QStringList>
+
+#include <vector>
 
 struct Standort;
 
@@ -11,9 +15,9 @@ struct Standort;
 // longitude, latitude and name.
 namespace SatelliteListContent
 {
-QStringList SatelliteLines(const QStringList &fileLines, const Standort &place);
+QStringList SatelliteLines(const std::vector<SatelliteListLine> &fileLines, const Standort &place);
 QStringList PlaceLines(const Standort &place);
 // The index of the first file line whose satellite counts as visible from
 // `place`, or -1 when none does.
-int FirstVisibleLine(const QStringList &fileLines, const Standort &place);
+int FirstVisibleLine(const std::vector<SatelliteListLine> &fileLines, const Standort &place);
 }

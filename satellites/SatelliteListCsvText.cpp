@@ -4,22 +4,18 @@
 
 #include "app/Standort.h"
 #include "dish/SatelliteCsv.h"
-#include "dish/SatelliteListEntry.h"
 #include "dish/SatelliteView.h"
 #include "platform/InterfaceTexts.h"
 #include "text/CsvWriter.h"
 
-QByteArray SatelliteListCsvText(const QStringList &fileLines, const Standort &place)
+QByteArray SatelliteListCsvText(const std::vector<SatelliteListLine> &fileLines, const Standort &place)
 {
     const InterfaceLanguage language = ShownLanguage();
     CsvWriter csv;
     csv.AddRow(SatelliteCsv::Header(language));
-    for (const QString &line : fileLines) {
-        const std::optional<SatelliteListEntry> entry = SatelliteListEntry::Read(line.toStdString());
-        if (!entry)
-            continue;
-        const SatelliteView view = SatelliteView::Compute(place.Breite, place.Laenge, entry->Longitude);
-        csv.AddRow(SatelliteCsv::Row(entry->Name, view, language));
+    for (const SatelliteListEntry &entry : ListedSatellites(fileLines)) {
+        const SatelliteView view = SatelliteView::Compute(place.Breite, place.Laenge, entry.Longitude);
+        csv.AddRow(SatelliteCsv::Row(entry.Name, view, language));
     }
     return QByteArray::fromStdString(csv.Text());
 }

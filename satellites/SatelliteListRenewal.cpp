@@ -2,13 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "satellites/SatelliteListRenewal.h"
 
-#include "dish/ElementSet.h"
-#include "fetch/ListFileWriter.h"
+#include "fetch/ListRenewal.h"
 #include "platform/InterfaceTexts.h"
-#include "profile/OutsideFile.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -16,16 +13,6 @@ namespace {
 
 const QString ListName = QStringLiteral("SATELLIT.DAT");
 const QString BackupName = QStringLiteral("SATELLIT.BAK");
-constexpr double UnixEpochJulianDate = 2440587.5;
-constexpr double MillisecondsPerDay = 86400000.0;
-
-std::vector<SatelliteEntry> ListInUse(const QString &path)
-{
-    if (path.isEmpty())
-        return {};
-    const std::optional<QByteArray> bytes = ReadOutsideFile(path, ListFileWriter::MaximumPrevious);
-    return bytes ? ReadSatelliteEntries(bytes->toStdString()) : std::vector<SatelliteEntry>();
-}
 
 }
 
@@ -48,33 +35,17 @@ Places PlacesFor(const QString &readFrom, const QString &userFolder)
 
 Result Renew(const QByteArray &elementText, const QString &source, const Places &places, double julianDate)
 {
+    const ListRenewal::Result renewal =
+        ListRenewal::Renew(std::string_view(elementText.constData(), elementText.size()),
+                           {places.ReadFrom.toStdString(), places.Target.toStdString(), places.Backup.toStdString()},
+                           julianDate);
     Result result;
-    const ElementSetList elements = ReadElementSets(std::string_view(elementText.constData(), elementText.size()));
-    if (elements.Sets.empty()) {
-        result.Message = QCoreApplication::translate("SatelliteListRenewal",
-                                                     "%1\nenthält keine Bahnelemente; die Satellitenliste bleibt unverändert.")
-                             .arg(source);
-        return result;
-    }
-    const SatelliteListUpdate update = SatelliteListUpdate::Make(elements, julianDate, ListInUse(places.ReadFrom));
-    result.Summary = update.Summary;
-    // Element sets of other orbits alone would leave the program without
-    // a satellite; the list in use stays.
-    if (update.Entries.empty()) {
-        result.Message = QCoreApplication::translate("SatelliteListRenewal",
-                                                     "%1\nenthält keinen Satelliten im geostationären Dienst; die "
-                                                     "Satellitenliste bleibt unverändert.")
-                             .arg(source);
-        return result;
-    }
-    result.Written = ListFileWriter::Replace(places.Target, QByteArray::fromStdString(SatelliteFileText(update.Entries)),
-                                             places.ReadFrom, places.Backup, result.Message);
+    result.Written = renewal.Kind == ListRenewal::Outcome::Written;
+    result.Summary = renewal.Update.Summary;
+    result.Message = QString::fromStdString(renewal.Message);
+    if (renewal.Kind == ListRenewal::Outcome::NoElementSets || renewal.Kind == ListRenewal::Outcome::NoSatellite)
+        result.Message = source + QLatin1Char('\n') + result.Message;
     return result;
-}
-
-double JulianDateNow()
-{
-    return UnixEpochJulianDate + double(QDateTime::currentMSecsSinceEpoch()) / MillisecondsPerDay;
 }
 
 QString SummaryMessage(const Places &places, const SatelliteListSummary &summary)

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dish/SatelliteListUpdate.h"
+#include "orbits/SatelliteListUpdate.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,13 +31,10 @@ struct Result
     SatelliteListSummary Summary;
 };
 
-// Reads the element sets of `elementText` (from `source`, named in a
-// message), computes the list at `julianDate` (UTC) and writes it; text
-// without a single element set writes nothing.
+// The update (ListRenewal::Renew) of the list at `places` from the
+// element sets of `elementText` (from `source`, named in a refusal) at
+// `julianDate` (UTC).
 Result Renew(const QByteArray &elementText, const QString &source, const Places &places, double julianDate);
-
-// The Julian date (UTC) of the present moment.
-double JulianDateNow();
 
 // The summary's message text: the list written, then the counts.
 QString SummaryMessage(const Places &places, const SatelliteListSummary &summary);

@@ -4,6 +4,9 @@
 
 #include "app/Standort.h"
 #include "app/TextResultWindow.h"
+#include "orbits/SatelliteListEntry.h"
+
+#include <vector>
 
 // The satellite list window "OXSATWINDOW": for the current location the
 // orbital position, direction, elevation and distance of every satellite
@@ -28,6 +31,6 @@ protected:
 
 private:
     QString SatelliteFilePath;
-    QStringList FileLines;
+    std::vector<SatelliteListLine> FileLines; // read once, when the window is set up
     Standort Place;
 };

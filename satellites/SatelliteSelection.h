@@ -15,9 +15,8 @@ struct SatelliteSelection
     QString SatelliteName;
     double SatelliteLongitude = 0.0; // degrees, west positive
 
-    // Takes the name before the line's first TAB (none without a TAB) and
-    // the longitude after it, read like a dialog field: blanks removed, a
-    // decimal comma accepted, 0 when it is no number. A line without a TAB
-    // is read from its second character on.
+    // Takes what choosing the line gives (SatelliteListEntry::Chosen: the
+    // name before the line's first TAB and the longitude after it, read
+    // like a dialog field), of the line's first LineLength characters.
     void Choose(const QString &listLine);
 };

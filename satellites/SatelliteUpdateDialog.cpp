@@ -3,6 +3,7 @@
 #include "satellites/SatelliteUpdateDialog.h"
 
 #include "fetch/ElementSource.h"
+#include "fetch/ListRenewal.h"
 #include "platform/DialogBuilder.h"
 #include "platform/InterfaceTexts.h"
 #include "platform/MessageBox.h"
@@ -131,7 +132,7 @@ void SatelliteUpdateDialog::ShowProgress(qint64 received, qint64 total)
 void SatelliteUpdateDialog::Complete(const QByteArray &bytes)
 {
     SetBusy(false);
-    Outcome = SatelliteListRenewal::Renew(bytes, Source(), Places, SatelliteListRenewal::JulianDateNow());
+    Outcome = SatelliteListRenewal::Renew(bytes, Source(), Places, ListRenewal::JulianDateNow());
     if (!Outcome.Written) {
         Fail(Outcome.Message);
         return;

@@ -6,7 +6,7 @@
 #include "dish/PointingReport.h"
 #include "dish/RiseListCsv.h"
 #include "dish/SatelliteCsv.h"
-#include "dish/SatelliteListUpdate.h"
+#include "orbits/SatelliteListUpdate.h"
 #include "dish/WorldMagneticModel.h"
 
 #include <gtest/gtest.h>
@@ -237,7 +237,7 @@ TEST(GermanDishTexts, AreTheTextsAsWritten)
               "immer sichtbar");
     SatelliteListSummary one;
     one.Read = 1;
-    EXPECT_EQ(SummaryText(one).substr(0, 20), "Gelesen: 1 Satellit\n");
+    EXPECT_EQ(SummaryText(one, German).substr(0, 20), "Gelesen: 1 Satellit\n");
     EXPECT_EQ(WorldMagneticModel("/nonexistent", German).Error(),
               "Das Magnetfeldmodell /nonexistent/wmm2025.wmm fehlt oder ist keine Datei.");
 }

@@ -88,7 +88,18 @@ Reason: %2</translation>
     </message>
 </context>
 <context>
-    <name>ListFileWriter</name>
+    <name>ListRenewal</name>
+    <message>
+        <source>enthält keine Bahnelemente; die Satellitenliste bleibt unverändert.</source>
+        <translation>holds no element sets; the satellite list is left unchanged.</translation>
+    </message>
+    <message>
+        <source>enthält keinen Satelliten im geostationären Dienst; die Satellitenliste bleibt unverändert.</source>
+        <translation>holds no satellite in geostationary service; the satellite list is left unchanged.</translation>
+    </message>
+</context>
+<context>
+    <name>ListReplacement</name>
     <message>
         <source>Die Datei
 %1

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The longitudes of `kosmo sat-update` against an SGP4 propagation.
 
-Propagates the element sets of dish/tests/data/geo-elements.tle with
+Propagates the element sets of orbits/tests/data/geo-elements.tle with
 Debian's python3-sgp4 (the reference implementation of the SGP4/SDP4
 model) to moments from a day before the epoch to 14 days after it (the age
 element sets have when a list is made from them; the sun's and moon's

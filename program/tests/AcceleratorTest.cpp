@@ -12,8 +12,8 @@
 #include "satellites/SatelliteDialog.h"
 #include "satellites/SatelliteUpdateDialog.h"
 #include "sky/SkyDialog.h"
-#include "sunoutage/DishPointingDialog.h"
-#include "sunoutage/SunOutageDialog.h"
+#include "dishsetup/DishPointingDialog.h"
+#include "dishsetup/SunOutageDialog.h"
 #include "testsupport/EnglishCatalogue.h"
 
 #include <QDir>

@@ -53,8 +53,8 @@
 namespace
 {
 // The folders whose catalogues the program installs.
-const char *const TranslatedFolders[] = {"platform", "app",        "fetch",     "locations",
-                                         "calendar", "satellites", "sunoutage", "sky"};
+const char *const TranslatedFolders[] = {"profile",  "platform",   "app",       "fetch", "locations",
+                                         "calendar", "satellites", "dishsetup", "sky"};
 
 // German words of the reports the libraries without Qt write (dish
 // pointing, sun outages, satellite and rise/set CSV, planets), which no

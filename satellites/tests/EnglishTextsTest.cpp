@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Ortolan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Standort.h"
-#include "dish/SatelliteListUpdate.h"
+#include "orbits/SatelliteListUpdate.h"
 #include "platform/InterfaceTexts.h"
+#include "satellites/tests/FileLines.h"
 #include "satellites/PointingTexts.h"
 #include "satellites/SatelliteLine.h"
 #include "satellites/SatelliteListContent.h"
@@ -59,16 +60,16 @@ TEST_F(EnglishSatellites, ListLinesPlaceLinesAndCsvInEnglish)
     };
     const Standort place = Vienna();
     const QStringList placeLines = SatelliteListContent::PlaceLines(place);
-    const QString csv = QString::fromUtf8(SatelliteListCsvText({QStringLiteral("Astra\t-19.2")}, place));
+    const QString csv = QString::fromUtf8(SatelliteListCsvText(ReadSatelliteList("Astra\t-19.2"), place));
     SatelliteListSummary summary;
     summary.Read = 3;
     const QString renewal = SatelliteListRenewal::SummaryMessage({QString(), QStringLiteral("/a/SATELLIT.DAT"), QString()}, summary);
     const Case cases[] = {
         {"Header", SatelliteListHeader(),
          QStringLiteral("  Satellite name           Position      Direction  Elevation Distance")},
-        {"EasternSatellite", FormatSatelliteLine(QStringLiteral("Astra\t-19.2"), place),
+        {"EasternSatellite", ListLine(QStringLiteral("Astra\t-19.2"), place),
          QStringLiteral("  Astra                    19.2° East |   3.79° East  34.60°  38281.05 km")},
-        {"HiddenSatellite", FormatSatelliteLine(QStringLiteral("Fern\t170"), place).mid(41),
+        {"HiddenSatellite", ListLine(QStringLiteral("Fern\t170"), place).mid(41),
          QStringLiteral("  Satellite is not visible")},
         {"Longitude", placeLines[1], QStringLiteral("  Longitude = 16.37 East")},
         {"Latitude", placeLines[2], QStringLiteral("  Latitude  = 48.20 North")},

@@ -4,9 +4,10 @@
 #include "testsupport/ListDirectory.h"
 #include "app/ProgramPaths.h"
 #include "app/Standort.h"
-#include "dish/SatelliteListEntry.h"
+#include "orbits/SatelliteListEntry.h"
 #include "satellites/SatelliteFile.h"
 #include "satellites/SatelliteLine.h"
+#include "satellites/tests/FileLines.h"
 #include "satellites/SatelliteSelection.h"
 
 #include <QDir>
@@ -35,7 +36,7 @@ TEST(SatelliteFile, ReadsEveryLineWithoutItsLineEnd)
     ASSERT_TRUE(WriteAll("SATELLIT.DAT", "Astra\t-19.2\r\n\r\n# Kommentar\r\n Eingerückt\r\nOhne Ende\t5"));
     const SatelliteFile::Contents file = ReadHere();
     EXPECT_EQ(file.State, SatelliteFile::Status::Read);
-    EXPECT_EQ(file.Lines, QStringList({"Astra\t-19.2", "", "# Kommentar", " Eingerückt", "Ohne Ende\t5"}));
+    EXPECT_EQ(Texts(file.Lines), QStringList({"Astra\t-19.2", "", "# Kommentar", " Eingerückt", "Ohne Ende\t5"}));
 }
 
 TEST(SatelliteFile, ReadsWindows1252AndCutsLongLines)
@@ -45,10 +46,9 @@ TEST(SatelliteFile, ReadsWindows1252AndCutsLongLines)
     const QByteArray longLine = QByteArray(300, 'x');
     ASSERT_TRUE(WriteAll("SATELLIT.DAT", "T\xfcrksat\t-42.0\r\n" + longLine + "\r\nDanach\t1\r\n"));
     const SatelliteFile::Contents file = ReadHere();
-    ASSERT_EQ(file.Lines.size(), 3);
-    EXPECT_EQ(file.Lines[0], QStringLiteral("Türksat\t-42.0"));
-    EXPECT_EQ(file.Lines[1], QString(SatelliteFile::MaxLineLength, 'x'));
-    EXPECT_EQ(file.Lines[2], "Danach\t1");
+    ASSERT_EQ(file.Lines.size(), 3u);
+    EXPECT_EQ(Texts(file.Lines), QStringList({QStringLiteral("Türksat\t-42.0"),
+                                              QString(SatelliteListLine::MaxLength, 'x'), "Danach\t1"}));
 }
 
 TEST(SatelliteFile, EmptyFileHasNoLines)
@@ -58,7 +58,7 @@ TEST(SatelliteFile, EmptyFileHasNoLines)
     ASSERT_TRUE(WriteAll("SATELLIT.DAT", ""));
     const SatelliteFile::Contents file = ReadHere();
     EXPECT_EQ(file.State, SatelliteFile::Status::Read);
-    EXPECT_TRUE(file.Lines.isEmpty());
+    EXPECT_TRUE(file.Lines.empty());
 }
 
 TEST(SatelliteFile, MissingFileIsUnopened)
@@ -77,9 +77,9 @@ TEST(SatelliteFile, WithoutOneInTheCurrentDirectoryTheProgramsDataFolderServes)
     DataPlaces places;
     places.Folders = {program.path()};
     EXPECT_EQ(SatelliteFile::FileName(places), program.filePath("SATELLIT.DAT"));
-    EXPECT_EQ(SatelliteFile::Read(SatelliteFile::FileName(places)).Lines, QStringList({"Astra\t-19.2"}));
+    EXPECT_EQ(Texts(SatelliteFile::Read(SatelliteFile::FileName(places)).Lines), QStringList({"Astra\t-19.2"}));
     ASSERT_TRUE(WriteAll("SATELLIT.DAT", "Hotbird\t-13.0\r\n"));
-    EXPECT_EQ(SatelliteFile::Read(SatelliteFile::FileName(places)).Lines, QStringList({"Hotbird\t-13.0"}));
+    EXPECT_EQ(Texts(SatelliteFile::Read(SatelliteFile::FileName(places)).Lines), QStringList({"Hotbird\t-13.0"}));
 }
 
 TEST(SatelliteFile, RefusesWhatIsNoPlainFileOfSaneSize)
@@ -95,7 +95,7 @@ TEST(SatelliteFile, RefusesWhatIsNoPlainFileOfSaneSize)
     for (const char *name : {"Ordner", "Endlos", "Gross"}) {
         const SatelliteFile::Contents file = SatelliteFile::Read(QString::fromLatin1(name));
         EXPECT_EQ(file.State, SatelliteFile::Status::Unreadable) << name;
-        EXPECT_TRUE(file.Lines.isEmpty()) << name;
+        EXPECT_TRUE(file.Lines.empty()) << name;
     }
 }
 
@@ -145,25 +145,12 @@ TEST(SatelliteFile, ReadingThatBreaksOffKeepsTheCompleteLinesBeforeIt)
         BrokenDevice device(data, c.good);
         const SatelliteFile::Contents file = SatelliteFile::ReadOpened(device, data.size());
         EXPECT_EQ(file.State, SatelliteFile::Status::Unreadable) << c.good;
-        EXPECT_EQ(file.Lines, c.lines) << c.good;
+        EXPECT_EQ(Texts(file.Lines), c.lines) << c.good;
     }
     BrokenDevice whole(data, data.size());
     const SatelliteFile::Contents file = SatelliteFile::ReadOpened(whole, data.size());
     EXPECT_EQ(file.State, SatelliteFile::Status::Read);
-    EXPECT_EQ(file.Lines.size(), 3);
-}
-
-TEST(SatelliteFile, CommentAndEmptyLinesAreNoSatellites)
-{
-    const struct {
-        const char *line;
-        bool satellite;
-    } cases[] = {
-        {"Astra\t-19.2", true}, {"Ohne Tab", true}, {"", false}, {"# Kommentar", false}, {" Astra\t-19.2", false},
-        {"\tNur Zahl", true},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(SatelliteFile::IsSatelliteLine(QString::fromUtf8(c.line)), c.satellite) << c.line;
+    EXPECT_EQ(file.Lines.size(), 3u);
 }
 
 // Whatever a file holds, reading it, listing its lines and choosing them
@@ -183,12 +170,13 @@ TEST(SatelliteFile, ArbitraryBytesStayWithinTheLimits)
     ASSERT_TRUE(WriteAll("SATELLIT.DAT", bytes));
     const SatelliteFile::Contents file = ReadHere();
     ASSERT_EQ(file.State, SatelliteFile::Status::Read);
-    ASSERT_GT(file.Lines.size(), 1000);
-    for (const QString &line : file.Lines) {
-        ASSERT_LE(line.size(), SatelliteFile::MaxLineLength);
-        EXPECT_LE(FormatSatelliteLine(line, Standort()).size(), 100);
+    ASSERT_GT(file.Lines.size(), 1000u);
+    for (const SatelliteListLine &line : file.Lines) {
+        const QString text = QString::fromStdString(line.Text);
+        ASSERT_LE(std::size_t(text.size()), SatelliteListLine::MaxLength);
+        EXPECT_LE(FormatSatelliteLine(line.Entry, Standort()).size(), 100);
         SatelliteSelection selection;
-        selection.Choose(line);
+        selection.Choose(text);
         EXPECT_LE(selection.SatelliteName.size(), SatelliteSelection::NameLength);
     }
 }
@@ -209,8 +197,9 @@ TEST(SatelliteFile, ShippedListRunsFromEastToWestWithWellKnownPositions)
     ASSERT_EQ(file.State, SatelliteFile::Status::Read);
     QMap<QString, double> longitudes;
     double previous = -180.0;
-    for (const QString &line : file.Lines) {
-        ASSERT_TRUE(SatelliteFile::IsSatelliteLine(line)) << line.toStdString();
+    for (const SatelliteListLine &fileLine : file.Lines) {
+        ASSERT_TRUE(fileLine.Offered()) << fileLine.Text;
+        const QString line = QString::fromStdString(fileLine.Text);
         ASSERT_EQ(line.count('\t'), 1) << line.toStdString();
         const QString name = line.section('\t', 0, 0);
         const std::optional<SatelliteListEntry> entry = SatelliteListEntry::Read(line.toStdString());

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testsupport/QStringPrinter.h"
 #include "app/Standort.h"
+#include "satellites/tests/FileLines.h"
 #include "satellites/SatelliteFile.h"
 #include "satellites/SatelliteLine.h"
 #include "satellites/SatelliteListContent.h"
@@ -91,22 +92,22 @@ TEST(SatelliteLine, ColumnsToTheCharacterForTheDefaultPlace)
          Padded("Datumsgrenze") + "  180.0° Ost  | " + "   Satellit ist nicht sichtbar"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(FormatSatelliteLine(QString::fromUtf8(c.fileLine), DefaultPlace()), c.expected) << c.name;
+        EXPECT_EQ(ListLine(QString::fromUtf8(c.fileLine), DefaultPlace()), c.expected) << c.name;
 }
 
 TEST(SatelliteLine, NamesAreNeverCutAndLongLinesEndAtHundred)
 {
     const QString thirty = QStringLiteral("Ein Satellit mit dreißig Zeich");
     ASSERT_EQ(thirty.size(), 30);
-    const QString line = FormatSatelliteLine(thirty + "\t-19.2", DefaultPlace());
+    const QString line = ListLine(thirty + "\t-19.2", DefaultPlace());
     EXPECT_TRUE(line.startsWith("  " + thirty + "   19.2° Ost  | ")) << line.toStdString();
     EXPECT_TRUE(line.endsWith(" km"));
 
     const QString twentyTwo(22, 'N');
-    EXPECT_TRUE(FormatSatelliteLine(twentyTwo + "\t-19.2", DefaultPlace()).startsWith("  " + twentyTwo + "   19.2°"));
+    EXPECT_TRUE(ListLine(twentyTwo + "\t-19.2", DefaultPlace()).startsWith("  " + twentyTwo + "   19.2°"));
 
     const QString longName(120, 'L');
-    const QString cut = FormatSatelliteLine(longName + "\t-19.2", DefaultPlace());
+    const QString cut = ListLine(longName + "\t-19.2", DefaultPlace());
     EXPECT_EQ(cut, "  " + QString(98, 'L'));
 }
 
@@ -114,7 +115,7 @@ TEST(SatelliteLine, WhatIsNoSatelliteLineGivesTwoBlanks)
 {
     for (const char *fileLine : {"", "Ohne Tabulator", "# Kommentar", "Komma\t19,2", "Leerzeichen\t19.2 ",
                                  "Leer\t", "Text\tOst"})
-        EXPECT_EQ(FormatSatelliteLine(QString::fromUtf8(fileLine), DefaultPlace()), "  ") << fileLine;
+        EXPECT_EQ(ListLine(QString::fromUtf8(fileLine), DefaultPlace()), "  ") << fileLine;
 }
 
 TEST(SatelliteListContent, PlaceLinesNameTheSidesOfZero)
@@ -142,14 +143,14 @@ TEST(SatelliteListContent, ShippedListAgreesWithAnIndependentComputation)
     const SatelliteFile::Contents file =
         SatelliteFile::Read(QDir(qEnvironmentVariable("ORTOLAN_SOURCE_DIR")).filePath("data/SATELLIT.DAT"));
     ASSERT_EQ(file.State, SatelliteFile::Status::Read);
-    ASSERT_GT(file.Lines.size(), 100);
+    ASSERT_GT(file.Lines.size(), 100u);
     const Standort places[] = {Place(-16.37, 48.21, "Wien"), Place(-18.42, -33.92, "Kapstadt"),
                                Place(74.01, 40.71, "New York")};
     constexpr double Tolerance = 0.01; // degrees
     for (const Standort &place : places) {
         int visible = 0;
-        for (const QString &fileLine : file.Lines) {
-            const QString line = FormatSatelliteLine(fileLine, place);
+        for (const QString &fileLine : Texts(file.Lines)) {
+            const QString line = ListLine(fileLine, place);
             const qsizetype bar = line.indexOf(" | ");
             ASSERT_GT(bar, 0) << fileLine.toStdString();
             EXPECT_TRUE(line.startsWith("  " + fileLine.section('\t', 0, 0)));

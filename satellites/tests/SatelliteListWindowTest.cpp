@@ -11,6 +11,7 @@
 #include "testsupport/MessageRecorder.h"
 #include "platform/Printer.h"
 #include "platform/Scroller.h"
+#include "satellites/tests/FileLines.h"
 #include "satellites/SatelliteFile.h"
 #include "satellites/SatelliteLine.h"
 #include "satellites/SatelliteListWindow.h"
@@ -78,8 +79,8 @@ TEST(SatelliteListWindow, ListsEveryLineOfTheFileAboveThePlace)
     ASSERT_EQ(list.window.Header()->GetLineCount(), 1);
     EXPECT_EQ(list.window.Header()->GetLine(0),
               "  Name des Satelliten      Position       Richtung     Höhe   Entfernung");
-    const QStringList expected = QStringList{FormatSatelliteLine("Astra\t-19.2", DefaultPlace), "  ", "  ",
-                                             FormatSatelliteLine("Fern\t170", DefaultPlace)}
+    const QStringList expected = QStringList{ListLine("Astra\t-19.2", DefaultPlace), "  ", "  ",
+                                             ListLine("Fern\t170", DefaultPlace)}
         + DefaultPlaceLines;
     EXPECT_EQ(list.window.Pane()->Lines(), expected);
     EXPECT_TRUE(list.window.Pane()->Lines()[0].contains(" 11.94° Ost "));
@@ -111,7 +112,7 @@ TEST(SatelliteListWindow, SavesAndCopiesItsLinesUnderTheHeader)
     ShownList list;
     const QString text = list.window.FileText();
     EXPECT_TRUE(text.startsWith(SatelliteListHeader())) << text.toStdString();
-    EXPECT_TRUE(text.contains(FormatSatelliteLine("Astra\t-19.2", DefaultPlace)));
+    EXPECT_TRUE(text.contains(ListLine("Astra\t-19.2", DefaultPlace)));
     EXPECT_TRUE(list.window.ClipboardText().contains("  Ort      = Standartvorgabe"));
 }
 
@@ -136,7 +137,7 @@ TEST(SatelliteListWindow, SavesAsCsvWithARowForEverySatelliteTheListShows)
     EXPECT_EQ(rows[3].mid(0, 3), QStringList({"Hotbird", "13.0", "Ost"}));
     // Elevation and distance are the list's own figures.
     for (const auto &[row, fileLine] : {std::pair{1, "Astra; \"1KR\" \t-19.2"}, std::pair{3, "Hotbird\t-13"}}) {
-        const QString shown = FormatSatelliteLine(QString::fromUtf8(fileLine), DefaultPlace);
+        const QString shown = ListLine(QString::fromUtf8(fileLine), DefaultPlace);
         EXPECT_TRUE(shown.contains(" " + rows[row][5] + QStringLiteral("°  "))) << shown.toStdString();
         EXPECT_TRUE(shown.contains(" " + rows[row][6] + " km")) << shown.toStdString();
     }

@@ -21,6 +21,7 @@ TEST(SatelliteSelection, ChoosingALineTakesNameAndLongitude)
         {"no number", "Text\tOst", "Text", 0.0},
         {"without a TAB the number starts at the second character", "X-5.5", "", -5.5},
         {"without a TAB and no number", "Ohne Tabulator", "", 0.0},
+        {"an empty line", "", "", 0.0},
         {"name cut to forty", "Ein sehr langer Satellitenname mit mehr als vierzig Zeichen\t1",
          "Ein sehr langer Satellitenname mit mehr ", 1.0},
     };

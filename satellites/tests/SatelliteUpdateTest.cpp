@@ -10,6 +10,7 @@
 #include "platform/IniFile.h"
 #include "app/Standort.h"
 #include "app/ProgramState.h"
+#include "satellites/tests/FileLines.h"
 #include "satellites/SatelliteSelection.h"
 #include "sky/ChartLayers.h"
 #include "sky/SkyDialogFields.h"
@@ -38,7 +39,7 @@ const QByteArray OldList = "Astra 1KR/1L/1M/1N\t-19.2\r\nThor 7\t0.6\r\n";
 
 QByteArray Elements()
 {
-    QFile file(QString::fromLocal8Bit(qgetenv("ORTOLAN_SOURCE_DIR")) + QStringLiteral("/dish/tests/data/geo-elements.tle"));
+    QFile file(QString::fromLocal8Bit(qgetenv("ORTOLAN_SOURCE_DIR")) + QStringLiteral("/orbits/tests/data/geo-elements.tle"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -98,7 +99,7 @@ TEST(SatelliteUpdate, ADownloadReplacesTheListAndKeepsTheOldOneAsBackup)
     EXPECT_TRUE(written.startsWith("THOR 7\t") || written.contains("\nTHOR 7\t")) << written.toStdString();
     // Every line is one the list window reads as a satellite.
     for (const QByteArray &line : written.split('\n').mid(0, 9))
-        EXPECT_TRUE(FormatSatelliteLine(QString::fromLatin1(line.chopped(1)), Standort()).contains(QStringLiteral("° ")))
+        EXPECT_TRUE(ListLine(QString::fromLatin1(line.chopped(1)), Standort()).contains(QStringLiteral("° ")))
             << line.toStdString();
     const SatelliteListSummary &summary = update.dialog.Summary();
     EXPECT_EQ(summary.Read, 13);

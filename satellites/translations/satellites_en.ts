@@ -177,12 +177,6 @@
 <context>
     <name>SatelliteListRenewal</name>
     <message>
-        <source>%1
-enthält keine Bahnelemente; die Satellitenliste bleibt unverändert.</source>
-        <translation>%1
-holds no element sets; the satellite list is left unchanged.</translation>
-    </message>
-    <message>
         <source>Die Satellitenliste
 %1
 ist neu geschrieben.</source>
@@ -193,12 +187,6 @@ has been rewritten.</translation>
     <message>
         <source> Die bisherige steht in %1.</source>
         <translation> The previous one is in %1.</translation>
-    </message>
-    <message>
-        <source>%1
-enthält keinen Satelliten im geostationären Dienst; die Satellitenliste bleibt unverändert.</source>
-        <translation>%1
-holds no satellite in geostationary service; the satellite list is left unchanged.</translation>
     </message>
 </context>
 <context>

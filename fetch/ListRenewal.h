@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "orbits/SatelliteListUpdate.h"
+
+#include <string>
+#include <string_view>
+
+// The update of a satellite list from element sets, as the program's
+// "Satellitenliste aktualisieren..." and kosmo sat-update make it. This
+// header knows no Qt, so that kosmo stays a plain program around it.
+namespace ListRenewal
+{
+// Where the list is read, written and backed up (paths in UTF-8).
+struct Files
+{
+    std::string ReadFrom; // the list in use; empty when there is none
+    std::string Target;   // where the new list goes; empty: it is not written
+    std::string Backup;   // receives the content of ReadFrom before Target is replaced
+};
+
+enum class Outcome {
+    Made,          // the list was made; Target was empty, so nothing was written
+    Written,       // the list was made and written
+    NoElementSets, // the text holds not a single element set
+    NoSatellite,   // the sets name no object in geostationary service
+    NotWritten,    // the list or its backup could not be written
+};
+
+struct Result
+{
+    Outcome Kind = Outcome::NoElementSets;
+    SatelliteListUpdate Update; // the new list and its summary
+    std::string Text;           // the new list file (SatelliteFileText); empty when refused
+    // In the interface's language, UTF-8. NotWritten: what failed, naming
+    // the file; NoElementSets and NoSatellite: what the element sets'
+    // source lacks, the words that follow its name ("enthält keine
+    // Bahnelemente; ..."); otherwise empty.
+    std::string Message;
+};
+
+// Reads the element sets of `elementText`, makes the list at `julianDate`
+// (UTC) against the satellites of the list at ReadFrom (none when it is
+// missing or unreadable), and writes it over Target with the previous
+// content of ReadFrom kept in Backup. Text without a single element set,
+// or sets without a satellite in geostationary service, write nothing: the
+// list in use stays.
+Result Renew(std::string_view elementText, const Files &files, double julianDate);
+
+// The Julian date (UTC) of the present moment.
+double JulianDateNow();
+}

@@ -1,0 +1,194 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "orbits/ElementSet.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr std::size_t LineLength = 69;
+constexpr std::size_t TitleLength = 24;
+
+// The text's lines without their ends (LF, CR LF or a lone CR).
+std::vector<std::string_view> SplitLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Columns `first`..`last` (1-based, inclusive) as a decimal number; blanks
+// around it allowed, nothing else.
+std::optional<double> Number(std::string_view line, std::size_t first, std::size_t last)
+{
+    std::string_view field = Trimmed(line.substr(first - 1, last - first + 1));
+    if (field.empty())
+        return std::nullopt;
+    if (field.front() == '+')
+        field.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (error != std::errc() || end != field.data() + field.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> Integer(std::string_view line, std::size_t first, std::size_t last)
+{
+    std::string_view field = Trimmed(line.substr(first - 1, last - first + 1));
+    int value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (field.empty() || error != std::errc() || end != field.data() + field.size())
+        return std::nullopt;
+    return value;
+}
+
+// Columns of digits with an assumed leading decimal point ("0001234" is
+// 0.0001234), as the eccentricity is written.
+std::optional<double> Fraction(std::string_view line, std::size_t first, std::size_t last)
+{
+    const std::string_view field = line.substr(first - 1, last - first + 1);
+    double value = 0;
+    double scale = 0.1;
+    for (char c : field) {
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return std::nullopt;
+        value += (c - '0') * scale;
+        scale /= 10;
+    }
+    return value;
+}
+
+bool IsElementLine(std::string_view line, char number)
+{
+    return line.size() >= LineLength && line[0] == number && line[1] == ' ';
+}
+
+bool ChecksumHolds(std::string_view line)
+{
+    return std::isdigit(static_cast<unsigned char>(line[68])) && line[68] - '0' == ElementLineChecksum(line);
+}
+
+// The epoch "YYDDD.DDDDDDDD" (years 57..99 are 1957..1999) as a Julian date.
+std::optional<double> Epoch(std::string_view line1)
+{
+    const std::optional<int> year = Integer(line1, 19, 20);
+    const std::optional<double> day = Number(line1, 21, 32);
+    if (!year || !day || *year < 0 || *day < 1 || *day >= 367)
+        return std::nullopt;
+    const int fullYear = *year < 57 ? 2000 + *year : 1900 + *year;
+    // Julian date of 0 January of that year, 0 h UTC.
+    const int y = fullYear - 1;
+    const double januaryZero = 1721424.5 + 365.0 * y + y / 4 - y / 100 + y / 400;
+    return januaryZero + *day;
+}
+
+std::optional<ElementSet> Elements(std::string_view line1, std::string_view line2)
+{
+    const std::optional<int> catalog1 = Integer(line1, 3, 7);
+    const std::optional<int> catalog2 = Integer(line2, 3, 7);
+    const std::optional<double> epoch = Epoch(line1);
+    const std::optional<double> inclination = Number(line2, 9, 16);
+    const std::optional<double> node = Number(line2, 18, 25);
+    const std::optional<double> eccentricity = Fraction(line2, 27, 33);
+    const std::optional<double> perigee = Number(line2, 35, 42);
+    const std::optional<double> anomaly = Number(line2, 44, 51);
+    const std::optional<double> motion = Number(line2, 53, 63);
+    if (!catalog1 || !catalog2 || *catalog1 != *catalog2 || !epoch || !inclination || !node || !eccentricity
+        || !perigee || !anomaly || !motion)
+        return std::nullopt;
+    const auto angle = [](double value, double limit) { return value >= 0 && value <= limit; };
+    if (!angle(*inclination, 180) || !angle(*node, 360) || !angle(*perigee, 360) || !angle(*anomaly, 360)
+        || *motion <= 0 || *motion > 20)
+        return std::nullopt;
+    ElementSet set;
+    set.CatalogNumber = *catalog1;
+    set.EpochJulianDate = *epoch;
+    set.Inclination = *inclination;
+    set.AscendingNode = *node;
+    set.Eccentricity = *eccentricity;
+    set.ArgumentOfPerigee = *perigee;
+    set.MeanAnomaly = *anomaly;
+    set.MeanMotion = *motion;
+    return set;
+}
+
+std::string TitleName(std::string_view title, int catalogNumber)
+{
+    if (title.size() >= 2 && title[0] == '0' && title[1] == ' ')
+        title.remove_prefix(2);
+    title = Trimmed(Trimmed(title).substr(0, TitleLength));
+    return title.empty() ? "NORAD " + std::to_string(catalogNumber) : std::string(title);
+}
+
+}
+
+int ElementLineChecksum(std::string_view line)
+{
+    int sum = 0;
+    for (char c : line.substr(0, LineLength - 1)) {
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            sum += c - '0';
+        else if (c == '-')
+            ++sum;
+    }
+    return sum % 10;
+}
+
+ElementSetList ReadElementSets(std::string_view text)
+{
+    ElementSetList list;
+    std::vector<std::string_view> lines;
+    for (std::string_view line : SplitLines(text))
+        if (!Trimmed(line).empty())
+            lines.push_back(line);
+    std::string_view title;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        if (!IsElementLine(line, '1')) {
+            if (!title.empty() || IsElementLine(line, '2'))
+                ++list.BadFormat; // a title or a line 2 without its line 1
+            title = IsElementLine(line, '2') ? std::string_view() : line;
+            continue;
+        }
+        if (i + 1 == lines.size() || !IsElementLine(lines[i + 1], '2')) {
+            ++list.BadFormat;
+            title = {};
+            continue;
+        }
+        const std::string_view line2 = lines[++i];
+        if (!ChecksumHolds(line) || !ChecksumHolds(line2)) {
+            ++list.BadChecksum;
+        } else if (std::optional<ElementSet> set = Elements(line, line2)) {
+            set->Name = TitleName(title, set->CatalogNumber);
+            list.Sets.push_back(std::move(*set));
+        } else {
+            ++list.BadFormat;
+        }
+        title = {};
+    }
+    if (!title.empty())
+        ++list.BadFormat;
+    return list;
+}

@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The one writer of every file the program writes (settings, location list,
+// saved results, the satellite list and its backup). Replaces the file at
+// `path` with `bytes`, or leaves it untouched: the bytes go to a temporary
+// file beside it that is renamed over the old file only when every byte was
+// written and the disk holds it. A link is followed: the file it names is
+// replaced. False when anything failed; `reason` (when given) then holds the
+// system's reason in the interface's language (profile/SystemReason.h).
+bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *reason = nullptr);
