@@ -101,6 +101,16 @@ TEST(ElementDownload, BringsTheWholeAnswerAlsoAfterARedirect)
     EXPECT_EQ(Download(server.Address(QStringLiteral("/redirect-good"))).Bytes, ElementText);
 }
 
+TEST(ElementDownload, FollowsAChainOfRedirects)
+{
+    LocalHttpServer server;
+    Serve(server);
+    server.Redirect("/two", server.Address(QStringLiteral("/one")));
+    server.Redirect("/one", server.Address(QStringLiteral("/good")));
+    for (int attempt = 0; attempt < 20; ++attempt)
+        EXPECT_EQ(Download(server.Address(QStringLiteral("/two"))).Bytes, ElementText) << attempt;
+}
+
 TEST(ElementDownload, RefusesEveryAddressButHttpAndHttps)
 {
     for (const char *address : {"ftp://127.0.0.1/geo.txt", "file:///etc/passwd", "geo.txt", "http://"}) {
