@@ -9,14 +9,18 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <atomic>
+
 // A small HTTP server on 127.0.0.1 for tests of downloads. Each path gets
 // one way of answering: a raw response (status line, headers, body) sent at
 // once, then the connection closed; a response after which the connection
 // stays open without a byte more (Stall); a redirect; a response sent one
-// byte at a time (Drip); a chunked body without end or header lines without
-// end, both written only as fast as the client takes them (Endless,
-// HeaderFlood). Other paths answer "404 Not Found". The server counts the
-// requests per path and the connections still open.
+// byte at a time after its headers (Drip); `lines` header lines of `length`
+// bytes each (HeaderFlood); a chunked body without end or header lines
+// without end, both written only as fast as the client takes them
+// (Endless, EndlessHeaders). Other paths answer "404 Not Found". The server counts the
+// requests per path and the connections still open; moved to a thread of
+// its own it answers as fast as the connection takes it.
 class LocalHttpServer : public QTcpServer
 {
 public:
@@ -56,20 +60,25 @@ public:
         Responses[path] = {Way::Drip, response, interval};
     }
     void Endless(const QByteArray &path) { Responses[path] = {Way::Endless, {}}; }
-    void HeaderFlood(const QByteArray &path) { Responses[path] = {Way::HeaderFlood, {}}; }
+    void HeaderFlood(const QByteArray &path, int lines, int length)
+    {
+        const QByteArray line = "X-Flood: " + QByteArray(length, 'a') + "\r\n";
+        Set(path, Response("200 OK", line.repeated(lines) + "Content-Length: 2\r\n", "x\n"));
+    }
+    void EndlessHeaders(const QByteArray &path) { Responses[path] = {Way::EndlessHeaders, {}}; }
 
     int Requests(const QByteArray &path) const { return Counted.value(path); }
     int OpenConnections() const { return Open; }
 
 private:
-    enum class Way { AtOnce, Stall, Drip, Endless, HeaderFlood };
+    enum class Way { AtOnce, Stall, Drip, Endless, EndlessHeaders };
     struct Entry
     {
         Way How = Way::AtOnce;
         QByteArray Response;
         int Interval = 0;
     };
-    // What Endless and HeaderFlood write while the client's side keeps less
+    // What Endless and EndlessHeaders write while the client's side keeps less
     // than this much unread.
     static constexpr qint64 Backlog = 64 * 1024;
 
@@ -111,7 +120,7 @@ private:
             socket->write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n");
             KeepWriting(socket, "4000\r\n" + QByteArray(0x4000, 'x') + "\r\n");
             break;
-        case Way::HeaderFlood:
+        case Way::EndlessHeaders:
             socket->write("HTTP/1.1 200 OK\r\n");
             KeepWriting(socket, "X-Flood: " + QByteArray(1000, 'a') + "\r\n");
             break;
@@ -128,10 +137,13 @@ private:
         more();
     }
 
+    // The status line and headers at once, the body one byte per interval.
     static void DripInto(QTcpSocket *socket, const QByteArray &response, int interval)
     {
+        const qsizetype head = response.indexOf("\r\n\r\n") + 4;
+        socket->write(response.left(head));
         auto *timer = new QTimer(socket);
-        connect(timer, &QTimer::timeout, socket, [socket, timer, response, sent = qsizetype(0)]() mutable {
+        connect(timer, &QTimer::timeout, socket, [socket, timer, response, sent = head]() mutable {
             if (sent == response.size()) {
                 timer->stop();
                 socket->disconnectFromHost();
@@ -144,5 +156,5 @@ private:
 
     QMap<QByteArray, Entry> Responses;
     QMap<QByteArray, int> Counted;
-    int Open = 0;
+    std::atomic<int> Open = 0;
 };
