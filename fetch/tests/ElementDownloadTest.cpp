@@ -233,17 +233,36 @@ int OpenFiles()
     return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
 }
 
+// The test server with the answers above, in a thread of its own: it
+// writes as fast as the connection takes it, whatever the test's thread does.
+struct ServingThread
+{
+    ServingThread()
+    {
+        Serve(*Server);
+        Server->moveToThread(&Thread);
+        Thread.start();
+    }
+    ~ServingThread()
+    {
+        QMetaObject::invokeMethod(Server, [server = Server] { delete server; }, Qt::BlockingQueuedConnection);
+        Thread.quit();
+        Thread.wait();
+    }
+    ServingThread(const ServingThread &) = delete;
+    ServingThread &operator=(const ServingThread &) = delete;
+
+    QThread Thread;
+    LocalHttpServer *Server = new LocalHttpServer;
+};
+
 // After an answer without end is refused, nothing of it keeps running: the
 // connection is closed on both sides and the memory stops growing, within
-// a second; a new download then reaches the server. The server writes from
-// its own thread, as fast as the connection takes it.
+// a second; a new download then reaches the server.
 TEST(ElementDownload, ARefusedEndlessAnswerLeavesNothingRunning)
 {
-    QThread serving;
-    serving.start();
-    auto *server = new LocalHttpServer;
-    Serve(*server);
-    server->moveToThread(&serving);
+    const ServingThread serving;
+    LocalHttpServer *server = serving.Server;
     ElementDownload download;
     QSignalSpy finished(&download, &ElementDownload::Finished);
     QSignalSpy failed(&download, &ElementDownload::Failed);
@@ -269,9 +288,6 @@ TEST(ElementDownload, ARefusedEndlessAnswerLeavesNothingRunning)
     download.Start(server->Address(QStringLiteral("/good")));
     ASSERT_TRUE(finished.wait(5000));
     EXPECT_EQ(finished.last().first().toByteArray(), ElementText);
-    QMetaObject::invokeMethod(server, [server] { delete server; }, Qt::BlockingQueuedConnection);
-    serving.quit();
-    serving.wait();
 }
 
 // Header lines without end keep the toolkit's network thread reading them
@@ -279,11 +295,8 @@ TEST(ElementDownload, ARefusedEndlessAnswerLeavesNothingRunning)
 // next one reaches the server all the same.
 TEST(ElementDownload, AfterEndlessHeadersTheNextDownloadReachesTheServer)
 {
-    QThread serving;
-    serving.start();
-    auto *server = new LocalHttpServer;
-    Serve(*server);
-    server->moveToThread(&serving);
+    const ServingThread serving;
+    LocalHttpServer *server = serving.Server;
     ElementDownload download(nullptr, 1000);
     QSignalSpy finished(&download, &ElementDownload::Finished);
     QSignalSpy failed(&download, &ElementDownload::Failed);
@@ -296,9 +309,6 @@ TEST(ElementDownload, AfterEndlessHeadersTheNextDownloadReachesTheServer)
     ASSERT_TRUE(finished.wait(10000));
     qInfo("next download after %lld ms", clock.elapsed());
     EXPECT_EQ(finished.first().first().toByteArray(), ElementText);
-    QMetaObject::invokeMethod(server, [server] { delete server; }, Qt::BlockingQueuedConnection);
-    serving.quit();
-    serving.wait();
 }
 
 }
