@@ -4,6 +4,7 @@
 
 #include "language/InterfaceLanguage.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,8 +23,10 @@ public:
     // folder under this name with ".cof" appended.
     static constexpr const char *FileName = "wmm2025.wmm";
 
-    // Reads the model from `folder`. A missing, odd or damaged file leaves
-    // the model unread, with a message in `language` that names it.
+    // Reads the model from `folder`. A missing, odd or damaged file (a
+    // coefficient that is no number or beyond any real one, a field outside
+    // the earth's range) leaves the model unread, with a message in
+    // `language` that names the file and what is wrong with it.
     explicit WorldMagneticModel(const std::string &folder, InterfaceLanguage language);
     ~WorldMagneticModel();
     WorldMagneticModel(const WorldMagneticModel &) = delete;
@@ -44,6 +47,9 @@ public:
     std::optional<double> Declination(double latitude, double longitude, double year, double height = 0) const;
 
 private:
+    void Load(const std::string &folder, const std::filesystem::path &metadata,
+              const std::filesystem::path &coefficients, InterfaceLanguage language);
+
     std::unique_ptr<GeographicLib::MagneticModel> Model;
     std::string Message;
 };

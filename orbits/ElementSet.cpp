@@ -12,23 +12,6 @@ namespace {
 constexpr std::size_t LineLength = 69;
 constexpr std::size_t TitleLength = 24;
 
-// The text's lines without their ends (LF, CR LF or a lone CR).
-std::vector<std::string_view> SplitLines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
-            ++end;
-        start = end + 1;
-    }
-    return lines;
-}
-
 std::string_view Trimmed(std::string_view text)
 {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
@@ -37,6 +20,35 @@ std::string_view Trimmed(std::string_view text)
         text.remove_suffix(1);
     return text;
 }
+
+// The text's lines that hold more than blanks, one after the other and
+// without their ends (LF, CR LF or a lone CR); nothing is kept but the
+// place in the text, so that any text costs no more than itself.
+class FilledLines
+{
+public:
+    explicit FilledLines(std::string_view text) : Text(text) {}
+
+    std::optional<std::string_view> Next()
+    {
+        while (Start < Text.size()) {
+            std::size_t end = Text.find_first_of("\r\n", Start);
+            if (end == std::string_view::npos)
+                end = Text.size();
+            const std::string_view line = Text.substr(Start, end - Start);
+            if (end + 1 < Text.size() && Text[end] == '\r' && Text[end + 1] == '\n')
+                ++end;
+            Start = end + 1;
+            if (!Trimmed(line).empty())
+                return line;
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::string_view Text;
+    std::size_t Start = 0;
+};
 
 // Columns `first`..`last` (1-based, inclusive) as a decimal number; blanks
 // around it allowed, nothing else.
@@ -159,34 +171,33 @@ int ElementLineChecksum(std::string_view line)
 ElementSetList ReadElementSets(std::string_view text)
 {
     ElementSetList list;
-    std::vector<std::string_view> lines;
-    for (std::string_view line : SplitLines(text))
-        if (!Trimmed(line).empty())
-            lines.push_back(line);
+    FilledLines lines(text);
     std::string_view title;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = lines[i];
-        if (!IsElementLine(line, '1')) {
-            if (!title.empty() || IsElementLine(line, '2'))
+    for (std::optional<std::string_view> line = lines.Next(); line;) {
+        const std::optional<std::string_view> next = lines.Next();
+        if (!IsElementLine(*line, '1')) {
+            if (!title.empty() || IsElementLine(*line, '2'))
                 ++list.BadFormat; // a title or a line 2 without its line 1
-            title = IsElementLine(line, '2') ? std::string_view() : line;
+            title = IsElementLine(*line, '2') ? std::string_view() : *line;
+            line = next;
             continue;
         }
-        if (i + 1 == lines.size() || !IsElementLine(lines[i + 1], '2')) {
+        if (!next || !IsElementLine(*next, '2')) {
             ++list.BadFormat;
             title = {};
+            line = next;
             continue;
         }
-        const std::string_view line2 = lines[++i];
-        if (!ChecksumHolds(line) || !ChecksumHolds(line2)) {
+        if (!ChecksumHolds(*line) || !ChecksumHolds(*next)) {
             ++list.BadChecksum;
-        } else if (std::optional<ElementSet> set = Elements(line, line2)) {
+        } else if (std::optional<ElementSet> set = Elements(*line, *next)) {
             set->Name = TitleName(title, set->CatalogNumber);
             list.Sets.push_back(std::move(*set));
         } else {
             ++list.BadFormat;
         }
         title = {};
+        line = lines.Next();
     }
     if (!title.empty())
         ++list.BadFormat;

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -151,6 +153,74 @@ TEST_F(ModelFiles, OddFilesLeaveTheModelUnreadWithAMessage)
     EXPECT_EQ(fifo.Error(), "Das Magnetfeldmodell " + Path("wmm2025.wmm.cof") + " fehlt oder ist keine Datei.");
     const WorldMagneticModel missing((Folder / "nirgends").string(), InterfaceLanguage::German);
     EXPECT_FALSE(missing.Read());
+}
+
+// The coefficient file with the value at coefficient `index` (0: the term
+// of degree 0, 1: g(1,0), ...) of the main field replaced.
+std::string WithCoefficient(const std::string &bytes, std::size_t index, double value)
+{
+    std::string changed = bytes;
+    std::memcpy(changed.data() + 16 + index * sizeof value, &value, sizeof value);
+    return changed;
+}
+
+// A coefficient file of two harmonics of degree and order `degree`, every
+// coefficient 0.
+std::string ZeroCoefficients(std::int32_t degree)
+{
+    std::string bytes = "WMM2025A";
+    const std::size_t count = std::size_t((degree + 1) * (degree + 2) - (degree + 1));
+    for (int harmonic = 0; harmonic < 2; ++harmonic) {
+        bytes.append(reinterpret_cast<const char *>(&degree), sizeof degree);
+        bytes.append(reinterpret_cast<const char *>(&degree), sizeof degree);
+        bytes.append(count * sizeof(double), '\0');
+    }
+    return bytes;
+}
+
+// Every damage is refused with the file it is in and what is wrong, in
+// both languages: no damaged model gives a compass direction.
+TEST_F(ModelFiles, DamageIsRefusedNamingTheFileAndTheReason)
+{
+    std::ifstream shipped(ModelFolder() + "/wmm2025.wmm.cof", std::ios::binary);
+    const std::string cof((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    const double nan = std::nan(""), infinity = HUGE_VAL;
+    const struct {
+        const char *name;
+        const char *file;
+        std::string content;
+        const char *german;
+        const char *english;
+    } cases[] = {
+        {"riesiger Koeffizient", "wmm2025.wmm.cof", WithCoefficient(cof, 1, 1e308), "ein Koeffizient ist keine Zahl",
+         "a coefficient is no number"},
+        {"NaN", "wmm2025.wmm.cof", WithCoefficient(cof, 5, nan), "ein Koeffizient ist keine Zahl", "a coefficient is no number"},
+        {"unendlich", "wmm2025.wmm.cof", WithCoefficient(cof, 7, -infinity), "ein Koeffizient ist keine Zahl",
+         "a coefficient is no number"},
+        {"an der Schranke", "wmm2025.wmm.cof", WithCoefficient(cof, 1, -1e5), "nicht kleiner als 100000 nT",
+         "not below 100000 nT"},
+        {"Glied vom Grad 0", "wmm2025.wmm.cof", WithCoefficient(cof, 0, 3.0), "ein Glied vom Grad 0", "a term of degree 0"},
+        {"Grad 100", "wmm2025.wmm.cof", ZeroCoefficients(100), "Magnetfeld außerhalb von 10000 bis 100000 nT",
+         "magnetic field outside 10000 to 100000 nT"},
+        {"hoher Grad zu stark", "wmm2025.wmm.cof", WithCoefficient(cof, 90, 9.9e4), "Magnetfeld außerhalb",
+         "magnetic field outside"},
+        {"Koeffizienten über 1 MiB", "wmm2025.wmm.cof", cof + std::string(1 << 20, '\0'), "größer als 1 MiB",
+         "larger than 1 MiB"},
+        {"Metadaten über 1 MiB", "wmm2025.wmm", std::string(1 << 20, '#') + "\n", "größer als 1 MiB", "larger than 1 MiB"},
+        {"fremder Radius", "wmm2025.wmm", "WMMF-1\nRadius 1\nID WMM2025A\n", "ist beschädigt", "is damaged"},
+    };
+    for (const auto &c : cases) {
+        SetUp();
+        std::ofstream(Path(c.file), std::ios::binary | std::ios::trunc) << c.content;
+        const WorldMagneticModel german(Folder.string(), InterfaceLanguage::German);
+        const WorldMagneticModel english(Folder.string(), InterfaceLanguage::English);
+        EXPECT_FALSE(german.Read()) << c.name;
+        EXPECT_FALSE(german.Declination(48.2, -16.37, 2026.5).has_value()) << c.name;
+        EXPECT_EQ(german.Error().rfind("Das Magnetfeldmodell " + Path(c.file) + " ", 0), 0u) << c.name << ": " << german.Error();
+        EXPECT_NE(german.Error().find(c.german), std::string::npos) << c.name << ": " << german.Error();
+        EXPECT_EQ(english.Error().rfind("The magnetic model " + Path(c.file) + " ", 0), 0u) << c.name << ": " << english.Error();
+        EXPECT_NE(english.Error().find(c.english), std::string::npos) << c.name << ": " << english.Error();
+    }
 }
 
 TEST_F(ModelFiles, ALinkToTheModelIsRead)

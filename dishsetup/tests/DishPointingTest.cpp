@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -217,6 +218,29 @@ TEST_F(DishPointingCommandTest, WithoutTheModelAMessageNamesItAndTheCompassIsNot
     EXPECT_TRUE(boxes.Texts()[0].endsWith(QStringLiteral("Die Kompassrichtung kann nicht berechnet werden.")));
     ASSERT_EQ(Windows().size(), 1);
     EXPECT_TRUE(Windows()[0]->Pane()->Lines().contains(QStringLiteral("  Kompassrichtung  = nicht bekannt")));
+}
+
+// A model that gives a field no earth has is refused like a missing one:
+// the message names its coefficient file and the compass is not known.
+TEST_F(DishPointingCommandTest, ADamagedModelIsNamedAndTheCompassIsNotKnown)
+{
+    ASSERT_TRUE(QFile::copy(ModelFolder() + QStringLiteral("/wmm2025.wmm"), QStringLiteral("wmm2025.wmm")));
+    QFile coefficients(ModelFolder() + QStringLiteral("/wmm2025.wmm.cof"));
+    ASSERT_TRUE(coefficients.open(QIODevice::ReadOnly));
+    QByteArray bytes = coefficients.readAll();
+    const double huge = 1e308; // in place of g(1,0)
+    std::memcpy(bytes.data() + 24, &huge, sizeof huge);
+    ASSERT_TRUE(WriteAll(QStringLiteral("wmm2025.wmm.cof"), bytes));
+    AnswerNextDialog(frame, [](DishPointingDialog &dialog) { dialog.HandleCommand(TemplateDialog::IdOk); });
+    RunDishPointingCommand(frame, fields, Selection, Context(QDir::currentPath()));
+    ASSERT_EQ(boxes.Texts().size(), 1);
+    EXPECT_TRUE(boxes.Texts()[0].startsWith(
+        QStringLiteral("Das Magnetfeldmodell %1 ist beschädigt").arg(QDir::current().filePath(QStringLiteral("wmm2025.wmm.cof")))))
+        << boxes.Texts()[0].toStdString();
+    ASSERT_EQ(Windows().size(), 1);
+    const QStringList lines = Windows()[0]->Pane()->Lines();
+    EXPECT_TRUE(lines.contains(QStringLiteral("  Kompassrichtung  = nicht bekannt")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("  Missweisung      = nicht bekannt (Magnetfeldmodell nicht gelesen)")));
 }
 
 // The command finds the model as it finds the satellite file.

@@ -52,16 +52,40 @@ Reason: %2</translation>
         <translation>The secure connection failed (%1).</translation>
     </message>
     <message>
-        <source>Zu viele Weiterleitungen.</source>
-        <translation>Too many redirects.</translation>
-    </message>
-    <message>
         <source>Netzwerkfehler: %1.</source>
         <translation>Network error: %1.</translation>
     </message>
     <message>
-        <source>Die Verbindung brach nach %1 von %2 Bytes ab.</source>
-        <translation>The connection broke off after %1 of %2 bytes.</translation>
+        <source>Die Antwort kam nicht innerhalb von %1 Sekunden vollständig.</source>
+        <translation>The answer did not come complete within %1 seconds.</translation>
+    </message>
+    <message>
+        <source>Der Server schickt keine brauchbaren Kopfzeilen (zu viele, zu lange oder keine).</source>
+        <translation>The server sends no usable header lines (too many, too long or none).</translation>
+    </message>
+    <message>
+        <source>Der Server nennt keine gültige Länge der Antwort („%1“).</source>
+        <translation>The server gives no valid length of the answer (&quot;%1&quot;).</translation>
+    </message>
+    <message>
+        <source>Der Server leitet von einer Adresse mit https: weiter auf %1, eine mit http:.</source>
+        <translation>The server redirects from an https: address to %1, an http: one.</translation>
+    </message>
+    <message>
+        <source>Der Server schickt zu viele Weiterleitungen (mehr als %1 oder im Kreis).</source>
+        <translation>The server sends too many redirects (more than %1, or in a circle).</translation>
+    </message>
+    <message>
+        <source>Der Server schickte keine fertige Antwort (Status %1).</source>
+        <translation>The server sent no final answer (status %1).</translation>
+    </message>
+    <message>
+        <source>Die Antwort des Servers ist leer.</source>
+        <translation>The server&apos;s answer is empty.</translation>
+    </message>
+    <message>
+        <source>Der Server hat die Verbindung vorzeitig geschlossen: %1 von %2 Bytes kamen an.</source>
+        <translation>The server closed the connection early: %1 of %2 bytes arrived.</translation>
     </message>
 </context>
 <context>

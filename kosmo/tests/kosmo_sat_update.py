@@ -5,7 +5,9 @@
 
 The server (Python's http.server on 127.0.0.1, no other network) answers
 good element sets, a truncated answer, an oversized one, a 404, a page that
-holds no element sets and a redirect to ftp:. Every failure must end with
+holds no element sets, a redirect to ftp:, chains of redirects, a redirect
+loop, a chunked answer without end, a flood of header lines, an empty
+answer and one with a negative length. Every failure must end with
 exit status 1, a message naming the address and the reason (in German, and
 in English with --language en), and the list given with --out exactly as it
 was; a good answer replaces the list and keeps the old one as SATELLIT.BAK,
@@ -30,8 +32,24 @@ STATION = (b"ISS (ZARYA)\r\n"
 
 def handler(elements):
     class Answers(http.server.BaseHTTPRequestHandler):
+        protocol_version = "HTTP/1.1"
+
         def log_message(self, *arguments):
             pass
+
+        def endless(self):
+            self.send_response(200)
+            self.send_header("Transfer-Encoding", "chunked")
+            self.end_headers()
+            chunk = b"4000\r\n" + b"x" * 0x4000 + b"\r\n"
+            try:
+                while True:
+                    self.wfile.write(chunk)
+            except OSError:
+                self.close_connection = True
+
+        def redirect(self, target):
+            self.answer(302, b"", headers=[("Location", target)])
 
         def answer(self, status, body, length=None, headers=()):
             self.send_response(status)
@@ -40,6 +58,8 @@ def handler(elements):
                 self.send_header(name, value)
             self.end_headers()
             self.wfile.write(body)
+            # A body of another length than announced ends with the connection.
+            self.close_connection = length is not None
 
         def do_GET(self):
             if self.path == "/geo.txt":
@@ -53,7 +73,20 @@ def handler(elements):
             elif self.path == "/station.tle":
                 self.answer(200, STATION)
             elif self.path == "/to-ftp":
-                self.answer(302, b"", headers=[("Location", "ftp://127.0.0.1/geo.txt")])
+                self.redirect("ftp://127.0.0.1/geo.txt")
+            elif self.path.startswith("/chain"):
+                links = int(self.path[len("/chain"):])
+                self.redirect("/geo.txt" if links <= 1 else "/chain%d" % (links - 1))
+            elif self.path == "/loop":
+                self.redirect("/loop")
+            elif self.path == "/endless":
+                self.endless()
+            elif self.path == "/flood":
+                self.answer(200, elements, headers=[("X-Flood", "a" * 100)] * 500)
+            elif self.path == "/empty":
+                self.answer(200, b"")
+            elif self.path == "/negative-length":
+                self.answer(200, elements, length=-5)
             else:
                 self.answer(404, b"not found")
     return Answers
@@ -112,6 +145,12 @@ def main():
             (base + "/station.tle", "enthält keinen Satelliten im geostationären Dienst",
              "holds no satellite in geostationary service"),
             (base + "/to-ftp", "ftp://127.0.0.1/geo.txt", "redirects to ftp://127.0.0.1/geo.txt"),
+            (base + "/chain6", "zu viele Weiterleitungen", "too many redirects"),
+            (base + "/loop", "zu viele Weiterleitungen", "too many redirects"),
+            (base + "/endless", "größer als 5 MiB", "larger than 5 MiB"),
+            (base + "/flood", "keine brauchbaren Kopfzeilen", "no usable header lines"),
+            (base + "/empty", "Antwort des Servers ist leer", "answer is empty"),
+            (base + "/negative-length", "keine gültige Länge der Antwort („-5“)", "no valid length of the answer (\"-5\")"),
             ("ftp://127.0.0.1/geo.txt", "Nur Adressen mit https: oder http:", "Only https: and http: addresses"),
             (os.path.join(folder, "missing.tle"), "Die Datei gibt es nicht", "The file does not exist."),
             (folder, "keine gewöhnliche Datei", "not a regular file"),
@@ -142,6 +181,11 @@ def main():
             (("--language", "en"), ["Read: 13 satellites\nKept (in geostationary service): 9\n",
                                     "New: 9\nMoved by more than 0.5°: 0\nNo longer in the list: 2\n"]),
         ]
+        # Up to five redirects are followed, every time.
+        for source in [base + "/chain%d" % links for links in (1, 2, 3, 5)] + [base + "/chain2"] * 10:
+            result = run(kosmo, source, out)
+            check(result.returncode == 0, "%s: exit status %d, %r" % (source, result.returncode, result.stderr))
+
         for source in (base + "/geo.txt", element_file):
             for language, expected in summaries:
                 with open(out, "wb") as file:

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 namespace {
@@ -124,6 +125,32 @@ TEST(SatelliteListUpdate, SummarisesAgainstTheOldListAndWritesTheFileFormat)
     EXPECT_EQ(SatelliteFileText(update.Entries), "ASTRA 1KR\t-19.19\r\nTHOR 7\t0.82\r\n");
     EXPECT_EQ(SatelliteFileText({{" \tMü 😀", 0.001}, {std::string(40, 'A'), -0.004}, {"# 1", 1}, {" ", 2}}),
               "M?? ????\t0.00\r\n" + std::string(30, 'A') + "\t0.00\r\n?# 1\t1.00\r\n?\t2.00\r\n");
+}
+
+// The peak resident memory of this process in KiB.
+long PeakKiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+// Reading keeps no more than the sets it found: a large text of blank or
+// short lines raises the memory's peak by far less than its own size.
+TEST(ElementSetCost, ReadingATextCostsNoMoreThanTheText)
+{
+    constexpr std::size_t Size = 5 * 1024 * 1024;
+    for (const char *piece : {"\n", "x\n", "\r\n \t"}) {
+        std::string text;
+        while (text.size() < Size)
+            text += piece;
+        const long before = PeakKiB();
+        const ElementSetList list = ReadElementSets(text);
+        EXPECT_TRUE(list.Sets.empty());
+        EXPECT_LT(PeakKiB() - before, long(Size / 1024)) << piece;
+    }
 }
 
 }
