@@ -6,6 +6,8 @@
 
 #include "dish/DecimalText.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +17,17 @@ constexpr int SecondsPerHour = 3600;
 constexpr int SecondsPerDay = 86400;
 // Farther from UTC than any clock: the search window around a local day.
 constexpr int WidestOffset = 15 * SecondsPerHour;
+constexpr int MonthsAround = 6; // the year around a moment: six months either side,
+constexpr int DaysPerMonth = 30; // in steps of about a month
+
+// A region's name in the database ("Europe/Vienna", "UTC"), not one of the
+// rule texts ("CET-1CEST,M3.5.0,M10.5.0/3", any single word) the toolkit
+// also takes as a zone.
+bool IsRegionName(const QString &name)
+{
+    static const QRegularExpression regionName(QStringLiteral("^[A-Za-z0-9_+-]+(/[A-Za-z0-9_+-]+)+$"));
+    return regionName.match(name).hasMatch() || QTimeZone::isTimeZoneIdAvailable(name.toUtf8());
+}
 
 // The clock time `time` on `day` taken as if it were UTC.
 QDateTime AsIfUtc(const QDate &day, const QTime &time)
@@ -33,9 +46,11 @@ ClockZone ClockZone::Fixed(double hours, bool summerTime)
 
 std::optional<ClockZone> ClockZone::Region(const QString &name)
 {
+    if (!IsRegionName(name))
+        return std::nullopt;
     ClockZone clock;
     clock.Zone = QTimeZone(name.toUtf8());
-    if (name.isEmpty() || !clock.Zone.isValid())
+    if (!clock.Zone.isValid())
         return std::nullopt;
     return clock;
 }
@@ -57,9 +72,16 @@ double ClockZone::OffsetHours(const QDateTime &utc) const
 
 bool ClockZone::IsSummerTime(const QDateTime &utc) const
 {
-    // Ahead of the standard offset, rather than the database's daylight
-    // flag, which Ireland's rules set for its winter time.
-    return HasRegion() ? Zone.offsetFromUtc(utc) > Zone.standardTimeOffset(utc) : FixedSummerTime;
+    if (!HasRegion())
+        return FixedSummerTime;
+    // Ahead of the clock's winter offset, the lowest of the months around
+    // the moment. Neither the database's daylight flag nor its standard
+    // offset says it for Ireland, whose rules count winter time as the
+    // change (an hour behind its standard time).
+    int lowest = Zone.offsetFromUtc(utc);
+    for (int month = -MonthsAround; month <= MonthsAround; ++month)
+        lowest = std::min(lowest, Zone.offsetFromUtc(utc.addDays(month * DaysPerMonth)));
+    return Zone.offsetFromUtc(utc) > lowest;
 }
 
 QString ClockZone::Abbreviation(const QDateTime &utc, InterfaceLanguage language) const

@@ -44,6 +44,11 @@ TEST(ClockZone, OffsetsAcrossTheChangesOf2027)
         {"Australia/Sydney", Utc(2027, 10, 2, 15, 59), 10, false, "AEST", "AEST"},
         {"Australia/Sydney", Utc(2027, 10, 2, 16, 0), 11, true, "AEDT", "AEDT"},
         {"Pacific/Honolulu", Utc(2027, 7, 1, 0, 0), -10, false, "HST", "HST"},
+        // Ireland's rules count the winter hour as the change.
+        {"Europe/Dublin", Utc(2027, 1, 15, 12, 0), 0, false, "GMT", "GMT"},
+        {"Europe/Dublin", Utc(2027, 7, 15, 12, 0), 1, true, "IST", "IST"},
+        {"Europe/Lisbon", Utc(2027, 7, 15, 12, 0), 1, true, "WESZ", "WEST"},
+        {"Europe/Helsinki", Utc(2027, 1, 15, 12, 0), 2, false, "OEZ", "EET"},
     };
     for (const Moment &m : moments) {
         const ClockZone clock = RegionOf(m.Region);
@@ -121,6 +126,10 @@ TEST(ClockZone, FixedOffsetAsWithoutARegion)
 
     EXPECT_FALSE(ClockZone::Region(QStringLiteral("Nowhere/Place")).has_value());
     EXPECT_FALSE(ClockZone::Region(QString()).has_value());
+    EXPECT_FALSE(ClockZone::Region(QStringLiteral("keine")).has_value()) << "a word the toolkit takes for a rule";
+    EXPECT_FALSE(ClockZone::Region(QStringLiteral("CET-1CEST,M3.5.0,M10.5.0/3")).has_value());
+    EXPECT_TRUE(ClockZone::Region(QStringLiteral("Europe/Kiev")).has_value()) << "an old name the database keeps";
+    EXPECT_TRUE(ClockZone::Region(QStringLiteral("UTC")).has_value());
     EXPECT_EQ(RegionOf("Europe/Vienna").RegionName(), QStringLiteral("Europe/Vienna"));
 }
 }
