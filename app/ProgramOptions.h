@@ -14,7 +14,7 @@ struct Standort;
 // transfer record of the options dialog (controls 101 to 108 in this order).
 struct ProgramOptionsRecord
 {
-    quint16 StandortSichern = 1;      // save the current location when the program ends
+    quint16 StandortSichern = 0;      // save the current location when the program ends (on when the file has no word)
     quint16 StandortlisteSichern = 0; // rewrite the location list after every change
     quint16 SpeedbarOben = 1;         // speedbar along the top edge
     quint16 SpeedbarRechts = 0;       // ... along the right edge

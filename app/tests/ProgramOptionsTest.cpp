@@ -63,7 +63,9 @@ TEST_F(Settings, WithoutAFileEverythingHasItsDefault)
     State.ProgramOptions.Gradnetz = 1;
     State.ProgramOptions.SpeedbarOben = 0;
     State.ProgramOptions = LoadOptions(State.Paths.SettingsFile);
-    EXPECT_TRUE(State.ProgramOptions == ProgramOptionsRecord());
+    ProgramOptionsRecord defaults;
+    defaults.StandortSichern = 1; // a chosen place is kept
+    EXPECT_TRUE(State.ProgramOptions == defaults);
     EXPECT_EQ(SpeedbarValue(State.ProgramOptions), 0);
     EXPECT_EQ(TileValue(State.ProgramOptions), 0);
 
