@@ -76,7 +76,7 @@ const DialogTemplate &StandortDialog::Template()
             {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "&Zeitzone")), 90, 102, 34, 8},
             {IdZeitzone, ControlKind::Edit, QString(), 92, 110, 30, 12, None, TypedLength(IdZeitzone)},
             {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "&Sommerzeit")), 132, 102, 42, 8},
-            {IdSommerzeit, ControlKind::CheckBox, QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "&Ja")), 134, 110, 48, 12},
+            {IdSommerzeit, ControlKind::CheckBox, QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "&Ja")), 134, 110, 34, 12},
             {IdHelp, ControlKind::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "&Hilfe")), 12, 128, 40, 14},
             {IdZeigen, ControlKind::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "Ort &zeigen")), 66, 128, 42, 14},
             {IdWaehlen, ControlKind::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "Ort &wählen")), 116, 128, 42, 14},
@@ -219,9 +219,8 @@ void StandortDialog::ShowSummerTimeMode()
     QCheckBox *box = SommerzeitBox();
     box->setEnabled(!automatic);
     box->setChecked(automatic || OwnSommerzeit);
-    box->setText(automatic ? tr("automatisch") : DialogBuilder::ShownText(Template(), QStringLiteral("&Ja")));
     qobject_cast<QLabel *>(Control(IdRegionNote))
-        ->setText(automatic ? tr("Uhrzeit und Sommerzeit nach den Regeln von %1").arg(region) : QString());
+        ->setText(automatic ? tr("Sommerzeit automatisch: Uhrzeit nach den Regeln von %1").arg(region) : QString());
 }
 
 void StandortDialog::HandleCommand(int id)

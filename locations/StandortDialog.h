@@ -71,8 +71,8 @@ private:
     // The region the field names (empty for "keine"); false for a text
     // that names none.
     bool RegionOfField(QString &region) const;
-    // With a region the summer-time box is ticked, greyed and says
-    // "automatisch"; without one it is the user's again.
+    // With a region the summer-time box is ticked and greyed and the note
+    // says it is automatic; without one it is the user's again.
     void ShowSummerTimeMode();
     void MarkChanged() { Changed = true; }
 

@@ -502,14 +502,12 @@ TEST_F(StandortDialogTest, TheRegionFollowsTheSelectionAndTurnsTheSummerTimeBoxA
     }
     EXPECT_TRUE(SommerzeitBox()->isChecked());
     EXPECT_FALSE(SommerzeitBox()->isEnabled());
-    EXPECT_EQ(SommerzeitBox()->text(), QStringLiteral("automatisch"));
     EXPECT_EQ(qobject_cast<QLabel *>(Dialog->Control(StandortDialog::IdRegionNote))->text(),
-        QStringLiteral("Uhrzeit und Sommerzeit nach den Regeln von Europe/Vienna"));
+        QStringLiteral("Sommerzeit automatisch: Uhrzeit nach den Regeln von Europe/Vienna"));
 
     ChooseRegion(QStringLiteral("keine"));
     EXPECT_TRUE(SommerzeitBox()->isEnabled());
     EXPECT_FALSE(SommerzeitBox()->isChecked()) << "the user's own state again";
-    EXPECT_EQ(SommerzeitBox()->text(), QStringLiteral("&Ja"));
     EXPECT_TRUE(qobject_cast<QLabel *>(Dialog->Control(StandortDialog::IdRegionNote))->text().isEmpty());
 }
 

@@ -161,12 +161,8 @@ Ohne sie wird die Zeitzonenregion eines Ortes nicht gefunden; sie kann von Hand 
 Without it the time zone region of a place is not found; it can be typed in by hand.</translation>
     </message>
     <message>
-        <source>automatisch</source>
-        <translation>automatic</translation>
-    </message>
-    <message>
-        <source>Uhrzeit und Sommerzeit nach den Regeln von %1</source>
-        <translation>Clock time and summer time by the rules of %1</translation>
+        <source>Sommerzeit automatisch: Uhrzeit nach den Regeln von %1</source>
+        <translation>Summer time automatic: clock time by the rules of %1</translation>
     </message>
 </context>
 <context>
