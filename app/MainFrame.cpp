@@ -91,7 +91,7 @@ MainFrame::MainFrame(ProgramState &state, const QString &title) : Records(state)
     Records.WorldBitmap = world.Picture;
     if (Records.WorldBitmap.isNull())
         ReportFatalError(ErrorWorldMapNotLoaded, world.Failed);
-    Records.CurrentStandort = LoadCurrentStandort(Records.Paths.SettingsFile);
+    Records.CurrentStandort = LoadCurrentStandort(Records.Paths.SettingsFile, Records.Paths.ZoneTables);
     HelpMode = false;
 
     MenuClose.setSingleShot(true);

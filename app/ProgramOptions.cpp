@@ -4,6 +4,9 @@
 
 #include "app/Standort.h"
 
+#include "clock/ClockZone.h"
+#include "clock/RegionFinder.h"
+
 #include "platform/IniFile.h"
 #include "text/StrictNumber.h"
 
@@ -16,10 +19,19 @@ namespace
 {
 constexpr int StandortOrtBuffer = 35; // 34 characters and the terminating zero
 constexpr int RealSettingBuffer = 81;
+constexpr int RegionBuffer = 81;
 
 quint16 Flag(int value)
 {
     return value != 0 ? 1 : 0;
+}
+
+// The region of a place saved before places had one: the region whose
+// standard zone is the saved zone without its summer-time hour.
+QString FoundRegion(const Standort &standort, const QStringList &zoneTables)
+{
+    RegionFinder finder(ReadZoneTables(zoneTables).Sites, QDateTime::currentDateTimeUtc());
+    return finder.Find(standort.Breite, standort.Laenge, standort.Zeitzone - standort.Sommerzeit);
 }
 
 int ReadSettingInt(IniFile &settings, const QString &key, int defaultValue)
@@ -65,7 +77,8 @@ ProgramOptionsRecord LoadOptions(const QString &file)
 {
     IniFile settings(file);
     ProgramOptionsRecord options;
-    options.StandortSichern = Flag(ReadSettingInt(settings, SettingsKeys::StandortSichern, 0));
+    // On unless the file says otherwise: a place chosen is kept.
+    options.StandortSichern = Flag(ReadSettingInt(settings, SettingsKeys::StandortSichern, 1));
     options.StandortlisteSichern = Flag(ReadSettingInt(settings, SettingsKeys::StandortlisteSichern, 0));
 
     int speedbar = ReadSettingInt(settings, SettingsKeys::Speedbar, 0);
@@ -95,7 +108,7 @@ bool SaveOptions(const QString &file, const ProgramOptionsRecord &options)
          {SettingsKeys::Gradnetz, IntSettingText(options.Gradnetz)}});
 }
 
-Standort LoadCurrentStandort(const QString &file)
+Standort LoadCurrentStandort(const QString &file, const QStringList &zoneTables)
 {
     IniFile settings(file);
     const QString &section = SettingsKeys::Standort;
@@ -107,6 +120,11 @@ Standort LoadCurrentStandort(const QString &file)
     standort.Ort = settings.ReadString(section, SettingsKeys::Ort,
                                        QCoreApplication::translate("Standort", "Standartvorgabe"), StandortOrtBuffer);
     standort.Sommerzeit = static_cast<short>(settings.ReadInt(section, SettingsKeys::Sommerzeit, 0));
+    const QString region = settings.ReadString(section, SettingsKeys::Zeitzonenregion, QString(), RegionBuffer);
+    if (ClockZone::Region(region))
+        standort.Zeitzonenregion = region;
+    else if (region != SettingsKeys::KeineRegion && !settings.ReadString(section, SettingsKeys::Ort, QString(), StandortOrtBuffer).isEmpty())
+        standort.Zeitzonenregion = FoundRegion(standort, zoneTables);
     return standort;
 }
 
@@ -117,7 +135,9 @@ bool SaveCurrentStandort(const QString &file, const Standort &standort)
          {SettingsKeys::Breite, RealSettingText(standort.Breite, 2)},
          {SettingsKeys::Zeitzone, RealSettingText(standort.Zeitzone, 1)},
          {SettingsKeys::Ort, standort.Ort},
-         {SettingsKeys::Sommerzeit, IntSettingText(standort.Sommerzeit)}});
+         {SettingsKeys::Sommerzeit, IntSettingText(standort.Sommerzeit)},
+         {SettingsKeys::Zeitzonenregion,
+          standort.Zeitzonenregion.isEmpty() ? SettingsKeys::KeineRegion : standort.Zeitzonenregion}});
 }
 
 bool ParseSettingReal(const QString &text, double &value)

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "clock/ZoneTable.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -12,7 +14,7 @@ struct Standort;
 // transfer record of the options dialog (controls 101 to 108 in this order).
 struct ProgramOptionsRecord
 {
-    quint16 StandortSichern = 0;      // save the current location when the program ends
+    quint16 StandortSichern = 0;      // save the current location when the program ends (on when the file has no word)
     quint16 StandortlisteSichern = 0; // rewrite the location list after every change
     quint16 SpeedbarOben = 1;         // speedbar along the top edge
     quint16 SpeedbarRechts = 0;       // ... along the right edge
@@ -37,6 +39,8 @@ inline const QString Breite = QStringLiteral("Breite");
 inline const QString Zeitzone = QStringLiteral("Zeitzone");
 inline const QString Ort = QStringLiteral("Ort");
 inline const QString Sommerzeit = QStringLiteral("Sommerzeit");
+inline const QString Zeitzonenregion = QStringLiteral("Zeitzonenregion");
+inline const QString KeineRegion = QStringLiteral("keine"); // the value of Zeitzonenregion for none
 inline const QString Sprache = QStringLiteral("Sprache"); // "de" or "en", read once at the start
 }
 
@@ -50,8 +54,12 @@ int TileValue(const ProgramOptionsRecord &options);
 ProgramOptionsRecord LoadOptions(const QString &file);
 bool SaveOptions(const QString &file, const ProgramOptionsRecord &options);
 
-// Section "Standort" of the settings file `file` into / out of the current location.
-Standort LoadCurrentStandort(const QString &file);
+// Section "Standort" of the settings file `file` into / out of the current
+// location. A saved place whose file names no region, or one the time-zone
+// database does not know, gets the region found for it in `zoneTables`
+// (none when no region has its standard zone, Zeitzone less the summer-time
+// hour); "keine" and a file without a saved place give none.
+Standort LoadCurrentStandort(const QString &file, const QStringList &zoneTables = DefaultZoneTables());
 bool SaveCurrentStandort(const QString &file, const Standort &standort);
 
 // The whole value text as a decimal number (sign, digits, point, exponent;

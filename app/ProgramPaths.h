@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "clock/ZoneTable.h"
 #include "language/InterfaceLanguage.h"
 
 #include <QString>
@@ -23,6 +24,7 @@ struct ProgramPaths
     QString SettingsFile;   // the settings file
     QString HelpFile;       // the help book's index page
     DataPlaces DataFiles;
+    QStringList ZoneTables = DefaultZoneTables(); // where the regions of places are found
 };
 
 // The user's own folders of an installed program: $XDG_CONFIG_HOME and

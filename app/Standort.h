@@ -7,6 +7,10 @@
 // The observer location every window computes for. Signs as the engine takes
 // them: Laenge positive west of Greenwich, Breite positive north, Zeitzone
 // positive east and already including the summer-time hour.
+// Zeitzonenregion is the place's region of the system's time-zone database
+// ("Europe/Vienna"), whose rules give the clock time at every moment;
+// empty for none ("keine"): the fixed offset Zeitzone, with the summer-time
+// hour the user ticked.
 struct Standort
 {
     double Laenge = -10.0;
@@ -14,4 +18,5 @@ struct Standort
     double Zeitzone = 1.0;
     QString Ort = QStringLiteral("Standartvorgabe");
     short Sommerzeit = 0;
+    QString Zeitzonenregion;
 };

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "locations/StandortDialog.h"
 
+#include "app/ProgramOptions.h"
 #include "app/ProgramState.h"
+#include "app/StandortClock.h"
 #include "app/StatusWindow.h"
 #include "app/NumberFields.h"
 #include "locations/ShowLocationWindow.h"
@@ -14,7 +16,10 @@
 #include "platform/MessageBox.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -42,6 +47,12 @@ QString InformationCaption()
 {
     return QCoreApplication::translate("StandortDialog", "Information");
 }
+
+// The region field's entry for none, as shown.
+QString NoRegion()
+{
+    return QCoreApplication::translate("StandortDialog", "keine");
+}
 }
 
 const DialogTemplate &StandortDialog::Template()
@@ -52,7 +63,7 @@ const DialogTemplate &StandortDialog::Template()
     static const DialogTemplate dialog{
         .Name = QStringLiteral("STANDORTDLG"),
         .Caption = QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "Standort aus Liste wählen")),
-        .X = 12, .Y = 26, .Width = 239, .Height = 153,
+        .X = 12, .Y = 26, .Width = 239, .Height = 184,
         .Controls = {
             {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "S&tandort")), 11, 4, 34, 8},
             {IdListe, ControlKind::ListBox, QString(), 10, 14, 216, 66, Notify | UseTabStops},
@@ -72,6 +83,16 @@ const DialogTemplate &StandortDialog::Template()
             {IdLoeschen, ControlKind::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "L&öschen")), 184, 84, 40, 14},
             {IdEinfuegen, ControlKind::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "&Einfügen")), 184, 106, 38, 14},
             {IdOk, ControlKind::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "&Ok")), 184, 128, 40, 14, DefaultButton},
+            // The heads of the list's columns, beside its label and over
+            // the tab stops.
+            {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "Ort")), 50, 4, 30, 8},
+            {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "Breite")), 132, 4, 34, 8},
+            {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "Länge")), 172, 4, 28, 8},
+            {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "Zone")), 202, 4, 24, 8},
+            {-1, ControlKind::Label, QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "Zeitzonenre&gion")), 11, 146, 70, 8},
+            {IdRegion, ControlKind::ListBox, QString(), 11, 155, 136, 80, DropDown},
+            {IdRegionNote, ControlKind::Label, QString(), 11, 171, 220, 8},
+            {IdCancel, ControlKind::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("STANDORTDLG", "&Abbruch")), 184, 152, 40, 14},
         },
     };
     return dialog;
@@ -95,6 +116,17 @@ StandortDialog::StandortDialog(QWidget *parent, ProgramState &state, Workspace *
         });
     }
     connect(SommerzeitBox(), &QCheckBox::clicked, this, &StandortDialog::ToggleSommerzeit);
+
+    QComboBox *region = RegionBox();
+    region->setEditable(true);
+    region->setInsertPolicy(QComboBox::NoInsert);
+    // Type-ahead: any part of a name, in any case ("wien", "vienna").
+    region->completer()->setFilterMode(Qt::MatchContains);
+    region->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    region->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    connect(region, &QComboBox::currentTextChanged, this, &StandortDialog::ShowSummerTimeMode);
+    connect(region, &QComboBox::activated, this, &StandortDialog::MarkChanged);
+    connect(region->lineEdit(), &QLineEdit::textEdited, this, &StandortDialog::MarkChanged);
 
     const QSize base = DialogBuilder::BaseUnits(DialogBuilder::TemplateFont(Template()));
     QList<qreal> stops;
@@ -124,7 +156,71 @@ void StandortDialog::SetupWindow()
         row = 0;
     SelectRow(row);
     ScrollToTop(row);
-    SommerzeitBox()->setChecked(Records.CurrentStandort.Sommerzeit != 0);
+    OwnSommerzeit = Records.CurrentStandort.Sommerzeit != 0;
+    SommerzeitBox()->setChecked(OwnSommerzeit);
+    LoadRegions();
+    SetRegionField(Records.CurrentStandort.Zeitzonenregion);
+}
+
+void StandortDialog::LoadRegions()
+{
+    const ZoneTables tables = ReadZoneTables(Records.Paths.ZoneTables);
+    if (!tables.Failed.isEmpty())
+        ShowMessage(this, tr("Die Zeitzonentabelle kann nicht gelesen werden:\n%1\n"
+                             "Ohne sie wird die Zeitzonenregion eines Ortes nicht gefunden; "
+                             "sie kann von Hand eingetragen werden.")
+                              .arg(tables.Failed),
+            InformationCaption(), MessageButtons::Ok, MessageIcon::Information);
+    Regions = RegionFinder(tables.Sites, QDateTime::currentDateTimeUtc());
+    QComboBox *box = RegionBox();
+    const QSignalBlocker quiet(box);
+    box->clear();
+    box->addItem(NoRegion());
+    box->addItems(RegionNames(tables.Sites));
+}
+
+void StandortDialog::FindRegionFor(int row)
+{
+    const Standort place = StandortEintrag::ToStandort(Standorte.At(row), false); // its standard zone
+    SetRegionField(Regions.Find(place.Breite, place.Laenge, place.Zeitzone));
+}
+
+void StandortDialog::SetRegionField(const QString &region)
+{
+    QComboBox *box = RegionBox();
+    if (region.isEmpty()) {
+        box->setCurrentIndex(0);
+    } else {
+        // A region of the database that no table lists (an old name kept
+        // in the settings) is offered as well.
+        if (box->findText(region) < 0)
+            box->addItem(region);
+        box->setCurrentIndex(box->findText(region));
+    }
+    ShowSummerTimeMode();
+}
+
+bool StandortDialog::RegionOfField(QString &region) const
+{
+    const QString text = RegionBox()->currentText().trimmed();
+    region.clear();
+    if (text.isEmpty() || text.compare(NoRegion(), Qt::CaseInsensitive) == 0
+        || text.compare(SettingsKeys::KeineRegion, Qt::CaseInsensitive) == 0)
+        return true;
+    const int listed = RegionBox()->findText(text, Qt::MatchFixedString); // ignoring case
+    region = listed > 0 ? RegionBox()->itemText(listed) : text;
+    return ClockZone::Region(region).has_value();
+}
+
+void StandortDialog::ShowSummerTimeMode()
+{
+    QString region;
+    const bool automatic = RegionOfField(region) && !region.isEmpty();
+    QCheckBox *box = SommerzeitBox();
+    box->setEnabled(!automatic);
+    box->setChecked(automatic || OwnSommerzeit);
+    qobject_cast<QLabel *>(Control(IdRegionNote))
+        ->setText(automatic ? tr("Sommerzeit automatisch: Uhrzeit nach den Regeln von %1").arg(region) : QString());
 }
 
 void StandortDialog::HandleCommand(int id)
@@ -133,6 +229,10 @@ void StandortDialog::HandleCommand(int id)
     case IdEinfuegen: Insert(); break;
     case IdLoeschen: Delete(); break;
     case IdWaehlen: Choose(); break;
+    case IdOk:
+        if (!Changed || Choose())
+            BaseDialog::HandleCommand(id);
+        break;
     case IdZeigen: Show(); break;
     default: BaseDialog::HandleCommand(id); break;
     }
@@ -147,6 +247,8 @@ void StandortDialog::FillEdits(int row)
     SetEditText(IdBreite, felder.Breite);
     SetEditText(IdLaenge, felder.Laenge);
     SetEditText(IdZeitzone, felder.Zeitzone);
+    FindRegionFor(row);
+    MarkChanged();
 }
 
 void StandortDialog::FillEditsFromClick(const QListWidgetItem *item)
@@ -156,7 +258,9 @@ void StandortDialog::FillEditsFromClick(const QListWidgetItem *item)
 
 void StandortDialog::ToggleSommerzeit()
 {
-    SommerzeitBox()->setChecked(!SommerzeitBox()->isChecked());
+    OwnSommerzeit = !SommerzeitBox()->isChecked();
+    SommerzeitBox()->setChecked(OwnSommerzeit);
+    MarkChanged();
 }
 
 bool StandortDialog::CheckName(const QString &name)
@@ -213,6 +317,8 @@ void StandortDialog::Insert()
     ShowList();
     SelectRow(row);
     ScrollToTop(row);
+    FindRegionFor(row);
+    MarkChanged();
     SaveIfWanted();
 }
 
@@ -232,17 +338,30 @@ void StandortDialog::Delete()
     for (int id : {IdOrt, IdBreite, IdZeitzone, IdLaenge})
         SetEditText(id, QString());
     SelectRow(0);
+    // The first entry is selected by the deletion, not chosen by the user.
+    Changed = false;
     SaveIfWanted();
 }
 
-void StandortDialog::Choose()
+bool StandortDialog::Choose()
 {
     const int row = ListBox(IdListe)->currentRow();
     if (row < 0)
-        return;
-    Records.CurrentStandort = StandortEintrag::ToStandort(Standorte.At(row), SommerzeitBox()->isChecked());
+        return true;
+    QString region;
+    if (!RegionOfField(region)) {
+        ShowMessage(this, InvalidInput(RegionBox()->currentText()), ErrorCaption(), MessageButtons::Ok,
+            MessageIcon::Stop);
+        return false;
+    }
+    Standort chosen = StandortEintrag::ToStandort(Standorte.At(row), SommerzeitBox()->isChecked());
+    chosen.Zeitzonenregion = region;
+    FollowRegion(chosen, QDateTime::currentDateTimeUtc());
+    Records.CurrentStandort = chosen;
+    Changed = false;
     if (StatusLine != nullptr)
         StatusLine->SetStatusText(tr(" Gewählter Ort: %1").arg(Records.CurrentStandort.Ort));
+    return true;
 }
 
 void StandortDialog::Show()
@@ -308,4 +427,9 @@ int StandortDialog::TypedLength(int id)
 QCheckBox *StandortDialog::SommerzeitBox() const
 {
     return qobject_cast<QCheckBox *>(Control(IdSommerzeit));
+}
+
+QComboBox *StandortDialog::RegionBox() const
+{
+    return ComboBox(IdRegion);
 }

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "app/BaseDialog.h"
+#include "clock/RegionFinder.h"
 #include "locations/StandortList.h"
 
 class QCheckBox;
+class QComboBox;
 class QListWidgetItem;
 class StatusWindow;
 class Workspace;
@@ -30,13 +32,16 @@ public:
         IdZeigen = 2007,
         IdEinfuegen = 2008,
         IdLoeschen = 2009,
+        IdRegion = 2010,   // the time-zone region of the place to choose
+        IdRegionNote = 2011,
     };
     static constexpr int HelpContextNumber = 2005;
 
     // "Wählen" sets the current location of `state`, whose options and data
-    // folders the list file follows; "Zeigen" opens the show-location window
-    // in `workspace` (when null, it only ends the dialog); `statusLine` may
-    // be null.
+    // folders the list file follows, and so does "Ok" when the place, region
+    // or summer-time box was changed since; "Abbruch" leaves it. "Zeigen"
+    // opens the show-location window in `workspace` (when null, it only ends
+    // the dialog); `statusLine` may be null.
     StandortDialog(QWidget *parent, ProgramState &state, Workspace *workspace, StatusWindow *statusLine);
     ~StandortDialog() override;
 
@@ -55,8 +60,21 @@ private:
     void ToggleSommerzeit();
     void Insert();
     void Delete();
-    void Choose();
+    // False, after the message, when the region field names no region.
+    bool Choose();
     void Show();
+
+    void LoadRegions();
+    // The region field for the entry of `row`: the region found for it.
+    void FindRegionFor(int row);
+    void SetRegionField(const QString &region);
+    // The region the field names (empty for "keine"); false for a text
+    // that names none.
+    bool RegionOfField(QString &region) const;
+    // With a region the summer-time box is ticked and greyed and the note
+    // says it is automatic; without one it is the user's again.
+    void ShowSummerTimeMode();
+    void MarkChanged() { Changed = true; }
 
     // The name of a new entry: false, after the error message, for a name the
     // list file could not hold as an entry.
@@ -75,9 +93,13 @@ private:
     QString EditText(int id) const;
     static int TypedLength(int id);
     QCheckBox *SommerzeitBox() const;
+    QComboBox *RegionBox() const;
 
     ProgramState &Records;
     Workspace *Frame;
     StatusWindow *StatusLine;
     StandortList Standorte;
+    RegionFinder Regions{{}, QDateTime()};
+    bool OwnSommerzeit = false; // the box as the user set it, for a place without region
+    bool Changed = false;       // a place, region or box chosen that "Ok" is still to take
 };

@@ -7,6 +7,7 @@
 #include "platform/ManualCheckBox.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFontMetrics>
@@ -69,6 +70,11 @@ QWidget *MakeControl(QDialog &dialog, const DialogControl &control, const QStrin
     case ControlKind::GroupBox:
         return new DialogGroupBox(text, &dialog);
     case ControlKind::ListBox: {
+        if (control.Style & ControlStyle::DropDown) {
+            // Shown closed, its list dropping down; a dialog that wants a
+            // field to type into makes it editable.
+            return new QComboBox(&dialog);
+        }
         auto *list = new QListWidget(&dialog);
         list->setSortingEnabled((control.Style & ControlStyle::Sorted) != 0);
         // A list box scrolls up and down only; what is wider is cut at its edge.
@@ -125,7 +131,10 @@ QMap<int, QWidget *> DialogBuilder::Build(QDialog &dialog, const DialogTemplate 
     QWidget *pendingLabel = nullptr;
     for (const DialogControl &control : dialogTemplate.Controls) {
         QWidget *widget = MakeControl(dialog, control, ShownText(dialogTemplate, control.Text));
-        widget->setGeometry(ToPixels(control.X, control.Y, control.Width, control.Height, base));
+        QRect box = ToPixels(control.X, control.Y, control.Width, control.Height, base);
+        if (control.Kind == ControlKind::ListBox && (control.Style & ControlStyle::DropDown))
+            box.setHeight(widget->sizeHint().height()); // the template's height includes the dropped list
+        widget->setGeometry(box);
         widget->setEnabled((control.Style & ControlStyle::Disabled) == 0);
         if (control.Kind == ControlKind::RadioButton) {
             // Radio buttons that follow each other form one group, as

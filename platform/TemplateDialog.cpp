@@ -5,6 +5,7 @@
 #include "platform/DialogBuilder.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -45,6 +46,11 @@ QAbstractButton *TemplateDialog::Button(int id) const
 QListWidget *TemplateDialog::ListBox(int id) const
 {
     return qobject_cast<QListWidget *>(Control(id));
+}
+
+QComboBox *TemplateDialog::ComboBox(int id) const
+{
+    return qobject_cast<QComboBox *>(Control(id));
 }
 
 void TemplateDialog::SetValidator(int id, QValidator *validator)

@@ -10,6 +10,7 @@
 #include <map>
 
 class QAbstractButton;
+class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QValidator;
@@ -33,6 +34,7 @@ public:
     QLineEdit *Edit(int id) const;
     QAbstractButton *Button(int id) const;
     QListWidget *ListBox(int id) const;
+    QComboBox *ComboBox(int id) const; // a list box that drops down
 
     // The edit takes ownership of the validator.
     void SetValidator(int id, QValidator *validator);

@@ -63,7 +63,9 @@ TEST_F(Settings, WithoutAFileEverythingHasItsDefault)
     State.ProgramOptions.Gradnetz = 1;
     State.ProgramOptions.SpeedbarOben = 0;
     State.ProgramOptions = LoadOptions(State.Paths.SettingsFile);
-    EXPECT_TRUE(State.ProgramOptions == ProgramOptionsRecord());
+    ProgramOptionsRecord defaults;
+    defaults.StandortSichern = 1; // a chosen place is kept
+    EXPECT_TRUE(State.ProgramOptions == defaults);
     EXPECT_EQ(SpeedbarValue(State.ProgramOptions), 0);
     EXPECT_EQ(TileValue(State.ProgramOptions), 0);
 
@@ -124,10 +126,10 @@ TEST_F(Settings, OptionsRoundTripThroughTheFile)
 
 TEST_F(Settings, LocationRoundTripWithItsNumberFormats)
 {
-    State.CurrentStandort = Standort{16.3725, -0.504, 5.75, QStringLiteral("Wien Süd"), 1};
+    State.CurrentStandort = Standort{16.3725, -0.504, 5.75, QStringLiteral("Wien Süd"), 1, QString()};
     ASSERT_TRUE(SaveCurrentStandort(State.Paths.SettingsFile, State.CurrentStandort));
     EXPECT_EQ(Read(), QByteArray("[Standort]\r\nL\xe4nge=16.37\r\nBreite=-0.50\r\nZeitzone=5.8\r\n"
-                                 "Ort=Wien S\xfc" "d\r\nSommerzeit=1\r\n"));
+                                 "Ort=Wien S\xfc" "d\r\nSommerzeit=1\r\nZeitzonenregion=keine\r\n"));
     State.CurrentStandort = Standort();
     State.CurrentStandort = LoadCurrentStandort(State.Paths.SettingsFile);
     EXPECT_DOUBLE_EQ(State.CurrentStandort.Laenge, 16.37);
@@ -135,6 +137,48 @@ TEST_F(Settings, LocationRoundTripWithItsNumberFormats)
     EXPECT_DOUBLE_EQ(State.CurrentStandort.Zeitzone, 5.8);
     EXPECT_EQ(State.CurrentStandort.Ort, QStringLiteral("Wien Süd"));
     EXPECT_EQ(State.CurrentStandort.Sommerzeit, 1);
+    EXPECT_TRUE(State.CurrentStandort.Zeitzonenregion.isEmpty()) << "a saved \"keine\" stays none";
+
+    State.CurrentStandort.Zeitzonenregion = QStringLiteral("Australia/Sydney");
+    ASSERT_TRUE(SaveCurrentStandort(State.Paths.SettingsFile, State.CurrentStandort));
+    EXPECT_TRUE(Read().endsWith("Zeitzonenregion=Australia/Sydney\r\n"));
+    EXPECT_EQ(LoadCurrentStandort(State.Paths.SettingsFile).Zeitzonenregion, QStringLiteral("Australia/Sydney"))
+        << "a region chosen by hand is kept, even far from the place";
+}
+
+TEST_F(Settings, APlaceSavedWithoutARegionGetsTheOneFoundForIt)
+{
+    const struct
+    {
+        const char *Name;
+        QByteArray Section;
+        const char *Region;
+    } cases[] = {
+        {"Wien im Sommer gesichert", "Ort=Wien\nL\xe4nge=-16.37\nBreite=48.21\nZeitzone=2.0\nSommerzeit=1\n", "Europe/Vienna"},
+        {"Wien im Winter gesichert", "Ort=Wien\nL\xe4nge=-16.37\nBreite=48.21\nZeitzone=1.0\nSommerzeit=0\n", "Europe/Vienna"},
+        {"unbekannte Region", "Ort=Wien\nL\xe4nge=-16.37\nBreite=48.21\nZeitzone=1.0\nZeitzonenregion=Mars/Olympus\n",
+         "Europe/Vienna"},
+        {"keine", "Ort=Wien\nL\xe4nge=-16.37\nBreite=48.21\nZeitzone=1.0\nZeitzonenregion=keine\n", ""},
+        {"Zone ohne Region", "Ort=Irgendwo\nL\xe4nge=-16.37\nBreite=48.21\nZeitzone=2.5\n", ""},
+        {"kein Ort gesichert", "L\xe4nge=-16.37\nBreite=48.21\nZeitzone=1.0\n", ""},
+    };
+    for (const auto &c : cases) {
+        Write("[Standort]\n" + c.Section);
+        const Standort loaded = LoadCurrentStandort(State.Paths.SettingsFile);
+        EXPECT_EQ(loaded.Zeitzonenregion, QString::fromLatin1(c.Region)) << c.Name;
+        EXPECT_DOUBLE_EQ(loaded.Laenge, -16.37) << c.Name;
+    }
+    QFile::remove(State.Paths.SettingsFile);
+    EXPECT_TRUE(LoadCurrentStandort(State.Paths.SettingsFile).Zeitzonenregion.isEmpty()) << "the default place has none";
+}
+
+TEST_F(Settings, TheLocationIsSavedUnlessTheFileSaysNot)
+{
+    EXPECT_EQ(LoadOptions(State.Paths.SettingsFile).StandortSichern, 1) << "no file";
+    Write("[Einstellungen]\r\nSpeedbar=1\r\n");
+    EXPECT_EQ(LoadOptions(State.Paths.SettingsFile).StandortSichern, 1) << "no key";
+    Write("[Einstellungen]\r\nStandort sichern=0\r\n");
+    EXPECT_EQ(LoadOptions(State.Paths.SettingsFile).StandortSichern, 0);
 }
 
 // The location is one record: a write that fails part-way must not leave
@@ -143,7 +187,7 @@ TEST_F(Settings, TheLocationIsWrittenWholeOrNotAtAll)
 {
     const QByteArray old = "[Standort]\r\nL\xe4nge=1.00\r\nBreite=2.00\r\nZeitzone=3.0\r\nOrt=Alt\r\nSommerzeit=0\r\n";
     Write(old);
-    State.CurrentStandort = Standort{11.0, 22.0, 13.0, QStringLiteral("Ein viel l\u00e4ngerer Ortsname"), 0};
+    State.CurrentStandort = Standort{11.0, 22.0, 13.0, QStringLiteral("Ein viel l\u00e4ngerer Ortsname"), 0, QString()};
     {
         // Room for the new numbers, not for the new name.
         FileSizeLimit limit(old.size() + 3);

@@ -61,7 +61,7 @@ TEST_F(Startup, WithoutSettingsTheFrameStartsMaximisedWithTheDefaults)
     EXPECT_FALSE(frame->IsCommandChecked(Cmd::SpeedbarLeft));
     EXPECT_FALSE(frame->IsCommandChecked(Cmd::Graticule));
     EXPECT_EQ(TileValue(State.ProgramOptions), 0);
-    EXPECT_EQ(State.ProgramOptions.StandortSichern, 0);
+    EXPECT_EQ(State.ProgramOptions.StandortSichern, 1) << "a chosen place is kept unless the file says not";
     for (int id : ChildCommands)
         EXPECT_FALSE(frame->IsCommandEnabled(id)) << id;
     for (int id : ChildButtons)

@@ -120,7 +120,8 @@ TEST_F(LocationsInEnglish, DialogTemplatesAreEnglishWithTheirOwnAccelerators)
 {
     EXPECT_EQ(TranslatedTemplateTexts(StandortDialog::Template()),
               QStringList({"Choose Location from List", "&List", "&Place", "L&at.", "Lo&ng.", "&Zone", "D&ST", "&Yes",
-                           "&Help", "Sho&w", "&Choose", "&Delete", "&Insert", "&OK"}));
+                           "&Help", "Sho&w", "&Choose", "&Delete", "&Insert", "&OK", "Place", "Lat.", "Long.", "Zone",
+                           "Time zone &region", "Canc&el"}));
     EXPECT_EQ(TranslatedTemplateTexts(AboutDialog::Template()),
               QStringList({"About", "Ortolan", "Version 1.0", "System resources", "Free memory", "&OK", "Text"}));
     for (const DialogTemplate *dialog : {&StandortDialog::Template(), &AboutDialog::Template()}) {

@@ -5,6 +5,7 @@
 
 #include "app/MainClient.h"
 #include "app/MainFrame.h"
+#include "app/ProgramOptions.h"
 #include "app/ProgramState.h"
 #include "app/StatusWindow.h"
 #include "locations/LocationCommands.h"
@@ -12,14 +13,18 @@
 #include "app/Standort.h"
 #include "locations/StandortDialog.h"
 #include "platform/DialogBuilder.h"
+#include "clock/ClockZone.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -78,6 +83,16 @@ protected:
         Dialog->Edit(StandortDialog::IdZeitzone)->setText(zone);
     }
     void Click(int id) { Dialog->Button(id)->click(); }
+    QComboBox *RegionField() const { return Dialog->ComboBox(StandortDialog::IdRegion); }
+    // Types a region into the field, as the user does.
+    void ChooseRegion(const QString &text)
+    {
+        QLineEdit *edit = RegionField()->lineEdit();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        RegionField()->setCurrentText(text); // the completer may have offered more
+    }
+    QCheckBox *SommerzeitBox() const { return qobject_cast<QCheckBox *>(Dialog->Control(StandortDialog::IdSommerzeit)); }
     QString EditText(int id) const { return Dialog->Edit(id)->text(); }
 
     ListDirectory Directory;
@@ -350,6 +365,7 @@ TEST_F(StandortDialogTest, ChooseTakesTheSelectedEntryAndTheSummerTimeBox)
     StandortDialog &d = Open();
     auto *box = qobject_cast<QCheckBox *>(d.Control(StandortDialog::IdSommerzeit));
     d.ListBox(StandortDialog::IdListe)->setCurrentRow(3);
+    ChooseRegion(QStringLiteral("keine")); // a fixed offset, with the box
     Type(QStringLiteral("Anderswo"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"));
     box->click();
     EXPECT_TRUE(box->isChecked());
@@ -361,6 +377,7 @@ TEST_F(StandortDialogTest, ChooseTakesTheSelectedEntryAndTheSummerTimeBox)
     EXPECT_DOUBLE_EQ(State.CurrentStandort.Laenge, -16.37);
     EXPECT_DOUBLE_EQ(State.CurrentStandort.Zeitzone, 2.0);
     EXPECT_EQ(State.CurrentStandort.Sommerzeit, 1);
+    EXPECT_TRUE(State.CurrentStandort.Zeitzonenregion.isEmpty());
     EXPECT_EQ(status.Text(), QStringLiteral(" Gew\u00E4hlter Ort: Wien"));
     EXPECT_TRUE(d.isVisible());
 
@@ -466,5 +483,141 @@ TEST_F(StandortDialogTest, CommandRunsTheDialogOnTheListFile)
     frame.Command(204);
     EXPECT_EQ(shown.size(), 4);
     EXPECT_TRUE(boxes.Seen().isEmpty());
+}
+TEST_F(StandortDialogTest, TheRegionFollowsTheSelectionAndTurnsTheSummerTimeBoxAutomatic)
+{
+    State.CurrentStandort.Sommerzeit = 0;
+    Open();
+    EXPECT_EQ(RegionField()->currentText(), QStringLiteral("keine")) << "the current place has none";
+    EXPECT_TRUE(SommerzeitBox()->isEnabled());
+
+    const struct
+    {
+        int Row;
+        const char *Region;
+    } rows[] = {{2, "America/New_York"}, {3, "Europe/Vienna"}};
+    for (const auto &row : rows) {
+        Dialog->ListBox(StandortDialog::IdListe)->setCurrentRow(row.Row);
+        EXPECT_EQ(RegionField()->currentText(), QString::fromLatin1(row.Region)) << row.Row;
+    }
+    EXPECT_TRUE(SommerzeitBox()->isChecked());
+    EXPECT_FALSE(SommerzeitBox()->isEnabled());
+    EXPECT_EQ(qobject_cast<QLabel *>(Dialog->Control(StandortDialog::IdRegionNote))->text(),
+        QStringLiteral("Sommerzeit automatisch: Uhrzeit nach den Regeln von Europe/Vienna"));
+
+    ChooseRegion(QStringLiteral("keine"));
+    EXPECT_TRUE(SommerzeitBox()->isEnabled());
+    EXPECT_FALSE(SommerzeitBox()->isChecked()) << "the user's own state again";
+    EXPECT_TRUE(qobject_cast<QLabel *>(Dialog->Control(StandortDialog::IdRegionNote))->text().isEmpty());
+}
+
+TEST_F(StandortDialogTest, ChooseWithARegionTakesItsClock)
+{
+    Open();
+    Dialog->ListBox(StandortDialog::IdListe)->setCurrentRow(3);
+    Click(StandortDialog::IdWaehlen);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    EXPECT_EQ(State.CurrentStandort.Ort, QStringLiteral("Wien"));
+    EXPECT_EQ(State.CurrentStandort.Zeitzonenregion, QStringLiteral("Europe/Vienna"));
+    const ClockZone vienna = *ClockZone::Region(QStringLiteral("Europe/Vienna"));
+    EXPECT_DOUBLE_EQ(State.CurrentStandort.Zeitzone, vienna.OffsetHours(now)) << "the offset of now";
+    EXPECT_EQ(State.CurrentStandort.Sommerzeit, vienna.IsSummerTime(now) ? 1 : 0);
+
+    // Another region typed in any case, or one that is none.
+    ChooseRegion(QStringLiteral("america/new_york"));
+    Click(StandortDialog::IdWaehlen);
+    EXPECT_EQ(State.CurrentStandort.Zeitzonenregion, QStringLiteral("America/New_York"));
+    MessageRecorder boxes;
+    ChooseRegion(QStringLiteral("Mars/Olympus"));
+    Click(StandortDialog::IdWaehlen);
+    EXPECT_EQ(boxes.Texts(), QStringList({QStringLiteral("Fehlerhafte Eingabe: Mars/Olympus")}));
+    EXPECT_EQ(State.CurrentStandort.Zeitzonenregion, QStringLiteral("America/New_York")) << "nothing chosen";
+}
+
+TEST_F(StandortDialogTest, OkChoosesWhatWasChangedAndAbbruchKeepsTheOldPlace)
+{
+    const struct
+    {
+        const char *Name;
+        int Row;        // selected by the user, or -1
+        int Button;
+        const char *Ort; // the current place afterwards
+    } cases[] = {
+        {"Ok ohne Auswahl", -1, StandortDialog::IdOk, "Standartvorgabe"},
+        {"Ok nach Auswahl", 3, StandortDialog::IdOk, "Wien"},
+        {"Abbruch nach Auswahl", 3, StandortDialog::IdCancel, "Standartvorgabe"},
+    };
+    for (const auto &c : cases) {
+        State.CurrentStandort = Standort();
+        StandortDialog &d = Open();
+        if (c.Row >= 0)
+            d.ListBox(StandortDialog::IdListe)->setCurrentRow(c.Row);
+        Click(c.Button);
+        EXPECT_FALSE(d.isVisible()) << c.Name;
+        EXPECT_EQ(d.result(), c.Button) << c.Name;
+        EXPECT_EQ(State.CurrentStandort.Ort, QString::fromLatin1(c.Ort)) << c.Name;
+    }
+    EXPECT_EQ(State.CurrentStandort.Zeitzonenregion, QString()) << "Abbruch";
+
+    State.CurrentStandort = Standort();
+    Open();
+    Dialog->ListBox(StandortDialog::IdListe)->setCurrentRow(3);
+    QTest::keyClick(Dialog.get(), Qt::Key_Escape);
+    EXPECT_FALSE(Dialog->isVisible());
+    EXPECT_EQ(State.CurrentStandort.Ort, QStringLiteral("Standartvorgabe")) << "Escape is Abbruch";
+
+    Open();
+    Dialog->ListBox(StandortDialog::IdListe)->setCurrentRow(3);
+    ChooseRegion(QStringLiteral("Mars/Olympus"));
+    MessageRecorder boxes;
+    Click(StandortDialog::IdOk);
+    EXPECT_EQ(boxes.Texts(), QStringList({QStringLiteral("Fehlerhafte Eingabe: Mars/Olympus")}));
+    EXPECT_TRUE(Dialog->isVisible()) << "a region that is none keeps the dialog open";
+}
+
+TEST_F(StandortDialogTest, TheChoiceSurvivesARestart)
+{
+    MessageRecorder boxes;
+    QTemporaryDir settings;
+    State.Paths.SettingsFile = settings.filePath(QStringLiteral("ortolanx.ini"));
+    for (int run = 0; run < 2; ++run) {
+        ProgramState state;
+        state.Paths = State.Paths;
+        state.ProgramOptions = LoadOptions(state.Paths.SettingsFile);
+        MainFrame frame(state, QStringLiteral("Ortolan"));
+        RegisterLocationCommands(frame.Handlers(), frame);
+        frame.show();
+        if (run == 0) {
+            EXPECT_EQ(state.CurrentStandort.Ort, QStringLiteral("Standartvorgabe")) << "no settings file at first";
+            QTimer::singleShot(0, [] {
+                auto *running = qobject_cast<StandortDialog *>(QApplication::activeModalWidget());
+                if (running == nullptr)
+                    return;
+                running->ListBox(StandortDialog::IdListe)->setCurrentRow(3);
+                running->Button(StandortDialog::IdOk)->click();
+            });
+            frame.Command(204);
+        } else {
+            EXPECT_EQ(state.CurrentStandort.Ort, QStringLiteral("Wien"));
+            EXPECT_DOUBLE_EQ(state.CurrentStandort.Laenge, -16.37);
+            EXPECT_EQ(state.CurrentStandort.Zeitzonenregion, QStringLiteral("Europe/Vienna"));
+        }
+    }
+    EXPECT_TRUE(boxes.Seen().isEmpty());
+}
+
+TEST_F(StandortDialogTest, WithoutTheZoneTablesOnlyNoneAndTypedRegionsAreLeft)
+{
+    State.Paths.ZoneTables = {QDir::current().filePath(QStringLiteral("zone1970.tab"))};
+    MessageRecorder boxes;
+    Open();
+    ASSERT_EQ(boxes.Seen().size(), 1);
+    EXPECT_TRUE(boxes.Seen()[0].Text.contains(QStringLiteral("zone1970.tab"))) << boxes.Seen()[0].Text.toStdString();
+    EXPECT_EQ(RegionField()->count(), 1);
+    Dialog->ListBox(StandortDialog::IdListe)->setCurrentRow(3);
+    EXPECT_EQ(RegionField()->currentText(), QStringLiteral("keine"));
+    ChooseRegion(QStringLiteral("Europe/Vienna"));
+    Click(StandortDialog::IdWaehlen);
+    EXPECT_EQ(State.CurrentStandort.Zeitzonenregion, QStringLiteral("Europe/Vienna"));
 }
 }

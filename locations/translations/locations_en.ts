@@ -78,6 +78,30 @@
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>Ort</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Lat.</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Long.</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>Zeitzonenre&amp;gion</source>
+        <translation>Time zone &amp;region</translation>
+    </message>
+    <message>
+        <source>&amp;Abbruch</source>
+        <translation>Canc&amp;el</translation>
+    </message>
 </context>
 <context>
     <name>ShowLocationWindow</name>
@@ -123,6 +147,22 @@
     <message>
         <source> Gewählter Ort: %1</source>
         <translation> Chosen location: %1</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Die Zeitzonentabelle kann nicht gelesen werden:
+%1
+Ohne sie wird die Zeitzonenregion eines Ortes nicht gefunden; sie kann von Hand eingetragen werden.</source>
+        <translation>The time zone table cannot be read:
+%1
+Without it the time zone region of a place is not found; it can be typed in by hand.</translation>
+    </message>
+    <message>
+        <source>Sommerzeit automatisch: Uhrzeit nach den Regeln von %1</source>
+        <translation>Summer time automatic: clock time by the rules of %1</translation>
     </message>
 </context>
 <context>
