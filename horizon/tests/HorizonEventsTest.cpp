@@ -80,7 +80,9 @@ struct EphemEvents
 
 std::vector<EphemEvents> RunPyEphem(const std::vector<EphemCase> &cases)
 {
-    const std::string input = ::testing::TempDir() + "horizon_cases.txt";
+    // One file per test: the tests run side by side.
+    const std::string input = ::testing::TempDir() + "horizon_cases_"
+                              + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
     {
         std::ofstream out(input);
         for (const EphemCase &c : cases)
