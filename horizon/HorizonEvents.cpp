@@ -19,6 +19,17 @@ constexpr double FastestDegreesPerHour = 16;
 // The list's plain time replaces a crossing found this close to it.
 constexpr double SameEvent = 0.1;
 
+// The crossings of a day, and where the body's first pass above the
+// lowest clearing altitude that starts or ends within the day begins or
+// ends (to a sample: every crossing of that pass lies within).
+struct DayScan
+{
+    std::vector<HorizonCrossing> Crossings;
+    bool ClearAtMidnight = false;
+    std::optional<double> PassStart;
+    std::optional<double> PassEnd;
+};
+
 struct Sample
 {
     double Time = 0;
@@ -67,18 +78,23 @@ public:
         return {found.Time, rising, found.Azimuth, Profile.AltitudeAt(found.Azimuth)};
     }
 
-    std::vector<HorizonCrossing> Day(bool &clearAtMidnight) const
+    DayScan Day() const
     {
-        std::vector<HorizonCrossing> crossings;
+        DayScan scan;
         Sample last = At(0);
-        clearAtMidnight = last.Clear();
+        scan.ClearAtMidnight = last.Clear();
         while (last.Time < 24) {
             const Sample next = At(std::min(24.0, last.Time + SafeStep(last)));
             if (next.Clear() != last.Clear())
-                crossings.push_back(Between(last, next));
+                scan.Crossings.push_back(Between(last, next));
+            const bool wasUp = last.Elevation > LowestClearing;
+            if (!wasUp && next.Elevation > LowestClearing && !scan.PassStart)
+                scan.PassStart = last.Time;
+            if (wasUp && !(next.Elevation > LowestClearing) && !scan.PassEnd)
+                scan.PassEnd = next.Time;
             last = next;
         }
-        return crossings;
+        return scan;
     }
 
 private:
@@ -111,6 +127,45 @@ void TakePlainTimes(std::vector<HorizonCrossing> &crossings, const BodyPath &pat
     }
 }
 
+// The clearing of the first pass that begins in the day and the last
+// sinking of the first pass that ends in it: the rising and setting of the
+// same passes the list shows (a moon setting shortly after midnight and
+// again before the next midnight is shown by its first setting), with a
+// jagged profile's hiding and clearing in between. Without such a pass,
+// the first clearing and the last sinking of the day.
+std::optional<std::size_t> FirstClearing(const std::vector<HorizonCrossing> &crossings, std::optional<double> from)
+{
+    std::optional<std::size_t> first;
+    for (std::size_t i = 0; i < crossings.size(); ++i) {
+        if (!crossings[i].Rising)
+            continue;
+        if (!from || crossings[i].Time >= *from)
+            return i;
+        if (!first)
+            first = i;
+    }
+    return first;
+}
+
+std::optional<std::size_t> LastSinking(const std::vector<HorizonCrossing> &crossings, std::optional<double> until)
+{
+    std::optional<std::size_t> last;
+    for (std::size_t i = crossings.size(); i-- > 0;) {
+        if (crossings[i].Rising)
+            continue;
+        if (!until || crossings[i].Time <= *until)
+            return i;
+        if (!last)
+            last = i;
+    }
+    return last;
+}
+
+std::optional<double> TimeOf(const std::vector<HorizonCrossing> &crossings, std::optional<std::size_t> index)
+{
+    return index ? std::optional<double>(crossings[*index].Time) : std::nullopt;
+}
+
 HorizonDayState StateWithout(bool clearAtMidnight, const BodyPath &path)
 {
     if (clearAtMidnight)
@@ -126,19 +181,19 @@ HorizonDayEvents HorizonEventsOf(HorizonBody body, const HorizonPlace &place, co
     const BodyPath path(body, place, date);
     const ClearingSearch search(path, profile);
     HorizonDayEvents events;
-    bool clearAtMidnight = false;
-    events.Crossings = search.Day(clearAtMidnight);
+    const DayScan scan = search.Day();
+    events.Crossings = scan.Crossings;
     if (events.Crossings.empty()) {
-        events.State = StateWithout(clearAtMidnight, path);
+        events.State = StateWithout(scan.ClearAtMidnight, path);
         return events;
     }
     events.State = HorizonDayState::Crossings;
+    // Chosen before the list's times replace the found ones, which may
+    // move a crossing by seconds across a sample's time.
+    const std::optional<std::size_t> clears = FirstClearing(events.Crossings, scan.PassStart);
+    const std::optional<std::size_t> sinks = LastSinking(events.Crossings, scan.PassEnd);
     TakePlainTimes(events.Crossings, path, profile);
-    for (const HorizonCrossing &crossing : events.Crossings) {
-        if (crossing.Rising && !events.Clears)
-            events.Clears = crossing.Time;
-        if (!crossing.Rising)
-            events.Sinks = crossing.Time;
-    }
+    events.Clears = TimeOf(events.Crossings, clears);
+    events.Sinks = TimeOf(events.Crossings, sinks);
     return events;
 }

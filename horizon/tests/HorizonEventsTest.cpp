@@ -45,6 +45,7 @@ std::string TimeText(double hours)
 struct ListLine
 {
     std::string MoonRise, MoonSet, SunRise, SunSet;
+    std::string MoonColumn, SunColumn; // rising, gap and setting, or the "immer" text
 };
 
 ListLine ListLineOf(const HorizonPlace &place, const HorizonDate &date)
@@ -57,12 +58,24 @@ ListLine ListLineOf(const HorizonPlace &place, const HorizonDate &date)
     RISE_SET_TIME(12);
     RISE_CALCULATE();
     const std::string line = RISE_GET_LINE();
-    return {line.substr(19, 5), line.substr(28, 5), line.substr(38, 5), line.substr(47, 5)};
+    return {line.substr(19, 5), line.substr(28, 5), line.substr(38, 5), line.substr(47, 5), line.substr(19, 14),
+            line.substr(38, 14)};
 }
 
 std::string Shown(const std::optional<double> &time)
 {
     return time ? TimeText(*time) : "-----";
+}
+
+// The day's events as the list's column would show them.
+std::string ColumnOf(HorizonBody body, const HorizonDayEvents &events)
+{
+    const bool sun = body == HorizonBody::Sun;
+    switch (events.State) {
+    case HorizonDayState::Crossings: return Shown(events.Clears) + "    " + Shown(events.Sinks);
+    case HorizonDayState::ClearAllDay: return sun ? "  immer hell  " : "immer sichtbar";
+    default: return sun ? " immer dunkel " : "immer unsichtb";
+    }
 }
 
 struct EphemCase
@@ -192,26 +205,33 @@ TEST(HorizonEvents, OnePointProfileRaisesBothSides)
     }
 }
 
-// With a flat profile the times are the list's, day after day, moon days
-// without a rising or a setting included.
+// With a flat profile the times are the list's: Vienna every third day of
+// a year, moon days without a rising or a setting included, and far north
+// days with two settings, one just after midnight (the list shows that
+// one) and one before the next.
 TEST(HorizonEvents, FlatProfileGivesTheListsTimes)
 {
+    std::vector<std::pair<HorizonPlace, HorizonDate>> days;
+    CAL_SET_ZEITZONE(1);
+    CAL_SET_TIME(12);
+    CAL_SET_TMJ(1, 1, 2027);
+    for (int day = 0; day < 366; ++day, CAL_INC())
+        if (day % 3 == 0)
+            days.push_back({Vienna, {CAL_GET_DAY(), CAL_GET_MONTH(), CAL_GET_YEAR()}});
+    const HorizonPlace reykjavik{64.1, 21.9, 0};
+    const HorizonPlace tromso{69.6, -18.9, 1};
+    days.push_back({reykjavik, {28, 6, 2026}}); // the sun sets at 00:00 and at 23:59
+    days.push_back({reykjavik, {15, 7, 2026}}); // the moon sets at 00:01 and at 23:45
+    days.push_back({tromso, {31, 5, 2027}});    // the moon rises at 00:20 and at 23:55
     const HorizonProfile flat;
-    for (int day = 0; day < 366; day += 3) {
-        CAL_SET_ZEITZONE(1);
-        CAL_SET_TIME(12);
-        CAL_SET_TMJ(1, 1, 2027);
-        for (int i = 0; i < day; ++i)
-            CAL_INC();
-        const HorizonDate date{CAL_GET_DAY(), CAL_GET_MONTH(), CAL_GET_YEAR()};
-        const ListLine list = ListLineOf(Vienna, date);
-        const HorizonDayEvents sun = HorizonEventsOf(HorizonBody::Sun, Vienna, date, flat);
-        const HorizonDayEvents moon = HorizonEventsOf(HorizonBody::Moon, Vienna, date, flat);
-        const std::string when = std::to_string(date.Day) + "." + std::to_string(date.Month);
-        EXPECT_EQ(Shown(sun.Clears), list.SunRise) << when;
-        EXPECT_EQ(Shown(sun.Sinks), list.SunSet) << when;
-        EXPECT_EQ(Shown(moon.Clears), list.MoonRise) << when;
-        EXPECT_EQ(Shown(moon.Sinks), list.MoonSet) << when;
+    for (const auto &[place, date] : days) {
+        const ListLine list = ListLineOf(place, date);
+        const HorizonDayEvents sun = HorizonEventsOf(HorizonBody::Sun, place, date, flat);
+        const HorizonDayEvents moon = HorizonEventsOf(HorizonBody::Moon, place, date, flat);
+        const std::string when = std::to_string(place.Latitude) + " " + std::to_string(date.Day) + "."
+                                 + std::to_string(date.Month) + "." + std::to_string(date.Year);
+        EXPECT_EQ(ColumnOf(HorizonBody::Sun, sun), list.SunColumn) << when;
+        EXPECT_EQ(ColumnOf(HorizonBody::Moon, moon), list.MoonColumn) << when;
     }
 }
 
