@@ -29,9 +29,14 @@ enum class HorizonDayState {
     BelowAllDay,  // below the plain horizon all day (polar night), so behind the profile too
 };
 
-// The "über dem Horizont" events of a day: the first clearing and the last
-// sinking (empty when the day has none), and every crossing in time order
-// (more than two where a jagged profile hides the body for a while).
+// The "über dem Horizont" events of a day, local hours: Clears, the first
+// clearing of the first pass (the body above the profile's lowest
+// clearing altitude) that begins within the day, and Sinks, the last
+// sinking of the first pass that ends within it (the passes whose rising
+// and setting the list shows; without such a pass the day's first clearing
+// and last sinking), empty when there is none; and every crossing in time
+// order (more than two where a jagged profile hides the body for a while,
+// or where the moon sets after midnight and again before the next).
 struct HorizonDayEvents
 {
     HorizonDayState State = HorizonDayState::BelowAllDay;
