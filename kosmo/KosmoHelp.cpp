@@ -122,7 +122,7 @@ constexpr const char *EnglishHelp =
     "          altitude, rising, culmination and setting that day, magnitude, elongation\n"
     "          east or west of the sun, distance in AU and when they can be seen in the\n"
     "          coming night (years 1000..3000 only); --csv writes CSV\n"
-    "  sat-update  the satellite list (SATELLIT.DAT) made anew from the element sets\n"
+    "  sat-update  the satellite list (SATELLIT.DAT) rebuilt from the element sets\n"
     "          (two- or three-line format) of --from, a file or an https:/http: address:\n"
     "          the objects in geostationary service (mean motion 1 +- 0.01 revolutions\n"
     "          per sidereal day, eccentricity below 0.01, inclination below 5 degrees)\n"

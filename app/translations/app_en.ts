@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Satellitenliste aus aktuellen Bahnelementen (Internet oder Datei) neu berechnen</source>
-        <translation>Make the satellite list anew from current orbital elements (internet or file)</translation>
+        <translation>Rebuild the satellite list from current orbital elements (internet or file)</translation>
     </message>
     <message>
         <source>Programmeinstellungen</source>
@@ -407,7 +407,7 @@
     </message>
     <message>
         <source>&amp;Liste berechnen 	F4</source>
-        <translation>Compute &amp;list 	F4</translation>
+        <translation>Rise/set &amp;list 	F4</translation>
     </message>
     <message>
         <source>&amp;Grafische Anzeige</source>
@@ -435,7 +435,7 @@
     </message>
     <message>
         <source>&amp;Liste berechnen</source>
-        <translation>Compute &amp;list</translation>
+        <translation>Satellite &amp;list</translation>
     </message>
     <message>
         <source>&amp;Höhe/Richtung anzeigen</source>
