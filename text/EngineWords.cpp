@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/EngineWords.h"
 
+#include <cctype>
+
 #include "text/Phrase.h"
 
 #include <span>
@@ -109,12 +111,46 @@ std::string RiseSetTime(std::string_view engineText, InterfaceLanguage language)
     return std::string(language == InterfaceLanguage::English ? EnglishOf(RiseSetWords, engineText) : engineText);
 }
 
+namespace {
+
+// The engine's weekdays and the short names an English reader expects.
+constexpr PhrasePair WeekdayNames[] = {
+    {"SO", "Sun"}, {"MO", "Mon"}, {"DI", "Tue"}, {"MI", "Wed"}, {"DO", "Thu"}, {"FR", "Fri"}, {"SA", "Sat"},
+};
+constexpr const char *MonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// "d.m.y,WD" as "Www d Mon y", which an English reader cannot take for the
+// month first; anything else as it is.
+std::string EnglishDate(const std::string &date)
+{
+    const std::size_t firstDot = date.find('.');
+    const std::size_t secondDot = firstDot == std::string::npos ? firstDot : date.find('.', firstDot + 1);
+    const std::size_t comma = date.find(',');
+    if (secondDot == std::string::npos || comma == std::string::npos || comma < secondDot)
+        return date;
+    const std::string day = date.substr(0, firstDot);
+    const std::string month = date.substr(firstDot + 1, secondDot - firstDot - 1);
+    const std::string weekday = date.substr(comma + 1);
+    int monthNumber = 0;
+    for (char c : month)
+        monthNumber = std::isdigit(static_cast<unsigned char>(c)) && monthNumber < 13 ? monthNumber * 10 + (c - '0') : 99;
+    const std::string_view name = EnglishOf(WeekdayNames, weekday);
+    const std::size_t dayDigits = day.find_first_not_of('0');
+    if (monthNumber < 1 || monthNumber > 12 || day.empty() || day.size() > 2
+        || day.find_first_not_of("0123456789") != std::string::npos || dayDigits == std::string::npos
+        || name == weekday)
+        return date;
+    return std::string(name) + ' ' + day.substr(dayDigits) + ' ' + MonthNames[monthNumber - 1] + ' '
+           + date.substr(secondDot + 1, comma - secondDot - 1);
+}
+
+}
+
 std::string DateWithWeekday(std::string_view engineDate, InterfaceLanguage language)
 {
-    std::string date(engineDate);
-    if (language == InterfaceLanguage::English)
-        TranslateWeekdayAfter(date, date.find(','));
-    return date;
+    const std::string date(engineDate);
+    return language == InterfaceLanguage::English ? EnglishDate(date) : date;
 }
 
 std::string WeekdayIn(std::string_view engineWeekday, InterfaceLanguage language)
