@@ -134,6 +134,6 @@ endforeach()
 
 # The check of the install (packaging/tests): the programs it starts are
 # built without the sanitizers, which a plain C program cannot link with.
-if(NOT ORTOLAN_SANITIZE)
+if(BUILD_TESTING AND NOT ORTOLAN_SANITIZE)
   add_subdirectory(${ORTOLAN_PACKAGING_DIR}/tests ${CMAKE_BINARY_DIR}/packaging/tests)
 endif()
