@@ -30,7 +30,7 @@ QString HelpText(const QString &programName, InterfaceLanguage language)
                               "Ortolan, the astronomy program: rising and setting of sun and moon, twilight,\n"
                               "the sky and geostationary satellites, in German or English.\n"
                               "\n"
-                              "  --language de|en  language of the user interface: de (German) or en (English);\n"
+                              "  --language de|en  language of the user interface: de (German) or en (English)\n"
                               "                    (without it: from the settings file, else from the locale)\n"
                               "  --help            show this help and end\n"
                               "  --version         show the version and end\n")
@@ -39,7 +39,7 @@ QString HelpText(const QString &programName, InterfaceLanguage language)
                           "Ortolan, das Astronomieprogramm: Auf- und Untergang von Sonne und Mond,\n"
                           "Dämmerung, der Himmel und geostationäre Satelliten, auf Deutsch oder Englisch.\n"
                           "\n"
-                          "  --language de|en  Sprache der Oberfläche: de (Deutsch) oder en (Englisch);\n"
+                          "  --language de|en  Sprache der Oberfläche: de (Deutsch) oder en (Englisch)\n"
                           "                    (ohne Angabe: aus der Einstellungsdatei, sonst aus der Umgebung)\n"
                           "  --help            diese Hilfe zeigen und enden\n"
                           "  --version         die Version zeigen und enden\n")

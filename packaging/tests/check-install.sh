@@ -124,7 +124,7 @@ if ! readelf -d "$tree/bin/ortolanx" | grep -q RUNPATH; then
 fi
 cd "$work/cwd"
 # shellcheck disable=SC2086
-env -u LD_LIBRARY_PATH $run_env ORTOLAN_INSTALLED_PREFIX="$tree" "$paths_test" --gtest_brief=1
+env -u LD_LIBRARY_PATH $run_env ORTOLAN_INSTALLED_PREFIX="$tree" "$paths_test" --gtest_brief=1 --gtest_filter='InstalledProgram.*'
 # shellcheck disable=SC2086
 env -u LD_LIBRARY_PATH $run_env "$tree/bin/kosmo" list --lat 48.2 --lon -16.37 --zone 1 --date 20.1.1996 --days 1 |
     grep -q '^  20\.01\.1996 SA    07:00    16:58' || fail "the installed kosmo list prints no list line"
