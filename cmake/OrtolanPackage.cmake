@@ -5,7 +5,7 @@
 # configures a build with the prefix /usr for them), one package a component:
 #
 #   libkosmolib1     the shared engine libkosmolib.so.1, with a symbols file
-#                    (packaging/deb/libkosmolib1/symbols) so that a program
+#                    (debian/libkosmolib1.symbols, the source package's) so that a program
 #                    built against it depends on the version that has every
 #                    export it uses, and the ldconfig trigger (its maintainer
 #                    scripts replace CPack's, which would call ldconfig);
@@ -23,7 +23,7 @@ set(CPACK_COMPONENTS_ALL libkosmolib1 libkosmolib-dev ortolan)
 set(CPACK_PACKAGE_NAME ortolan)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Ortolan developers")
-set(CPACK_PACKAGE_CONTACT "Ortolan developers <ortolan@example.org>")
+set(CPACK_PACKAGE_CONTACT "Ortolan developers <team@ortolan.invalid>")
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -39,8 +39,10 @@ set(ortolan_engine_depends "libkosmolib1 (= ${PROJECT_VERSION})")
 
 set(CPACK_DEBIAN_LIBKOSMOLIB1_PACKAGE_NAME libkosmolib1)
 set(CPACK_DEBIAN_LIBKOSMOLIB1_PACKAGE_SECTION libs)
+# CPack takes a control file by its name: the symbols file under the name "symbols".
+configure_file(${CMAKE_SOURCE_DIR}/debian/libkosmolib1.symbols ${CMAKE_BINARY_DIR}/cpack-control/symbols COPYONLY)
 set(CPACK_DEBIAN_LIBKOSMOLIB1_PACKAGE_CONTROL_EXTRA
-  ${ORTOLAN_PACKAGING_DIR}/deb/libkosmolib1/symbols
+  ${CMAKE_BINARY_DIR}/cpack-control/symbols
   ${ORTOLAN_PACKAGING_DIR}/deb/libkosmolib1/triggers
   ${ORTOLAN_PACKAGING_DIR}/deb/libkosmolib1/postinst
   ${ORTOLAN_PACKAGING_DIR}/deb/libkosmolib1/postrm)
