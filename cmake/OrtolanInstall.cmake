@@ -120,8 +120,8 @@ install(FILES ${ORTOLAN_PACKAGING_DIR}/kosmo.bash-completion
   DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME kosmo)
 
 # Copyright and change notes, where Debian keeps them for every package:
-# one copyright file for the whole source (debian/copyright, also the
-# source package's) names every licence.
+# one copyright file for the whole source names every licence (the source
+# package's debian/copyright is the same file).
 set(ortolan_changelog ${CMAKE_BINARY_DIR}/changelog.gz)
 add_custom_command(OUTPUT ${ortolan_changelog}
   COMMAND gzip -9 -n -c ${ORTOLAN_PACKAGING_DIR}/changelog > ${ortolan_changelog}
@@ -129,7 +129,7 @@ add_custom_command(OUTPUT ${ortolan_changelog}
   VERBATIM)
 add_custom_target(ortolan_changelog ALL DEPENDS ${ortolan_changelog})
 foreach(package ortolan libkosmolib1 libkosmolib-dev)
-  install(FILES ${CMAKE_SOURCE_DIR}/debian/copyright ${ortolan_changelog}
+  install(FILES ${ORTOLAN_PACKAGING_DIR}/copyright ${ortolan_changelog}
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${package})
 endforeach()
 

@@ -1,8 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The Ortolan developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian packages made from the install components of
-# cmake/OrtolanInstall.cmake by `cpack -G DEB` (scripts/make-deb.sh
-# configures a build with the prefix /usr for them), one package a component:
+# The three packages as binary packages alone, made from the install
+# components of cmake/OrtolanInstall.cmake by `cpack -G DEB` (the test
+# packaging_install checks them; the packages for Debian come from the
+# source package in debian/, built by scripts/make-deb.sh, whose control
+# file has the same descriptions), one package a component:
 #
 #   libkosmolib1     the shared engine libkosmolib.so.1, with a symbols file
 #                    (debian/libkosmolib1.symbols, the source package's) so that a program
@@ -76,8 +78,13 @@ set(CPACK_COMPONENT_ORTOLAN_DESCRIPTION
 Ortolan computes for an observer's place and a moment the rising and
 setting of the sun and the moon, civil, nautical and astronomical twilight,
 day length and the moon's phase, draws the sky with the bright stars and
-shows where geostationary satellites stand. Its user interface is German.
+the planets, lists the planets' rising and setting, and shows where
+geostationary satellites stand and how to point a dish at them.
 
-The package holds the program ortolanx with its data files and help book,
-and the command kosmo with its bash completion.")
+Its user interface and help book are in German and in English: the
+language follows the locale, or the option --language de or
+--language en.
+
+The package holds the program ortolanx with its data files and help
+books, and the command kosmo with its bash completion.")
 include(CPack)

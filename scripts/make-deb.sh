@@ -8,8 +8,9 @@
 # --pedantic, which fails on an error or a warning.
 #
 # The upstream tarball ortolan_<version>.orig.tar.xz is made from the commit
-# with `git archive`; the package is built in a copy unpacked from it, as on
-# a clean clone. SOURCE_DATE_EPOCH is the date of debian/changelog's last
+# with `git archive`, without debian/ (which is the Debian part of the
+# source package); the package is built in a copy unpacked from it with the
+# commit's debian/ added, as on a clean clone. SOURCE_DATE_EPOCH is the date of debian/changelog's last
 # entry, so two builds of one commit give the same packages. The tests run
 # in dh_auto_test on Qt's offscreen platform; DEB_BUILD_OPTIONS=nocheck
 # leaves them out. DEB_BUILD_OPTIONS=parallel=N sets the jobs (default: the
@@ -23,8 +24,9 @@ upstream=${version%-*}
 tree=$out/ortolan-$upstream
 rm -rf "$tree"
 rm -f "$out"/ortolan_* "$out"/libkosmolib*
-git archive --format=tar --prefix="ortolan-$upstream/" HEAD | xz -9 >"$out/ortolan_$upstream.orig.tar.xz"
+git archive --format=tar --prefix="ortolan-$upstream/" HEAD -- . ":(exclude)debian" | xz -9 >"$out/ortolan_$upstream.orig.tar.xz"
 tar -xf "$out/ortolan_$upstream.orig.tar.xz" -C "$out"
+git archive --format=tar HEAD debian | tar -x -C "$tree"
 jobs=$(nproc)
 case " ${DEB_BUILD_OPTIONS:-} " in
     *" parallel="*) ;;
