@@ -80,7 +80,25 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/help/ DESTINATION ${ORTOLAN_INST
 # The desktop: menu entry, AppStream metadata, the program's icon at the
 # usual sizes (drawn with the window icon by resources/shell/make_shell_resources.py).
 install(FILES ${ORTOLAN_PACKAGING_DIR}/${ORTOLAN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${ORTOLAN_PACKAGING_DIR}/${ORTOLAN_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${CMAKE_BINARY_DIR}/${ORTOLAN_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The screenshots of the program in both languages (scripts/make-screenshots.sh
+# makes them) beside its data. AppStream names a screenshot by its web
+# address only: the metadata lists them when ORTOLAN_SCREENSHOT_URL names the
+# web folder they are published in, and leaves them out without one.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/screenshots/ DESTINATION ${ORTOLAN_INSTALL_DATADIR}/screenshots
+  FILES_MATCHING PATTERN "*.png")
+set(ORTOLAN_SCREENSHOT_URL "" CACHE STRING
+  "Web folder of resources/screenshots/ for the AppStream metadata (empty: no screenshots listed)")
+set(ortolan_metainfo_source ${ORTOLAN_PACKAGING_DIR}/${ORTOLAN_APP_ID}.metainfo.xml)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ortolan_metainfo_source})
+file(READ ${ortolan_metainfo_source} ortolan_metainfo)
+if(ORTOLAN_SCREENSHOT_URL)
+  string(REPLACE "@ORTOLAN_SCREENSHOT_URL@" "${ORTOLAN_SCREENSHOT_URL}" ortolan_metainfo "${ortolan_metainfo}")
+else()
+  string(REGEX REPLACE "  <screenshots>.*</screenshots>\n" "" ortolan_metainfo "${ortolan_metainfo}")
+endif()
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${ORTOLAN_APP_ID}.metainfo.xml CONTENT "${ortolan_metainfo}" @ONLY)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/shell/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
 # Manual pages, compressed as the system keeps them: the English ones in
