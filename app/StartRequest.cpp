@@ -20,7 +20,7 @@ bool HasDisplay(std::span<const std::string_view> arguments,
                 const std::function<const char *(const char *)> &variable)
 {
     return Given(variable("DISPLAY")) || Given(variable("WAYLAND_DISPLAY")) || Given(variable("QT_QPA_PLATFORM"))
-           || HasArgument(arguments, "-platform");
+           || HasArgument(arguments, "-platform") || HasArgument(arguments, "--platform");
 }
 
 QString HelpText(const QString &programName, InterfaceLanguage language)

@@ -13,7 +13,7 @@
 // What the program is asked to do before it opens a window: "--help" and
 // "--version" print a text and end; without them the program needs a
 // graphical session (X11 or Wayland), or a platform chosen for the toolkit
-// ("-platform" or QT_QPA_PLATFORM, e.g. offscreen).
+// ("-platform" or "--platform", or QT_QPA_PLATFORM; e.g. offscreen).
 enum class StartRequest { Run, Help, Version, NoDisplay };
 
 // `arguments` without the program's name; `variable` gives the value of an

@@ -39,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RequestCase{"Wayland", {}, {{"WAYLAND_DISPLAY", "wayland-0"}}, Run},
                     RequestCase{"OffscreenPlatform", {}, {{"QT_QPA_PLATFORM", "offscreen"}}, Run},
                     RequestCase{"PlatformArgument", {"-platform", "offscreen"}, {}, Run},
+                    RequestCase{"PlatformArgumentWithTwoDashes", {"--platform", "offscreen"}, {}, Run},
                     RequestCase{"NoDisplay", {}, {}, NoDisplay},
                     RequestCase{"EmptyDisplay", {"--language", "en"}, {{"DISPLAY", ""}}, NoDisplay},
                     RequestCase{"HelpWithoutDisplay", {"--help"}, {}, Help},
