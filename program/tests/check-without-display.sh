@@ -6,9 +6,13 @@
 # 0; without them it says in the interface's language what it misses and
 # ends with 1, instead of the toolkit's abort. Usage: check-without-display.sh ORTOLANX
 set -eu
-program=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# A copy with the engine beside it and no settings file, whose language
+# would outweigh the environment's.
+mkdir "$work/bin"
+cp "$1" "$(dirname "$1")"/libkosmolib.so* "$work/bin/"
+program=$work/bin/ortolanx
 
 fail() {
     echo "check-without-display: $*" >&2
