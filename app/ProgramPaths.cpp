@@ -9,6 +9,7 @@
 namespace
 {
 const QString ProductFolder = QStringLiteral("ortolan");
+const QString OwnFilesFolder = QStringLiteral("user");
 
 QString FolderOf(const QString &programFile)
 {
@@ -30,6 +31,18 @@ QString BaseName(const QString &programFile)
 bool SameFolder(const QString &a, const QString &b)
 {
     return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+}
+
+// $XDG_DATA_HOME/ortolan, except where that is the shipped folder itself (an
+// install for one user with the prefix ~/.local): the next install would
+// replace the files the user changed there, so they go to its subfolder
+// "user", which no install has a file in.
+QString UserDataFolder(const QString &dataHome, const QString &shipped)
+{
+    const QString folder = dataHome + QLatin1Char('/') + ProductFolder;
+    const bool same = SameFolder(folder, shipped)
+                      || QFileInfo(folder).canonicalFilePath() == QFileInfo(shipped).canonicalFilePath();
+    return same ? shipped + QLatin1Char('/') + OwnFilesFolder : folder;
 }
 } // namespace
 
@@ -57,7 +70,7 @@ ProgramLayout LayoutFor(const QString &programFile, const UserFolders &user)
     layout.SettingsFile = user.ConfigHome + QLatin1Char('/') + ProductFolder + QLatin1Char('/')
                           + BaseName(programFile) + QStringLiteral(".ini");
     layout.HelpFile = shipped + QStringLiteral("/help/index.html");
-    layout.Data.User = user.DataHome + QLatin1Char('/') + ProductFolder;
+    layout.Data.User = UserDataFolder(user.DataHome, shipped);
     layout.Data.Shipped = shipped;
     layout.Data.Folders = {layout.Data.User, shipped};
     return layout;

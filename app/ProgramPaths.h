@@ -48,8 +48,10 @@ struct ProgramLayout
 // (the install's data folder seen from its program folder, normally
 // "../share/ortolan") exists beside its own folder. Then the settings are
 // the user's ($XDG_CONFIG_HOME/ortolan/<name>.ini), the data files are
-// looked for in $XDG_DATA_HOME/ortolan and then in the shipped folder, and
-// the help book is the shipped one. Otherwise (the build folder, a folder
+// looked for in the user's data folder $XDG_DATA_HOME/ortolan and then in
+// the shipped folder, and the help book is the shipped one. Where the two
+// data folders are one (the prefix ~/.local), the user's is its subfolder
+// "user", so that a new install never replaces a file the user changed. Otherwise (the build folder, a folder
 // the installer made) everything sits beside the program: the settings file
 // takes the program's name with ".ini", the data files are looked for there
 // after the current directory, and the help book is the folder "help".

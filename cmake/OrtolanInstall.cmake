@@ -80,7 +80,25 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/help/ DESTINATION ${ORTOLAN_INST
 # The desktop: menu entry, AppStream metadata, the program's icon at the
 # usual sizes (drawn with the window icon by resources/shell/make_shell_resources.py).
 install(FILES ${ORTOLAN_PACKAGING_DIR}/${ORTOLAN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${ORTOLAN_PACKAGING_DIR}/${ORTOLAN_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${CMAKE_BINARY_DIR}/${ORTOLAN_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The screenshots of the program in both languages (scripts/make-screenshots.sh
+# makes them) beside its data. AppStream names a screenshot by its web
+# address only: the metadata lists them when ORTOLAN_SCREENSHOT_URL names the
+# web folder they are published in, and leaves them out without one.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/screenshots/ DESTINATION ${ORTOLAN_INSTALL_DATADIR}/screenshots
+  FILES_MATCHING PATTERN "*.png")
+set(ORTOLAN_SCREENSHOT_URL "" CACHE STRING
+  "Web folder of resources/screenshots/ for the AppStream metadata (empty: no screenshots listed)")
+set(ortolan_metainfo_source ${ORTOLAN_PACKAGING_DIR}/${ORTOLAN_APP_ID}.metainfo.xml)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ortolan_metainfo_source})
+file(READ ${ortolan_metainfo_source} ortolan_metainfo)
+if(ORTOLAN_SCREENSHOT_URL)
+  string(REPLACE "@ORTOLAN_SCREENSHOT_URL@" "${ORTOLAN_SCREENSHOT_URL}" ortolan_metainfo "${ortolan_metainfo}")
+else()
+  string(REGEX REPLACE "  <screenshots>.*</screenshots>\n" "" ortolan_metainfo "${ortolan_metainfo}")
+endif()
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${ORTOLAN_APP_ID}.metainfo.xml CONTENT "${ortolan_metainfo}" @ONLY)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/shell/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
 # Manual pages, compressed as the system keeps them: the English ones in
@@ -120,7 +138,8 @@ install(FILES ${ORTOLAN_PACKAGING_DIR}/kosmo.bash-completion
   DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME kosmo)
 
 # Copyright and change notes, where Debian keeps them for every package:
-# one copyright file for the whole source names every licence.
+# one copyright file for the whole source names every licence (the source
+# package's debian/copyright is the same file).
 set(ortolan_changelog ${CMAKE_BINARY_DIR}/changelog.gz)
 add_custom_command(OUTPUT ${ortolan_changelog}
   COMMAND gzip -9 -n -c ${ORTOLAN_PACKAGING_DIR}/changelog > ${ortolan_changelog}
@@ -134,6 +153,6 @@ endforeach()
 
 # The check of the install (packaging/tests): the programs it starts are
 # built without the sanitizers, which a plain C program cannot link with.
-if(NOT ORTOLAN_SANITIZE)
+if(BUILD_TESTING AND NOT ORTOLAN_SANITIZE)
   add_subdirectory(${ORTOLAN_PACKAGING_DIR}/tests ${CMAKE_BINARY_DIR}/packaging/tests)
 endif()

@@ -1,11 +1,13 @@
 # SPDX-FileCopyrightText: 2026 The Ortolan developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian packages made from the install components of
-# cmake/OrtolanInstall.cmake by `cpack -G DEB` (scripts/make-deb.sh
-# configures a build with the prefix /usr for them), one package a component:
+# The three packages as binary packages alone, made from the install
+# components of cmake/OrtolanInstall.cmake by `cpack -G DEB` (the test
+# packaging_install checks them; the packages for Debian come from the
+# source package in debian/, built by scripts/make-deb.sh, whose control
+# file has the same descriptions), one package a component:
 #
 #   libkosmolib1     the shared engine libkosmolib.so.1, with a symbols file
-#                    (packaging/deb/libkosmolib1/symbols) so that a program
+#                    (debian/libkosmolib1.symbols, the source package's) so that a program
 #                    built against it depends on the version that has every
 #                    export it uses, and the ldconfig trigger (its maintainer
 #                    scripts replace CPack's, which would call ldconfig);
@@ -23,7 +25,7 @@ set(CPACK_COMPONENTS_ALL libkosmolib1 libkosmolib-dev ortolan)
 set(CPACK_PACKAGE_NAME ortolan)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Ortolan developers")
-set(CPACK_PACKAGE_CONTACT "Ortolan developers <ortolan@example.org>")
+set(CPACK_PACKAGE_CONTACT "Ortolan developers <team@ortolan.invalid>")
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -39,8 +41,10 @@ set(ortolan_engine_depends "libkosmolib1 (= ${PROJECT_VERSION})")
 
 set(CPACK_DEBIAN_LIBKOSMOLIB1_PACKAGE_NAME libkosmolib1)
 set(CPACK_DEBIAN_LIBKOSMOLIB1_PACKAGE_SECTION libs)
+# CPack takes a control file by its name: the symbols file under the name "symbols".
+configure_file(${CMAKE_SOURCE_DIR}/debian/libkosmolib1.symbols ${CMAKE_BINARY_DIR}/cpack-control/symbols COPYONLY)
 set(CPACK_DEBIAN_LIBKOSMOLIB1_PACKAGE_CONTROL_EXTRA
-  ${ORTOLAN_PACKAGING_DIR}/deb/libkosmolib1/symbols
+  ${CMAKE_BINARY_DIR}/cpack-control/symbols
   ${ORTOLAN_PACKAGING_DIR}/deb/libkosmolib1/triggers
   ${ORTOLAN_PACKAGING_DIR}/deb/libkosmolib1/postinst
   ${ORTOLAN_PACKAGING_DIR}/deb/libkosmolib1/postrm)
@@ -74,8 +78,13 @@ set(CPACK_COMPONENT_ORTOLAN_DESCRIPTION
 Ortolan computes for an observer's place and a moment the rising and
 setting of the sun and the moon, civil, nautical and astronomical twilight,
 day length and the moon's phase, draws the sky with the bright stars and
-shows where geostationary satellites stand. Its user interface is German.
+the planets, lists the planets' rising and setting, and shows where
+geostationary satellites stand and how to point a dish at them.
 
-The package holds the program ortolanx with its data files and help book,
-and the command kosmo with its bash completion.")
+Its user interface and help book are in German and in English: the
+language follows the locale, or the option --language de or
+--language en.
+
+The package holds the program ortolanx with its data files and help
+books, and the command kosmo with its bash completion.")
 include(CPack)

@@ -1,5 +1,21 @@
 # SPDX-FileCopyrightText: 2026 The Ortolan developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+# The tests of every folder live in its subfolder tests/, which the folder
+# adds with add_subdirectory(tests). With BUILD_TESTING off that subfolder is
+# left out here, once for every folder, so that a build of the programs
+# alone needs neither GoogleTest nor any other tool of the tests.
+if(BUILD_TESTING)
+  enable_testing()
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+else()
+  function(add_subdirectory source)
+    if(NOT source STREQUAL "tests")
+      _add_subdirectory(${ARGV})
+    endif()
+  endfunction()
+endif()
+
 # ortolan_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [GUI])
 #
 # One GoogleTest executable; every test case becomes its own CTest test named

@@ -4,6 +4,7 @@
 #include "app/MainApplication.h"
 #include "app/ProgramPaths.h"
 #include "app/ProgramState.h"
+#include "app/StartRequest.h"
 #include "platform/DecimalPoint.h"
 #include "platform/InterfaceTranslations.h"
 #include "program/Features.h"
@@ -14,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -26,17 +28,34 @@ struct RunState
     ProgramState Program;
     FeatureRecords Features;
 };
+
+// Answers --help and --version, or says that there is no graphical session,
+// in the language the program would show, before the toolkit starts (which
+// would abort without a display).
+int AnswerWithoutWindow(StartRequest request, const QString &programName, std::optional<InterfaceLanguage> option)
+{
+    const QString programFile = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    const QString settingsFile = LayoutFor(programFile, UserFoldersOfThisSession()).SettingsFile;
+    const InterfaceLanguage language =
+        ChosenLanguage(option, SettingsLanguage(settingsFile), LanguageOfEnvironment(std::getenv));
+    const bool failure = request == StartRequest::NoDisplay;
+    std::fputs(StartRequestText(request, programName, language).toLocal8Bit().constData(), failure ? stderr : stdout);
+    return failure ? 1 : 0;
+}
 } // namespace
 
 int main(int argc, char **argv)
 {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const QString programName = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
     const LanguageOption option = LanguageOptionOf(arguments);
     if (!option.Valid) {
-        std::fputs(LanguageUsage(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName()).toLocal8Bit().constData(),
-                   stderr);
+        std::fputs(LanguageUsage(programName).toLocal8Bit().constData(), stderr);
         return 2;
     }
+    const StartRequest request = StartRequestOf(arguments, std::getenv);
+    if (request != StartRequest::Run)
+        return AnswerWithoutWindow(request, programName, option.Language);
     QApplication application(argc, argv);
     KeepDecimalPoint();
     // The language is chosen before any window, from the command line, the

@@ -19,9 +19,14 @@ fi
 # The licence check (reuse lint) and the packages that packaging_install
 # builds with cpack and installs into a scratch root.
 packages="$packages reuse dpkg-dev file"
-# Making the Debian package (scripts/make-deb.sh) needs these as well.
+# Making the Debian packages (scripts/make-deb.sh: dpkg-buildpackage with
+# debhelper, lintian) and the screenshots of the program on a virtual
+# display (scripts/make-screenshots.sh) need these as well.
 if [ "${1:-}" = "--deb" ]; then
-    packages="$packages lintian"
+    packages="$packages debhelper lintian git xz-utils"
+fi
+if [ "${1:-}" = "--screenshots" ]; then
+    packages="$packages xvfb openbox xdotool x11-apps imagemagick"
 fi
 
 missing=""

@@ -14,13 +14,13 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
 
-scripts/build.sh build
+scripts/build.sh build -DBUILD_TESTING=ON
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 
-scripts/build.sh build-sanitize -DORTOLAN_SANITIZE=ON -DORTOLAN_BENCHMARKS=OFF
+scripts/build.sh build-sanitize -DBUILD_TESTING=ON -DORTOLAN_SANITIZE=ON -DORTOLAN_BENCHMARKS=OFF
 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DORTOLAN_FUZZ=ON -DORTOLAN_BENCHMARKS=OFF
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DBUILD_TESTING=ON -DORTOLAN_FUZZ=ON -DORTOLAN_BENCHMARKS=OFF
 cmake --build build-fuzz --target ortolan_fuzzers --parallel "$jobs"
 scripts/fuzz.sh build-fuzz

@@ -133,4 +133,26 @@ TEST_F(PathsTest, AChangedFileGoesBackWhereItWasReadButNeverIntoTheShippedFolder
     }
     EXPECT_TRUE(QFileInfo(At("home/data/ortolan")).isDir()) << "the user's data folder is made for the file";
 }
+
+// Installed with the prefix ~/.local, the shipped data folder is also
+// $XDG_DATA_HOME/ortolan (by name or through a link): the user's files then
+// go to a folder of their own, which is read before the shipped one.
+TEST_F(PathsTest, WhereTheShippedFolderIsTheUsersDataFolderTheUsersFilesGoToTheirOwnFolder)
+{
+    ASSERT_TRUE(QDir().mkpath(At("home/.local/share/ortolan")));
+    ASSERT_TRUE(QFile::link(At("home/.local/share"), At("data-link")));
+    const QString shipped = At("home/.local/share/ortolan");
+    const QString own = shipped + "/user";
+    for (const QString &dataHome : {At("home/.local/share"), At("home/.local/share/"), At("data-link")}) {
+        SCOPED_TRACE(dataHome.toStdString());
+        Places = LayoutFor(At("home/.local/bin/ortolanx"), {At("home/.config"), dataHome}).Data;
+        EXPECT_EQ(Places.Shipped, shipped);
+        EXPECT_EQ(Places.User, own);
+        EXPECT_EQ(Places.Folders, QStringList({own, shipped}));
+        EXPECT_EQ(DataFileToWrite(Places, shipped + "/STAEDTE.DAT", "STAEDTE.DAT"), own + "/STAEDTE.DAT");
+        EXPECT_EQ(DataFileToWrite(Places, QString(), "SATELLIT.DAT"), own + "/SATELLIT.DAT");
+    }
+    ASSERT_TRUE(Touch(shipped + "/STAEDTE.DAT") && Touch(own + "/STAEDTE.DAT"));
+    EXPECT_EQ(FindDataFile(Places, "STAEDTE.DAT"), own + "/STAEDTE.DAT");
+}
 } // namespace

@@ -64,6 +64,7 @@ echo "== file list"
         [ -e "$source/data/$name" ] && echo "share/ortolan/$name"
     done
     (cd "$source/resources/help" && find . -type f | sed 's|^\./|share/ortolan/help/|')
+    (cd "$source/resources/screenshots" && find . -name '*.png' | sed 's|^\./|share/ortolan/screenshots/|')
 } | LC_ALL=C sort >"$work/expected"
 [ -z "$(find "$root" \( -type f -o -type l \) ! -path "$tree/*")" ] || fail "files outside the prefix $prefix"
 datadir=$prefix/share
@@ -92,7 +93,22 @@ diff -u "$work/exports.expected" "$work/exports.actual" || fail "the engine's ex
 
 echo "== desktop entry and AppStream metadata"
 desktop-file-validate "$tree/share/applications/org.ortolan.Ortolan.desktop"
-appstreamcli validate --no-net "$tree/share/metainfo/org.ortolan.Ortolan.metainfo.xml"
+metainfo=$tree/share/metainfo/org.ortolan.Ortolan.metainfo.xml
+appstreamcli validate --pedantic --no-net "$metainfo"
+# With a web folder for the screenshots (ORTOLAN_SCREENSHOT_URL) the metadata
+# lists each installed screenshot, German and English.
+sed 's|@ORTOLAN_SCREENSHOT_URL@|https://ortolan.invalid/screenshots|g' \
+    "$source/packaging/org.ortolan.Ortolan.metainfo.xml" >"$work/screenshots.metainfo.xml"
+appstreamcli validate --pedantic --no-net "$work/screenshots.metainfo.xml"
+for picture in "$tree"/share/ortolan/screenshots/*.png; do
+    grep -q "/$(basename "$picture")</image>" "$work/screenshots.metainfo.xml" ||
+        fail "the metadata names no screenshot $(basename "$picture")"
+done
+[ "$(grep -c '<image' "$work/screenshots.metainfo.xml")" -eq "$(ls "$tree"/share/ortolan/screenshots | wc -l)" ] ||
+    fail "the metadata names other screenshots than the installed ones"
+! grep -q "<screenshots>\|@" "$metainfo" || fail "the installed metadata lists screenshots without a web folder"
+grep -q "<binary>ortolanx</binary>" "$metainfo" && ! grep -q "<library>" "$metainfo" ||
+    fail "the metadata's provides do not name the package's own files alone"
 
 echo "== a C program with pkg-config"
 expected_sun="Aufgang 07:37 Untergang 16:33"
@@ -124,7 +140,7 @@ if ! readelf -d "$tree/bin/ortolanx" | grep -q RUNPATH; then
 fi
 cd "$work/cwd"
 # shellcheck disable=SC2086
-env -u LD_LIBRARY_PATH $run_env ORTOLAN_INSTALLED_PREFIX="$tree" "$paths_test" --gtest_brief=1
+env -u LD_LIBRARY_PATH $run_env ORTOLAN_INSTALLED_PREFIX="$tree" "$paths_test" --gtest_brief=1 --gtest_filter='InstalledProgram.*'
 # shellcheck disable=SC2086
 env -u LD_LIBRARY_PATH $run_env "$tree/bin/kosmo" list --lat 48.2 --lon -16.37 --zone 1 --date 20.1.1996 --days 1 |
     grep -q '^  20\.01\.1996 SA    07:00    16:58' || fail "the installed kosmo list prints no list line"

@@ -44,6 +44,22 @@ for package in $packages; do
     dpkg-deb -f "$deb" Package | grep -qx "$package" || fail "$deb is not named $package"
 done
 
+echo "== the same descriptions and copyright as the source package"
+# The Description of package $1 in debian/control, as dpkg-deb -f prints it.
+control_description() {
+    awk -v package="$1" '
+        /^Package: / { current = $2 }
+        current == package && /^Description: / { sub(/^Description: /, ""); print; more = 1; next }
+        current == package && more && /^ / { print; next }
+        { more = 0 }' "$source/debian/control"
+}
+for package in $packages; do
+    dpkg-deb -f "$debs/${package}_${version}_$arch.deb" Description >"$work/$package.description"
+    control_description "$package" | diff -u - "$work/$package.description" ||
+        fail "the description of $package differs from debian/control's"
+done
+cmp "$source/packaging/copyright" "$source/debian/copyright" || fail "debian/copyright is not packaging/copyright"
+
 echo "== each installed file in exactly one package"
 cat "$work/libkosmolib1.files" "$work/libkosmolib-dev.files" "$work/ortolan.files" | LC_ALL=C sort >"$work/packaged"
 duplicates=$(uniq -d "$work/packaged")
