@@ -72,7 +72,7 @@ pkg-config file kosmolib.pc and the CMake package kosmolib.")
 
 set(CPACK_DEBIAN_ORTOLAN_PACKAGE_NAME ortolan)
 set(CPACK_DEBIAN_ORTOLAN_PACKAGE_SECTION science)
-set(CPACK_DEBIAN_ORTOLAN_PACKAGE_DEPENDS ${ortolan_engine_depends})
+set(CPACK_DEBIAN_ORTOLAN_PACKAGE_DEPENDS "${ortolan_engine_depends}, tzdata")
 set(CPACK_COMPONENT_ORTOLAN_DESCRIPTION
 "astronomy program for sun, moon, twilight, sky and satellites
 Ortolan computes for an observer's place and a moment the rising and

@@ -9,7 +9,7 @@ packages="build-essential cmake pkg-config qt6-base-dev libgtest-dev
 libbenchmark-dev zlib1g-dev fonts-liberation2 poppler-utils qt6-translations-l10n
 faketime clang libclang-rt-14-dev python3 desktop-file-utils appstream
 libgeographiclib-dev liberfa-dev python3-ephem
-python3-sgp4 qt6-tools-dev qt6-l10n-tools locales"
+python3-sgp4 qt6-tools-dev qt6-l10n-tools locales tzdata"
 # The magnetic model's second implementation runs on Node.js with npm: from
 # Debian unless the machine has them already (a Node.js of its own bundles
 # npm and conflicts with Debian's npm package).
