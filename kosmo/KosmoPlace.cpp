@@ -75,9 +75,10 @@ bool TakeListedPlace(KosmoArguments &a, const std::string &dataFolder)
     if (!a.LongitudeGiven)
         a.Longitude = listed->Longitude;
     a.LatitudeGiven = a.LongitudeGiven = true;
+    if (!a.ZoneGiven)
+        a.Zone = listed->Zone;
     if (a.ZoneGiven || a.RegionGiven)
         return true;
-    a.Zone = listed->Zone;
     RegionFinder finder(ReadZoneTables(DefaultZoneTables()).Sites, QDateTime::currentDateTimeUtc());
     a.Region = finder.Find(a.Latitude, a.Longitude, a.Zone).toStdString();
     return true;
