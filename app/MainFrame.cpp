@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainFrame.h"
 
+#include "app/StandortClock.h"
+
 #include "app/BaseDialog.h"
 #include "app/BitmapFile.h"
 #include "app/CommandTable.h"
@@ -18,6 +20,7 @@
 #include "app/ProgramPaths.h"
 #include "app/ProgramState.h"
 #include "app/ResultWindow.h"
+#include "app/StandortClock.h"
 #include "app/StatusWindow.h"
 #include "app/StringTable.h"
 #include "app/WindowChoiceDialog.h"
@@ -92,6 +95,8 @@ MainFrame::MainFrame(ProgramState &state, const QString &title) : Records(state)
     if (Records.WorldBitmap.isNull())
         ReportFatalError(ErrorWorldMapNotLoaded, world.Failed);
     Records.CurrentStandort = LoadCurrentStandort(Records.Paths.SettingsFile, Records.Paths.ZoneTables);
+    // What reads the zone alone computes for the region's clock of today.
+    FollowRegion(Records.CurrentStandort, QDateTime::currentDateTimeUtc());
     HelpMode = false;
 
     MenuClose.setSingleShot(true);

@@ -4,12 +4,18 @@
 
 #include "app/CoordinateTexts.h"
 #include "app/NumberFields.h"
+#include "app/StandortClock.h"
+#include "clock/ClockRiseList.h"
 #include "kosmolib.h"
 #include "platform/InterfaceTexts.h"
 #include "profile/CodePage.h"
+#include "text/DecimalText.h"
 #include "text/EngineWords.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+
+#include <cmath>
 
 namespace {
 
@@ -35,14 +41,31 @@ QString Translated(const char *text)
 
 RiseListContent::RiseListContent(int day, int month, int year, int count, double zone, int twilightKind,
                                  const Standort &place)
-    : Day(day), Month(month), Year(year), Count(count), Zone(zone), TwilightKind(twilightKind), Place(place)
+    : Day(day), Month(month), Year(year), Count(count), Zone(zone), TwilightKind(twilightKind), Place(place),
+      Clock(ClockZone::Fixed(zone))
 {
+}
+
+RiseListContent::RiseListContent(int day, int month, int year, int count, const ClockZone &clock, int twilightKind,
+                                 const Standort &place)
+    : Day(day), Month(month), Year(year), Count(count), Zone(place.Zeitzone), TwilightKind(twilightKind), Place(place),
+      Clock(clock)
+{
+    // The list's zone is the clock's on its first day.
+    const QDate first(year, month, day);
+    if (first.isValid())
+        Zone = clock.OffsetHours(clock.MomentOf(first, QTime(12, 0)));
 }
 
 RiseListContent RiseListContent::FromRequest(const RiseListRequest &request, const Standort &place)
 {
-    return RiseListContent(WholeNumber(request.Day), WholeNumber(request.Month), WholeNumber(request.Year),
-                           WholeNumber(request.Count), RealNumber(request.Zone), request.TwilightKind(), place);
+    const int day = WholeNumber(request.Day), month = WholeNumber(request.Month), year = WholeNumber(request.Year);
+    const int count = WholeNumber(request.Count);
+    const double zone = RealNumber(request.Zone);
+    const ClockZone clock = ClockOf(place);
+    if (clock.HasRegion() && zone == static_cast<double>(std::lround(place.Zeitzone)))
+        return RiseListContent(day, month, year, count, clock, request.TwilightKind(), place);
+    return RiseListContent(day, month, year, count, zone, request.TwilightKind(), place);
 }
 
 QStringList RiseListContent::HeaderLines()
@@ -53,34 +76,75 @@ QStringList RiseListContent::HeaderLines()
                 "                Auf-/Untergang/Phase  Auf-/Untergang     Ende/Anfang"))};
 }
 
-void RiseListContent::Fill(const LineSink &addLine, const StepSink &step, const LineSink &engineLine) const
+QList<ClockRiseDay> RiseListContent::Days() const
 {
-    RISE_INIT(static_cast<unsigned char>(TwilightKind + 1));
-    RISE_SET_BREITE(Place.Breite);
-    RISE_SET_LAENGE(Place.Laenge);
-    RISE_SET_TIME(0.0);
-    RISE_SET_ZEITZONE(Zone);
-    RISE_SET_TMJ(Day, Month, Year);
-    RISE_CALCULATE();
+    ClockRiseRequest request;
+    request.EngineKind = TwilightKind + 1;
+    request.Breite = Place.Breite;
+    request.Laenge = Place.Laenge;
+    request.Day = Day;
+    request.Month = Month;
+    request.Year = Year;
+    request.Count = Count;
+    request.Zone = Zone;
+    return ClockRiseList(Clock, request, ShownLanguage());
+}
+
+void RiseListContent::Fill(const LineSink &addLine, const StepSink &step, const LineSink &engineLine,
+                           const LineSink &dayOffset) const
+{
     const InterfaceLanguage language = ShownLanguage();
-    for (int i = 1; i <= Count; ++i) {
+    const QList<ClockRiseDay> days = Days();
+    for (qsizetype i = 0; i < days.size(); ++i) {
         if (step)
-            step((i - 1) % CursorSteps);
-        const QString line = CodePage::FromWindows1252(QByteArray(RISE_GET_LINE()));
+            step(static_cast<int>(i % CursorSteps));
+        for (const QString &change : days[i].ChangeLines)
+            addLine(change);
+        const QString line = CodePage::FromWindows1252(days[i].Line);
         addLine(QString::fromStdString(RiseListLine(line.toStdString(), language)));
+        for (const QString &note : days[i].Notes)
+            addLine(note);
         if (engineLine)
             engineLine(line);
-        RISE_INC();
-        RISE_CALCULATE();
+        if (dayOffset)
+            dayOffset(DayOffsetText(days[i]));
     }
-    for (const QString &line : FooterLines())
+    for (const QString &line : FooterLines(days))
         addLine(line);
+}
+
+bool RiseListContent::OffsetChanges() const
+{
+    return Clock.HasRegion() && ::OffsetChanges(Days());
 }
 
 QStringList RiseListContent::FooterLines() const
 {
+    return FooterLines(Clock.HasRegion() ? Days() : QList<ClockRiseDay>());
+}
+
+// With a region, the zone line names it and the offsets of the list:
+// "  Zeitzone = Europe/Vienna (UTC+1, UTC+2)".
+QString RiseListContent::ZoneFooter(const QList<ClockRiseDay> &days) const
+{
+    if (!Clock.HasRegion() || days.isEmpty())
+        return ZoneLine(Zone);
+    QStringList offsets;
+    for (const ClockRiseDay &day : days) {
+        for (const int seconds : {day.OffsetBefore, day.OffsetAfter}) {
+            const QString text = QString::fromStdString(UtcOffsetText(seconds / 3600.0));
+            if (!offsets.contains(text))
+                offsets << text;
+        }
+    }
+    return Translated(QT_TRANSLATE_NOOP("RiseListContent", "  Zeitzone = %1 (%2)"))
+        .arg(Clock.RegionName(), offsets.join(QStringLiteral(", ")));
+}
+
+QStringList RiseListContent::FooterLines(const QList<ClockRiseDay> &days) const
+{
     return {QStringLiteral(" "),
-            ZoneLine(Zone),
+            ZoneFooter(days),
             LongitudeLine(Place.Laenge),
             LatitudeLine(Place.Breite),
             PlaceNameLine(Place.Ort),

@@ -4,6 +4,8 @@
 
 #include "calendar/RiseListRequest.h"
 #include "app/Standort.h"
+#include "clock/ClockRiseList.h"
+#include "clock/ClockZone.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,25 +26,44 @@ public:
     RiseListContent(int day, int month, int year, int count, double zone, int twilightKind,
                     const Standort &place);
 
-    // Reads the dialog's texts the way the list window does.
+    // The list by the clock of `clock`: with a region each day in the
+    // offset valid on it, a line before a day the clock changes on and a
+    // note after it for a time in the hour after the change.
+    RiseListContent(int day, int month, int year, int count, const ClockZone &clock, int twilightKind,
+                    const Standort &place);
+
+    // Reads the dialog's texts the way the list window does. With a region
+    // the list follows the region's clock while the zone field holds the
+    // zone it was filled with (the place's offset now); another zone typed
+    // in is a fixed offset for every day, as for a place without a region.
     static RiseListContent FromRequest(const RiseListRequest &request, const Standort &place);
 
     // The two fixed column heads above the list.
     static QStringList HeaderLines();
 
     // Drives the engine: RISE_INIT(kind + 1), place, time 0, zone, first
-    // date, then one RISE_CALCULATE / RISE_GET_LINE / RISE_INC per day; then
-    // the blank line and the footer. Every line goes to `addLine`, the
-    // engine's in the shown language; `engineLine` gets each engine line as
-    // the engine wrote it.
-    void Fill(const LineSink &addLine, const StepSink &step = {}, const LineSink &engineLine = {}) const;
+    // date, then one RISE_CALCULATE / RISE_GET_LINE / RISE_INC per day (by a
+    // region's clock, zone and date for each day); then the blank line and
+    // the footer. Every line goes to `addLine`, the engine's in the shown
+    // language; `engineLine` gets each engine line as the engine wrote it
+    // and `dayOffset` the offset of its day ("UTC+2", "UTC+1/UTC+2").
+    void Fill(const LineSink &addLine, const StepSink &step = {}, const LineSink &engineLine = {},
+              const LineSink &dayOffset = {}) const;
 
     QStringList FooterLines() const;
+
+    // True when the list's offset changes within it (its CSV then has a
+    // zone column).
+    bool OffsetChanges() const;
 
     // Hours east of UTC of the list's times.
     double ZoneHours() const { return Zone; }
 
 private:
+    QList<ClockRiseDay> Days() const;
+    QStringList FooterLines(const QList<ClockRiseDay> &days) const;
+    QString ZoneFooter(const QList<ClockRiseDay> &days) const;
+
     int Day;
     int Month;
     int Year;
@@ -50,4 +71,5 @@ private:
     double Zone;
     int TwilightKind;
     Standort Place;
+    ClockZone Clock;
 };

@@ -45,9 +45,12 @@ void RiseListWindow::FillContent()
     const RiseListContent content = RiseListContent::FromRequest(Request, Place);
     ListZone = content.ZoneHours();
     EngineLines.clear();
+    DayOffsets.clear();
+    ZoneColumn = content.OffsetChanges();
     content.Fill([this](const QString &line) { Pane()->AddLine(line); },
                  [this](int step) { QGuiApplication::changeOverrideCursor(Cursors[step]); },
-                 [this](const QString &line) { EngineLines.append(line); });
+                 [this](const QString &line) { EngineLines.append(line); },
+                 [this](const QString &offset) { DayOffsets.append(offset); });
     UpdateScrollRange();
     QGuiApplication::restoreOverrideCursor();
 }
@@ -57,10 +60,14 @@ QByteArray RiseListWindow::CsvFileText() const
     CsvWriter csv;
     // The cells in the shown language, read from the engine's German lines.
     const InterfaceLanguage language = ShownLanguage();
-    csv.AddRow(RiseListCsv::Header(ListZone, language));
-    for (const QString &line : EngineLines) {
-        if (const auto row = RiseListCsv::Row(line.toStdString(), language))
-            csv.AddRow(*row);
+    csv.AddRow(ZoneColumn ? RiseListCsv::HeaderWithZoneColumn(language) : RiseListCsv::Header(ListZone, language));
+    for (qsizetype i = 0; i < EngineLines.size(); ++i) {
+        auto row = RiseListCsv::Row(EngineLines[i].toStdString(), language);
+        if (!row)
+            continue;
+        if (ZoneColumn)
+            row->push_back(DayOffsets.value(i).toStdString());
+        csv.AddRow(*row);
     }
     return QByteArray::fromStdString(csv.Text());
 }

@@ -45,5 +45,7 @@ private:
     double ListZone = 0;
     // The list lines as the engine wrote them, for the CSV file.
     QStringList EngineLines;
+    QStringList DayOffsets; // the offset of each engine line's day
+    bool ZoneColumn = false; // the offset changes within the list
     std::array<QCursor, CursorCount> Cursors;
 };

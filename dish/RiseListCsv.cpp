@@ -131,9 +131,10 @@ bool IsPhaseMark(std::string_view text)
 
 namespace RiseListCsv {
 
-CsvWriter::Row Header(double zone, InterfaceLanguage language)
+namespace {
+
+CsvWriter::Row HeaderNaming(const std::string &in, InterfaceLanguage language)
 {
-    const std::string in = " (" + UtcOffsetText(zone) + ")";
     return {Phrase(language, "Datum", "Date"),
             Phrase(language, "Wochentag", "Weekday"),
             Phrase(language, "Mondaufgang", "Moonrise") + in,
@@ -143,6 +144,20 @@ CsvWriter::Row Header(double zone, InterfaceLanguage language)
             Phrase(language, "Sonnenuntergang", "Sunset") + in,
             Phrase(language, "Dämmerung morgens", "Morning twilight") + in,
             Phrase(language, "Dämmerung abends", "Evening twilight") + in};
+}
+
+}
+
+CsvWriter::Row Header(double zone, InterfaceLanguage language)
+{
+    return HeaderNaming(" (" + UtcOffsetText(zone) + ")", language);
+}
+
+CsvWriter::Row HeaderWithZoneColumn(InterfaceLanguage language)
+{
+    CsvWriter::Row row = HeaderNaming(std::string(), language);
+    row.push_back(Phrase(language, "Zeitzone", "Time zone"));
+    return row;
 }
 
 std::optional<CsvWriter::Row> Row(std::string_view line, InterfaceLanguage language)

@@ -21,6 +21,12 @@ namespace RiseListCsv {
 // "Mondaufgang (UTC+1)".
 CsvWriter::Row Header(double zone, InterfaceLanguage language);
 
+// For a list whose offset changes: the time columns without an offset and
+// a last column "Zeitzone" that names the offset of each row ("UTC+2"; on
+// the day of a change both, "UTC+1/UTC+2": the times before the change in
+// the first, those after it in the second).
+CsvWriter::Row HeaderWithZoneColumn(InterfaceLanguage language);
+
 // The row of one list line; none for a line that is not one (the list
 // window's blank and footer lines).
 std::optional<CsvWriter::Row> Row(std::string_view line, InterfaceLanguage language);

@@ -27,6 +27,29 @@ bool ReadNumberIn(const char *text, double low, double high, double &value)
     return true;
 }
 
+// A number without a sign followed by one of the letters of `positive`
+// or `negative`, or a plain number; within -limit..limit.
+std::optional<double> ReadHemisphere(const char *text, double limit, const char *positive, const char *negative)
+{
+    const std::size_t length = std::strlen(text);
+    if (length == 0)
+        return std::nullopt;
+    const char last = static_cast<char>(std::toupper(static_cast<unsigned char>(text[length - 1])));
+    double sign = 0;
+    if (std::strchr(positive, last) != nullptr)
+        sign = 1;
+    else if (std::strchr(negative, last) != nullptr)
+        sign = -1;
+    const std::string number(text, sign == 0 ? length : length - 1);
+    const std::optional<double> value = StrictNumber(number);
+    if (!value || (sign != 0 && (number.empty() || number[0] == '-' || number[0] == '+')))
+        return std::nullopt;
+    const double signed_ = sign == 0 ? *value : sign * *value;
+    if (signed_ < -limit || signed_ > limit)
+        return std::nullopt;
+    return signed_;
+}
+
 bool ReadWhole(const char *text, int low, int high, int &value)
 {
     char *end = nullptr;
@@ -102,14 +125,34 @@ void SetFlag(const char *option, KosmoArguments &arguments)
 // value out of its range.
 bool ReadOption(const char *option, const char *value, KosmoArguments &arguments)
 {
-    if (std::strcmp(option, "--lat") == 0)
-        return ReadNumberIn(value, -90, 90, arguments.Latitude);
-    if (std::strcmp(option, "--lon") == 0)
-        return ReadNumberIn(value, -180, 180, arguments.Longitude);
+    if (std::strcmp(option, "--lat") == 0) {
+        const std::optional<double> latitude = ReadLatitude(value);
+        arguments.Latitude = latitude.value_or(0);
+        arguments.LatitudeGiven = latitude.has_value();
+        return latitude.has_value();
+    }
+    if (std::strcmp(option, "--lon") == 0) {
+        const std::optional<double> longitude = ReadLongitude(value);
+        arguments.Longitude = longitude.value_or(0);
+        arguments.LongitudeGiven = longitude.has_value();
+        return longitude.has_value();
+    }
+    if (std::strcmp(option, "--tz") == 0) {
+        arguments.RegionGiven = true;
+        const bool none = std::strcmp(value, "keine") == 0 || std::strcmp(value, "none") == 0;
+        arguments.Region = none ? std::string() : std::string(value);
+        return value[0] != '\0';
+    }
+    if (std::strcmp(option, "--place") == 0) {
+        arguments.Place = value;
+        return !arguments.Place.empty();
+    }
     // From the date line's west side (-12) to its east side with summer
     // time (+14): every zone kept somewhere on earth.
-    if (std::strcmp(option, "--zone") == 0)
+    if (std::strcmp(option, "--zone") == 0) {
+        arguments.ZoneGiven = true;
         return ReadNumberIn(value, -12, 14, arguments.Zone);
+    }
     if (std::strcmp(option, "--date") == 0) {
         arguments.MomentGiven = true;
         return ReadDate(value, arguments);
@@ -192,6 +235,22 @@ void SetToday(KosmoArguments &arguments)
     arguments.Year = local.tm_year + 1900;
 }
 
+}
+
+bool NeedsPlace(const std::string &command)
+{
+    return command != "sat-update";
+}
+
+std::optional<double> ReadLatitude(const char *text)
+{
+    return ReadHemisphere(text, 90, "N", "S");
+}
+
+std::optional<double> ReadLongitude(const char *text)
+{
+    // The program's longitudes are positive west.
+    return ReadHemisphere(text, 180, "W", "EO");
 }
 
 bool ParseKosmoArguments(int argc, char **argv, const std::function<const char *(const char *)> &variable,

@@ -6,6 +6,7 @@
 #include "language/InterfaceLanguage.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 // The command line of kosmo: the command and its options, with the
@@ -16,6 +17,14 @@ struct KosmoArguments
     double Latitude = 0;
     double Longitude = 0; // west positive
     double Zone = 0;      // hours, east positive
+    // The time-zone region of --tz or of --place ("Europe/Vienna"); empty
+    // for a fixed offset (--zone, "--tz keine").
+    std::string Region;
+    bool RegionGiven = false; // --tz given, "keine" included
+    std::string Place;        // --place: a name of the location list
+    bool ZoneGiven = false;
+    bool LatitudeGiven = false;
+    bool LongitudeGiven = false;
     int Day = 0;          // the date: today unless --date or --year
     int Month = 0;
     int Year = 0;
@@ -43,5 +52,15 @@ struct KosmoArguments
 // are in the language of --language, or of the environment (`variable`
 // gives an environment variable, null when it is not set) when that option
 // is not given or not valid.
+// True for the commands that compute for a place (all but sat-update).
+bool NeedsPlace(const std::string &command);
+
+// A latitude "48.21", "-33.87", "48.21N", "33.87S" or a longitude, west
+// positive, "-16.37", "16.37E", "16.37O" (Ost), "157.86W"; a letter in
+// either case, after a number without a sign. None when the text is not
+// one or beyond 90 (latitude) or 180 degrees (longitude).
+std::optional<double> ReadLatitude(const char *text);
+std::optional<double> ReadLongitude(const char *text);
+
 bool ParseKosmoArguments(int argc, char **argv, const std::function<const char *(const char *)> &variable,
                          KosmoArguments &arguments);

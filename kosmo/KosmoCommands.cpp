@@ -10,6 +10,8 @@
 #include "dish/SatelliteCsv.h"
 #include "dish/SatelliteView.h"
 #include "dish/WorldMagneticModel.h"
+#include "clock/ClockRiseList.h"
+#include "clock/ClockZone.h"
 #include "kosmolib.h"
 #include "planets/PlanetTable.h"
 #include "text/CsvWriter.h"
@@ -70,16 +72,6 @@ SunOutageRequest OutageRequest(const KosmoArguments &a)
     return request;
 }
 
-// The installed data folder when kosmo runs from an install, else kosmo's
-// own folder (the build folder, where the data files are copied).
-std::string ModelFolder()
-{
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-    const std::filesystem::path installed = folder / ORTOLAN_INSTALLED_DATA;
-    return std::filesystem::is_directory(installed, error) ? installed.string() : folder.string();
-}
-
 DishPointingRequest PointingRequest(const KosmoArguments &a)
 {
     DishPointingRequest request;
@@ -102,28 +94,65 @@ void PrintLines(const std::vector<std::string> &lines)
         std::puts(line.c_str());
 }
 
+ClockZone ClockOfArguments(const KosmoArguments &a)
+{
+    if (const std::optional<ClockZone> region = ClockZone::Region(QString::fromStdString(a.Region)))
+        return *region;
+    return ClockZone::Fixed(a.Zone);
+}
+
+void PrintTexts(const QStringList &lines)
+{
+    for (const QString &line : lines)
+        std::printf("%s\n", line.toStdString().c_str());
+}
+
+void PrintListCsv(const QList<ClockRiseDay> &days, InterfaceLanguage language, double zone)
+{
+    const bool zoneColumn = OffsetChanges(days);
+    CsvWriter csv;
+    csv.AddRow(zoneColumn ? RiseListCsv::HeaderWithZoneColumn(language) : RiseListCsv::Header(zone, language));
+    for (const ClockRiseDay &day : days) {
+        if (std::optional<CsvWriter::Row> row = RiseListCsv::Row(day.Line.constData(), language)) {
+            if (zoneColumn)
+                row->push_back(DayOffsetText(day).toStdString());
+            csv.AddRow(*row);
+        }
+    }
+    PrintCsv(csv);
+}
+
+}
+
+std::string KosmoDataFolder()
+{
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    const std::filesystem::path installed = folder / ORTOLAN_INSTALLED_DATA;
+    return std::filesystem::is_directory(installed, error) ? installed.string() : folder.string();
 }
 
 void PrintList(const KosmoArguments &a)
 {
-    RISE_INIT(static_cast<unsigned char>(a.Twilight));
-    RISE_SET_BREITE(a.Latitude);
-    RISE_SET_LAENGE(a.Longitude);
-    RISE_SET_TIME(0);
-    RISE_SET_ZEITZONE(a.Zone);
-    RISE_SET_TMJ(Short(a.Day), Short(a.Month), Short(a.Year));
-    CsvWriter csv;
-    csv.AddRow(RiseListCsv::Header(a.Zone, a.Language));
-    for (int i = 0; i < a.Days; ++i) {
-        RISE_CALCULATE();
-        if (!a.Csv)
-            std::printf("%s\n", RiseListLine(RISE_GET_LINE(), a.Language).c_str());
-        else if (const auto row = RiseListCsv::Row(RISE_GET_LINE(), a.Language))
-            csv.AddRow(*row);
-        RISE_INC();
+    ClockRiseRequest request;
+    request.EngineKind = a.Twilight;
+    request.Breite = a.Latitude;
+    request.Laenge = a.Longitude;
+    request.Day = a.Day;
+    request.Month = a.Month;
+    request.Year = a.Year;
+    request.Count = a.Days;
+    request.Zone = a.Zone;
+    const QList<ClockRiseDay> days = ClockRiseList(ClockOfArguments(a), request, a.Language);
+    if (a.Csv) {
+        PrintListCsv(days, a.Language, a.Zone);
+        return;
     }
-    if (a.Csv)
-        PrintCsv(csv);
+    for (const ClockRiseDay &day : days) {
+        PrintTexts(day.ChangeLines);
+        std::printf("%s\n", RiseListLine(day.Line.constData(), a.Language).c_str());
+        PrintTexts(day.Notes);
+    }
 }
 
 void PrintSun(const KosmoArguments &a)
@@ -202,7 +231,7 @@ void PrintOutage(const KosmoArguments &a)
 
 void PrintPoint(const KosmoArguments &a)
 {
-    const WorldMagneticModel model(ModelFolder(), a.Language);
+    const WorldMagneticModel model(KosmoDataFolder(), a.Language);
     if (!model.Read())
         std::fprintf(stderr, "kosmo: %s\n", model.Error().c_str());
     const DishPointing pointing(PointingRequest(a), model);

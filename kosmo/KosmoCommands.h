@@ -4,7 +4,16 @@
 
 #include "kosmo/KosmoArguments.h"
 
+#include <string>
+
+// The installed data folder when kosmo runs from an install, else kosmo's
+// own folder (the build folder, where the data files are copied).
+std::string KosmoDataFolder();
+
 // The commands of kosmo; each prints its result on standard output.
+// The rise/set list follows the region's clock day by day: a line before
+// a day the clock changes on, a note after it for a time in the hour
+// after the change, and in CSV a zone column when the offset changes.
 void PrintList(const KosmoArguments &arguments);
 void PrintSun(const KosmoArguments &arguments);
 void PrintMoon(const KosmoArguments &arguments);

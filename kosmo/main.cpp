@@ -4,6 +4,8 @@
 // line.
 //
 //   kosmo list   --lat 48.2 --lon -16.37 --zone 1 --date 13.1.1996 --days 10 --twilight 1 [--csv]
+//   kosmo list   --place Wien --date 20.3.2027 --days 20   (the region's clock, Europe/Vienna)
+//   kosmo list   --lat 48.21N --lon 16.37E --tz Europe/Vienna
 //   kosmo sun    --lat 48.2 --lon -16.37 --zone 2 --date 21.6.1996 --time 12:00 [--kind 0]
 //   kosmo moon   --lat 48.2 --lon -16.37 --zone 1 --date 15.1.1996 --time 0:00
 //   kosmo sat    --lat 48.2 --lon -16.37 --sat -19.2 [--name TEXT] [--csv]
@@ -19,6 +21,7 @@
 #include "kosmo/KosmoArguments.h"
 #include "kosmo/KosmoCommands.h"
 #include "kosmo/KosmoHelp.h"
+#include "kosmo/KosmoPlace.h"
 #include "kosmo/SatelliteUpdateCommand.h"
 
 #include <cstdio>
@@ -60,6 +63,8 @@ int main(int argc, char **argv)
         std::fputs(KosmoHelp(arguments.Language), stdout);
         return 0;
     }
+    if (!ResolvePlace(arguments, KosmoDataFolder()))
+        return UsageError;
     if (arguments.Command == "sat-update")
         return RunSatelliteUpdate(arguments);
     // The arguments name a known command.

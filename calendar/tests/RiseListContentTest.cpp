@@ -139,3 +139,35 @@ TEST(RiseListContent, FooterNamesZoneCoordinatesPlaceAndTwilight)
             << c.Name;
     }
 }
+
+// With Vienna's region the list follows the clock: the days before the
+// change in UTC+1, a change line, the days after in UTC+2, and the zone
+// line names the region and both offsets; the dialog's default zone keeps
+// the region, another zone typed in is one fixed offset as without one.
+TEST(RiseListContent, ARegionsListFollowsItsClockAcrossTheChange)
+{
+    Standort place = Wien();
+    place.Zeitzonenregion = QStringLiteral("Europe/Vienna");
+    RiseListRequest request;
+    request.Day = QStringLiteral("26");
+    request.Month = QStringLiteral("3");
+    request.Year = QStringLiteral("2027");
+    request.Count = QStringLiteral("4");
+    request.Zone = QStringLiteral("1");
+    const RiseListContent byClock = RiseListContent::FromRequest(request, place);
+    const QStringList lines = Lines(byClock);
+    const qsizetype change = lines.indexOf(QStringLiteral("  Ab 28.03.2027 Sommerzeit (UTC+2)"));
+    ASSERT_EQ(change, 2) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("  28.03.2027")));
+    EXPECT_TRUE(byClock.OffsetChanges());
+    EXPECT_TRUE(lines.contains(QStringLiteral("  Zeitzone = Europe/Vienna (UTC+1, UTC+2)")));
+    // The sun rises an hour later on the clock after the change.
+    const QString fixedDay = Lines(RiseListContent(29, 3, 2027, 1, 1.0, 0, Wien()))[0];
+    EXPECT_EQ(lines[4].mid(38, 5), QStringLiteral("06:39"));
+    EXPECT_EQ(fixedDay.mid(38, 5), QStringLiteral("05:39"));
+
+    request.Zone = QStringLiteral("2");
+    const RiseListContent fixed = RiseListContent::FromRequest(request, place);
+    EXPECT_FALSE(fixed.OffsetChanges());
+    EXPECT_EQ(Lines(fixed), Lines(RiseListContent(26, 3, 2027, 4, 2.0, 0, Wien())));
+}

@@ -240,6 +240,10 @@
         <source>  Angaben für %1 Dämmerung</source>
         <translation>  Times for %1 twilight</translation>
     </message>
+    <message>
+        <source>  Zeitzone = %1 (%2)</source>
+        <translation>  Time zone = %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>RiseListDialog</name>

@@ -221,10 +221,10 @@ class PlanetsTest(unittest.TestCase):
         self.assertEqual(jupiter[5], "immer sichtbar")
 
     def test_outside_the_theory(self):
-        result = run("planets", "--date", "1.1.3500")
+        result = run("planets", *VIENNA, "--date", "1.1.3500")
         self.assertEqual(result.returncode, 0)
         self.assertIn("nur für die Jahre 1000 bis 3000", result.stdout.decode("utf-8"))
-        self.assertEqual(len(csv_rows(["planets", "--date", "1.1.999"])), 1)
+        self.assertEqual(len(csv_rows(["planets", *VIENNA, "--date", "1.1.999"])), 1)
 
 
 class CommandLineTest(unittest.TestCase):
@@ -355,8 +355,8 @@ class EnglishTest(unittest.TestCase):
         cases = [
             ("sun", SUN, r"^Sun  RA 6\.\d{4} h  Dec 23\.\d{4}  Az \d+\.\d{4}  El \d+\.\d{4}  visible\n"
                          r"  Rise 03:54  Set 19:58\n  Day 16\.0779 h  Night 7\.9221 h\n$"),
-            ("midnight sun", ["sun", "--lat", "80", "--date", "21.6.1996"], r"\n  Rise  a\.v   Set  a\.v \n"),
-            ("polar night", ["sun", "--lat", "80", "--date", "21.12.1996"], r"\n  Rise  n\.v   Set  n\.v \n"),
+            ("midnight sun", ["sun", "--lat", "80", "--lon", "0", "--date", "21.6.1996"], r"\n  Rise  a\.v   Set  a\.v \n"),
+            ("polar night", ["sun", "--lat", "80", "--lon", "0", "--date", "21.12.1996"], r"\n  Rise  n\.v   Set  n\.v \n"),
             ("moon a day before full", ["moon", *VIENNA, "--date", "4.1.1996"],
              r"^Moon  .*\n  Rise 15:30  Set 06:10\n  waxing, 1 day to full moon\n$"),
             ("waning moon", ["moon", *VIENNA, "--date", "10.1.1996"], r"\n  waning, \d+ days to new moon\n$"),
@@ -454,7 +454,7 @@ EVERY_COMMAND = [
     ("list of the polar night", ["list", "--lat", "78", "--lon", "-20", "--zone", "1", "--date", "1.1.1996",
                                  "--days", "20"], True),
     ("sun", SUN, False),
-    ("sun in the polar night", ["sun", "--lat", "80", "--date", "21.12.1996"], False),
+    ("sun in the polar night", ["sun", "--lat", "80", "--lon", "0", "--date", "21.12.1996"], False),
     ("moon", ["moon", *VIENNA, "--date", "10.1.1996"], False),
     ("sat", ["sat", "--lat", "48.2", "--lon", "-16.37", "--sat", "-19.2", "--name", "Astra"], True),
     ("sat not visible", ["sat", "--lat", "48.2", "--lon", "-16.37", "--sat", "120"], True),
@@ -467,7 +467,7 @@ EVERY_COMMAND = [
     ("planets", EVENING, True),
     ("planets in the polar summer", ["planets", "--lat", "78", "--lon", "-15", "--zone", "1",
                                      "--date", "21.6.2023", "--time", "12:00"], True),
-    ("planets outside the theory", ["planets", "--date", "1.1.3500"], False),
+    ("planets outside the theory", ["planets", *VIENNA, "--date", "1.1.3500"], False),
     ("sat-update of a missing file", ["sat-update", "--from", "/nonexistent/elements.tle"], False),
     ("help", ["--help"], False),
 ]
