@@ -8,6 +8,7 @@
 #include "app/ProgramState.h"
 #include "app/StatusWindow.h"
 #include "app/Toolbar.h"
+#include "starcatalogue/StarCatalogue.h"
 #include "sky/RealTimeSkyWindow.h"
 #include "sky/SkyCommands.h"
 #include "sky/SkyDialog.h"
@@ -68,7 +69,7 @@ protected:
         State.CurrentStandort.Laenge = -16.37;
         State.CurrentStandort.Breite = 48.2;
         State.CurrentStandort.Zeitzone = 2.0;
-        RegisterSkyCommands(frame.Handlers(), frame, Fields, Layers);
+        RegisterSkyCommands(frame.Handlers(), frame, Fields, Layers, Catalogue);
         frame.resize(1000, 750);
         frame.show();
     }
@@ -80,6 +81,7 @@ protected:
     ProgramState State;
     SkyDialogFields Fields;
     ChartLayers Layers;
+    std::optional<StarCatalogue> Catalogue;
     MainFrame frame{State, QStringLiteral("Ortolan")};
 };
 
