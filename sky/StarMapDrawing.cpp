@@ -9,6 +9,7 @@
 #include <QRect>
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -121,16 +122,20 @@ class LabelPlacer
 public:
     explicit LabelPlacer(DeviceContext &dc) : DC(dc) {}
 
-    // `anchor` is the box's left end (centred vertically) or its middle.
-    void Place(const QString &text, QPoint anchor, bool centred)
+    // Writes `text` in the first of the boxes made by `boxAt` for the
+    // offsets `tries` (in text heights) that overlaps no label; nowhere
+    // when each does.
+    template <typename BoxAt> void Place(const QString &text, std::initializer_list<int> tries, BoxAt boxAt)
     {
         const QSize size = DC.GetTextExtent(text);
-        const int left = centred ? anchor.x() - size.width() / 2 : anchor.x();
-        const QRect box(left, anchor.y() - size.height() / 2, size.width(), size.height());
-        if (std::any_of(Taken.begin(), Taken.end(), [&box](const QRect &t) { return t.intersects(box); }))
+        for (int offset : tries) {
+            const QRect box = boxAt(size, offset);
+            if (std::any_of(Taken.begin(), Taken.end(), [&box](const QRect &t) { return t.intersects(box); }))
+                continue;
+            Taken.push_back(box);
+            DC.TextOut(box.left(), box.top(), text);
             return;
-        Taken.push_back(box);
-        DC.TextOut(box.left(), box.top(), text);
+        }
     }
 
 private:
@@ -152,7 +157,12 @@ void PlaceStarNames(const ChartCanvas &canvas, const StarMapScene &scene, Interf
         if (name.empty() || stars[i].Magnitude >= StarMapScene::NamedBrighterThan || !Above(scene.Place(i)))
             continue;
         const QPoint at = ProjectPoint(canvas.Projection, scene.Place(i));
-        placer.Place(Utf8(name), at + QPoint(DiscSize(canvas, stars[i].Magnitude) / 2 + 2, 0), false);
+        const int reach = DiscSize(canvas, stars[i].Magnitude) / 2 + 2;
+        // Right of the star, else left of it.
+        placer.Place(Utf8(name), {1, -1}, [&](QSize size, int side) {
+            const int left = side > 0 ? at.x() + reach : at.x() - reach - size.width();
+            return QRect(left, at.y() - size.height() / 2, size.width(), size.height());
+        });
     }
 }
 
@@ -162,8 +172,14 @@ void PlaceConstellationNames(const ChartCanvas &canvas, const StarMapScene &scen
     const std::vector<Constellation> &constellations = scene.Stars().Constellations();
     for (std::size_t i = 0; i < constellations.size(); ++i) {
         const SkyPoint &middle = scene.Middle(i);
-        if (middle.Elevation > 5.0F)
-            placer.Place(Utf8(constellations[i].Name(language)), ProjectPoint(canvas.Projection, middle), true);
+        if (middle.Elevation <= 5.0F)
+            continue;
+        const QPoint at = ProjectPoint(canvas.Projection, middle);
+        // At the middle, else a line below or above it.
+        placer.Place(Utf8(constellations[i].Name(language)), {0, 1, -1}, [&at](QSize size, int line) {
+            return QRect(at.x() - size.width() / 2, at.y() - size.height() / 2 + line * size.height(), size.width(),
+                         size.height());
+        });
     }
 }
 
