@@ -15,11 +15,11 @@ struct Tint
     QColor Colour;
 };
 const std::array<Tint, 5> Tints = {{
-    {-0.3, QColor(170, 191, 255)},
-    {0.0, QColor(215, 225, 255)},
+    {-0.3, QColor(190, 206, 255)},
+    {0.0, QColor(226, 233, 255)},
     {0.5, QColor(255, 255, 255)},
-    {1.0, QColor(255, 238, 205)},
-    {1.6, QColor(255, 212, 170)},
+    {1.0, QColor(255, 243, 222)},
+    {1.6, QColor(255, 226, 194)},
 }};
 
 int Mix(int from, int to, double share)

@@ -105,13 +105,13 @@ void DrawCatalogueStars(const ChartCanvas &canvas, const StarMapScene &scene)
     canvas.DC.SelectObject(oldPen);
 }
 
-// The names' font, sized for the chart: about 10 pixels on a screen chart
-// of radius 150, about 2.5 mm on a page.
+// The names' font: on a screen 9 to 13 pixels, growing with the chart;
+// on a page about 2.5 mm for a chart the width of the page.
 Font LabelFont(const ChartCanvas &canvas, bool bold)
 {
     Font font;
     const int r = canvas.Projection.Radius;
-    font.Height = canvas.Printer ? -std::max(20, r / 36) : -std::max(9, r / 15);
+    font.Height = canvas.Printer ? -std::max(20, r / 36) : -std::clamp(r / 15, 9, 13);
     font.Weight = bold ? 700 : 400;
     return font;
 }
@@ -120,7 +120,7 @@ Font LabelFont(const ChartCanvas &canvas, bool bold)
 class LabelPlacer
 {
 public:
-    explicit LabelPlacer(DeviceContext &dc) : DC(dc) {}
+    explicit LabelPlacer(const ChartCanvas &canvas) : DC(canvas.DC), Disc(canvas.Projection) {}
 
     // Writes `text` in the first of the boxes made by `boxAt` for the
     // offsets `tries` (in text heights) that overlaps no label; nowhere
@@ -130,6 +130,8 @@ public:
         const QSize size = DC.GetTextExtent(text);
         for (int offset : tries) {
             const QRect box = boxAt(size, offset);
+            if (!WithinDisc(box))
+                continue;
             if (std::any_of(Taken.begin(), Taken.end(), [&box](const QRect &t) { return t.intersects(box); }))
                 continue;
             Taken.push_back(box);
@@ -139,7 +141,18 @@ public:
     }
 
 private:
+    // Names stay on the sky, inside the horizon circle.
+    bool WithinDisc(const QRect &box) const
+    {
+        const auto inside = [this](QPoint corner) {
+            const QPoint d = corner - Disc.Centre;
+            return double(d.x()) * d.x() + double(d.y()) * d.y() <= double(Disc.Radius) * Disc.Radius;
+        };
+        return inside(box.topLeft()) && inside(box.topRight()) && inside(box.bottomLeft()) && inside(box.bottomRight());
+    }
+
     DeviceContext &DC;
+    ChartProjection Disc;
     std::vector<QRect> Taken;
 };
 
@@ -225,7 +238,7 @@ void DrawStarMapLabels(const ChartCanvas &canvas, const StarMapScene &scene, Int
     const Font oldFont = dc.SelectObject(LabelFont(canvas, false));
     const BackgroundMode oldMode = dc.SetBkMode(BackgroundMode::Transparent);
     const QColor oldColour = dc.SetTextColor(colours.StarName);
-    LabelPlacer placer(dc);
+    LabelPlacer placer(canvas);
     PlaceStarNames(canvas, scene, language, placer);
     dc.SetTextColor(colours.ConstellationName);
     PlaceConstellationNames(canvas, scene, language, placer);
