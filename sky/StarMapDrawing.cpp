@@ -188,8 +188,8 @@ void PlaceConstellationNames(const ChartCanvas &canvas, const StarMapScene &scen
         if (middle.Elevation <= 5.0F)
             continue;
         const QPoint at = ProjectPoint(canvas.Projection, middle);
-        // At the middle, else a line below or above it.
-        placer.Place(Utf8(constellations[i].Name(language)), {0, 1, -1}, [&at](QSize size, int line) {
+        // At the middle, else one or two lines below or above it.
+        placer.Place(Utf8(constellations[i].Name(language)), {0, 1, -1, 2, -2}, [&at](QSize size, int line) {
             return QRect(at.x() - size.width() / 2, at.y() - size.height() / 2 + line * size.height(), size.width(),
                          size.height());
         });

@@ -258,27 +258,31 @@ TEST(StarMapChart, TheChartFillsAWindowMadeLarger)
 
 TEST(StarMapChart, PrintedPageNamesStarsConstellationsAndCompassPointsInBothLanguages)
 {
-    const struct { InterfaceLanguage Language; QStringList Names; } languages[] = {
-        {InterfaceLanguage::German, {"Beteigeuze", "Sirius", "Orion", "Großer Bär", "N", "O", "S", "W"}},
-        {InterfaceLanguage::English, {"Betelgeuse", "Sirius", "Orion", "Ursa Major", "N", "E", "S", "W"}},
+    const SkyRequest hamburg{-10.0, 53.55, 1.0, QStringLiteral("Hamburg"), 21.0, 15, 1, 2026};
+    const SkyRequest sydney{-151.21, -33.87, 11.0, QStringLiteral("Sydney"), 22.5, 5, 1, 2027};
+    const struct { SkyRequest Place; InterfaceLanguage Language; QStringList Names; } pages[] = {
+        {hamburg, InterfaceLanguage::German, {"Beteigeuze", "Sirius", "Orion", "Großer Bär", "N", "O", "S", "W"}},
+        {hamburg, InterfaceLanguage::English, {"Betelgeuse", "Sirius", "Orion", "Ursa Major", "N", "E", "S", "W"}},
+        {sydney, InterfaceLanguage::German, {"Kreuz des Südens", "Kanopus", "Rigil Kentaurus", "Acrux", "O"}},
+        {sydney, InterfaceLanguage::English, {"Crux", "Canopus", "Rigil Kentaurus", "Achernar", "E"}},
     };
-    for (const auto &language : languages) {
+    for (const auto &page : pages) {
         QTemporaryDir folder;
         const QString pdf = folder.filePath("sternkarte.pdf");
         Printer printer;
         printer.SetOutputFile(pdf);
         printer.SetPrompting(false);
         printer.SetOrientation(QPageLayout::Portrait);
-        SkyWindow window(nullptr, QStringLiteral("Himmel"), &printer,
-                         {-10.0, 53.55, 1.0, QStringLiteral("Hamburg"), 21.0, 15, 1, 2026});
-        window.SetLayers(StarMapOn(Shipped(), language.Language));
+        SkyWindow window(nullptr, QStringLiteral("Himmel"), &printer, page.Place);
+        window.SetLayers(StarMapOn(Shipped(), page.Language));
         MessageRecorder messages;
         window.Print(QStringLiteral("Himmel"));
         const QStringList words = PdfPageTexts(pdf).value(0).simplified().split(' ');
         const QString text = words.join(' ');
-        for (const QString &name : language.Names)
-            EXPECT_TRUE(name.size() == 1 ? words.contains(name) : text.contains(name)) << name.toStdString();
-        EXPECT_EQ(language.Language == InterfaceLanguage::English, !words.contains("O"));
+        for (const QString &name : page.Names)
+            EXPECT_TRUE(name.size() == 1 ? words.contains(name) : text.contains(name))
+                << page.Place.PlaceName.toStdString() << ": " << name.toStdString();
+        EXPECT_EQ(page.Language == InterfaceLanguage::English, !words.contains("O"));
     }
 }
 
