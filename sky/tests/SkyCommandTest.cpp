@@ -231,3 +231,13 @@ TEST_F(SkyCommandTest, TheSkyDialogKeepsItsStatusTextWhenChosenFromTheMenu)
         EXPECT_TRUE(Children().isEmpty()) << row;
     }
 }
+
+TEST_F(SkyCommandTest, AMissingStarCatalogueIsNamedInOneMessageAndTheChartsDrawTheEngineStars)
+{
+    // The fixture's program has no data folders, and the tests' folder no STERNE.DAT.
+    EXPECT_EQ(boxes.Texts().filter(QStringLiteral("STERNE.DAT")).size(), 1) << boxes.Texts().join('|').toStdString();
+    EXPECT_EQ(Layers.Stars, nullptr);
+    EXPECT_TRUE(Layers.StarMap);
+    EXPECT_FALSE(Catalogue);
+    EXPECT_TRUE(frame.CommandAction(Cmd::StarMapShown)->isChecked());
+}
