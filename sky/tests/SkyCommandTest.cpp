@@ -23,8 +23,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -232,12 +234,32 @@ TEST_F(SkyCommandTest, TheSkyDialogKeepsItsStatusTextWhenChosenFromTheMenu)
     }
 }
 
-TEST_F(SkyCommandTest, AMissingStarCatalogueIsNamedInOneMessageAndTheChartsDrawTheEngineStars)
+TEST(SkyCommandsStarMap, TheCatalogueIsReadOnceAtStartOrNamedInOneMessage)
 {
-    // The fixture's program has no data folders, and the tests' folder no STERNE.DAT.
-    EXPECT_EQ(boxes.Texts().filter(QStringLiteral("STERNE.DAT")).size(), 1) << boxes.Texts().join('|').toStdString();
-    EXPECT_EQ(Layers.Stars, nullptr);
-    EXPECT_TRUE(Layers.StarMap);
-    EXPECT_FALSE(Catalogue);
-    EXPECT_TRUE(frame.CommandAction(Cmd::StarMapShown)->isChecked());
+    QTemporaryDir empty;
+    const QString here = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(empty.path()));
+    for (const bool shipped : {true, false}) {
+        MessageRecorder boxes;
+        ProgramState state;
+        if (shipped)
+            state.Paths.DataFiles.Folders = {QStringLiteral(ORTOLAN_DATA_DIR)};
+        MainFrame frame{state, QStringLiteral("Ortolan")};
+        SkyDialogFields fields;
+        ChartLayers layers;
+        std::optional<StarCatalogue> catalogue;
+        RegisterSkyCommands(frame.Handlers(), frame, fields, layers, catalogue);
+        EXPECT_TRUE(frame.CommandAction(Cmd::StarMapShown)->isChecked());
+        EXPECT_TRUE(layers.StarMap);
+        if (shipped) {
+            EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join('|').toStdString();
+            ASSERT_TRUE(catalogue);
+            EXPECT_EQ(layers.Stars, &*catalogue);
+        } else {
+            EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Der Sternkatalog STERNE.DAT fehlt.")});
+            EXPECT_FALSE(catalogue);
+            EXPECT_EQ(layers.Stars, nullptr);
+        }
+    }
+    ASSERT_TRUE(QDir::setCurrent(here));
 }
