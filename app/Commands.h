@@ -22,6 +22,7 @@ enum : int {
     RealTimeSky = 213,
     PlanetsShown = 214,
     PlanetTable = 215,
+    StarMapShown = 216,
     SatelliteList = 230,
     SatelliteMap = 231,
     SatelliteSky = 232,

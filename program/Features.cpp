@@ -13,7 +13,8 @@ void RegisterFeatures(MainFrame &frame, FeatureRecords &records)
 {
     RegisterLocationCommands(frame.Handlers(), frame);
     RegisterCalendarCommands(frame.Handlers(), frame);
-    RegisterSkyCommands(frame.Handlers(), frame, records.CurrentSkyDialogFields, records.CurrentChartLayers);
+    RegisterSkyCommands(frame.Handlers(), frame, records.CurrentSkyDialogFields, records.CurrentChartLayers,
+                        records.StarMapCatalogue);
     RegisterSatelliteCommands(frame.Handlers(), frame, records.CurrentSkyDialogFields,
                               records.CurrentSatelliteSelection, records.CurrentChartLayers);
     RegisterSunOutageCommands(frame.Handlers(), frame, records.CurrentSunOutageFields,

@@ -5,6 +5,9 @@
 #include "satellites/SatelliteSelection.h"
 #include "sky/ChartLayers.h"
 #include "sky/SkyDialogFields.h"
+#include "starcatalogue/StarCatalogue.h"
+
+#include <optional>
 #include "dishsetup/DishPointingFields.h"
 #include "dishsetup/SunOutageFields.h"
 
@@ -15,6 +18,7 @@ class MainFrame;
 struct FeatureRecords
 {
     ChartLayers CurrentChartLayers;
+    std::optional<StarCatalogue> StarMapCatalogue; // the charts' layers point into it
     SkyDialogFields CurrentSkyDialogFields;
     SatelliteSelection CurrentSatelliteSelection;
     SunOutageFields CurrentSunOutageFields;

@@ -33,7 +33,14 @@ void SatelliteSkyPrintout::PrintView(DeviceContext &dc, const Page &page)
     const int hw = page.Width / 2;
     const int hh = page.Height / 2;
     const int dialRadius = hw / 3;
-    Chart.Draw(dc, hw, hh - hh / 6, hw / 2);
+    if (Chart.StarMapDrawn()) {
+        // The star map as large as it fits between the texts and the dials.
+        const PrintedChart chart = ChartBetween(page, TextTop + (SatelliteLine + 4) * page.LineHeight,
+                                                hh / 2 + hh - dialRadius);
+        Chart.Draw(dc, chart.Centre.x(), chart.Centre.y(), chart.Radius);
+    } else {
+        Chart.Draw(dc, hw, hh - hh / 6, hw / 2);
+    }
     DirectionDial(dc, hw / 2, hh / 2 + hh, dialRadius, Chart.SatelliteAzimuth() + 180.0);
     ElevationDial(dc, hw / 2 + hw, dialRadius / 2 + hh / 2 + hh, dialRadius, Chart.SatelliteElevation());
 }

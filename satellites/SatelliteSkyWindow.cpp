@@ -49,11 +49,13 @@ void SatelliteSkyWindow::SetupWindow()
 
 void SatelliteSkyWindow::Paint(DeviceContext &dc)
 {
-    SkyState.Draw(dc, ChartCentre, ChartCentre, ChartRadius);
+    PaintChart(dc, SkyState);
     const BackgroundMode mode = dc.SetBkMode(BackgroundMode::Transparent);
     PaintTexts(dc);
-    DirectionDial(dc, ChartCentre, DirectionDialY, DialRadius, SkyState.SatelliteAzimuth() + 180.0);
-    ElevationDial(dc, ElevationDialX, ElevationDialY, DialRadius, SkyState.SatelliteElevation());
+    // The dials stay below the chart as it grows.
+    const int shift = Placement().Shift;
+    DirectionDial(dc, ChartCentre, DirectionDialY + shift, DialRadius, SkyState.SatelliteAzimuth() + 180.0);
+    ElevationDial(dc, ElevationDialX, ElevationDialY + shift, DialRadius, SkyState.SatelliteElevation());
     dc.SetBkMode(mode);
 }
 
@@ -66,18 +68,19 @@ void SatelliteSkyWindow::PaintTexts(DeviceContext &dc)
     QStringList labels{direction, elevation};
     for (const LabelledValue &line : positions)
         labels << line.Label;
-    const int valueX = TextX + ValueColumnFor(labels, ValueColumn) * CharWidth();
+    const int x = TextX + Placement().Shift;
+    const int valueX = x + ValueColumnFor(labels, ValueColumn) * CharWidth();
     const auto row = [h](int k) { return TextY + k * h; };
-    dc.TextOut(TextX, row(DateRow), DateTimeLine(SkyState));
-    dc.TextOut(TextX, row(PlaceRow), SkyState.PlaceName());
+    dc.TextOut(x, row(DateRow), DateTimeLine(SkyState));
+    dc.TextOut(x, row(PlaceRow), SkyState.PlaceName());
     int k = PositionRow;
     for (const LabelledValue &line : positions) {
-        dc.TextOut(TextX, row(k), line.Label);
+        dc.TextOut(x, row(k), line.Label);
         dc.TextOut(valueX, row(k++), line.Value);
     }
-    dc.TextOut(TextX, row(DirectionRow), direction);
+    dc.TextOut(x, row(DirectionRow), direction);
     dc.TextOut(valueX, row(DirectionRow), DirectionText(SkyState.SatelliteAzimuth()));
-    dc.TextOut(TextX, row(ElevationRow), elevation);
+    dc.TextOut(x, row(ElevationRow), elevation);
     dc.TextOut(valueX, row(ElevationRow), ElevationText(SkyState.SatelliteElevation()));
 }
 

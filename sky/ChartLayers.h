@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "language/InterfaceLanguage.h"
+
 #include <QString>
 
 #include <span>
+
+class StarCatalogue;
 
 // Which layers the sky charts draw over the sky of sun, moon and stars.
 // A new chart draws none of them; the program loads the record once from
@@ -12,6 +16,16 @@
 struct ChartLayers
 {
     bool Planets = false; // "&Planeten zeigen"
+    bool StarMap = false; // "&Sternkarte zeigen"
+
+    // What the star map draws from: the catalogue read at start (none when
+    // it could not be read; the charts then draw the engine's stars) and
+    // the language of its names and compass points.
+    const StarCatalogue *Stars = nullptr;
+    InterfaceLanguage Language = InterfaceLanguage::German;
+
+    // The star map is drawn: switched on and its catalogue read.
+    bool StarMapDrawn() const { return StarMap && Stars; }
 };
 
 // One layer's switch: its command, its entry in section "Einstellungen"

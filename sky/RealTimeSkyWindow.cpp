@@ -84,7 +84,8 @@ void RealTimeSkyWindow::Paint(DeviceContext &dc)
 {
     const Font oldFont = dc.SelectObject(WindowFont);
     PaintFrames(dc);
-    DrawBitmapAt(dc, CompassCorner.x(), CompassCorner.y(), CompassRose);
+    const int shift = Placement().Shift;
+    DrawBitmapAt(dc, CompassCorner.x() + shift, CompassCorner.y(), CompassRose);
     PaintChartInRing(dc, SkyState);
     const BackgroundMode mode = dc.SetBkMode(BackgroundMode::Transparent);
     PaintPanels(dc);
@@ -93,27 +94,31 @@ void RealTimeSkyWindow::Paint(DeviceContext &dc)
 }
 
 // The chart panel, light grey in a double frame, and the information
-// panel in a triple frame.
+// panel in a triple frame; the chart panel grows with the chart, and the
+// information panel moves with it.
 void RealTimeSkyWindow::PaintFrames(DeviceContext &dc)
 {
+    const int s = Placement().Shift;
     const Brush old = dc.SelectObject(LightGrayBrush);
-    dc.Rectangle(10, 10, 330, 330);
+    dc.Rectangle(10, 10, 330 + s, 330 + s);
     dc.SelectObject(Brush::Hollow());
-    dc.Rectangle(13, 13, 327, 327);
-    dc.Rectangle(15, 15, 325, 325);
-    dc.Rectangle(350, 10, 600, 330);
-    dc.Rectangle(353, 13, 597, 327);
-    dc.Rectangle(355, 15, 595, 325);
+    dc.Rectangle(13, 13, 327 + s, 327 + s);
+    dc.Rectangle(15, 15, 325 + s, 325 + s);
+    dc.Rectangle(350 + s, 10, 600 + s, 330);
+    dc.Rectangle(353 + s, 13, 597 + s, 327);
+    dc.Rectangle(355 + s, 15, 595 + s, 325);
     dc.SelectObject(old);
 }
 
 void RealTimeSkyWindow::PaintPanels(DeviceContext &dc)
 {
     const PanelStyle style{CharWidth(), LineHeight(), LightGrayBrush, RedBrush, GrayBrush, BlueBrush};
-    SkyInfoPanel(dc, HeaderAt.x(), HeaderAt.y(), style, SkyState);
-    SunTimeBar(dc, SunBarAt.x(), SunBarAt.y(), style, SkyState.Sun());
-    MoonTimeBar(dc, MoonBarAt.x(), MoonBarAt.y(), style, SkyState.Moon());
-    DayLengthBar(dc, DayLengthAt.x(), DayLengthAt.y(), style, SkyState.Sun());
-    TimesPanel(dc, TimesAt.x(), TimesAt.y(), style, SkyState.Sun(), SkyState.Moon());
-    DrawMoonPhase(dc, MoonPhaseAt.x(), MoonPhaseAt.y(), SkyState.Moon().Waxing, SkyState.Moon().DaysToEvent);
+    const QPoint shift(Placement().Shift, 0);
+    const auto at = [&shift](QPoint p) { return p + shift; };
+    SkyInfoPanel(dc, at(HeaderAt).x(), HeaderAt.y(), style, SkyState);
+    SunTimeBar(dc, at(SunBarAt).x(), SunBarAt.y(), style, SkyState.Sun());
+    MoonTimeBar(dc, at(MoonBarAt).x(), MoonBarAt.y(), style, SkyState.Moon());
+    DayLengthBar(dc, at(DayLengthAt).x(), DayLengthAt.y(), style, SkyState.Sun());
+    TimesPanel(dc, at(TimesAt).x(), TimesAt.y(), style, SkyState.Sun(), SkyState.Moon());
+    DrawMoonPhase(dc, at(MoonPhaseAt).x(), MoonPhaseAt.y(), SkyState.Moon().Waxing, SkyState.Moon().DaysToEvent);
 }

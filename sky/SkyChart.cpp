@@ -5,13 +5,17 @@
 #include "platform/DeviceContext.h"
 #include "sky/PlanetDrawing.h"
 #include "sky/SkyDrawing.h"
+#include "sky/StarMapDrawing.h"
 
 void SkyChart::Draw(DeviceContext &dc, int x, int y, int r)
 {
     LastDrawing = ChartProjection{QPoint(x, y), r};
     const ChartCanvas canvas = LastCanvas(dc);
     DrawHorizonDisc(canvas, Sun());
-    DrawStars(canvas, AllStars());
+    if (StarMapDrawn())
+        DrawStarMap(canvas, StarMap());
+    else
+        DrawStars(canvas, AllStars());
     DrawLayers(canvas);
     DrawMoon(canvas, Moon());
     DrawSun(canvas, Sun());
@@ -27,6 +31,19 @@ void SkyChart::DrawLayers(const ChartCanvas &canvas) const
 {
     if (ShownLayers.Planets)
         DrawPlanets(canvas, Planets());
+    if (StarMapDrawn())
+        DrawStarMapLabels(canvas, StarMap(), ShownLayers.Language);
+}
+
+void SkyChart::SetLayers(const ChartLayers &layers)
+{
+    ShownLayers = layers;
+    UseStarCatalogue(layers.StarMapDrawn() ? layers.Stars : nullptr);
+}
+
+bool SkyChart::StarMapDrawn() const
+{
+    return ShownLayers.StarMapDrawn() && StarMap().Shown();
 }
 
 void SkyChart::Project(double azimuth, double elevation)

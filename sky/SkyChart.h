@@ -22,8 +22,13 @@ class SkyChart : public SkyScene
 public:
     SkyChart() = default;
 
-    void SetLayers(const ChartLayers &layers) { ShownLayers = layers; }
+    // The layers drawn from now on; the star map's places are computed at
+    // once when it is switched on.
+    void SetLayers(const ChartLayers &layers);
     const ChartLayers &Layers() const { return ShownLayers; }
+    // The star map is drawn in place of the engine's stars: switched on,
+    // with its catalogue.
+    bool StarMapDrawn() const;
 
     // Draws the chart centred at (x, y) with horizon radius r, in logical
     // units of `dc`; on a printer in black outlines.
@@ -48,7 +53,8 @@ protected:
     ChartCanvas LastCanvas(DeviceContext &dc) const;
 
 private:
-    // The layers drawn between the stars and the moon.
+    // The layers drawn between the stars and the moon: the planets, then
+    // the star map's names and compass points.
     void DrawLayers(const ChartCanvas &canvas) const;
 
     ChartLayers ShownLayers;

@@ -14,19 +14,39 @@
 #include "sky/SkyDialogFields.h"
 #include "sky/SkyInputMap.h"
 #include "sky/SkyWindow.h"
+#include "sky/StarMapLoad.h"
 
 #include <QCoreApplication>
 #include <QDate>
 
 #include <optional>
 
-void RegisterSkyCommands(CommandHandlers &handlers, Workspace &workspace, SkyDialogFields &fields, ChartLayers &layers)
+namespace
+{
+// The star map's catalogue, read once; a file that cannot be read is named
+// in one message, and the charts then draw the engine's stars.
+void LoadStarMapCatalogue(Workspace &workspace, std::optional<StarCatalogue> &catalogue)
+{
+    const ProgramState &state = workspace.State();
+    StarMapLoad load = LoadStarMap(state.Paths.DataFiles, state.Language);
+    if (!load.Message.isEmpty())
+        ShowMessage(workspace.FrameWindow(), load.Message, QCoreApplication::translate("SkyCommands", "Fehler"),
+                    MessageButtons::Ok, MessageIcon::Exclamation);
+    catalogue = std::move(load.Catalogue);
+}
+} // namespace
+
+void RegisterSkyCommands(CommandHandlers &handlers, Workspace &workspace, SkyDialogFields &fields, ChartLayers &layers,
+                         std::optional<StarCatalogue> &catalogue)
 {
     handlers.Add(Cmd::Sky, [&workspace, &fields, &layers] { RunSkyCommand(workspace, fields, layers); });
     handlers.Add(Cmd::SkyMap, [&workspace, &fields, &layers] { RunSkyMapCommand(workspace, fields, layers); });
     handlers.Add(Cmd::RealTimeSky, [&workspace, &layers] { RunRealTimeSkyCommand(workspace, layers); });
     handlers.AddRefreshClass(RealTimeSkyWindow::staticMetaObject);
     layers = LoadChartLayers(workspace.State().Paths.SettingsFile);
+    LoadStarMapCatalogue(workspace, catalogue);
+    layers.Stars = catalogue ? &*catalogue : nullptr;
+    layers.Language = workspace.State().Language;
     for (const ChartLayerToggle &toggle : ChartLayerToggles()) {
         handlers.Add(toggle.Command, [&workspace, &layers, &toggle] { ToggleChartLayer(workspace, layers, toggle); });
         workspace.SetCommandChecked(toggle.Command, layers.*toggle.Shown);

@@ -2,9 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sky/SkyPagePrintout.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int TenthsPerMillimetre = 10;
+// Room outside the horizon for the compass points and the page's frame:
+// 9 mm.
+constexpr int CompassRoom = 90;
 
 }
 
@@ -38,4 +43,10 @@ void SkyPagePrintout::PrintPage(DeviceContext &dc, int, const QRect &)
     dc.SelectObject(old);
 
     PrintView(dc, page);
+}
+
+SkyPagePrintout::PrintedChart SkyPagePrintout::ChartBetween(const Page &page, int top, int bottom)
+{
+    const int radius = std::max(0, std::min(page.Width / 2 - CompassRoom, (bottom - top) / 2 - CompassRoom));
+    return {QPoint(page.Width / 2, (top + bottom) / 2), radius};
 }

@@ -4,6 +4,8 @@
 
 #include "platform/Printout.h"
 
+#include <QPoint>
+
 // A sky view on one portrait page in tenths of a millimetre: the device
 // default font, the page mapped anisotropically from its size in
 // millimetres, a double frame around the page. The view draws the rest.
@@ -27,4 +29,14 @@ protected:
     };
 
     virtual void PrintView(DeviceContext &dc, const Page &page) = 0;
+
+    // The largest chart whose compass points stay on the page within its
+    // frame and between `top` and `bottom` (tenths of a millimetre): its
+    // centre and horizon radius.
+    struct PrintedChart
+    {
+        QPoint Centre;
+        int Radius = 0;
+    };
+    static PrintedChart ChartBetween(const Page &page, int top, int bottom);
 };

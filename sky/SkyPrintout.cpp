@@ -15,6 +15,7 @@ constexpr int PositionLine = 2;
 constexpr int RiseSetLine = 6;
 constexpr int PhaseLine = 11;
 constexpr int ChartLinesDown = 8;
+constexpr int PageFrame = 5;
 
 }
 
@@ -25,6 +26,13 @@ SkyPrintout::SkyPrintout(const QString &title, SkyChart &chart) : SkyPagePrintou
 void SkyPrintout::PrintView(DeviceContext &dc, const Page &page)
 {
     PrintTexts(dc, page.CharWidth, page.LineHeight);
+    if (Chart.StarMapDrawn()) {
+        // The star map fills the page's width below the texts.
+        const PrintedChart chart =
+            ChartBetween(page, TextTop + (PhaseLine + 2) * page.LineHeight, page.Height - PageFrame);
+        Chart.Draw(dc, chart.Centre.x(), chart.Centre.y(), chart.Radius);
+        return;
+    }
     const int half = page.Width / 2;
     Chart.Draw(dc, half, page.Height / 2 + ChartLinesDown * page.LineHeight, half / 3 + half / 2);
 }

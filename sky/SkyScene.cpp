@@ -45,18 +45,29 @@ void SkyScene::Calculate()
         Stars[std::size_t(row)] = ReadEngineStar(row);
     // The moment as the calendar instance holds it after the setters,
     // whether given or read from the PC clock.
-    PlanetPart.Calculate(EnginePlanetMoment(ObserverZone), Observer{ObserverLongitude, ObserverLatitude});
+    const PlanetMoment moment = EnginePlanetMoment(ObserverZone);
+    const Observer observer{ObserverLongitude, ObserverLatitude};
+    PlanetPart.Calculate(moment, observer);
+    StarMapPart.Calculate(moment, observer);
 }
 
-std::vector<ChartMark> SkyScene::Marks(const ChartProjection &projection, const ChartLayers &layers) const
+void SkyScene::AddEngineStarMarks(const ChartProjection &projection, std::vector<ChartMark> &marks) const
 {
-    std::vector<ChartMark> marks;
     for (int row = 0; row < StarCount; ++row) {
         const ChartStar &star = Stars[std::size_t(row)];
         const QString name = StarName(row);
         if (star.Visible && !name.isEmpty())
             marks.push_back({projection.Project(star), StarMarkText(name, star.Azimuth, star.Elevation)});
     }
+}
+
+std::vector<ChartMark> SkyScene::Marks(const ChartProjection &projection, const ChartLayers &layers) const
+{
+    std::vector<ChartMark> marks;
+    if (layers.StarMapDrawn() && StarMapPart.Shown())
+        StarMapPart.AddMarks(projection, layers.Language, marks);
+    else
+        AddEngineStarMarks(projection, marks);
     if (layers.Planets)
         PlanetPart.AddMarks(projection, marks);
     if (MoonRecord.Visible)

@@ -7,6 +7,7 @@
 #include "sky/ChartProjection.h"
 #include "sky/ChartRecords.h"
 #include "sky/PlanetScene.h"
+#include "sky/StarMapScene.h"
 
 #include <QString>
 
@@ -36,8 +37,11 @@ public:
     void SetRequest(const SkyRequest &request);
 
     // Reads sun, moon and every catalogue star for the place and moment
-    // set, and computes the planets for it.
+    // set, and computes the planets and the star map for it.
     virtual void Calculate();
+    // The star map's catalogue from now on (none: no star map), computed
+    // at once for the place and moment of the last Calculate.
+    void UseStarCatalogue(const StarCatalogue *catalogue) { StarMapPart.Use(catalogue); }
 
     // The marks a tooltip names for the chart drawn with `projection`: the
     // stars, the layers shown in `layers`, moon and sun, each where it
@@ -49,6 +53,7 @@ public:
     const ChartStar &Star(int row) const { return Stars.at(row); }
     const std::array<ChartStar, StarCount> &AllStars() const { return Stars; }
     const PlanetScene &Planets() const { return PlanetPart; }
+    const StarMapScene &StarMap() const { return StarMapPart; }
     // False when the moment lies outside the years of the planetary
     // theory: then no planet is drawn.
     bool PlanetsInModelYears() const { return PlanetPart.InModelYears(); }
@@ -69,10 +74,14 @@ protected:
     SkyScene &operator=(const SkyScene &) = delete;
 
 private:
+    // The engine's named stars above the horizon.
+    void AddEngineStarMarks(const ChartProjection &projection, std::vector<ChartMark> &marks) const;
+
     ChartSun SunRecord;
     ChartMoon MoonRecord;
     std::array<ChartStar, StarCount> Stars{};
     PlanetScene PlanetPart;
+    StarMapScene StarMapPart;
 
     QString Date;
     QString Time;

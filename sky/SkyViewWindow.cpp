@@ -13,12 +13,15 @@
 #include <QIcon>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int ScrollUnit = 10;
 constexpr int ScrollRangeX = 40;
-constexpr int RingInset = SkyViewWindow::ChartCentre - SkyViewWindow::ChartRadius - 3;
-constexpr int RingOuter = SkyViewWindow::ChartCentre + SkyViewWindow::ChartRadius + 3;
+constexpr int RingGap = 3;
+// Room between the horizon and the chart's edge for the compass points.
+constexpr int CompassRoom = 16;
 // How near (pixels) the pointer must rest to a mark for its tooltip.
 constexpr int MarkReach = 4;
 
@@ -51,17 +54,35 @@ void SkyViewWindow::PrintPortrait(Printout &printout)
     PrinterObject->Print(Frame(), printout);
 }
 
-void SkyViewWindow::PaintChartInRing(DeviceContext &dc, SkyChart &chart)
+SkyViewWindow::ChartPlacement SkyViewWindow::Placement() const
 {
+    if (!FillsWindow)
+        return {QPoint(ChartCentre, ChartCentre), ChartRadius, 0};
+    const QSize room = ClientRect().size() - sizeHint();
+    const int grow = std::max(0, std::min(room.width(), room.height()) / 2);
+    return {QPoint(ChartCentre + grow, ChartCentre + grow), ChartRadius + grow - CompassRoom, 2 * grow};
+}
+
+void SkyViewWindow::PaintChartInRing(DeviceContext &dc, SkyChart &chart) const
+{
+    const ChartPlacement place = Placement();
+    const int ring = place.Radius + RingGap;
     const Brush old = dc.SelectObject(Brush::Hollow());
-    dc.Ellipse(RingInset, RingInset, RingOuter, RingOuter);
+    dc.Ellipse(place.Centre.x() - ring, place.Centre.y() - ring, place.Centre.x() + ring, place.Centre.y() + ring);
     dc.SelectObject(old);
-    chart.Draw(dc, ChartCentre, ChartCentre, ChartRadius);
+    PaintChart(dc, chart);
+}
+
+void SkyViewWindow::PaintChart(DeviceContext &dc, SkyChart &chart) const
+{
+    const ChartPlacement place = Placement();
+    chart.Draw(dc, place.Centre.x(), place.Centre.y(), place.Radius);
 }
 
 void SkyViewWindow::SetLayers(const ChartLayers &layers)
 {
     ViewedChart().SetLayers(layers);
+    FillsWindow = ViewedChart().StarMapDrawn();
     update();
 }
 
@@ -71,8 +92,9 @@ bool SkyViewWindow::event(QEvent *event)
         return GraphicResultWindow::event(event);
     auto *help = static_cast<QHelpEvent *>(event);
     const QPoint origin = WindowScroller ? WindowScroller->Origin() : QPoint();
+    const ChartPlacement place = Placement();
     const std::optional<QString> text =
-        MarkTextAt(ViewedChart().Marks(QPoint(ChartCentre, ChartCentre), ChartRadius), help->pos() + origin, MarkReach);
+        MarkTextAt(ViewedChart().Marks(place.Centre, place.Radius), help->pos() + origin, MarkReach);
     if (text)
         QToolTip::showText(help->globalPos(), *text, this);
     else

@@ -36,6 +36,19 @@ public:
     // Draws the chart with these layers from now on.
     void SetLayers(const ChartLayers &layers);
 
+    // Where the chart stands and how far what the window shows beside and
+    // below it moves (pixels, scrolled with the window). The chart stands
+    // at ChartCentre with ChartRadius; with the star map it fills the
+    // window instead: it grows with the room the window has beyond its
+    // size hint, keeping room outside the horizon for the compass points.
+    struct ChartPlacement
+    {
+        QPoint Centre;
+        int Radius = 0;
+        int Shift = 0;
+    };
+    ChartPlacement Placement() const;
+
     // Average character width and height of the window's font.
     int CharWidth() const { return FontCharWidth; }
     int LineHeight() const { return FontLineHeight; }
@@ -52,9 +65,12 @@ protected:
     // refuses with a hint to turn it to portrait.
     void PrintPortrait(Printout &printout);
     // The chart in its outer ring, 3 pixels outside the horizon.
-    static void PaintChartInRing(DeviceContext &dc, SkyChart &chart);
+    void PaintChartInRing(DeviceContext &dc, SkyChart &chart) const;
+    // The chart where Placement puts it.
+    void PaintChart(DeviceContext &dc, SkyChart &chart) const;
 
 private:
+    bool FillsWindow = false;
     int FontCharWidth = 0;
     int FontLineHeight = 0;
 };

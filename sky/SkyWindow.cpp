@@ -48,22 +48,23 @@ void SkyWindow::Paint(DeviceContext &dc)
 void SkyWindow::PaintTexts(DeviceContext &dc)
 {
     const int h = LineHeight();
+    const int x = TextX + Placement().Shift;
     int y = HeaderY;
-    dc.TextOut(TextX, y, DateTimeLine(SkyState));
-    dc.TextOut(TextX, y + h, SkyState.PlaceName());
+    dc.TextOut(x, y, DateTimeLine(SkyState));
+    dc.TextOut(x, y + h, SkyState.PlaceName());
     y += 2 * h;
     for (const LabelledValue &line : PositionLines(SkyState)) {
-        dc.TextOut(TextX, y, line.Label);
-        dc.TextOut(TextX + PositionColumn * CharWidth(), y, line.Value);
+        dc.TextOut(x, y, line.Label);
+        dc.TextOut(x + PositionColumn * CharWidth(), y, line.Value);
         y += h;
     }
     y = RiseSetY;
     for (const LabelledValue &line : RiseSetLines(SkyState.Sun(), SkyState.Moon())) {
-        dc.TextOut(TextX, y, line.Label);
-        dc.TextOut(TextX + TimesColumn * CharWidth(), y, line.Value);
+        dc.TextOut(x, y, line.Label);
+        dc.TextOut(x + TimesColumn * CharWidth(), y, line.Value);
         y += h;
     }
-    dc.TextOut(TextX, y + h, MoonPhaseLine(SkyState));
+    dc.TextOut(x, y + h, MoonPhaseLine(SkyState));
 }
 
 void SkyWindow::Print(const QString &title)

@@ -150,6 +150,10 @@
         <source>Programm- und Systeminformation</source>
         <translation>Program and system information</translation>
     </message>
+    <message>
+        <source>Sternkarte mit Sternbildern, Sternnamen und Himmelsrichtungen zeigen oder weglassen</source>
+        <translation>Show or hide the star map with constellations, star names and compass points</translation>
+    </message>
 </context>
 <context>
     <name>CoordinateTexts</name>
@@ -520,6 +524,10 @@
     <message>
         <source>&amp;Info...</source>
         <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>&amp;Sternkarte zeigen</source>
+        <translation>Show star &amp;map</translation>
     </message>
 </context>
 <context>

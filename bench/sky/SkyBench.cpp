@@ -2,11 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One tick of the real-time sky window (setters, Calculate and a full
 // repaint of its 620 x 380 pixels) should stay under 1 ms, with the
-// planets drawn as well, and one paint of a sky window under 2 ms:
+// planets drawn as well, and one paint of a sky window under 2 ms; with
+// the star map one drawing of a 600 x 600 chart (about 2500 stars above the
+// horizon, figures, names, compass points) under 2 ms, and the star
+// map's places for a new moment (what the real-time window computes each
+// tick) well below that:
 //   build/bin/bench_sky --benchmark_min_time=0.5
 #include "app/Standort.h"
 #include "sky/RealTimeSkyWindow.h"
 #include "sky/SkyWindow.h"
+#include "starcatalogue/StarCatalogueFile.h"
+#include "testsupport/ChartPicture.h"
 
 #include <QApplication>
 #include <QImage>
@@ -68,6 +74,51 @@ void BM_PaintSkyWindow(benchmark::State &state)
     }
 }
 
+const StarCatalogue &ShippedStars()
+{
+    static const StarCatalogue catalogue =
+        std::move(*ReadStarCatalogue(ORTOLAN_SOURCE_DIR "/data/STERNE.DAT", InterfaceLanguage::German).Catalogue);
+    return catalogue;
+}
+
+// A chart of the night sky over Hamburg with the star map and the planets.
+struct StarMapChart : SkyChart
+{
+    StarMapChart()
+    {
+        SetPlaceAndMoment(-10.0, 53.55, 1.0, ChartMoment{21.0, 15, 1, 2026});
+        Calculate();
+        SetLayers({.Planets = true, .StarMap = true, .Stars = &ShippedStars()});
+    }
+};
+
+void BM_DrawStarMap600(benchmark::State &state)
+{
+    StarMapChart chart;
+    QImage image(600, 600, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        DeviceContext dc(painter, DeviceInfo::ForDisplay(image));
+        chart.Draw(dc, 300, 300, 284);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_StarMapPlacesOfANewMoment(benchmark::State &state)
+{
+    StarMapChart chart;
+    double hour = 21.0;
+    for (auto _ : state) {
+        hour += 1.0 / 120.0;
+        chart.SetPlaceAndMoment(-10.0, 53.55, 1.0, ChartMoment{hour, 15, 1, 2026});
+        chart.Calculate();
+        benchmark::DoNotOptimize(chart.StarMap().Place(0));
+    }
+}
+
+BENCHMARK(BM_DrawStarMap600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StarMapPlacesOfANewMoment)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RealTimeRefresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RealTimeRefreshWithPlanets)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintSkyWindow)->Unit(benchmark::kMillisecond);

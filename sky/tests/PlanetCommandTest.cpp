@@ -10,6 +10,7 @@
 #include "app/TitelWindow.h"
 #include "platform/IniFile.h"
 #include "platform/Printer.h"
+#include "starcatalogue/StarCatalogue.h"
 #include "sky/PlanetTableWindow.h"
 #include "sky/RealTimeSkyWindow.h"
 #include "app/ProgramState.h"
@@ -89,7 +90,7 @@ protected:
         State.CurrentStandort.Laenge = -16.37;
         State.CurrentStandort.Breite = 48.2;
         State.CurrentStandort.Zeitzone = 1.0;
-        RegisterSkyCommands(frame->Handlers(), *frame, Fields, Layers);
+        RegisterSkyCommands(frame->Handlers(), *frame, Fields, Layers, Catalogue);
         frame->resize(1000, 750);
         frame->show();
     }
@@ -100,6 +101,7 @@ protected:
     ProgramState State;
     SkyDialogFields Fields;
     ChartLayers Layers;
+    std::optional<StarCatalogue> Catalogue;
     std::unique_ptr<MainFrame> frame;
 };
 

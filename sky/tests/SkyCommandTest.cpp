@@ -8,6 +8,7 @@
 #include "app/ProgramState.h"
 #include "app/StatusWindow.h"
 #include "app/Toolbar.h"
+#include "starcatalogue/StarCatalogue.h"
 #include "sky/RealTimeSkyWindow.h"
 #include "sky/SkyCommands.h"
 #include "sky/SkyDialog.h"
@@ -22,8 +23,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -68,7 +71,7 @@ protected:
         State.CurrentStandort.Laenge = -16.37;
         State.CurrentStandort.Breite = 48.2;
         State.CurrentStandort.Zeitzone = 2.0;
-        RegisterSkyCommands(frame.Handlers(), frame, Fields, Layers);
+        RegisterSkyCommands(frame.Handlers(), frame, Fields, Layers, Catalogue);
         frame.resize(1000, 750);
         frame.show();
     }
@@ -80,6 +83,7 @@ protected:
     ProgramState State;
     SkyDialogFields Fields;
     ChartLayers Layers;
+    std::optional<StarCatalogue> Catalogue;
     MainFrame frame{State, QStringLiteral("Ortolan")};
 };
 
@@ -228,4 +232,34 @@ TEST_F(SkyCommandTest, TheSkyDialogKeepsItsStatusTextWhenChosenFromTheMenu)
         EXPECT_EQ(frame.StatusLine()->Text(), QString()) << row;
         EXPECT_TRUE(Children().isEmpty()) << row;
     }
+}
+
+TEST(SkyCommandsStarMap, TheCatalogueIsReadOnceAtStartOrNamedInOneMessage)
+{
+    QTemporaryDir empty;
+    const QString here = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(empty.path()));
+    for (const bool shipped : {true, false}) {
+        MessageRecorder boxes;
+        ProgramState state;
+        if (shipped)
+            state.Paths.DataFiles.Folders = {QStringLiteral(ORTOLAN_DATA_DIR)};
+        MainFrame frame{state, QStringLiteral("Ortolan")};
+        SkyDialogFields fields;
+        ChartLayers layers;
+        std::optional<StarCatalogue> catalogue;
+        RegisterSkyCommands(frame.Handlers(), frame, fields, layers, catalogue);
+        EXPECT_TRUE(frame.CommandAction(Cmd::StarMapShown)->isChecked());
+        EXPECT_TRUE(layers.StarMap);
+        if (shipped) {
+            EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join('|').toStdString();
+            ASSERT_TRUE(catalogue);
+            EXPECT_EQ(layers.Stars, &*catalogue);
+        } else {
+            EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Der Sternkatalog STERNE.DAT fehlt.")});
+            EXPECT_FALSE(catalogue);
+            EXPECT_EQ(layers.Stars, nullptr);
+        }
+    }
+    ASSERT_TRUE(QDir::setCurrent(here));
 }
