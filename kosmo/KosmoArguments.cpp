@@ -27,6 +27,18 @@ bool ReadNumberIn(const char *text, double low, double high, double &value)
     return true;
 }
 
+// An orbit position in degrees: one beyond +-180 is the same place a turn
+// further (190 is -170), brought into -180 < x <= 180.
+bool ReadOrbitPosition(const char *text, double &value)
+{
+    constexpr double Turn = 360;
+    const std::optional<double> number = StrictNumber(text);
+    if (!number || std::fabs(*number) > Turn)
+        return false;
+    value = *number > Turn / 2 ? *number - Turn : *number <= -Turn / 2 ? *number + Turn : *number;
+    return true;
+}
+
 bool ReadWhole(const char *text, int low, int high, int &value)
 {
     char *end = nullptr;
@@ -87,13 +99,16 @@ bool ReadTimeOfDay(const char *text, double &hours)
 
 bool IsFlag(const char *option)
 {
-    return std::strcmp(option, "--csv") == 0 || std::strcmp(option, "--help") == 0 || std::strcmp(option, "-h") == 0;
+    return std::strcmp(option, "--csv") == 0 || std::strcmp(option, "--help") == 0 || std::strcmp(option, "-h") == 0
+           || std::strcmp(option, "--force") == 0;
 }
 
 void SetFlag(const char *option, KosmoArguments &arguments)
 {
     if (std::strcmp(option, "--csv") == 0)
         arguments.Csv = true;
+    else if (std::strcmp(option, "--force") == 0)
+        arguments.Force = true;
     else
         arguments.Help = true;
 }
@@ -125,7 +140,7 @@ bool ReadOption(const char *option, const char *value, KosmoArguments &arguments
     if (std::strcmp(option, "--kind") == 0)
         return ReadWhole(value, 0, 3, arguments.Kind);
     if (std::strcmp(option, "--sat") == 0)
-        return ReadNumberIn(value, -180, 180, arguments.Satellite);
+        return ReadOrbitPosition(value, arguments.Satellite);
     if (std::strcmp(option, "--name") == 0) {
         arguments.Name = value;
         return true;

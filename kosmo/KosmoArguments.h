@@ -23,7 +23,7 @@ struct KosmoArguments
     int Days = 10;
     int Twilight = 1;
     int Kind = 0;
-    double Satellite = 0; // west positive
+    double Satellite = 0; // west positive, -180 < x <= 180 (beyond that wrapped)
     std::string Name;
     double Diameter = DishBeam::DefaultDiameter;   // cm
     double Frequency = DishBeam::DefaultFrequency; // GHz
@@ -31,6 +31,7 @@ struct KosmoArguments
     bool Csv = false;
     std::string From; // sat-update: the element sets' file or address
     std::string Out;  // sat-update: the list file to replace; empty for standard output
+    bool Force = false; // sat-update: write a list that loses most satellites or was cut
     bool MomentGiven = false; // --date or --time given
     bool Help = false;
     // The language of the output: --language, else the environment's.
