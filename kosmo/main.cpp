@@ -19,7 +19,7 @@
 #include "kosmo/KosmoArguments.h"
 #include "kosmo/KosmoCommands.h"
 #include "kosmo/KosmoHelp.h"
-#include "kosmo/SatelliteUpdateCommand.h"
+#include "kosmo/FetchHelper.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -61,7 +61,7 @@ int main(int argc, char **argv)
         return 0;
     }
     if (arguments.Command == "sat-update")
-        return RunSatelliteUpdate(arguments);
+        return RunFetchHelper(argv, arguments.Language);
     // The arguments name a known command.
     for (const NamedCommand &command : Commands) {
         if (arguments.Command == command.Name)

@@ -87,9 +87,35 @@ class SatelliteTest(unittest.TestCase):
         self.assertEqual(result.returncode, 0)
         self.assertRegex(result.stdout.decode(), r"^Satellit  Azimut 222\.5\d \(von Nord\)  Elevation 25\.5\d  Entfernung 3908\d km\n$")
 
+    def test_positions_beyond_180_are_wrapped(self):
+        for beyond, within in (("190", "-170"), ("-190", "170"), ("360", "0"), ("-180", "180")):
+            with self.subTest(beyond):
+                for command in ("sat", "skew", "point"):
+                    wrapped = run(command, "--lat", "48.2", "--lon", "-16.37", "--sat", beyond)
+                    plain = run(command, "--lat", "48.2", "--lon", "-16.37", "--sat", within)
+                    self.assertEqual(wrapped.returncode, 0, wrapped.stderr)
+                    self.assertEqual(wrapped.stdout, plain.stdout)
+        self.assertEqual(run("sat", "--lat", "48.2", "--lon", "-16.37", "--sat", "361").returncode, 2)
+
     def test_due_north_is_zero(self):
         result = run("sat", "--lat", "-30", "--lon", "-19.2", "--sat", "-19.2")
         self.assertRegex(result.stdout.decode(), r"^Satellit  Azimut 0\.00 \(von Nord\)  Elevation 55\.04")
+
+
+class FetchHelperTest(unittest.TestCase):
+    def test_without_its_helper_sat_update_says_so(self):
+        """kosmo alone, without kosmo-fetch beside it or installed."""
+        with tempfile.TemporaryDirectory() as folder:
+            alone = os.path.join(folder, "kosmo")
+            with open(KOSMO, "rb") as source, open(alone, "wb") as copy:
+                copy.write(source.read())
+            os.chmod(alone, 0o755)
+            for language, words in (((), "Hilfsprogramm kosmo-fetch"), (("--language", "en"), "helper program kosmo-fetch")):
+                result = subprocess.run([alone, "sat-update", "--from", alone, *language], capture_output=True)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(words, result.stderr.decode("utf-8"))
+            self.assertEqual(subprocess.run([alone, "sun", "--lat", "48.2", "--lon", "-16.37"],
+                                            capture_output=True).returncode, 0)
 
 
 class SkewTest(unittest.TestCase):
@@ -532,7 +558,7 @@ class EveryCommandInEnglishTest(unittest.TestCase):
 class HelpTest(unittest.TestCase):
     COMMANDS = ("list", "sun", "moon", "sat", "skew", "outage", "point", "planets", "sat-update")
     OPTIONS = ("--lat", "--lon", "--zone", "--date", "--time", "--days", "--twilight", "--kind", "--sat", "--name",
-               "--year", "--diameter", "--frequency", "--offset", "--from", "--out", "--csv", "--language", "--help")
+               "--year", "--diameter", "--frequency", "--offset", "--from", "--out", "--force", "--csv", "--language", "--help")
 
     def test_both_languages_describe_everything(self):
         cases = [
