@@ -54,9 +54,9 @@ void RiseListWindow::FillContent()
 
 QByteArray RiseListWindow::CsvFileText() const
 {
-    CsvWriter csv;
     // The cells in the shown language, read from the engine's German lines.
     const InterfaceLanguage language = ShownLanguage();
+    CsvWriter csv(CsvWriter::SeparatorFor(language));
     csv.AddRow(RiseListCsv::Header(ListZone, language));
     for (const QString &line : EngineLines) {
         if (const auto row = RiseListCsv::Row(line.toStdString(), language))

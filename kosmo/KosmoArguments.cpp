@@ -39,6 +39,21 @@ bool ReadOrbitPosition(const char *text, double &value)
     return true;
 }
 
+// One character that cannot be part of a cell ("tab" for a tab): no
+// letter, digit, quote, blank, line end or decimal point.
+bool ReadCsvSeparator(const char *text, char &separator)
+{
+    if (std::strcmp(text, "tab") == 0) {
+        separator = '\t';
+        return true;
+    }
+    const unsigned char c = static_cast<unsigned char>(text[0]);
+    if (c == 0 || text[1] != 0 || c > 0x7e || std::isalnum(c) || std::strchr("\"' .\r\n", c) != nullptr)
+        return false;
+    separator = char(c);
+    return true;
+}
+
 bool ReadWhole(const char *text, int low, int high, int &value)
 {
     char *end = nullptr;
@@ -163,6 +178,8 @@ bool ReadOption(const char *option, const char *value, KosmoArguments &arguments
         return ReadNumberIn(value, 0, DishPointingRequest::MaximumOffset, arguments.Offset);
     if (std::strcmp(option, "--language") == 0)
         return LanguageNamed(value).has_value();
+    if (std::strcmp(option, "--csv-separator") == 0)
+        return ReadCsvSeparator(value, arguments.CsvSeparator);
     return false;
 }
 

@@ -29,6 +29,7 @@ struct KosmoArguments
     double Frequency = DishBeam::DefaultFrequency; // GHz
     double Offset = 0;                              // degrees, offset dish
     bool Csv = false;
+    char CsvSeparator = 0; // --csv-separator; 0: that of the language
     std::string From; // sat-update: the element sets' file or address
     std::string Out;  // sat-update: the list file to replace; empty for standard output
     bool Force = false; // sat-update: write a list that loses most satellites or was cut

@@ -52,6 +52,12 @@ void PrintPhase(InterfaceLanguage language)
                 waxing ? "full moon" : "new moon");
 }
 
+// The separator of kosmo's CSV: --csv-separator, else the language's.
+char SeparatorOf(const KosmoArguments &a)
+{
+    return a.CsvSeparator != 0 ? a.CsvSeparator : CsvWriter::SeparatorFor(a.Language);
+}
+
 void PrintCsv(const CsvWriter &csv)
 {
     std::fputs(csv.Text().c_str(), stdout);
@@ -112,7 +118,7 @@ void PrintList(const KosmoArguments &a)
     RISE_SET_TIME(0);
     RISE_SET_ZEITZONE(a.Zone);
     RISE_SET_TMJ(Short(a.Day), Short(a.Month), Short(a.Year));
-    CsvWriter csv;
+    CsvWriter csv(SeparatorOf(a));
     csv.AddRow(RiseListCsv::Header(a.Zone, a.Language));
     for (int i = 0; i < a.Days; ++i) {
         RISE_CALCULATE();
@@ -163,7 +169,7 @@ void PrintSatellite(const KosmoArguments &a)
 {
     const SatelliteView view = SatelliteView::Compute(a.Latitude, a.Longitude, a.Satellite);
     if (a.Csv) {
-        CsvWriter csv;
+        CsvWriter csv(SeparatorOf(a));
         csv.AddRow(SatelliteCsv::Header(a.Language));
         csv.AddRow(SatelliteCsv::Row(a.Name, view, a.Language));
         PrintCsv(csv);
@@ -193,7 +199,7 @@ void PrintOutage(const KosmoArguments &a)
         PrintLines(report.DayLines());
         return;
     }
-    CsvWriter csv;
+    CsvWriter csv(SeparatorOf(a));
     csv.AddRow(OutageCsv::Header(a.Zone, a.Language));
     for (const SunOutageDay &day : report.Days())
         csv.AddRow(OutageCsv::Row(day));
@@ -208,7 +214,7 @@ void PrintPoint(const KosmoArguments &a)
     const DishPointing pointing(PointingRequest(a), model);
     const PointingReport report(pointing, a.Name, "", a.Language);
     if (a.Csv) {
-        PrintCsv(report.Csv());
+        PrintCsv(report.Csv(SeparatorOf(a)));
         return;
     }
     std::puts(report.Title().c_str());
@@ -220,7 +226,7 @@ void PrintPlanets(const KosmoArguments &a)
     const PlanetTable table =
         ComputePlanetTable(Observer{a.Longitude, a.Latitude}, a.Day, a.Month, a.Year, a.Time, a.Zone);
     if (a.Csv) {
-        PrintCsv(PlanetTableCsv(table, a.Language));
+        PrintCsv(PlanetTableCsv(table, a.Language, SeparatorOf(a)));
         return;
     }
     std::printf(Phrase(a.Language, "Planeten am %02d.%02d.%04d %s (Zone %s)\n", "Planets on %02d.%02d.%04d %s (zone %s)\n"),

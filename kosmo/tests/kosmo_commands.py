@@ -32,6 +32,9 @@ def csv_rows(arguments):
     assert result.returncode == 0, result.stderr
     text = result.stdout.decode("utf-8")
     assert "\r\n" in text
+    # English CSV is read with the csv module's defaults (commas, RFC 4180).
+    if "en" in arguments:
+        return list(csv.reader(io.StringIO(text, newline="")))
     return list(csv.reader(io.StringIO(text, newline=""), delimiter=";"))
 
 
@@ -42,12 +45,29 @@ class ListTest(unittest.TestCase):
                                    "Sonnenaufgang (UTC+1)", "Sonnenuntergang (UTC+1)", "Dämmerung morgens (UTC+1)",
                                    "Dämmerung abends (UTC+1)"])
         by_date = {row[0]: row for row in rows[1:]}
-        self.assertEqual(by_date["1996-01-13"], ["1996-01-13", "SA", "", "10:55", "'-", "07:42", "16:24", "07:06", "16:59"])
-        self.assertEqual(by_date["1996-01-15"], ["1996-01-15", "MO", "01:46", "12:00", "'-", "07:41", "16:26", "07:05", "17:02"])
-        self.assertEqual(by_date["1996-01-20"], ["1996-01-20", "SA", "07:00", "16:58", "N", "07:37", "16:33", "07:02", "17:09"])
+        self.assertEqual(by_date["1996-01-13"], ["1996-01-13", "SA", "", "10:55", "abnehmend", "07:42", "16:24", "07:06", "16:59"])
+        self.assertEqual(by_date["1996-01-15"], ["1996-01-15", "MO", "01:46", "12:00", "abnehmend", "07:41", "16:26", "07:05", "17:02"])
+        self.assertEqual(by_date["1996-01-20"], ["1996-01-20", "SA", "07:00", "16:58", "Neumond", "07:37", "16:33", "07:02", "17:09"])
         self.assertEqual(sorted(by_date), [f"1996-01-{day}" for day in range(13, 21)])
         for row in rows[1:]:
             self.assertEqual(len(row), 9)
+            self.assertTrue(all(not cell.startswith("'") for cell in row), row)
+
+    def test_phase_words_and_separators(self):
+        list_args = ["list", *VIENNA, "--date", "13.1.1996", "--days", "30", "--twilight", "1"]
+        german = {row[4] for row in csv_rows(list_args)[1:]}
+        self.assertEqual(german, {"zunehmend", "abnehmend", "Vollmond", "Neumond"})
+        english = {row[4] for row in csv_rows([*list_args, "--language", "en"])[1:]}
+        self.assertEqual(english, {"waxing", "waning", "full moon", "new moon"})
+        for separator, delimiter in ((",", ","), (";", ";"), ("tab", "\t"), ("|", "|")):
+            with self.subTest(separator):
+                result = run(*list_args, "--csv", "--language", "en", "--csv-separator", separator)
+                rows = list(csv.reader(io.StringIO(result.stdout.decode("utf-8"), newline=""), delimiter=delimiter))
+                self.assertEqual(rows[0][0], "Date")
+                self.assertEqual(len(rows[0]), 9)
+        for bad in ("", "ab", "1", "\"", ".", " "):
+            with self.subTest(bad=bad):
+                self.assertEqual(run(*list_args, "--csv", "--csv-separator", bad).returncode, 2)
 
     def test_far_years_keep_their_rows(self):
         rows = csv_rows(["list", *VIENNA, "--date", "30.12.-500", "--days", "2"])
@@ -547,7 +567,7 @@ class EveryCommandInEnglishTest(unittest.TestCase):
         for name, arguments, header in cases:
             with self.subTest(name):
                 result = run(*arguments, "--csv", locale=ENGLISH)
-                rows = list(csv.reader(io.StringIO(result.stdout.decode("utf-8"), newline=""), delimiter=";"))
+                rows = list(csv.reader(io.StringIO(result.stdout.decode("utf-8"), newline="")))
                 self.assertEqual(rows[0], header)
         point_rows = {row[0]: row[1] for row in csv_rows([*POINT, "--language", "en"])[1:]}
         self.assertEqual(point_rows["Visible"], "yes")
@@ -558,7 +578,7 @@ class EveryCommandInEnglishTest(unittest.TestCase):
 class HelpTest(unittest.TestCase):
     COMMANDS = ("list", "sun", "moon", "sat", "skew", "outage", "point", "planets", "sat-update")
     OPTIONS = ("--lat", "--lon", "--zone", "--date", "--time", "--days", "--twilight", "--kind", "--sat", "--name",
-               "--year", "--diameter", "--frequency", "--offset", "--from", "--out", "--force", "--csv", "--language", "--help")
+               "--year", "--diameter", "--frequency", "--offset", "--from", "--out", "--force", "--csv", "--csv-separator", "--language", "--help")
 
     def test_both_languages_describe_everything(self):
         cases = [
