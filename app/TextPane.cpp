@@ -27,6 +27,12 @@ void TextPane::AddLine(const QString &text)
     LineList.append(text);
 }
 
+void TextPane::ClearLines()
+{
+    LineList.clear();
+    update();
+}
+
 void TextPane::paintEvent(QPaintEvent *event)
 {
     (void)event;

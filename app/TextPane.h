@@ -21,6 +21,8 @@ public:
 
     // Appends a copy of `text` as the last line.
     void AddLine(const QString &text);
+    // No lines left (before the list is filled again).
+    void ClearLines();
 
     const QStringList &Lines() const { return LineList; }
     // The frame's printer, which prints the lines (null in some tests).

@@ -57,9 +57,9 @@ void RiseListWindow::FillContent()
 
 QByteArray RiseListWindow::CsvFileText() const
 {
-    CsvWriter csv;
     // The cells in the shown language, read from the engine's German lines.
     const InterfaceLanguage language = ShownLanguage();
+    CsvWriter csv(CsvWriter::SeparatorFor(language));
     csv.AddRow(ZoneColumn ? RiseListCsv::HeaderWithZoneColumn(language) : RiseListCsv::Header(ListZone, language));
     for (qsizetype i = 0; i < EngineLines.size(); ++i) {
         auto row = RiseListCsv::Row(EngineLines[i].toStdString(), language);

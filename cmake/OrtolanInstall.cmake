@@ -22,15 +22,23 @@ file(RELATIVE_PATH ortolan_installed_data ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_I
 target_compile_definitions(ortolanapp PRIVATE ORTOLAN_INSTALLED_DATA="${ortolan_installed_data}"
   ORTOLAN_APP_ID="${ORTOLAN_APP_ID}")
 target_compile_definitions(kosmo PRIVATE ORTOLAN_INSTALLED_DATA="${ortolan_installed_data}")
+# kosmo's helper for sat-update (the one part of kosmo with the network
+# libraries) lives in the program's helper folder, found from kosmo's own.
+set(ortolan_helper_dir ${CMAKE_INSTALL_LIBEXECDIR}/ortolan)
+file(RELATIVE_PATH ortolan_installed_fetch ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBEXECDIR}/ortolan/kosmo-fetch)
+target_compile_definitions(kosmo PRIVATE ORTOLAN_INSTALLED_FETCH="${ortolan_installed_fetch}")
 
 # Outside the system's library folders the programs find the engine through
 # a run path relative to themselves; in them (the Debian package) they need none.
 if(NOT CMAKE_INSTALL_FULL_LIBDIR IN_LIST CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES)
   file(RELATIVE_PATH ortolan_lib_from_bin ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
   set_target_properties(ortolanx kosmo PROPERTIES INSTALL_RPATH "$ORIGIN/${ortolan_lib_from_bin}")
+  file(RELATIVE_PATH ortolan_lib_from_helper ${CMAKE_INSTALL_FULL_LIBEXECDIR}/ortolan ${CMAKE_INSTALL_FULL_LIBDIR})
+  set_target_properties(kosmo-fetch PROPERTIES INSTALL_RPATH "$ORIGIN/${ortolan_lib_from_helper}")
 endif()
 
 install(TARGETS ortolanx kosmo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS kosmo-fetch RUNTIME DESTINATION ${ortolan_helper_dir})
 
 # The engine for other programs: libkosmolib.so.1 with the link for
 # developers, its header, kosmolib.pc and the CMake package kosmolib

@@ -209,11 +209,11 @@ std::vector<std::string> PointingReport::Lines() const
     return lines;
 }
 
-CsvWriter PointingReport::Csv() const
+CsvWriter PointingReport::Csv(char separator) const
 {
     const DishPointingRequest &request = Pointing.Request();
     const SatelliteView &view = Pointing.Satellite();
-    CsvWriter csv;
+    CsvWriter csv(separator);
     csv.AddRow({Say("Größe", "Quantity"), Say("Wert", "Value"), Say("Einheit", "Unit")});
     csv.AddRow({Say("Ort", "Place"), PlaceText(), ""});
     csv.AddRow({Say("Breite", "Latitude"), DecimalText(request.Latitude, 4), Say("° (Nord positiv)", "° (north positive)")});

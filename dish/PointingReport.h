@@ -28,7 +28,7 @@ public:
     std::string Title() const;
     std::vector<std::string> Lines() const;
     // A header row ("Größe", "Wert", "Einheit") and one row per value.
-    CsvWriter Csv() const;
+    CsvWriter Csv(char separator) const;
 
 private:
     // The phrase in the report's language.

@@ -181,7 +181,7 @@ std::optional<CsvWriter::Row> Row(std::string_view line, InterfaceLanguage langu
     } else {
         if (at >= tokens.size() || !IsPhaseMark(tokens[at]))
             return std::nullopt;
-        row.emplace_back(PhaseMarkIn(tokens[at++], language));
+        row.emplace_back(PhaseWordIn(tokens[at++], language));
     }
     if (!ReadPair(tokens, at, Sky, language, row, always) || !ReadPair(tokens, at, Sky, language, row, always))
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
 #include "platform/InterfaceTexts.h"
+#include "text/CsvWriter.h"
 
 #include <QIcon>
 
@@ -30,5 +31,5 @@ void DishPointingWindow::FillContent()
 
 QByteArray DishPointingWindow::CsvFileText() const
 {
-    return QByteArray::fromStdString(Text.Csv().Text());
+    return QByteArray::fromStdString(Text.Csv(CsvWriter::SeparatorFor(ShownLanguage())).Text());
 }

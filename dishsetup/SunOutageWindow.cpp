@@ -35,7 +35,7 @@ void SunOutageWindow::FillContent()
 
 QByteArray SunOutageWindow::CsvFileText() const
 {
-    CsvWriter csv;
+    CsvWriter csv(CsvWriter::SeparatorFor(ShownLanguage()));
     csv.AddRow(OutageCsv::Header(Outages.Zone(), ShownLanguage()));
     for (const SunOutageDay &day : Outages.Days())
         csv.AddRow(OutageCsv::Row(day));

@@ -31,6 +31,45 @@ std::string Say(const char *text)
     return QCoreApplication::translate("ListRenewal", text).toStdString();
 }
 
+// The last line of the text, without its line end and trailing blanks.
+std::string_view LastLine(std::string_view text)
+{
+    const std::size_t end = text.find_last_not_of(" \t\r\n");
+    if (end == std::string_view::npos)
+        return {};
+    const std::size_t lineEnd = text.find_last_of("\r\n", end);
+    const std::size_t start = lineEnd == std::string_view::npos ? 0 : lineEnd + 1;
+    return text.substr(start, end + 1 - start);
+}
+
+// True when the text ends with a whole line 2 of an element set, as every
+// complete element file does; a transfer cut short ends elsewhere.
+bool EndsWithWholeSet(std::string_view text)
+{
+    constexpr std::size_t ChecksumColumn = 68;
+    const std::string_view last = LastLine(text);
+    return last.size() > ChecksumColumn && last.substr(0, 2) == "2 " && last[ChecksumColumn] >= '0'
+           && last[ChecksumColumn] <= '9' && ElementLineChecksum(last) == last[ChecksumColumn] - '0';
+}
+
+// What makes the new list doubtful, in the interface's language; empty
+// when nothing does.
+std::string Doubt(std::string_view elementText, const ListRenewal::Result &result, std::size_t inUse)
+{
+    const bool cut = !EndsWithWholeSet(elementText);
+    const bool loses = std::size_t(result.Update.Summary.Gone) * 2 > inUse;
+    if (!cut && !loses)
+        return {};
+    QString text = cut ? QCoreApplication::translate("ListRenewal", "Die Bahnelemente enden mitten in einem Satz; die "
+                                                                    "Übertragung ist wohl abgebrochen. ")
+                       : QString();
+    return (text + QCoreApplication::translate("ListRenewal",
+                                               "Die neue Liste enthält %1 Satelliten; %2 der bisherigen fehlen darin.")
+                       .arg(result.Update.Entries.size())
+                       .arg(result.Update.Summary.Gone))
+        .toStdString();
+}
+
 ListRenewal::Result Refused(ListRenewal::Outcome kind, const char *words)
 {
     ListRenewal::Result result;
@@ -44,14 +83,15 @@ ListRenewal::Result Refused(ListRenewal::Outcome kind, const char *words)
 namespace ListRenewal
 {
 
-Result Renew(std::string_view elementText, const Files &files, double julianDate)
+Result Renew(std::string_view elementText, const Files &files, double julianDate, bool confirmed)
 {
     const ElementSetList elements = ReadElementSets(elementText);
     if (elements.Sets.empty())
         return Refused(Outcome::NoElementSets, QT_TRANSLATE_NOOP("ListRenewal", "enthält keine Bahnelemente; die "
                                                                                 "Satellitenliste bleibt unverändert."));
     Result result;
-    result.Update = SatelliteListUpdate::Make(elements, julianDate, ListInUse(files.ReadFrom));
+    const std::vector<SatelliteListEntry> inUse = ListInUse(files.ReadFrom);
+    result.Update = SatelliteListUpdate::Make(elements, julianDate, inUse);
     // Element sets of other orbits alone would leave the program without
     // a satellite; the list in use stays.
     if (result.Update.Entries.empty()) {
@@ -65,6 +105,11 @@ Result Renew(std::string_view elementText, const Files &files, double julianDate
     result.Kind = Outcome::Made;
     if (files.Target.empty())
         return result;
+    result.Message = confirmed ? std::string() : Doubt(elementText, result, inUse.size());
+    if (!result.Message.empty()) {
+        result.Kind = Outcome::Doubtful;
+        return result;
+    }
     QString message;
     const bool written = ListReplacement::Replace(QString::fromStdString(files.Target),
                                                   QByteArray::fromStdString(result.Text),

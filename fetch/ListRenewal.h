@@ -26,6 +26,9 @@ enum class Outcome {
     NoElementSets, // the text holds not a single element set
     NoSatellite,   // the sets name no object in geostationary service
     NotWritten,    // the list or its backup could not be written
+    Doubtful,      // the list was made but not written: the element sets end in the
+                   // middle of one, or the list would lose more than half of the
+                   // satellites in use; written only when the caller confirms
 };
 
 struct Result
@@ -34,7 +37,9 @@ struct Result
     SatelliteListUpdate Update; // the new list and its summary
     std::string Text;           // the new list file (SatelliteFileText); empty when refused
     // In the interface's language, UTF-8. NotWritten: what failed, naming
-    // the file; NoElementSets and NoSatellite: what the element sets'
+    // the file; Doubtful: what the new list lacks ("Die neue Liste enthält
+    // 5 Satelliten; 214 der bisherigen fehlen darin."), the caller asks or
+    // refuses after it; NoElementSets and NoSatellite: what the element sets'
     // source lacks, the words that follow its name ("enthält keine
     // Bahnelemente; ..."); otherwise empty.
     std::string Message;
@@ -45,8 +50,9 @@ struct Result
 // missing or unreadable), and writes it over Target with the previous
 // content of ReadFrom kept in Backup. Text without a single element set,
 // or sets without a satellite in geostationary service, write nothing: the
-// list in use stays.
-Result Renew(std::string_view elementText, const Files &files, double julianDate);
+// list in use stays. A doubtful list (Outcome::Doubtful) is written only
+// with `confirmed`.
+Result Renew(std::string_view elementText, const Files &files, double julianDate, bool confirmed = false);
 
 // The Julian date (UTC) of the present moment.
 double JulianDateNow();

@@ -50,6 +50,33 @@ std::optional<double> ReadHemisphere(const char *text, double limit, const char 
     return signed_;
 }
 
+// An orbit position in degrees: one beyond +-180 is the same place a turn
+// further (190 is -170), brought into -180 < x <= 180.
+bool ReadOrbitPosition(const char *text, double &value)
+{
+    constexpr double Turn = 360;
+    const std::optional<double> number = StrictNumber(text);
+    if (!number || std::fabs(*number) > Turn)
+        return false;
+    value = *number > Turn / 2 ? *number - Turn : *number <= -Turn / 2 ? *number + Turn : *number;
+    return true;
+}
+
+// One character that cannot be part of a cell ("tab" for a tab): no
+// letter, digit, quote, blank, line end or decimal point.
+bool ReadCsvSeparator(const char *text, char &separator)
+{
+    if (std::strcmp(text, "tab") == 0) {
+        separator = '\t';
+        return true;
+    }
+    const unsigned char c = static_cast<unsigned char>(text[0]);
+    if (c == 0 || text[1] != 0 || c > 0x7e || std::isalnum(c) || std::strchr("\"' .\r\n", c) != nullptr)
+        return false;
+    separator = char(c);
+    return true;
+}
+
 bool ReadWhole(const char *text, int low, int high, int &value)
 {
     char *end = nullptr;
@@ -110,13 +137,16 @@ bool ReadTimeOfDay(const char *text, double &hours)
 
 bool IsFlag(const char *option)
 {
-    return std::strcmp(option, "--csv") == 0 || std::strcmp(option, "--help") == 0 || std::strcmp(option, "-h") == 0;
+    return std::strcmp(option, "--csv") == 0 || std::strcmp(option, "--help") == 0 || std::strcmp(option, "-h") == 0
+           || std::strcmp(option, "--force") == 0;
 }
 
 void SetFlag(const char *option, KosmoArguments &arguments)
 {
     if (std::strcmp(option, "--csv") == 0)
         arguments.Csv = true;
+    else if (std::strcmp(option, "--force") == 0)
+        arguments.Force = true;
     else
         arguments.Help = true;
 }
@@ -168,7 +198,7 @@ bool ReadOption(const char *option, const char *value, KosmoArguments &arguments
     if (std::strcmp(option, "--kind") == 0)
         return ReadWhole(value, 0, 3, arguments.Kind);
     if (std::strcmp(option, "--sat") == 0)
-        return ReadNumberIn(value, -180, 180, arguments.Satellite);
+        return ReadOrbitPosition(value, arguments.Satellite);
     if (std::strcmp(option, "--name") == 0) {
         arguments.Name = value;
         return true;
@@ -191,6 +221,8 @@ bool ReadOption(const char *option, const char *value, KosmoArguments &arguments
         return ReadNumberIn(value, 0, DishPointingRequest::MaximumOffset, arguments.Offset);
     if (std::strcmp(option, "--language") == 0)
         return LanguageNamed(value).has_value();
+    if (std::strcmp(option, "--csv-separator") == 0)
+        return ReadCsvSeparator(value, arguments.CsvSeparator);
     return false;
 }
 

@@ -32,14 +32,16 @@ struct KosmoArguments
     int Days = 10;
     int Twilight = 1;
     int Kind = 0;
-    double Satellite = 0; // west positive
+    double Satellite = 0; // west positive, -180 < x <= 180 (beyond that wrapped)
     std::string Name;
     double Diameter = DishBeam::DefaultDiameter;   // cm
     double Frequency = DishBeam::DefaultFrequency; // GHz
     double Offset = 0;                              // degrees, offset dish
     bool Csv = false;
+    char CsvSeparator = 0; // --csv-separator; 0: that of the language
     std::string From; // sat-update: the element sets' file or address
     std::string Out;  // sat-update: the list file to replace; empty for standard output
+    bool Force = false; // sat-update: write a list that loses most satellites or was cut
     bool MomentGiven = false; // --date or --time given
     bool Help = false;
     // The language of the output: --language, else the environment's.

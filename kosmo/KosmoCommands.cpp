@@ -54,6 +54,12 @@ void PrintPhase(InterfaceLanguage language)
                 waxing ? "full moon" : "new moon");
 }
 
+// The separator of kosmo's CSV: --csv-separator, else the language's.
+char SeparatorOf(const KosmoArguments &a)
+{
+    return a.CsvSeparator != 0 ? a.CsvSeparator : CsvWriter::SeparatorFor(a.Language);
+}
+
 void PrintCsv(const CsvWriter &csv)
 {
     std::fputs(csv.Text().c_str(), stdout);
@@ -107,11 +113,12 @@ void PrintTexts(const QStringList &lines)
         std::printf("%s\n", line.toStdString().c_str());
 }
 
-void PrintListCsv(const QList<ClockRiseDay> &days, InterfaceLanguage language, double zone)
+void PrintListCsv(const QList<ClockRiseDay> &days, const KosmoArguments &a)
 {
+    const InterfaceLanguage language = a.Language;
     const bool zoneColumn = OffsetChanges(days);
-    CsvWriter csv;
-    csv.AddRow(zoneColumn ? RiseListCsv::HeaderWithZoneColumn(language) : RiseListCsv::Header(zone, language));
+    CsvWriter csv(SeparatorOf(a));
+    csv.AddRow(zoneColumn ? RiseListCsv::HeaderWithZoneColumn(language) : RiseListCsv::Header(a.Zone, language));
     for (const ClockRiseDay &day : days) {
         if (std::optional<CsvWriter::Row> row = RiseListCsv::Row(day.Line.constData(), language)) {
             if (zoneColumn)
@@ -145,7 +152,7 @@ void PrintList(const KosmoArguments &a)
     request.Zone = a.Zone;
     const QList<ClockRiseDay> days = ClockRiseList(ClockOfArguments(a), request, a.Language);
     if (a.Csv) {
-        PrintListCsv(days, a.Language, a.Zone);
+        PrintListCsv(days, a);
         return;
     }
     for (const ClockRiseDay &day : days) {
@@ -192,7 +199,7 @@ void PrintSatellite(const KosmoArguments &a)
 {
     const SatelliteView view = SatelliteView::Compute(a.Latitude, a.Longitude, a.Satellite);
     if (a.Csv) {
-        CsvWriter csv;
+        CsvWriter csv(SeparatorOf(a));
         csv.AddRow(SatelliteCsv::Header(a.Language));
         csv.AddRow(SatelliteCsv::Row(a.Name, view, a.Language));
         PrintCsv(csv);
@@ -222,7 +229,7 @@ void PrintOutage(const KosmoArguments &a)
         PrintLines(report.DayLines());
         return;
     }
-    CsvWriter csv;
+    CsvWriter csv(SeparatorOf(a));
     csv.AddRow(OutageCsv::Header(a.Zone, a.Language));
     for (const SunOutageDay &day : report.Days())
         csv.AddRow(OutageCsv::Row(day));
@@ -237,7 +244,7 @@ void PrintPoint(const KosmoArguments &a)
     const DishPointing pointing(PointingRequest(a), model);
     const PointingReport report(pointing, a.Name, "", a.Language);
     if (a.Csv) {
-        PrintCsv(report.Csv());
+        PrintCsv(report.Csv(SeparatorOf(a)));
         return;
     }
     std::puts(report.Title().c_str());
@@ -249,7 +256,7 @@ void PrintPlanets(const KosmoArguments &a)
     const PlanetTable table =
         ComputePlanetTable(Observer{a.Longitude, a.Latitude}, a.Day, a.Month, a.Year, a.Time, a.Zone);
     if (a.Csv) {
-        PrintCsv(PlanetTableCsv(table, a.Language));
+        PrintCsv(PlanetTableCsv(table, a.Language, SeparatorOf(a)));
         return;
     }
     std::printf(Phrase(a.Language, "Planeten am %02d.%02d.%04d %s (Zone %s)\n", "Planets on %02d.%02d.%04d %s (zone %s)\n"),

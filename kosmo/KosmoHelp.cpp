@@ -13,6 +13,7 @@ constexpr const char *GermanUsage =
     "              [--name TEXT] [--year JJJJ] [--diameter CM] [--frequency GHZ] [--offset GRAD]\n"
     "              [--csv] [--language de|en]\n"
     "        kosmo sat-update --from DATEI_ODER_ADRESSE [--out DATEI] [--date T.M.JJJJ --time HH:MM]\n"
+    "              [--force]\n"
     "        kosmo --help\n";
 
 constexpr const char *EnglishUsage =
@@ -22,6 +23,7 @@ constexpr const char *EnglishUsage =
     "             [--name TEXT] [--year YYYY] [--diameter CM] [--frequency GHZ] [--offset DEG]\n"
     "             [--csv] [--language de|en]\n"
     "       kosmo sat-update --from FILE_OR_URL [--out FILE] [--date D.M.YYYY --time HH:MM]\n"
+    "             [--force]\n"
     "       kosmo --help\n";
 
 constexpr const char *GermanHelp =
@@ -91,15 +93,19 @@ constexpr const char *GermanHelp =
     "  --offset GRAD    Offsetwinkel einer Offsetantenne, 0..35 (Vorgabe 0)\n"
     "  --from QUELLE    sat-update: Datei oder Adresse der Bahnelemente\n"
     "  --out DATEI      sat-update: die zu ersetzende Satellitenliste\n"
+    "  --force          sat-update: auch eine Liste schreiben, der mehr als die Hälfte der\n"
+    "                   bisherigen Satelliten fehlt oder deren Bahnelemente abbrechen\n"
     "  --csv            CSV statt Text (list, sat, outage, point, planets): UTF-8,\n"
-    "                   Semikolons\n"
+    "                   Semikolons (auf Englisch Kommas), Dezimalpunkte\n"
+    "  --csv-separator Z  Trennzeichen der CSV (ein Zeichen, \"tab\" für Tabulator)\n"
     "  --language de|en Sprache der Ausgabe (Vorgabe: aus LANGUAGE, LC_ALL, LC_MESSAGES,\n"
     "                   LANG; \"en...\" gibt Englisch, alles andere Deutsch)\n"
     "  --help           dieser Text\n"
     "\n"
     "Rückgabewert: 0 erledigt, 1 sat-update fehlgeschlagen (der Grund steht auf der\n"
     "Standardfehlerausgabe), 2 fehlerhafte Kommandozeile (der Aufruf steht auf der\n"
-    "Standardfehlerausgabe).\n";
+    "Standardfehlerausgabe), 3 sat-update hat die neue Liste ohne --force nicht\n"
+    "geschrieben.\n";
 
 constexpr const char *EnglishHelp =
     "kosmo: the astronomy engine on the command line.\n"
@@ -167,14 +173,18 @@ constexpr const char *EnglishHelp =
     "  --offset DEG     offset angle of an offset dish, 0..35 (default 0)\n"
     "  --from SOURCE    sat-update: file or address of the element sets\n"
     "  --out FILE       sat-update: the satellite list to replace\n"
+    "  --force          sat-update: write also a list that lacks more than half of the\n"
+    "                   satellites in use or whose element sets break off\n"
     "  --csv            CSV instead of text (list, sat, outage, point, planets): UTF-8,\n"
-    "                   semicolons\n"
+    "                   commas (in German semicolons), decimal points\n"
+    "  --csv-separator C  the CSV's separator (one character, \"tab\" for a tab)\n"
     "  --language de|en language of the output (default: from LANGUAGE, LC_ALL, LC_MESSAGES,\n"
     "                   LANG; \"en...\" gives English, anything else German)\n"
     "  --help           this text\n"
     "\n"
     "Exit status: 0 done, 1 sat-update failed (the reason goes to standard error),\n"
-    "2 bad command line (the usage goes to standard error).\n";
+    "2 bad command line (the usage goes to standard error), 3 sat-update did not write\n"
+    "the new list without --force.\n";
 
 }
 

@@ -6,12 +6,14 @@
 #include "fetch/ListRenewal.h"
 #include "kosmo/FetchApplication.h"
 #include "kosmolib.h"
+#include "text/Phrase.h"
 
 #include <cstdio>
 
 namespace {
 
 constexpr int Failure = 1;
+constexpr int Doubtful = 3;
 
 double Moment(const KosmoArguments &a)
 {
@@ -38,6 +40,16 @@ int Fail(const std::string &message)
     return Failure;
 }
 
+// A list that would lose most satellites in use, or that was cut, is
+// written only with --force.
+int RefuseDoubtful(const ListRenewal::Result &renewal, InterfaceLanguage language)
+{
+    std::fprintf(stderr, "kosmo: %s %s\n", renewal.Message.c_str(),
+                 Phrase(language, "Sie wird nur mit --force geschrieben; die Satellitenliste bleibt unverändert.",
+                        "It is written only with --force; the satellite list stays as it was."));
+    return Doubtful;
+}
+
 // Over --out with the old file as its backup, or to standard output.
 ListRenewal::Files FilesOf(const KosmoArguments &arguments)
 {
@@ -54,11 +66,12 @@ int RunSatelliteUpdate(const KosmoArguments &arguments)
     const ElementSource::Text source = ElementSource::Fetch(arguments.From);
     if (!source.Read)
         return Fail(source.Message);
-    const ListRenewal::Result renewal = ListRenewal::Renew(source.Bytes, FilesOf(arguments), Moment(arguments));
+    const ListRenewal::Result renewal = ListRenewal::Renew(source.Bytes, FilesOf(arguments), Moment(arguments), arguments.Force);
     switch (renewal.Kind) {
     case ListRenewal::Outcome::NoElementSets:
     case ListRenewal::Outcome::NoSatellite: return Fail(arguments.From + ' ' + renewal.Message);
     case ListRenewal::Outcome::NotWritten: return Fail(renewal.Message);
+    case ListRenewal::Outcome::Doubtful: return RefuseDoubtful(renewal, arguments.Language);
     case ListRenewal::Outcome::Made: std::fwrite(renewal.Text.data(), 1, renewal.Text.size(), stdout); break;
     case ListRenewal::Outcome::Written: break;
     }

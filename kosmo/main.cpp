@@ -21,8 +21,8 @@
 #include "kosmo/KosmoArguments.h"
 #include "kosmo/KosmoCommands.h"
 #include "kosmo/KosmoHelp.h"
+#include "kosmo/FetchHelper.h"
 #include "kosmo/KosmoPlace.h"
-#include "kosmo/SatelliteUpdateCommand.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -66,7 +66,7 @@ int main(int argc, char **argv)
     if (!ResolvePlace(arguments, KosmoDataFolder()))
         return UsageError;
     if (arguments.Command == "sat-update")
-        return RunSatelliteUpdate(arguments);
+        return RunFetchHelper(argv, arguments.Language);
     // The arguments name a known command.
     for (const NamedCommand &command : Commands) {
         if (arguments.Command == command.Name)

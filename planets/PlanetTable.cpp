@@ -100,10 +100,10 @@ std::vector<std::string> PlanetTableLines(const PlanetTable &table, InterfaceLan
     return lines;
 }
 
-CsvWriter PlanetTableCsv(const PlanetTable &table, InterfaceLanguage language)
+CsvWriter PlanetTableCsv(const PlanetTable &table, InterfaceLanguage language, char separator)
 {
     const PlanetPhrases &phrases = PlanetPhrasesIn(language);
-    CsvWriter csv;
+    CsvWriter csv(separator);
     csv.AddRow(std::vector<std::string>(phrases.CsvHeader.begin(), phrases.CsvHeader.end()));
     if (!table.InModelYears)
         return csv;

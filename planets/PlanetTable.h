@@ -41,7 +41,7 @@ std::vector<std::string> PlanetTableLines(const PlanetTable &table,
 // The same as CSV: a header row and one row per planet (empty cells for
 // events that do not happen that day), nothing but the header outside the
 // theory's years.
-CsvWriter PlanetTableCsv(const PlanetTable &table, InterfaceLanguage language);
+CsvWriter PlanetTableCsv(const PlanetTable &table, InterfaceLanguage language, char separator);
 
 // The direction in the program's form, degrees from south: "73.27° West",
 // "3.79° Ost " (east of south, padded to the width of "West"); "3.79° East".

@@ -14,6 +14,7 @@
 #include "satellites/SatelliteInputMap.h"
 #include "satellites/SatelliteListWindow.h"
 #include "satellites/SatelliteSkyRequestFlow.h"
+#include "satellites/SatelliteSkyWindow.h"
 #include "satellites/SatelliteUpdateDialog.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,20 @@ const QString UpdateKey = QStringLiteral("Bahnelemente");
 // three-line format (title line, line 1, line 2).
 const QString UpdateAddress = QStringLiteral("https://celestrak.org/NORAD/elements/gp.php?GROUP=geo&FORMAT=tle");
 constexpr int UpdateSourceLength = 256;
+
+// After an update every open satellite window shows the new list: the
+// satellite list window its lines, a satellite sky window the new
+// position of its satellite.
+void ComputeSatelliteWindowsAgain(Workspace &workspace, const QString &listFile)
+{
+    const std::vector<SatelliteListLine> lines = SatelliteFile::Read(listFile).Lines;
+    for (QWidget *window : workspace.ChildWindows()) {
+        if (auto *list = qobject_cast<SatelliteListWindow *>(window))
+            list->ReadListAgain();
+        else if (auto *sky = qobject_cast<SatelliteSkyWindow *>(window))
+            sky->TakePositionFrom(lines);
+    }
+}
 
 }
 
@@ -83,6 +98,7 @@ void RunSatelliteUpdateCommand(Workspace &workspace)
         return;
     if (ElementSource::IsAddress(dialog.Source().toStdString()))
         settings.WriteString(UpdateSection, UpdateKey, dialog.Source());
+    ComputeSatelliteWindowsAgain(workspace, places.Target);
     ShowMessage(workspace.FrameWindow(), SatelliteListRenewal::SummaryMessage(places, dialog.Summary()),
                 QCoreApplication::translate("SatelliteCommands", "Satellitenliste aktualisieren"), MessageButtons::Ok, MessageIcon::Information);
 }

@@ -11,7 +11,7 @@
 QByteArray SatelliteListCsvText(const std::vector<SatelliteListLine> &fileLines, const Standort &place)
 {
     const InterfaceLanguage language = ShownLanguage();
-    CsvWriter csv;
+    CsvWriter csv(CsvWriter::SeparatorFor(language));
     csv.AddRow(SatelliteCsv::Header(language));
     for (const SatelliteListEntry &entry : ListedSatellites(fileLines)) {
         const SatelliteView view = SatelliteView::Compute(place.Breite, place.Laenge, entry.Longitude);

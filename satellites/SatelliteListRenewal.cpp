@@ -33,14 +33,16 @@ Places PlacesFor(const QString &readFrom, const QString &userFolder)
     return places;
 }
 
-Result Renew(const QByteArray &elementText, const QString &source, const Places &places, double julianDate)
+Result Renew(const QByteArray &elementText, const QString &source, const Places &places, double julianDate,
+             bool confirmed)
 {
     const ListRenewal::Result renewal =
         ListRenewal::Renew(std::string_view(elementText.constData(), elementText.size()),
                            {places.ReadFrom.toStdString(), places.Target.toStdString(), places.Backup.toStdString()},
-                           julianDate);
+                           julianDate, confirmed);
     Result result;
     result.Written = renewal.Kind == ListRenewal::Outcome::Written;
+    result.Doubtful = renewal.Kind == ListRenewal::Outcome::Doubtful;
     result.Summary = renewal.Update.Summary;
     result.Message = QString::fromStdString(renewal.Message);
     if (renewal.Kind == ListRenewal::Outcome::NoElementSets || renewal.Kind == ListRenewal::Outcome::NoSatellite)

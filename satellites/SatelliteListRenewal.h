@@ -27,14 +27,18 @@ Places PlacesFor(const QString &readFrom, const QString &userFolder);
 struct Result
 {
     bool Written = false;
+    // Nothing written because the new list lacks more than half of the
+    // satellites in use or its element sets break off; Message says so.
+    bool Doubtful = false;
     QString Message; // why nothing was written, in the shown language
     SatelliteListSummary Summary;
 };
 
 // The update (ListRenewal::Renew) of the list at `places` from the
 // element sets of `elementText` (from `source`, named in a refusal) at
-// `julianDate` (UTC).
-Result Renew(const QByteArray &elementText, const QString &source, const Places &places, double julianDate);
+// `julianDate` (UTC). A doubtful list is written only when `confirmed`.
+Result Renew(const QByteArray &elementText, const QString &source, const Places &places, double julianDate,
+             bool confirmed = false);
 
 // The summary's message text: the list written, then the counts.
 QString SummaryMessage(const Places &places, const SatelliteListSummary &summary);

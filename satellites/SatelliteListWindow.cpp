@@ -49,6 +49,12 @@ void SatelliteListWindow::FillContent()
         Pane()->PaneScroller()->ScrollTo(0, firstVisible);
 }
 
+void SatelliteListWindow::ReadListAgain()
+{
+    Pane()->ClearLines();
+    FillContent();
+}
+
 QByteArray SatelliteListWindow::CsvFileText() const
 {
     return SatelliteListCsvText(FileLines, Place);

@@ -11,8 +11,9 @@
 // The satellite list window "OXSATWINDOW": for the current location the
 // orbital position, direction, elevation and distance of every satellite
 // of the satellite file, or that it is not visible, above four lines about
-// the place. Computed once, when the window is set up; it opens scrolled
-// to the first satellite visible from the place.
+// the place. Computed when the window is set up and again when the list
+// is updated; it opens scrolled to the first satellite visible from the
+// place.
 class SatelliteListWindow : public TextResultWindow
 {
     Q_OBJECT
@@ -23,6 +24,9 @@ public:
     // The list is of the satellite file `satelliteFile` for `place`.
     SatelliteListWindow(QWidget *parent, const QString &title, Printer *printer, const QString &satelliteFile,
                         const Standort &place);
+
+    // The lines computed again from the satellite file as it is now.
+    void ReadListAgain();
 
 protected:
     void FillContent() override;

@@ -36,6 +36,19 @@ SatelliteSkyWindow::SatelliteSkyWindow(QWidget *parent, const QString &title, Pr
     SkyState.Calculate();
 }
 
+void SatelliteSkyWindow::TakePositionFrom(const std::vector<SatelliteListLine> &lines)
+{
+    const QString name = SkyState.SatelliteName().trimmed();
+    for (const SatelliteListLine &line : lines) {
+        if (line.Entry && QString::fromStdString(line.Entry->Name).trimmed().compare(name, Qt::CaseInsensitive) == 0) {
+            SkyState.SetSatelliteLongitude(line.Entry->Longitude);
+            SkyState.Calculate();
+            update();
+            return;
+        }
+    }
+}
+
 QSize SatelliteSkyWindow::sizeHint() const
 {
     return QSize(ContentWidth, ContentHeight);

@@ -2,15 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "orbits/SatelliteListEntry.h"
 #include "satellites/SatelliteRequest.h"
 #include "satellites/SatelliteSkyChart.h"
 #include "sky/SkyViewWindow.h"
+
+#include <vector>
 
 // The satellite sky window "OXSATHIMMELWIN": where one geostationary
 // satellite stands in the sky of a place at a moment. The sky chart with
 // the satellite's flag, beside it the place, moment, direction and
 // elevation, below it the direction and elevation dials to point an
-// antenna by. Computed once, when it is made; prints on one portrait page.
+// antenna by. Computed when it is made, and again when an updated list
+// moves its satellite; prints on one portrait page.
 class SatelliteSkyWindow : public SkyViewWindow
 {
     Q_OBJECT
@@ -35,6 +39,10 @@ public:
     QSize sizeHint() const override;
 
     const SatelliteSkyChart &Chart() const { return SkyState; }
+    // The satellite's position taken from `lines` (the list as updated)
+    // when they name it, without regard to case, and the sky computed
+    // again; a satellite the list no longer names stays where it was.
+    void TakePositionFrom(const std::vector<SatelliteListLine> &lines);
 
 protected:
     SkyChart &ViewedChart() override { return SkyState; }

@@ -132,7 +132,17 @@ void SatelliteUpdateDialog::ShowProgress(qint64 received, qint64 total)
 void SatelliteUpdateDialog::Complete(const QByteArray &bytes)
 {
     SetBusy(false);
-    Outcome = SatelliteListRenewal::Renew(bytes, Source(), Places, ListRenewal::JulianDateNow());
+    const double now = ListRenewal::JulianDateNow();
+    Outcome = SatelliteListRenewal::Renew(bytes, Source(), Places, now);
+    if (Outcome.Doubtful
+        && ShowMessage(this, Outcome.Message + tr(" Ersetzen?"), tr("Achtung"), MessageButtons::YesNo,
+                       MessageIcon::Question)
+               == MessageAnswer::Yes)
+        Outcome = SatelliteListRenewal::Renew(bytes, Source(), Places, now, true);
+    if (Outcome.Doubtful) {
+        Status()->setText(tr("Die Satellitenliste bleibt unverändert."));
+        return;
+    }
     if (!Outcome.Written) {
         Fail(Outcome.Message);
         return;

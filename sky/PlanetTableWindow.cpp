@@ -6,6 +6,7 @@
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
 #include "platform/InterfaceTexts.h"
+#include "text/CsvWriter.h"
 #include "text/DecimalText.h"
 
 #include <QIcon>
@@ -68,5 +69,5 @@ void PlanetTableWindow::FillContent()
 
 QByteArray PlanetTableWindow::CsvFileText() const
 {
-    return QByteArray::fromStdString(PlanetTableCsv(Planets, ShownLanguage()).Text());
+    return QByteArray::fromStdString(PlanetTableCsv(Planets, ShownLanguage(), CsvWriter::SeparatorFor(ShownLanguage())).Text());
 }

@@ -11,16 +11,18 @@
 #include <QProcess>
 #include <QStringList>
 
-// UTF-8, semicolons, strict quoting; empty when Python could not read the
-// file. The tests that use it are given ORTOLAN_PYTHON, the interpreter.
-inline QList<QStringList> CsvRowsByPython(const QString &path)
+// `options` are those of csv.reader: the German files' semicolons with
+// strict quoting, or none at all (the English files' commas, RFC 4180, as
+// the module reads them by default).
+inline QList<QStringList> CsvRowsByPythonWith(const QString &path, const QString &options)
 {
     QProcess python;
     python.start(QStringLiteral(ORTOLAN_PYTHON),
                  {QStringLiteral("-c"),
                   QStringLiteral("import csv, json, sys\n"
                                  "with open(sys.argv[1], encoding='utf-8', newline='') as f:\n"
-                                 "    json.dump(list(csv.reader(f, delimiter=';', strict=True)), sys.stdout)\n"),
+                                 "    json.dump(list(csv.reader(f%1)), sys.stdout)\n")
+                      .arg(options),
                   path});
     if (!python.waitForFinished(30000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
         return {};
@@ -32,4 +34,17 @@ inline QList<QStringList> CsvRowsByPython(const QString &path)
         rows << cells;
     }
     return rows;
+}
+
+// UTF-8, semicolons, strict quoting; empty when Python could not read the
+// file. The tests that use it are given ORTOLAN_PYTHON, the interpreter.
+inline QList<QStringList> CsvRowsByPython(const QString &path)
+{
+    return CsvRowsByPythonWith(path, QStringLiteral(", delimiter=';', strict=True"));
+}
+
+// The rows as the csv module reads them with its defaults.
+inline QList<QStringList> CsvRowsByPythonDefaults(const QString &path)
+{
+    return CsvRowsByPythonWith(path, QString());
 }

@@ -42,19 +42,25 @@ bool MightBeTakenForAFormula(const std::string &text)
     return !IsNumber(text) && !IsDate(text);
 }
 
-bool NeedsQuotes(const std::string &text)
+bool NeedsQuotes(const std::string &text, char separator)
 {
     if (text.empty())
         return false;
-    return text.find_first_of(";\"\r\n") != std::string::npos || text.front() == ' ' || text.back() == ' ';
+    return text.find_first_of("\"\r\n") != std::string::npos || text.find(separator) != std::string::npos
+           || text.front() == ' ' || text.back() == ' ';
 }
 
 }
 
-std::string CsvWriter::Cell(const std::string &text)
+char CsvWriter::SeparatorFor(InterfaceLanguage language)
+{
+    return language == InterfaceLanguage::English ? ',' : ';';
+}
+
+std::string CsvWriter::Cell(const std::string &text, char separator)
 {
     const std::string guarded = MightBeTakenForAFormula(text) ? "'" + text : text;
-    if (!NeedsQuotes(guarded))
+    if (!NeedsQuotes(guarded, separator))
         return guarded;
     std::string quoted = "\"";
     for (const char c : guarded) {
@@ -73,8 +79,8 @@ void CsvWriter::AddRow(const Row &cells)
     }
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0)
-            Content += ';';
-        Content += Cell(cells[i]);
+            Content += Separator;
+        Content += Cell(cells[i], Separator);
     }
     Content += "\r\n";
 }

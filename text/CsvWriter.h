@@ -2,13 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "language/InterfaceLanguage.h"
+
 #include <string>
 #include <vector>
 
-// Text of a CSV file as spreadsheets read it where the decimal comma is at
-// home: UTF-8 cells separated by semicolons, one row a line ending in
-// CR LF. A cell is put in double quotes (with its own quotes doubled) when
-// it holds a semicolon, a quote, a line break, or a blank at either end.
+// Text of a CSV file: UTF-8 cells separated by the separator, one row a
+// line ending in CR LF; numbers always with a decimal point. German files
+// are separated by semicolons, as spreadsheets read them where the decimal
+// comma is at home; English ones by commas (RFC 4180), as spreadsheets and
+// Python's csv module read them by default. A cell is put in double quotes
+// (with its own quotes doubled) when it holds the separator, a quote, a line break, or a blank at either end.
 // A text cell that begins with "=", "+", "-", "@", a tab or a carriage
 // return gets a leading apostrophe, so that a spreadsheet shows it and
 // never takes it for a formula; numbers ("-19.2") and dates ("-0500-12-25")
@@ -19,11 +23,17 @@ class CsvWriter
 public:
     using Row = std::vector<std::string>;
 
+    // The separator of a CSV file in `language`.
+    static char SeparatorFor(InterfaceLanguage language);
+
+    explicit CsvWriter(char separator = ';') : Separator(separator) {}
+
     void AddRow(const Row &cells);
     const std::string &Text() const { return Content; }
 
-    static std::string Cell(const std::string &text);
+    static std::string Cell(const std::string &text, char separator = ';');
 
 private:
+    char Separator;
     std::string Content;
 };

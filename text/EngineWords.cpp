@@ -18,6 +18,18 @@ constexpr PhrasePair Weekdays[] = {
 // The moon phase marks that English writes otherwise: the full moon.
 constexpr PhrasePair PhaseMarks[] = {{"V", "F"}};
 
+// The phase marks as words.
+constexpr struct
+{
+    std::string_view Mark;
+    PhrasePair Word;
+} PhaseWords[] = {
+    {"+", {"zunehmend", "waxing"}},
+    {"-", {"abnehmend", "waning"}},
+    {"V", {"Vollmond", "full moon"}},
+    {"N", {"Neumond", "new moon"}},
+};
+
 // The words after "immer" in the list's columns, and what English says.
 constexpr PhrasePair AlwaysWords[] = {
     {"unsichtbar", "never visible"},
@@ -161,6 +173,15 @@ std::string WeekdayIn(std::string_view engineWeekday, InterfaceLanguage language
 std::string PhaseMarkIn(std::string_view engineMark, InterfaceLanguage language)
 {
     return std::string(language == InterfaceLanguage::English ? EnglishOf(PhaseMarks, engineMark) : engineMark);
+}
+
+std::string PhaseWordIn(std::string_view engineMark, InterfaceLanguage language)
+{
+    for (const auto &phase : PhaseWords) {
+        if (phase.Mark == engineMark)
+            return std::string(phase.Word.In(language));
+    }
+    return std::string(engineMark);
 }
 
 std::string AlwaysTextIn(std::string_view engineWord, InterfaceLanguage language)

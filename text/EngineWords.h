@@ -30,4 +30,8 @@ std::string DateWithWeekday(std::string_view engineDate, InterfaceLanguage langu
 // not write stays as it is.
 std::string WeekdayIn(std::string_view engineWeekday, InterfaceLanguage language);
 std::string PhaseMarkIn(std::string_view engineMark, InterfaceLanguage language);
+// The moon phase mark of the list as a word, as the CSV gives it so that
+// no cell begins with a sign: "+" "zunehmend" (waxing), "-" "abnehmend"
+// (waning), "V" "Vollmond" (full moon), "N" "Neumond" (new moon).
+std::string PhaseWordIn(std::string_view engineMark, InterfaceLanguage language);
 std::string AlwaysTextIn(std::string_view engineWord, InterfaceLanguage language);

@@ -237,11 +237,11 @@ TEST_F(CalendarInEnglish, CsvIsInTheShownLanguageWithARowForEveryLine)
     const QByteArray english = list.CsvText();
     Platform.reset();
     const QByteArray german = list.CsvText();
-    EXPECT_TRUE(english.startsWith("Date;Weekday;")) << english.left(80).toStdString();
+    EXPECT_TRUE(english.startsWith("Date,Weekday,")) << english.left(80).toStdString();
     EXPECT_TRUE(german.startsWith("Datum;Wochentag;")) << german.left(80).toStdString();
-    EXPECT_TRUE(english.contains(";always light;")) << english.toStdString();
+    EXPECT_TRUE(english.contains(",always light,")) << english.toStdString();
     EXPECT_FALSE(english.contains("immer")) << english.toStdString();
-    EXPECT_TRUE(english.contains("1996-06-23;SU;")) << "Sunday";
+    EXPECT_TRUE(english.contains("1996-06-23,SU,")) << "Sunday";
     EXPECT_TRUE(german.contains("1996-06-23;SO;")) << "Sonntag";
     EXPECT_EQ(english.count('\n'), 1 + 10);
     EXPECT_EQ(german.count('\n'), 1 + 10);

@@ -155,9 +155,9 @@ TEST(RiseListWindow, SavesAsCsvWithOneRowPerDayAndNoneForHeadsAndFooter)
               QStringLiteral("Datum;Wochentag;Mondaufgang (UTC+1);Monduntergang (UTC+1);Mondphase;"
                              "Sonnenaufgang (UTC+1);Sonnenuntergang (UTC+1);"
                              "Dämmerung morgens (UTC+1);Dämmerung abends (UTC+1)\r\n"
-                             "1996-01-13;SA;;10:55;'-;07:42;16:24;07:06;16:59\r\n"
-                             "1996-01-14;SO;00:37;11:25;'-;07:41;16:25;07:06;17:01\r\n"
-                             "1996-01-15;MO;01:46;12:00;'-;07:41;16:26;07:05;17:02\r\n")
+                             "1996-01-13;SA;;10:55;abnehmend;07:42;16:24;07:06;16:59\r\n"
+                             "1996-01-14;SO;00:37;11:25;abnehmend;07:41;16:25;07:06;17:01\r\n"
+                             "1996-01-15;MO;01:46;12:00;abnehmend;07:41;16:26;07:05;17:02\r\n")
                   .toUtf8());
     EXPECT_EQ(window.FileName(), path);
     EXPECT_TRUE(messages.Seen().empty());

@@ -104,7 +104,7 @@ TEST(PointingReport, LinesOfAnInstaller)
                                           [](const std::string &l) { return l.rfind("  Missweisung", 0) == 0; });
     ASSERT_NE(declination, lines.end());
     EXPECT_NE(declination->find("° Ost (WMM2025, 01.07.2026)"), std::string::npos) << *declination;
-    const std::vector<std::string> csv{report.Csv().Text()};
+    const std::vector<std::string> csv{report.Csv(';').Text()};
     EXPECT_NE(csv[0].find("Kompassrichtung;"), std::string::npos);
     EXPECT_NE(csv[0].find("Hindernis in 50 m;"), std::string::npos);
     EXPECT_NE(csv[0].find("Sonnenstörungen von;2026-02-"), std::string::npos);

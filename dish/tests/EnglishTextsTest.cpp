@@ -60,7 +60,7 @@ std::vector<std::string> PointingLines(double satelliteLongitude, int year)
     std::vector<std::string> lines{report.Title()};
     for (const std::string &line : report.Lines())
         lines.push_back(line);
-    lines.push_back(report.Csv().Text());
+    lines.push_back(report.Csv(',').Text());
     return lines;
 }
 
@@ -153,7 +153,7 @@ const std::vector<EnglishCase> &Cases()
                                                English);
              return row ? Cells(*row) : std::vector<std::string>{};
          },
-         {"2024-06-23", "SU", "23:10", "06:02", "F"}},
+         {"2024-06-23", "SU", "23:10", "06:02", "full moon"}},
         {"SatelliteListSummary",
          [] {
              SatelliteListSummary summary;

@@ -94,14 +94,14 @@ TEST_F(EnglishSunOutage, OutageAndPointingWindowsSpeakEnglish)
         {"OutageTitle", outage.windowTitle(), QStringLiteral("Sun outages for Astra at Wien 2024")},
         {"OutageHeader", outage.Header()->GetLine(4), QStringLiteral("  Date          Start     Middle    End       Separation")},
         {"OutageCsv", outage.Text().section(QStringLiteral("\r\n"), 0, 0),
-         QStringLiteral("Date;Start (UTC+1);Closest approach (UTC+1);End (UTC+1);Smallest separation (°)")},
+         QStringLiteral("Date,Start (UTC+1),Closest approach (UTC+1),End (UTC+1),Smallest separation (°)")},
         {"PointingTitle", pointing.windowTitle(), QStringLiteral("Dish pointing for Astra at Wien")},
         {"PointingLine", pointing.Pane()->Lines().value(2), QStringLiteral("  Direction             = 3.79° East (from south)")},
         {"PointingDeclination", pointing.Pane()->Lines().value(4).section(QLatin1Char('='), 0, 0) + QLatin1Char('='),
          QStringLiteral("  Magnetic declination  =")},
-        {"PointingCsvDeclination", pointing.Text().section(QStringLiteral("\r\n"), 9, 9).section(QLatin1Char(';'), 0, 0),
+        {"PointingCsvDeclination", pointing.Text().section(QStringLiteral("\r\n"), 9, 9).section(QLatin1Char(','), 0, 0),
          QStringLiteral("Magnetic declination")},
-        {"PointingCsv", pointing.Text().section(QStringLiteral("\r\n"), 0, 0), QStringLiteral("Quantity;Value;Unit")},
+        {"PointingCsv", pointing.Text().section(QStringLiteral("\r\n"), 0, 0), QStringLiteral("Quantity,Value,Unit")},
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.Shown, c.Expected) << c.Name;

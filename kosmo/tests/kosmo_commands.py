@@ -32,6 +32,9 @@ def csv_rows(arguments):
     assert result.returncode == 0, result.stderr
     text = result.stdout.decode("utf-8")
     assert "\r\n" in text
+    # English CSV is read with the csv module's defaults (commas, RFC 4180).
+    if "en" in arguments:
+        return list(csv.reader(io.StringIO(text, newline="")))
     return list(csv.reader(io.StringIO(text, newline=""), delimiter=";"))
 
 
@@ -42,12 +45,29 @@ class ListTest(unittest.TestCase):
                                    "Sonnenaufgang (UTC+1)", "Sonnenuntergang (UTC+1)", "Dämmerung morgens (UTC+1)",
                                    "Dämmerung abends (UTC+1)"])
         by_date = {row[0]: row for row in rows[1:]}
-        self.assertEqual(by_date["1996-01-13"], ["1996-01-13", "SA", "", "10:55", "'-", "07:42", "16:24", "07:06", "16:59"])
-        self.assertEqual(by_date["1996-01-15"], ["1996-01-15", "MO", "01:46", "12:00", "'-", "07:41", "16:26", "07:05", "17:02"])
-        self.assertEqual(by_date["1996-01-20"], ["1996-01-20", "SA", "07:00", "16:58", "N", "07:37", "16:33", "07:02", "17:09"])
+        self.assertEqual(by_date["1996-01-13"], ["1996-01-13", "SA", "", "10:55", "abnehmend", "07:42", "16:24", "07:06", "16:59"])
+        self.assertEqual(by_date["1996-01-15"], ["1996-01-15", "MO", "01:46", "12:00", "abnehmend", "07:41", "16:26", "07:05", "17:02"])
+        self.assertEqual(by_date["1996-01-20"], ["1996-01-20", "SA", "07:00", "16:58", "Neumond", "07:37", "16:33", "07:02", "17:09"])
         self.assertEqual(sorted(by_date), [f"1996-01-{day}" for day in range(13, 21)])
         for row in rows[1:]:
             self.assertEqual(len(row), 9)
+            self.assertTrue(all(not cell.startswith("'") for cell in row), row)
+
+    def test_phase_words_and_separators(self):
+        list_args = ["list", *VIENNA, "--date", "13.1.1996", "--days", "30", "--twilight", "1"]
+        german = {row[4] for row in csv_rows(list_args)[1:]}
+        self.assertEqual(german, {"zunehmend", "abnehmend", "Vollmond", "Neumond"})
+        english = {row[4] for row in csv_rows([*list_args, "--language", "en"])[1:]}
+        self.assertEqual(english, {"waxing", "waning", "full moon", "new moon"})
+        for separator, delimiter in ((",", ","), (";", ";"), ("tab", "\t"), ("|", "|")):
+            with self.subTest(separator):
+                result = run(*list_args, "--csv", "--language", "en", "--csv-separator", separator)
+                rows = list(csv.reader(io.StringIO(result.stdout.decode("utf-8"), newline=""), delimiter=delimiter))
+                self.assertEqual(rows[0][0], "Date")
+                self.assertEqual(len(rows[0]), 9)
+        for bad in ("", "ab", "1", "\"", ".", " "):
+            with self.subTest(bad=bad):
+                self.assertEqual(run(*list_args, "--csv", "--csv-separator", bad).returncode, 2)
 
     def test_far_years_keep_their_rows(self):
         rows = csv_rows(["list", *VIENNA, "--date", "30.12.-500", "--days", "2"])
@@ -87,9 +107,35 @@ class SatelliteTest(unittest.TestCase):
         self.assertEqual(result.returncode, 0)
         self.assertRegex(result.stdout.decode(), r"^Satellit  Azimut 222\.5\d \(von Nord\)  Elevation 25\.5\d  Entfernung 3908\d km\n$")
 
+    def test_positions_beyond_180_are_wrapped(self):
+        for beyond, within in (("190", "-170"), ("-190", "170"), ("360", "0"), ("-180", "180")):
+            with self.subTest(beyond):
+                for command in ("sat", "skew", "point"):
+                    wrapped = run(command, "--lat", "48.2", "--lon", "-16.37", "--sat", beyond)
+                    plain = run(command, "--lat", "48.2", "--lon", "-16.37", "--sat", within)
+                    self.assertEqual(wrapped.returncode, 0, wrapped.stderr)
+                    self.assertEqual(wrapped.stdout, plain.stdout)
+        self.assertEqual(run("sat", "--lat", "48.2", "--lon", "-16.37", "--sat", "361").returncode, 2)
+
     def test_due_north_is_zero(self):
         result = run("sat", "--lat", "-30", "--lon", "-19.2", "--sat", "-19.2")
         self.assertRegex(result.stdout.decode(), r"^Satellit  Azimut 0\.00 \(von Nord\)  Elevation 55\.04")
+
+
+class FetchHelperTest(unittest.TestCase):
+    def test_without_its_helper_sat_update_says_so(self):
+        """kosmo alone, without kosmo-fetch beside it or installed."""
+        with tempfile.TemporaryDirectory() as folder:
+            alone = os.path.join(folder, "kosmo")
+            with open(KOSMO, "rb") as source, open(alone, "wb") as copy:
+                copy.write(source.read())
+            os.chmod(alone, 0o755)
+            for language, words in (((), "Hilfsprogramm kosmo-fetch"), (("--language", "en"), "helper program kosmo-fetch")):
+                result = subprocess.run([alone, "sat-update", "--from", alone, *language], capture_output=True)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(words, result.stderr.decode("utf-8"))
+            self.assertEqual(subprocess.run([alone, "sun", "--lat", "48.2", "--lon", "-16.37"],
+                                            capture_output=True).returncode, 0)
 
 
 class SkewTest(unittest.TestCase):
@@ -521,7 +567,7 @@ class EveryCommandInEnglishTest(unittest.TestCase):
         for name, arguments, header in cases:
             with self.subTest(name):
                 result = run(*arguments, "--csv", locale=ENGLISH)
-                rows = list(csv.reader(io.StringIO(result.stdout.decode("utf-8"), newline=""), delimiter=";"))
+                rows = list(csv.reader(io.StringIO(result.stdout.decode("utf-8"), newline="")))
                 self.assertEqual(rows[0], header)
         point_rows = {row[0]: row[1] for row in csv_rows([*POINT, "--language", "en"])[1:]}
         self.assertEqual(point_rows["Visible"], "yes")
@@ -532,7 +578,7 @@ class EveryCommandInEnglishTest(unittest.TestCase):
 class HelpTest(unittest.TestCase):
     COMMANDS = ("list", "sun", "moon", "sat", "skew", "outage", "point", "planets", "sat-update")
     OPTIONS = ("--lat", "--lon", "--zone", "--date", "--time", "--days", "--twilight", "--kind", "--sat", "--name",
-               "--year", "--diameter", "--frequency", "--offset", "--from", "--out", "--csv", "--language", "--help")
+               "--year", "--diameter", "--frequency", "--offset", "--from", "--out", "--force", "--csv", "--csv-separator", "--language", "--help")
 
     def test_both_languages_describe_everything(self):
         cases = [

@@ -7,7 +7,9 @@ The server (Python's http.server on 127.0.0.1, no other network) answers
 good element sets, a truncated answer, an oversized one, a 404, a page that
 holds no element sets, a redirect to ftp:, chains of redirects, a redirect
 loop, a chunked answer without end, a flood of header lines, an empty
-answer and one with a negative length. Every failure must end with
+answer and one with a negative length. A new list that loses most of the
+satellites in use, or whose element sets break off, is refused without
+--force (exit status 3). Every failure must end with
 exit status 1, a message naming the address and the reason (in German, and
 in English with --language en), and the list given with --out exactly as it
 was; a good answer replaces the list and keeps the old one as SATELLIT.BAK,
@@ -181,16 +183,44 @@ def main():
             (("--language", "en"), ["Read: 13 satellites\nKept (in geostationary service): 9\n",
                                     "New: 9\nMoved by more than 0.5°: 0\nNo longer in the list: 2\n"]),
         ]
+        # A list that loses both satellites of the list in use, or whose
+        # element sets break off, is written only with --force.
+        cut = os.path.join(folder, "cut.tle")
+        with open(cut, "wb") as file:
+            file.write(elements[:-40])
+        doubts = [
+            (element_file, True, "Die neue Liste enthält 9 Satelliten; 2 der bisherigen fehlen darin.",
+             "The new list has 9 satellites; 2 of the current ones are missing from it."),
+            (cut, False, "Die Bahnelemente enden mitten in einem Satz",
+             "The element sets break off in the middle of one"),
+        ]
+        for source, old, german, english in doubts:
+            for language, reason, force in (((), german, "nur mit --force"), (("--language", "en"), english, "only with --force")):
+                if old:
+                    with open(out, "wb") as file:
+                        file.write(OLD_LIST)
+                elif os.path.exists(out):
+                    os.remove(out)
+                result = run(kosmo, source, out, *language)
+                message = result.stderr.decode("utf-8")
+                check(result.returncode == 3 and reason in message and force in message,
+                      "%s: doubtful list: %d %r" % (source, result.returncode, message))
+                check(open(out, "rb").read() == OLD_LIST if old else not os.path.exists(out),
+                      "%s: a doubtful list was written" % source)
+                check(not os.path.exists(os.path.join(folder, "SATELLIT.BAK")), "%s: a backup was made" % source)
+        result = run(kosmo, cut, out, "--force")
+        check(result.returncode == 0 and os.path.exists(out), "cut list with --force: %r" % result.stderr)
+
         # Up to five redirects are followed, every time.
         for source in [base + "/chain%d" % links for links in (1, 2, 3, 5)] + [base + "/chain2"] * 10:
-            result = run(kosmo, source, out)
+            result = run(kosmo, source, out, "--force")
             check(result.returncode == 0, "%s: exit status %d, %r" % (source, result.returncode, result.stderr))
 
         for source in (base + "/geo.txt", element_file):
             for language, expected in summaries:
                 with open(out, "wb") as file:
                     file.write(OLD_LIST)
-                result = run(kosmo, source, out, *language)
+                result = run(kosmo, source, out, "--force", *language)
                 summary = result.stderr.decode("utf-8")
                 check(result.returncode == 0, "%s: exit status %d, %s" % (source, result.returncode, summary))
                 check(open(os.path.join(folder, "SATELLIT.BAK"), "rb").read() == OLD_LIST, "%s: backup" % source)

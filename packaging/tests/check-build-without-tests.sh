@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A build without tests (BUILD_TESTING=OFF, as the package build with
 # nocheck): it configures with GoogleTest, Google Benchmark, Python and
-# reuse out of reach, and its only programs are ortolanx, kosmo and the
+# reuse out of reach, and its only programs are ortolanx, kosmo with its
+# download helper kosmo-fetch, and the
 # installer. Usage: check-build-without-tests.sh SOURCE_DIR PYTHON
 set -eu
 source=$1
@@ -25,7 +26,7 @@ model = next(r for r in index["reply"].values() if isinstance(r, dict) and r.get
 codemodel = json.load(open(os.path.join(reply, model["jsonFile"])))
 programs = sorted(t["name"] for t in codemodel["configurations"][0]["targets"]
                   if json.load(open(os.path.join(reply, t["jsonFile"])))["type"] == "EXECUTABLE")
-if programs != ["installer", "kosmo", "ortolanx"]:
+if programs != ["installer", "kosmo", "kosmo-fetch", "ortolanx"]:
     sys.exit("check-build-without-tests: the build makes these programs: " + ", ".join(programs))
 print("check-build-without-tests: only", ", ".join(programs))
 PYTHON

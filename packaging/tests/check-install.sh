@@ -49,6 +49,7 @@ echo "== file list"
         "$libdir/cmake/kosmolib/kosmolibTargets.cmake" \
         "$libdir/libkosmolib.so" "$libdir/libkosmolib.so.1" "$libdir/libkosmolib.so.1.VERSION" \
         "$libdir/pkgconfig/kosmolib.pc" \
+        libexec/ortolan/kosmo-fetch \
         share/applications/org.ortolan.Ortolan.desktop \
         share/bash-completion/completions/kosmo \
         share/doc/libkosmolib-dev/changelog.gz share/doc/libkosmolib-dev/copyright \
@@ -144,6 +145,10 @@ env -u LD_LIBRARY_PATH $run_env ORTOLAN_INSTALLED_PREFIX="$tree" "$paths_test" -
 # shellcheck disable=SC2086
 env -u LD_LIBRARY_PATH $run_env "$tree/bin/kosmo" list --lat 48.2 --lon -16.37 --zone 1 --date 20.1.1996 --days 1 |
     grep -q '^  20\.01\.1996 SA    07:00    16:58' || fail "the installed kosmo list prints no list line"
+# sat-update runs in the installed helper.
+# shellcheck disable=SC2086
+env -u LD_LIBRARY_PATH $run_env "$tree/bin/kosmo" sat-update --from "$source/orbits/tests/data/geo-elements.tle" 2>/dev/null |
+    grep -q '^THOR 7	' || fail "the installed kosmo sat-update prints no list"
 
 rm -rf "$home/config" "$home/data"
 find "$root" -exec ls -ld --time-style=+%s.%N {} + >"$work/tree.before"

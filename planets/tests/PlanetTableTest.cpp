@@ -71,7 +71,7 @@ TEST(PlanetTable, OnlyTheYearsOfTheTheoryAreComputed)
         EXPECT_EQ(table.InModelYears, c.Inside) << c.Name;
         const std::vector<std::string> lines = PlanetTableLines(table, InterfaceLanguage::German);
         EXPECT_EQ(lines.size(), c.Inside ? 1 + 2 * AllPlanets.size() : 1) << c.Name;
-        EXPECT_EQ(PlanetTableCsv(table, InterfaceLanguage::German).Text().find("Merkur") != std::string::npos, c.Inside) << c.Name;
+        EXPECT_EQ(PlanetTableCsv(table, InterfaceLanguage::German, ';').Text().find("Merkur") != std::string::npos, c.Inside) << c.Name;
     }
 }
 
@@ -127,13 +127,13 @@ TEST(PlanetTable, EnglishLinesAndCsvOfTheSameTable)
             EXPECT_NE(lines[row].find(std::string(word)), std::string::npos) << c.Name << ": " << lines[row];
             EXPECT_NE(lines[row].find("visible "), std::string::npos) << c.Name << ": " << lines[row];
         }
-        const std::string csv = PlanetTableCsv(table, InterfaceLanguage::English).Text();
+        const std::string csv = PlanetTableCsv(table, InterfaceLanguage::English, ',').Text();
         EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
-                  "Planet;Direction (degrees from north);Altitude (degrees);Rise;Culmination;Set;Magnitude (mag);"
-                  "Elongation (degrees, east positive);Distance (AU);illuminated;at night")
+                  "Planet,Direction (degrees from north),Altitude (degrees),Rise,Culmination,Set,Magnitude (mag),"
+                  "\"Elongation (degrees, east positive)\",Distance (AU),illuminated,at night")
             << c.Name;
         const std::string name(c.Line, std::string_view(c.Line).find(' '));
-        EXPECT_NE(csv.find("\r\n" + name + ";"), std::string::npos) << c.Name;
+        EXPECT_NE(csv.find("\r\n" + name + ","), std::string::npos) << c.Name;
         EXPECT_EQ(csv.find("Merkur"), std::string::npos) << c.Name;
     }
     const PlanetTable outside = ComputePlanetTable(Observer{-16.37, 48.2}, 1, 1, 999, 12.0, 1.0);

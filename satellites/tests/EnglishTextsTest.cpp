@@ -75,8 +75,8 @@ TEST_F(EnglishSatellites, ListLinesPlaceLinesAndCsvInEnglish)
         {"Latitude", placeLines[2], QStringLiteral("  Latitude  = 48.20 North")},
         {"Place", placeLines[3], QStringLiteral("  Place     = Wien")},
         {"CsvHeader", csv.section(QStringLiteral("\r\n"), 0, 0),
-         QStringLiteral("Name;Position (°);Position east/west;Direction (°);Direction east/west;Elevation (°);Distance (km)")},
-        {"CsvRow", csv.section(QStringLiteral("\r\n"), 1, 1), QStringLiteral("Astra;19.2;East;3.79;East;34.60;38281.05")},
+         QStringLiteral("Name,Position (°),Position east/west,Direction (°),Direction east/west,Elevation (°),Distance (km)")},
+        {"CsvRow", csv.section(QStringLiteral("\r\n"), 1, 1), QStringLiteral("Astra,19.2,East,3.79,East,34.60,38281.05")},
         {"SkyDirection", DirectionText(180 - 3.79), QStringLiteral("3.79° East")},
         {"RenewalSummary", renewal.section(QLatin1Char('\n'), 4, 4), QStringLiteral("Read: 3 satellites")},
     };

@@ -73,7 +73,7 @@ TEST(SatelliteListAgreement, TheListItsCsvAndTheUpdateCountTheSameSatellites)
                                               target.filePath(QStringLiteral("SATELLIT.DAT")),
                                               target.filePath(QStringLiteral("SATELLIT.BAK"))};
     const SatelliteListRenewal::Result result =
-        SatelliteListRenewal::Renew(AstraElements, QStringLiteral("astra.tle"), places, 2460749.75);
+        SatelliteListRenewal::Renew(AstraElements, QStringLiteral("astra.tle"), places, 2460749.75, true);
     ASSERT_TRUE(result.Written) << result.Message.toStdString();
     EXPECT_EQ(result.Summary.Kept, 1);
     EXPECT_EQ(result.Summary.New, 0);

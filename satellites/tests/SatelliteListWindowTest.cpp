@@ -8,6 +8,7 @@
 #include "app/Standort.h"
 #include "testsupport/ListDirectory.h"
 #include "testsupport/CsvRows.h"
+#include "testsupport/EnglishCatalogue.h"
 #include "testsupport/MessageRecorder.h"
 #include "platform/Printer.h"
 #include "platform/Scroller.h"
@@ -114,6 +115,27 @@ TEST(SatelliteListWindow, SavesAndCopiesItsLinesUnderTheHeader)
     EXPECT_TRUE(text.startsWith(SatelliteListHeader())) << text.toStdString();
     EXPECT_TRUE(text.contains(ListLine("Astra\t-19.2", DefaultPlace)));
     EXPECT_TRUE(list.window.ClipboardText().contains("  Ort      = Standartvorgabe"));
+}
+
+// In English the file is comma-separated, as the csv module reads it by
+// default: a name with commas, semicolons and quotes comes back whole.
+TEST(SatelliteListWindow, SavesEnglishCsvWithCommas)
+{
+    ListDirectory folder;
+    ASSERT_TRUE(folder.Entered());
+    ASSERT_TRUE(WriteAll("SATELLIT.DAT", "Astra, \"1KR\"; 1L\t-19.2\r\nHotbird\t-13\r\n"));
+    const EnglishCatalogue platform(QStringLiteral("platform")), satellites(QStringLiteral("satellites"));
+    ASSERT_TRUE(platform.IsLoaded() && satellites.IsLoaded());
+    MessageRecorder messages;
+    SavingList list(QDir::current().filePath("liste.csv"));
+    list.show();
+    ASSERT_TRUE(list.HandleCommand(Cmd::Save));
+    const QList<QStringList> rows = CsvRowsByPythonDefaults("liste.csv");
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].value(0), "Name");
+    EXPECT_EQ(rows[0].size(), 7);
+    EXPECT_EQ(rows[1].mid(0, 3), QStringList({"Astra, \"1KR\"; 1L", "19.2", "East"}));
+    EXPECT_EQ(rows[2].mid(0, 2), QStringList({"Hotbird", "13.0"}));
 }
 
 TEST(SatelliteListWindow, SavesAsCsvWithARowForEverySatelliteTheListShows)

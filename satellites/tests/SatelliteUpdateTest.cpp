@@ -19,7 +19,11 @@
 #include "satellites/SatelliteListRenewal.h"
 #include "satellites/SatelliteUpdateDialog.h"
 #include "testsupport/LocalHttpServer.h"
+#include "testsupport/EnglishCatalogue.h"
+#include "testsupport/MessageAnswerer.h"
 #include "testsupport/MessageRecorder.h"
+#include "satellites/SatelliteListWindow.h"
+#include "app/TextPane.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -52,8 +56,8 @@ QByteArray Content(const QString &path)
 // A folder with an old list and the dialog that updates it in place.
 struct Update
 {
-    explicit Update(const QString &source)
-        : entered(folder.Entered() && WriteAll("SATELLIT.DAT", OldList)),
+    explicit Update(const QString &source, const QByteArray &oldList = OldList)
+        : entered(folder.Entered() && WriteAll("SATELLIT.DAT", oldList)),
           places(SatelliteListRenewal::PlacesFor(QFileInfo(QStringLiteral("SATELLIT.DAT")).absoluteFilePath(),
                                                  QString())),
           dialog(nullptr, source, places, 500)
@@ -174,6 +178,50 @@ TEST(SatelliteUpdate, CancelStopsTheDownloadAndASecondCancelClosesTheDialog)
     EXPECT_EQ(update.dialog.result(), TemplateDialog::IdCancel);
 }
 
+// A new list that lacks most of the satellites in use is written only
+// when the user agrees; in both languages.
+TEST(SatelliteUpdate, AListThatLosesMostSatellitesIsWrittenOnlyWhenTheUserAgrees)
+{
+    QTemporaryDir elements;
+    const QString path = elements.filePath(QStringLiteral("geo.tle"));
+    ASSERT_TRUE(WriteAll(path, Elements()));
+    const QByteArray oldList = OldList + "Eins\t1.0\r\nZwei\t2.0\r\nDrei\t3.0\r\n";
+    const struct
+    {
+        bool English;
+        const char *Question;
+        const char *Caption;
+    } languages[] = {
+        {false, "Die neue Liste enthält 9 Satelliten; 4 der bisherigen fehlen darin. Ersetzen?", "Achtung"},
+        {true, "The new list has 9 satellites; 4 of the current ones are missing from it. Replace it?", "Warning"},
+    };
+    for (const auto &language : languages) {
+        SCOPED_TRACE(language.English);
+        std::optional<EnglishCatalogue> fetch, satellites;
+        if (language.English) {
+            fetch.emplace(QStringLiteral("fetch"));
+            satellites.emplace(QStringLiteral("satellites"));
+        }
+        for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+            QVector<MessageRequest> asked;
+            const MessageAnswerer answerer([&](const MessageRequest &request) {
+                asked.append(request);
+                return answer;
+            });
+            Update update(path, oldList);
+            update.Load();
+            ASSERT_EQ(asked.size(), 1);
+            EXPECT_EQ(asked[0].Text, QString::fromUtf8(language.Question));
+            EXPECT_EQ(asked[0].Caption, QString::fromUtf8(language.Caption));
+            EXPECT_EQ(asked[0].Buttons, MessageButtons::YesNo);
+            const bool replaced = answer == MessageAnswer::Yes;
+            EXPECT_EQ(update.dialog.result(), replaced ? TemplateDialog::IdOk : 0);
+            EXPECT_EQ(Content(QStringLiteral("SATELLIT.DAT")).count("\r\n"), replaced ? 9 : 5);
+            EXPECT_EQ(Content(QStringLiteral("SATELLIT.BAK")), replaced ? oldList : QByteArray("<none>"));
+        }
+    }
+}
+
 TEST(SatelliteUpdate, ALocalFileServesAsWell)
 {
     QTemporaryDir elements;
@@ -233,6 +281,11 @@ TEST(SatelliteUpdate, TheCommandEndsTheSatelliteMenuAndKeepsTheAddressInTheSetti
     emit satellites->hovered(actions.last());
     EXPECT_TRUE(frame.StatusLine()->Text().startsWith(QStringLiteral("Satellitenliste aus aktuellen Bahnelementen")));
 
+    frame.Command(Cmd::SatelliteList);
+    auto *listWindow = frame.FindChild<SatelliteListWindow>();
+    ASSERT_NE(listWindow, nullptr);
+    const QStringList before = listWindow->Pane()->Lines();
+
     QString offered;
     QTimer::singleShot(0, &frame, [&] {
         auto *dialog = qobject_cast<SatelliteUpdateDialog *>(QApplication::activeModalWidget());
@@ -249,4 +302,6 @@ TEST(SatelliteUpdate, TheCommandEndsTheSatelliteMenuAndKeepsTheAddressInTheSetti
     EXPECT_TRUE(messages.Texts().first().contains(QStringLiteral("Behalten (im geostationären Dienst): 9")));
     EXPECT_EQ(IniFile(state.Paths.SettingsFile).ReadString("Satelliten", "Bahnelemente", QString(), 256), address);
     EXPECT_EQ(Content(QStringLiteral("SATELLIT.BAK")), OldList);
+    // The open list window shows the new list: nine satellites where two were.
+    EXPECT_EQ(listWindow->Pane()->Lines().size(), before.size() + 7);
 }

@@ -52,3 +52,14 @@ TEST(CsvWriter, RowsEndInCarriageReturnLineFeed)
     csv.AddRow({""});
     EXPECT_EQ(csv.Text(), "a;\"b;c\";\r\n\r\n;\r\n\"\"\r\n");
 }
+
+// English files are comma-separated (RFC 4180): a comma is quoted, a
+// semicolon is not; German ones keep their semicolons.
+TEST(CsvWriter, TheSeparatorFollowsTheLanguage)
+{
+    EXPECT_EQ(CsvWriter::SeparatorFor(InterfaceLanguage::English), ',');
+    EXPECT_EQ(CsvWriter::SeparatorFor(InterfaceLanguage::German), ';');
+    CsvWriter csv(',');
+    csv.AddRow({"Astra, 1KR", "b;c", "-19.2", "-"});
+    EXPECT_EQ(csv.Text(), "\"Astra, 1KR\",b;c,-19.2,'-\r\n");
+}
