@@ -24,6 +24,12 @@ std::string ElongationText(double elongation, const PlanetPhrases &phrases)
     return DecimalText(std::fabs(elongation), 1) + "° " + std::string(elongation < 0 ? phrases.West : phrases.East);
 }
 
+// East padded to the width of west, so that the columns after it line up.
+std::string PaddedSide(std::string_view side, std::string_view other)
+{
+    return std::string(side) + std::string(other.size() > side.size() ? other.size() - side.size() : 0, ' ');
+}
+
 constexpr int FirstTableYear = 1000;
 constexpr int LastTableYear = 3000;
 // The CSV's rising, culmination and setting cells.
@@ -58,9 +64,17 @@ DayCells Cells(const PlanetDay &day, const std::string &noEvent, const PlanetPhr
 
 }
 
-std::string PlanetDirectionText(double azimuth, InterfaceLanguage language)
+std::string CompassDirectionText(double azimuth, InterfaceLanguage language)
 {
     return AzimuthText(azimuth, 1) + "° (" + std::string(CompassPoint(azimuth, language)) + ")";
+}
+
+std::string PlanetDirectionText(double azimuth, InterfaceLanguage language)
+{
+    const PlanetPhrases &phrases = PlanetPhrasesIn(language);
+    const double fromSouth = azimuth - 180.0;
+    return DecimalText(std::fabs(fromSouth), 2) + "° "
+           + (fromSouth < 0 ? PaddedSide(phrases.East, phrases.West) : PaddedSide(phrases.West, phrases.East));
 }
 
 bool InPlanetTableYears(int day, int month, int year)
@@ -102,7 +116,7 @@ std::vector<std::string> PlanetTableLines(const PlanetTable &table, InterfaceLan
     for (const PlanetRow &row : table.Rows) {
         const DayCells day = Cells(row.Day, "--:--", phrases);
         lines.push_back(Padded(std::string(PlanetName(row.Place.Body, language)), 8)
-                        + Padded(PlanetDirectionText(row.Place.Sky.Azimuth, language), 13)
+                        + Padded(CompassDirectionText(row.Place.Sky.Azimuth, language), 13)
                         + Padded(DecimalText(row.Place.Sky.Elevation, 2) + "°", 8) + Padded(day.Rise, 7)
                         + Padded(day.Culmination, 7) + Padded(day.Set, 8)
                         + Padded(DecimalText(row.Place.Magnitude, 1), 6)

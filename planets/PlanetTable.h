@@ -53,6 +53,10 @@ std::vector<std::string> PlanetTableLines(const PlanetTable &table,
 // outside the theory's years.
 CsvWriter PlanetTableCsv(const PlanetTable &table, const std::string &placeName, InterfaceLanguage language);
 
-// The direction as an azimuth from north with its compass point:
-// "258.9° (WSW)", "73.0° (ONO)"; English "73.0° (ENE)".
+// The table's direction: an azimuth from north with its compass point,
+// "250.4° (WSW)", "73.0° (ONO)"; English "73.0° (ENE)".
+std::string CompassDirectionText(double azimuth, InterfaceLanguage language);
+
+// The direction in the sky charts' form, degrees from south: "73.27° West",
+// "3.79° Ost " (east of south, padded to the width of "West"); "3.79° East".
 std::string PlanetDirectionText(double azimuth, InterfaceLanguage language);

@@ -56,7 +56,8 @@ struct Reference
 // The reference lines of every case and planet, in table order.
 std::vector<Reference> RunPyEphem(const std::vector<AccuracyCase> &cases)
 {
-    const std::string input = ::testing::TempDir() + "planet_cases.txt";
+    const std::string input = ::testing::TempDir() + "planet_cases_"
+                              + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
     {
         std::ofstream out(input);
         out.precision(10);

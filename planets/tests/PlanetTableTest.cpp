@@ -112,10 +112,13 @@ TEST(PlanetTable, DirectionsAreAzimuthsFromNorthWithTheirCompassPoint)
     };
     for (const auto &c : cases) {
         EXPECT_EQ(CompassWord(c.Azimuth, InterfaceLanguage::German), c.Word) << c.Azimuth;
-        EXPECT_EQ(PlanetDirectionText(c.Azimuth, InterfaceLanguage::German), c.German) << c.Azimuth;
-        EXPECT_EQ(PlanetDirectionText(c.Azimuth, InterfaceLanguage::English), c.English) << c.Azimuth;
+        EXPECT_EQ(CompassDirectionText(c.Azimuth, InterfaceLanguage::German), c.German) << c.Azimuth;
+        EXPECT_EQ(CompassDirectionText(c.Azimuth, InterfaceLanguage::English), c.English) << c.Azimuth;
     }
     EXPECT_EQ(CompassWord(135.0, InterfaceLanguage::English), "southeast");
+    // The sky charts' tooltips keep their directions from south.
+    EXPECT_EQ(PlanetDirectionText(44.0, InterfaceLanguage::German), "136.00° Ost ");
+    EXPECT_EQ(PlanetDirectionText(230.0, InterfaceLanguage::English), "50.00° West");
 }
 
 TEST(PlanetTable, EnglishLinesAndCsvOfTheSameTable)

@@ -164,7 +164,7 @@ TEST_F(PlanetCommandTest, TheTableShowsWhatIsUpTonightAndPrintsSavesAndCopiesIt)
     EXPECT_TRUE(head[4].contains(QStringLiteral("Aufg.")));
     const QStringList &lines = table.Pane()->Lines();
     ASSERT_EQ(lines.size(), 14) << "two lines a planet";
-    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("  Venus   81.2"))) << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("  Venus   261.2° (W)"))) << lines[2].toStdString();
     EXPECT_EQ(lines[3], QStringLiteral("          abends im Westen"));
     EXPECT_EQ(lines[7], QStringLiteral("          abends im Westen")) << "Jupiter";
     EXPECT_EQ(lines[9], QStringLiteral("          nicht zu sehen, zu nah an der Sonne")) << "Saturn";
@@ -197,7 +197,7 @@ TEST_F(PlanetCommandTest, TheTableWindowPrintsAndSavesTextAndCsv)
     ASSERT_TRUE(window.HandleCommand(Cmd::Save));
     const QList<QStringList> rows = CsvRowsByPython(csv);
     ASSERT_EQ(rows.size(), 8);
-    EXPECT_EQ(rows[2][0], QStringLiteral("Venus"));
+    EXPECT_EQ(rows[2].mid(0, 4), QStringList({"2023-03-01", "19:00", "Wien", "Venus"}));
     EXPECT_EQ(rows[2].last(), QStringLiteral("abends im Westen"));
 }
 
@@ -207,8 +207,8 @@ TEST_F(PlanetCommandTest, OutsideTheTheorysYearsTheTableSaysSo)
     PlanetTableWindow window(nullptr, nullptr, request);
     window.show();
     EXPECT_EQ(window.Header()->LinesInUse().size(), 4);
-    ASSERT_EQ(window.Pane()->Lines().size(), 1);
-    EXPECT_TRUE(window.Pane()->Lines()[0].contains(QStringLiteral("nur für die Jahre 1000 bis 3000")));
+    ASSERT_EQ(window.Pane()->Lines().size(), 2);
+    EXPECT_TRUE(window.Pane()->Lines()[1].contains(QStringLiteral("nur für die Jahre 1000 bis 3000")));
 }
 
 TEST(PlanetTooltip, RestingOnVenusInTheSkyWindowNamesIt)
