@@ -42,6 +42,16 @@ const VerdictCase Cases[] = {
      "morgens im Osten"},
     {"Vormittags zaehlt die endende Nacht", 48.2, -16.37, 1, 9, 12, 2022, 6.0, Planet::Mars,
      PlanetDay::State::Crosses, "die ganze Nacht"},
+    {"Jupiter ab dem Abend bis zum Morgen", 48.2, -16.37, 1, 15, 12, 2025, 20.0, Planet::Jupiter,
+     PlanetDay::State::Crosses, "die ganze Nacht ab 19 Uhr"},
+    {"Jupiter ab Mitternacht", 48.2, -16.37, 1, 1, 10, 2025, 20.0, Planet::Jupiter, PlanetDay::State::Crosses,
+     "ab Mitternacht im Nordosten"},
+    {"Jupiter ab 1 Uhr", 48.2, -16.37, 1, 1, 9, 2025, 20.0, Planet::Jupiter, PlanetDay::State::Crosses,
+     "ab 1 Uhr im Nordosten"},
+    {"Jupiter Morgenobjekt", 48.2, -16.37, 1, 1, 8, 2025, 20.0, Planet::Jupiter, PlanetDay::State::Crosses,
+     "morgens im Osten"},
+    {"Jupiter vom Abend bis 3 Uhr", 48.2, -16.37, 1, 15, 3, 2026, 20.0, Planet::Jupiter,
+     PlanetDay::State::Crosses, "bis 3 Uhr im Nordwesten"},
     {"Polartag, Jupiter immer sichtbar", 78.0, -15.0, 1, 21, 6, 2023, 12.0, Planet::Jupiter,
      PlanetDay::State::AlwaysUp, "keine dunkle Nacht"},
     {"Polarnacht, Saturn nur durch die Strahlenbrechung ueber dem Horizont", 78.0, -15.0, 1, 21, 12, 2023, 12.0,
@@ -129,6 +139,7 @@ TEST(PlanetTable, EnglishLinesAndCsvOfTheSameTable)
          "not visible, too close to the sun"},
         {"Polartag", 78.0, 21, 6, Planet::Jupiter, "Jupiter ", "no dark night"},
         {"Polarnacht", 78.0, 21, 12, Planet::Neptun, "Neptune ", ""},
+        {"Mars bis 2 Uhr", 48.2, 1, 3, Planet::Mars, "Mars    ", "until 02:00 in the northwest"},
     };
     for (const auto &c : cases) {
         const PlanetTable table = ComputePlanetTable(Observer{-16.37, c.Latitude}, c.Day, c.Month, 2023, 19.0, 1.0);
@@ -165,4 +176,21 @@ TEST(PlanetTable, EnglishLinesAndCsvOfTheSameTable)
     EXPECT_EQ(PlanetTableLines(outside, InterfaceLanguage::English),
               (std::vector<std::string>{"No planets are computed for this date:",
                                         "the planetary theory holds only for the years 1000 to 3000."}));
+}
+
+TEST(PlanetTable, VerdictsWithTheHourInBothLanguages)
+{
+    using enum PlanetNight::Verdict;
+    const struct { PlanetNight Night; const char *German, *English; } cases[] = {
+        {{AllNightFrom, 80.0, 20}, "die ganze Nacht ab 20 Uhr", "all night from 20:00"},
+        {{From, 90.0, 0}, "ab Mitternacht im Osten", "from midnight in the east"},
+        {{From, 60.0, 1}, "ab 1 Uhr im Nordosten", "from 01:00 in the northeast"},
+        {{Until, 270.0, 3}, "bis 3 Uhr im Westen", "until 03:00 in the west"},
+        {{Until, 300.0, 0}, "bis Mitternacht im Nordwesten", "until midnight in the northwest"},
+        {{Morning, 100.0, 0}, "morgens im Osten", "in the morning in the east"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(VerdictText(c.Night, InterfaceLanguage::German), c.German);
+        EXPECT_EQ(VerdictText(c.Night, InterfaceLanguage::English), c.English);
+    }
 }
