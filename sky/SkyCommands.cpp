@@ -59,9 +59,9 @@ void ToggleChartLayer(Workspace &workspace, ChartLayers &layers, const ChartLaye
 
 namespace
 {
-// The sky dialog for the current location, preset to today; the moment it
-// gives on OK, none on cancel.
-std::optional<SkyRequest> AskSkyMoment(Workspace &workspace, SkyDialogFields &fields)
+// The sky dialog for the current location, preset to today, under its own
+// caption or `caption`; the moment it gives on OK, none on cancel.
+std::optional<SkyRequest> AskSkyMoment(Workspace &workspace, SkyDialogFields &fields, const QString &caption = {})
 {
     const Standort &place = workspace.State().CurrentStandort;
     PresetSkyDialogFields(fields, QDate::currentDate(), place.Zeitzone);
@@ -69,6 +69,8 @@ std::optional<SkyRequest> AskSkyMoment(Workspace &workspace, SkyDialogFields &fi
     {
         // The dialog names the place in the status line until it is destroyed.
         SkyDialog dialog(workspace.FrameWindow(), workspace.StatusLine(), place.Ort, fields);
+        if (!caption.isEmpty())
+            dialog.setWindowTitle(caption);
         answer = workspace.ExecDialog(dialog);
     }
     if (answer != TemplateDialog::IdOk)
@@ -79,7 +81,8 @@ std::optional<SkyRequest> AskSkyMoment(Workspace &workspace, SkyDialogFields &fi
 
 void RunPlanetTableCommand(Workspace &workspace, SkyDialogFields &fields)
 {
-    if (const std::optional<SkyRequest> request = AskSkyMoment(workspace, fields))
+    const QString caption = QCoreApplication::translate("SkyCommands", "Planetentabelle");
+    if (const std::optional<SkyRequest> request = AskSkyMoment(workspace, fields, caption))
         workspace.OpenChild(new PlanetTableWindow(nullptr, workspace.PrinterObject(), *request));
 }
 

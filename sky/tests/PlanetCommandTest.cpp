@@ -41,13 +41,15 @@ const QString Key = QStringLiteral("Planeten zeigen");
 const QString Section = QStringLiteral("Einstellungen");
 
 // Answers the next modal dialog with the moment of the Venus-Jupiter
-// gathering of 1 March 2023, 19:00, zone 1.
-void AnswerWithTheGathering(MainFrame &frame)
+// gathering of 1 March 2023, 19:00, zone 1; its caption goes to `caption`.
+void AnswerWithTheGathering(MainFrame &frame, QString *caption = nullptr)
 {
-    QTimer::singleShot(0, &frame, [] {
+    QTimer::singleShot(0, &frame, [caption] {
         auto *dialog = qobject_cast<TemplateDialog *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
+        if (caption)
+            *caption = dialog->windowTitle();
         dialog->Edit(SkyDialog::IdYear)->setText("2023");
         dialog->Edit(SkyDialog::IdMonth)->setText("3");
         dialog->Edit(SkyDialog::IdDay)->setText("1");
@@ -123,8 +125,10 @@ TEST_F(PlanetCommandTest, TheToggleIsOnAtFirstAndKeepsItsStateInTheSettingsFile)
     frame.reset();
     Start();
     EXPECT_FALSE(frame->IsCommandChecked(Cmd::PlanetsShown));
-    AnswerWithTheGathering(*frame);
+    QString caption;
+    AnswerWithTheGathering(*frame, &caption);
     frame->Command(Cmd::Sky);
+    EXPECT_EQ(caption, QStringLiteral("Himmel grafisch darstellen"));
     ASSERT_EQ(Windows<SkyWindow>().size(), 1);
     EXPECT_FALSE(Windows<SkyWindow>()[0]->Chart().Layers().Planets);
 
@@ -148,8 +152,10 @@ TEST_F(PlanetCommandTest, AnUnwritableSettingsFileIsReportedAndTheStateStays)
 TEST_F(PlanetCommandTest, TheTableShowsWhatIsUpTonightAndPrintsSavesAndCopiesIt)
 {
     Start();
-    AnswerWithTheGathering(*frame);
+    QString caption;
+    AnswerWithTheGathering(*frame, &caption);
     frame->Command(Cmd::PlanetTable);
+    EXPECT_EQ(caption, QStringLiteral("Planetentabelle"));
     ASSERT_EQ(Windows<PlanetTableWindow>().size(), 1);
     PlanetTableWindow &table = *Windows<PlanetTableWindow>()[0];
     EXPECT_EQ(table.objectName(), "OXPLANETENWIN");

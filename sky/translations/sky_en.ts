@@ -114,6 +114,10 @@
         <translation>Error</translation>
     </message>
     <message>
+        <source>Planetentabelle</source>
+        <translation>Planet table</translation>
+    </message>
+    <message>
         <source>Himmel</source>
         <translation>Sky</translation>
     </message>
