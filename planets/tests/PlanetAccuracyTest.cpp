@@ -255,3 +255,60 @@ TEST(PlanetAccuracy, RisesAndSetsWithTheStandardRefractionAsPyEphem)
     EXPECT_NEAR(*venus.Setting, 2.0 + 4.7 / 60, EventTolerance);
     EXPECT_NEAR(*venus.Rising, 2.0 + 45.1 / 60, EventTolerance);
 }
+
+namespace {
+
+// The largest differences from PyEphem (VSOP87 in full) measured over
+// 1000 to 3000 (4000 moments: 0.93', 0.63', 1.19', 1.31', 2.19', 2.04',
+// 0.33'; other samplings found Mars at 1.30' and Saturn at 2.40'), per
+// planet, in arc minutes on the sky: the help states these figures.
+double MeasuredPlaceLimit(Planet planet)
+{
+    switch (planet) {
+    case Planet::Merkur: return 1.0;
+    case Planet::Venus: return 0.7;
+    case Planet::Mars: return 1.3;
+    case Planet::Jupiter: return 1.4;
+    case Planet::Saturn: return 2.4;
+    case Planet::Uranus: return 2.1;
+    case Planet::Neptun: return 0.4;
+    }
+    return 0.0;
+}
+
+// Uranus's distance differs by up to 0.006 AU; the table shows 0.01 AU.
+constexpr double MeasuredDistanceLimit = 0.006;
+
+}
+
+TEST(PlanetAccuracy, AgreesWithPyEphemOverTheTheorysYears)
+{
+    std::vector<AccuracyCase> cases = {
+        {"1.1.1000", 1000, 1, 1, 0.0, 48.2, -16.37},
+        {"31.12.3000", 3000, 12, 31, 23.9, 48.2, -16.37},
+    };
+    std::mt19937 random(1000);
+    std::uniform_int_distribution<int> year(1000, 3000), month(1, 12), day(1, 28);
+    std::uniform_real_distribution<double> hour(0.0, 24.0);
+    while (cases.size() < 400)
+        cases.push_back({"Zufall", year(random), month(random), day(random), hour(random), 48.2, -16.37});
+    const std::vector<Reference> reference = RunPyEphem(cases);
+    ASSERT_EQ(reference.size(), cases.size() * AllPlanets.size()) << "PyEphem gave no reference";
+    Worst worst;
+    std::size_t line = 0;
+    for (const AccuracyCase &c : cases) {
+        const PlanetSky sky(MomentFromLocal(c.Day, c.Month, c.Year, c.HourUT, 0.0), Observer{c.Longitude, c.Latitude});
+        for (Planet planet : AllPlanets) {
+            const Reference &r = reference[line++];
+            const PlanetPlace place = sky.Place(planet);
+            const std::string name(PlanetName(planet, InterfaceLanguage::German));
+            const double ra = RaArcMinutes(place.Sky.RightAscension - r.Ra, r.Dec);
+            const double dec = ArcMinutes(place.Sky.Declination - r.Dec);
+            const double apart = std::hypot(ra, dec);
+            EXPECT_LE(apart, MeasuredPlaceLimit(planet)) << c.Year << "-" << c.Month << "-" << c.Day << ' ' << name;
+            EXPECT_LE(std::fabs(place.Distance - r.Distance), MeasuredDistanceLimit) << c.Year << ' ' << name;
+            worst.Note(name + " Ort (')", apart);
+            worst.Note(name + " Entfernung (AE)", std::fabs(place.Distance - r.Distance));
+        }
+    }
+}
