@@ -8,7 +8,7 @@
 #include "app/Workspace.h"
 #include "platform/MessageBox.h"
 #include "sky/ChartLayers.h"
-#include "sky/PlanetTableWindow.h"
+#include "sky/PlanetTableCommand.h"
 #include "sky/RealTimeSkyWindow.h"
 #include "sky/SkyDialog.h"
 #include "sky/SkyDialogFields.h"
@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDate>
 
+#include <memory>
 #include <optional>
 
 void RegisterSkyCommands(CommandHandlers &handlers, Workspace &workspace, SkyDialogFields &fields, ChartLayers &layers)
@@ -31,7 +32,10 @@ void RegisterSkyCommands(CommandHandlers &handlers, Workspace &workspace, SkyDia
         handlers.Add(toggle.Command, [&workspace, &layers, &toggle] { ToggleChartLayer(workspace, layers, toggle); });
         workspace.SetCommandChecked(toggle.Command, layers.*toggle.Shown);
     }
-    handlers.Add(Cmd::PlanetTable, [&workspace, &fields] { RunPlanetTableCommand(workspace, fields); });
+    // The planet table's dialog keeps entries of its own.
+    handlers.Add(Cmd::PlanetTable, [&workspace, table = std::make_shared<SkyDialogFields>()] {
+        RunPlanetTableCommand(workspace, *table);
+    });
 }
 
 void ShowLayersIn(QWidget *window, const ChartLayers &layers)
@@ -59,9 +63,9 @@ void ToggleChartLayer(Workspace &workspace, ChartLayers &layers, const ChartLaye
 
 namespace
 {
-// The sky dialog for the current location, preset to today, under its own
-// caption or `caption`; the moment it gives on OK, none on cancel.
-std::optional<SkyRequest> AskSkyMoment(Workspace &workspace, SkyDialogFields &fields, const QString &caption = {})
+// The sky dialog for the current location, preset to today; the moment it
+// gives on OK, none on cancel.
+std::optional<SkyRequest> AskSkyMoment(Workspace &workspace, SkyDialogFields &fields)
 {
     const Standort &place = workspace.State().CurrentStandort;
     PresetSkyDialogFields(fields, QDate::currentDate(), place.Zeitzone);
@@ -69,8 +73,6 @@ std::optional<SkyRequest> AskSkyMoment(Workspace &workspace, SkyDialogFields &fi
     {
         // The dialog names the place in the status line until it is destroyed.
         SkyDialog dialog(workspace.FrameWindow(), workspace.StatusLine(), place.Ort, fields);
-        if (!caption.isEmpty())
-            dialog.setWindowTitle(caption);
         answer = workspace.ExecDialog(dialog);
     }
     if (answer != TemplateDialog::IdOk)
@@ -78,13 +80,6 @@ std::optional<SkyRequest> AskSkyMoment(Workspace &workspace, SkyDialogFields &fi
     return SkyRequestFromFields(fields, place.Laenge, place.Breite, place.Ort);
 }
 } // namespace
-
-void RunPlanetTableCommand(Workspace &workspace, SkyDialogFields &fields)
-{
-    const QString caption = QCoreApplication::translate("SkyCommands", "Planetentabelle");
-    if (const std::optional<SkyRequest> request = AskSkyMoment(workspace, fields, caption))
-        workspace.OpenChild(new PlanetTableWindow(nullptr, workspace.PrinterObject(), *request));
-}
 
 void RunSkyCommand(Workspace &workspace, SkyDialogFields &fields, const ChartLayers &layers)
 {

@@ -10,6 +10,7 @@
 #include "app/TitelWindow.h"
 #include "platform/IniFile.h"
 #include "platform/Printer.h"
+#include "sky/PlanetTableDialog.h"
 #include "sky/PlanetTableWindow.h"
 #include "sky/RealTimeSkyWindow.h"
 #include "app/ProgramState.h"
@@ -24,12 +25,15 @@
 #include "testsupport/PageCheck.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 #include <QToolTip>
 #include <QHelpEvent>
 
@@ -57,6 +61,23 @@ void AnswerWithTheGathering(MainFrame &frame, QString *caption = nullptr)
         dialog->Edit(SkyDialog::IdZone)->setText("1");
         dialog->HandleCommand(TemplateDialog::IdOk);
     });
+}
+
+// Runs `answer` on the next modal dialog.
+void AnswerNextDialog(MainFrame &frame, std::function<void(TemplateDialog &)> answer)
+{
+    QTimer::singleShot(0, &frame, [answer] {
+        if (auto *dialog = qobject_cast<TemplateDialog *>(QApplication::activeModalWidget()))
+            answer(*dialog);
+    });
+}
+
+QStringList Entries(TemplateDialog &dialog)
+{
+    QStringList texts;
+    for (int id : {SkyDialog::IdYear, SkyDialog::IdMonth, SkyDialog::IdDay, SkyDialog::IdTime, SkyDialog::IdZone})
+        texts << dialog.Edit(id)->text();
+    return texts;
 }
 
 // A table whose save dialog answers with a fixed path.
@@ -235,4 +256,60 @@ TEST(PlanetTooltip, RestingOnVenusInTheSkyWindowNamesIt)
     QHelpEvent away(QEvent::ToolTip, QPoint(600, 400), window.mapToGlobal(QPoint(600, 400)));
     QApplication::sendEvent(&window, &away);
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000)) << "nothing to name there";
+}
+
+TEST(PlanetTableDialog, AWholeHourAloneMeansThatHour)
+{
+    const struct { const char *Typed, *Read; } cases[] = {
+        {"21", "21:00"}, {"21:", "21:00"}, {"9", "09:00"}, {"0", "00:00"},
+        {"24", "24"},    {"21:30", "21:30"}, {"", ""},      {"2130", "2130"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(PlanetTableDialog::WholeHourTime(QString::fromLatin1(c.Typed)), QString::fromLatin1(c.Read)) << c.Typed;
+}
+
+TEST_F(PlanetCommandTest, TheTablesDialogKeepsItsEntriesForTheRunAndTheNextOne)
+{
+    Start();
+    AnswerNextDialog(*frame, [](TemplateDialog &dialog) {
+        dialog.Edit(SkyDialog::IdYear)->setText("2023");
+        dialog.Edit(SkyDialog::IdMonth)->setText("3");
+        dialog.Edit(SkyDialog::IdDay)->setText("1");
+        dialog.Edit(SkyDialog::IdTime)->setText("21");
+        dialog.Edit(SkyDialog::IdZone)->setText("1");
+        dialog.HandleCommand(TemplateDialog::IdOk);
+    });
+    frame->Command(Cmd::PlanetTable);
+    ASSERT_EQ(Windows<PlanetTableWindow>().size(), 1) << "21 is taken as 21:00";
+    EXPECT_EQ(Windows<PlanetTableWindow>()[0]->windowTitle(), QStringLiteral("Planeten über Wien am 01.03.2023 21:00"));
+    EXPECT_EQ(IniFile(State.Paths.SettingsFile).ReadString(QStringLiteral("Planetentabelle"), QStringLiteral("Zeit"),
+                                                           QString(), 16),
+              QStringLiteral("21:00"));
+
+    const QStringList kept{"2023", "3", "1", "21:00", "1"};
+    QStringList shown;
+    AnswerNextDialog(*frame, [&shown](TemplateDialog &dialog) {
+        shown = Entries(dialog);
+        dialog.HandleCommand(TemplateDialog::IdCancel);
+    });
+    frame->Command(Cmd::PlanetTable);
+    EXPECT_EQ(shown, kept) << "for the run";
+
+    // The sky's own dialog still starts from today.
+    AnswerNextDialog(*frame, [&shown](TemplateDialog &dialog) {
+        shown = Entries(dialog);
+        dialog.HandleCommand(TemplateDialog::IdCancel);
+    });
+    frame->Command(Cmd::Sky);
+    EXPECT_EQ(shown.value(0), QString::number(QDate::currentDate().year()));
+
+    frame.reset();
+    Start();
+    AnswerNextDialog(*frame, [&shown](TemplateDialog &dialog) {
+        shown = Entries(dialog);
+        dialog.HandleCommand(TemplateDialog::IdCancel);
+    });
+    frame->Command(Cmd::PlanetTable);
+    EXPECT_EQ(shown, kept) << "from the settings file";
+    EXPECT_TRUE(boxes.Texts().isEmpty());
 }

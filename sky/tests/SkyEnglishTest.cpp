@@ -230,7 +230,7 @@ TEST_F(SkyEnglishTest, ThePlanetTableItsHeaderLinesAndCsv)
         << csv.toStdString();
     EXPECT_TRUE(csv.contains(QStringLiteral("\r\n2023-03-01;19:00;Wien;Mercury;"))) << csv.toStdString();
     ExpectNoGerman(QStringList(head) << lines << csv.split(QStringLiteral("\r\n")) << table.windowTitle());
-    EXPECT_EQ(QCoreApplication::translate("SkyCommands", "Planetentabelle"), QStringLiteral("Planet table"))
+    EXPECT_EQ(QCoreApplication::translate("PlanetTableDialog", "Planetentabelle"), QStringLiteral("Planet table"))
         << "the caption of the table's dialog";
 
     const SkyRequest southWest{16.37, -48.2, -3.0, QString(), 19.0, 1, 3, 2023};
