@@ -32,6 +32,13 @@ std::string PaddedSide(std::string_view side, std::string_view other)
 
 constexpr int FirstTableYear = 1000;
 constexpr int LastTableYear = 3000;
+// Whether a local date of `year` lies in the table's years, 1.1.1000 to
+// 31.12.3000.
+bool InPlanetTableYears(int year)
+{
+    return year >= FirstTableYear && year <= LastTableYear;
+}
+
 // The CSV's rising, culmination and setting cells.
 constexpr std::size_t FirstCsvTimeCell = 6;
 
@@ -77,13 +84,6 @@ std::string PlanetDirectionText(double azimuth, InterfaceLanguage language)
            + (fromSouth < 0 ? PaddedSide(phrases.East, phrases.West) : PaddedSide(phrases.West, phrases.East));
 }
 
-bool InPlanetTableYears(int day, int month, int year)
-{
-    (void)day;
-    (void)month;
-    return year >= FirstTableYear && year <= LastTableYear;
-}
-
 PlanetTable ComputePlanetTable(const Observer &observer, int day, int month, int year, double hours, double zone)
 {
     PlanetTable table;
@@ -92,7 +92,7 @@ PlanetTable ComputePlanetTable(const Observer &observer, int day, int month, int
     table.Year = year;
     table.Hours = hours;
     table.Zone = zone;
-    table.InModelYears = InPlanetTableYears(day, month, year);
+    table.InModelYears = InPlanetTableYears(year);
     if (!table.InModelYears)
         return table;
     const PlanetSky sky(MomentFromLocal(day, month, year, hours, zone), observer);

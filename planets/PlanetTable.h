@@ -35,9 +35,6 @@ struct PlanetTable
 // Local date, time of day (decimal hours) and zone (hours east).
 PlanetTable ComputePlanetTable(const Observer &observer, int day, int month, int year, double hours, double zone);
 
-// Whether the local date lies in the table's years, 1.1.1000 to 31.12.3000.
-bool InPlanetTableYears(int day, int month, int year);
-
 // The table as text lines (UTF-8) of at most 72 characters, so that a
 // printed page holds them: a header line and two lines per planet (the
 // values, then the verdict for the night under the direction), or the
