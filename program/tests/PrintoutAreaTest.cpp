@@ -101,11 +101,6 @@ QList<PdfPage> PdfWords(const QString &path)
     return pages;
 }
 
-QString WithoutBlanks(QString text)
-{
-    return text.remove(QRegularExpression(QStringLiteral("\\s")));
-}
-
 class PrintoutArea : public testing::TestWithParam<InterfaceLanguage>
 {
 protected:
