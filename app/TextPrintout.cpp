@@ -38,16 +38,20 @@ int TextPrintout::BodyRow() const
     return std::max(FirstBodyRow, int(Header.size()));
 }
 
+// Every line keeps within the page the printer can print on: one too long
+// for it has its letters condensed, as the windows' panels do, so that
+// nothing is lost at the right edge.
 void TextPrintout::PrintPage(DeviceContext &dc, int page, const QRect &pageRect)
 {
-    (void)pageRect;
+    const int left = 2 * ColumnWidth;
+    const int room = std::max(ColumnWidth, std::min(pageRect.width(), PageSize.width()) - left - ColumnWidth);
     PageFirst = PageLines * (page - 1);
     PageLast = PageLines * page - 1;
     for (int k = 0; k < int(Header.size()); ++k)
-        dc.TextOut(2 * ColumnWidth, k * RowHeight, Header[k]);
+        dc.TextOutWithin(left, k * RowHeight, Header[k], room);
     PageLast = std::min(PageLast, int(Lines.size()) - 1);
     for (int j = PageFirst; j <= PageLast; ++j)
-        dc.TextOut(2 * ColumnWidth, (j - PageFirst + BodyRow()) * RowHeight, Lines[j]);
+        dc.TextOutWithin(left, (j - PageFirst + BodyRow()) * RowHeight, Lines[j], room);
 }
 
 bool TextPrintout::HasNextPage(int page)

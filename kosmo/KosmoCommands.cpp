@@ -20,11 +20,15 @@
 #include "text/Phrase.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The exit code of a refused argument, as for a wrong option.
+constexpr int PlanetDateRefused = 2;
 
 int16_t Short(int value)
 {
@@ -255,8 +259,16 @@ void PrintPlanets(const KosmoArguments &a)
 {
     const PlanetTable table =
         ComputePlanetTable(Observer{a.Longitude, a.Latitude}, a.Day, a.Month, a.Year, a.Time, a.Zone);
+    if (!table.InModelYears) {
+        // A date the theory does not cover is refused as a wrong argument
+        // is, with or without --csv, so that no script takes an empty
+        // table for an answer.
+        for (const std::string &line : PlanetTableLines(table, a.Language))
+            std::fprintf(stderr, "kosmo: %s\n", line.c_str());
+        std::exit(PlanetDateRefused);
+    }
     if (a.Csv) {
-        PrintCsv(PlanetTableCsv(table, a.Language, SeparatorOf(a)));
+        PrintCsv(PlanetTableCsv(table, a.Name, a.Language, SeparatorOf(a)));
         return;
     }
     std::printf(Phrase(a.Language, "Planeten am %02d.%02d.%04d %s (Zone %s)\n", "Planets on %02d.%02d.%04d %s (zone %s)\n"),

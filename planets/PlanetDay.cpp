@@ -11,38 +11,26 @@
 namespace {
 
 constexpr int HoursPerDay = 24;
-constexpr int RefineSteps = 6;
+constexpr int RefineSteps = 18;
+constexpr double RefineLimit = 1e-6; // hours
+// A span shorter than this is not halved further: a dip below the horizon
+// and back within it is shorter than the minute the times are shown to.
+constexpr double ShortestSpan = 1.0 / 60.0;
+// The earth turns 15.04 degrees an hour; a planet's own motion in
+// declination stays under 0.1 degree an hour (Mercury's fastest), parallax
+// changes it by far less. The bound adds a margin to both.
+constexpr double TurningRate = 15.05;
+constexpr double OwnMotion = 0.25;
 
 using Curve = std::function<double(double hours)>;
 
-// The position of `planet` at a local hour of the day.
-class DayCurve
+// The hour angle in degrees, -180 .. 180, of a direction seen from `latitude`.
+double HourAngle(const Direction &d, double latitude)
 {
-public:
-    DayCurve(Planet planet, const Observer &observer, const PlanetMoment &midnight)
-        : Body(planet), Where(observer), Midnight(midnight)
-    {
-    }
-
-    Direction At(double hours) const
-    {
-        return PlanetSky(Later(Midnight, hours / HoursPerDay), Where).Place(Body).Sky;
-    }
-
-    // The hour angle in degrees, -180 .. 180, of a place of this curve:
-    // its azimuth and altitude give it back.
-    double HourAngle(const Direction &d) const
-    {
-        double ha = 0.0, dec = 0.0;
-        eraAe2hd(d.Azimuth * ERFA_DD2R, d.Elevation * ERFA_DD2R, Where.Latitude * ERFA_DD2R, &ha, &dec);
-        return eraAnpm(ha) * ERFA_DR2D;
-    }
-
-private:
-    Planet Body;
-    Observer Where;
-    PlanetMoment Midnight;
-};
+    double ha = 0.0, dec = 0.0;
+    eraAe2hd(d.Azimuth * ERFA_DD2R, d.Elevation * ERFA_DD2R, latitude * ERFA_DD2R, &ha, &dec);
+    return eraAnpm(ha) * ERFA_DR2D;
+}
 
 // The zero of `f` between a and b (values fa, fb of opposite sign), by
 // regula falsi with the Illinois step.
@@ -50,10 +38,10 @@ double Refine(const Curve &f, double a, double fa, double b, double fb)
 {
     int side = 0;
     double c = a;
-    for (int step = 0; step < RefineSteps * 3; ++step) {
+    for (int step = 0; step < RefineSteps; ++step) {
         c = (a * fb - b * fa) / (fb - fa);
         const double fc = f(c);
-        if (fc == 0.0 || std::fabs(b - a) < 1e-6)
+        if (fc == 0.0 || std::fabs(b - a) < RefineLimit)
             break;
         if ((fc > 0) == (fb > 0)) {
             b = c;
@@ -72,52 +60,92 @@ double Refine(const Curve &f, double a, double fa, double b, double fb)
     return c;
 }
 
-// The first upward and downward crossings of zero between the hourly
-// samples y[0..24], refined on `f`.
-void FindCrossings(const Curve &f, const double (&y)[HoursPerDay + 1], PlanetDay &result)
+// Finds the horizon crossings of one planet's altitude curve (altitude
+// above PlanetHorizon) and keeps the first rising and setting.
+class CrossingSearch
+{
+public:
+    CrossingSearch(const Curve &altitude, double latitude, PlanetDay &day)
+        : Altitude(altitude), Rate(TurningRate * std::cos(latitude * ERFA_DD2R) + OwnMotion), Day(day)
+    {
+    }
+
+    // The span from a to b with the altitudes fa and fb at its ends.
+    void Span(double a, double fa, double b, double fb)
+    {
+        if ((fa > 0) != (fb > 0)) {
+            Note(Refine(Altitude, a, fa, b, fb), fb > 0);
+            return;
+        }
+        // Out to the horizon and back takes at least (|fa| + |fb|) / Rate.
+        if (std::fabs(fa) + std::fabs(fb) > Rate * (b - a) || b - a < ShortestSpan)
+            return;
+        const double middle = (a + b) / 2;
+        const double fm = Altitude(middle);
+        Span(a, fa, middle, fm);
+        Span(middle, fm, b, fb);
+    }
+
+private:
+    void Note(double hours, bool rising)
+    {
+        std::optional<double> &event = rising ? Day.Rising : Day.Setting;
+        if (!event)
+            event = hours;
+    }
+
+    const Curve &Altitude;
+    double Rate;
+    PlanetDay &Day;
+};
+
+// The upper transit: the hour angle passes from east (negative) to west;
+// the jump from +180 to -180 is the lower one.
+void FindCulmination(const Curve &hourAngle, const Curve &altitude, const double (&ha)[HoursPerDay + 1],
+                     PlanetDay &day)
 {
     for (int h = 0; h < HoursPerDay; ++h) {
-        const double a = y[h];
-        const double b = y[h + 1];
-        if ((a > 0) == (b > 0))
-            continue;
-        const double t = Refine(f, h, a, h + 1, b);
-        if (b > 0 && !result.Rising)
-            result.Rising = t;
-        else if (b <= 0 && !result.Setting)
-            result.Setting = t;
-    }
-}
-
-}
-
-PlanetDay FindPlanetDay(Planet planet, const Observer &observer, int day, int month, int year, double zone)
-{
-    const DayCurve curve(planet, observer, MomentFromLocal(day, month, year, 0.0, zone));
-    PlanetDay result;
-    const Curve elevation = [&curve](double hours) { return curve.At(hours).Elevation; };
-    const Curve hourAngle = [&curve](double hours) { return curve.HourAngle(curve.At(hours)); };
-
-    double y[HoursPerDay + 1];
-    double ha[HoursPerDay + 1];
-    for (int h = 0; h <= HoursPerDay; ++h) {
-        const Direction d = curve.At(h);
-        y[h] = d.Elevation;
-        ha[h] = curve.HourAngle(d);
-    }
-    FindCrossings(elevation, y, result);
-    if (!result.Rising && !result.Setting)
-        result.DayState = y[0] > 0 ? PlanetDay::State::AlwaysUp : PlanetDay::State::NeverUp;
-
-    for (int h = 0; h < HoursPerDay; ++h) {
-        // The upper transit: the hour angle passes from east (negative) to
-        // west; the jump from +180 to -180 is the lower one.
         if (ha[h] < 0 && ha[h + 1] >= 0 && ha[h + 1] - ha[h] < 180) {
             const double t = Refine(hourAngle, h, ha[h], h + 1, ha[h + 1]);
-            result.Culmination = t;
-            result.CulminationElevation = curve.At(t).Elevation;
-            break;
+            day.Culmination = t;
+            day.CulminationElevation = altitude(t) + PlanetHorizon;
+            return;
         }
     }
-    return result;
+}
+
+}
+
+std::array<PlanetDay, AllPlanets.size()> FindPlanetDays(const Observer &observer, int day, int month, int year,
+                                                        double zone)
+{
+    const PlanetMoment midnight = MomentFromLocal(day, month, year, 0.0, zone);
+    std::array<std::array<Direction, HoursPerDay + 1>, AllPlanets.size()> hourly;
+    for (int h = 0; h <= HoursPerDay; ++h) {
+        const PlanetSky sky(Later(midnight, double(h) / HoursPerDay), observer);
+        for (std::size_t p = 0; p < AllPlanets.size(); ++p)
+            hourly[p][std::size_t(h)] = sky.Place(AllPlanets[p]).Sky;
+    }
+
+    std::array<PlanetDay, AllPlanets.size()> days;
+    for (std::size_t p = 0; p < AllPlanets.size(); ++p) {
+        const Planet planet = AllPlanets[p];
+        const auto at = [&](double hours) { return PlanetSky(Later(midnight, hours / HoursPerDay), observer).Place(planet).Sky; };
+        const Curve altitude = [&](double hours) { return at(hours).Elevation - PlanetHorizon; };
+        const Curve hourAngle = [&](double hours) { return HourAngle(at(hours), observer.Latitude); };
+        double y[HoursPerDay + 1];
+        double ha[HoursPerDay + 1];
+        for (int h = 0; h <= HoursPerDay; ++h) {
+            y[h] = hourly[p][std::size_t(h)].Elevation - PlanetHorizon;
+            ha[h] = HourAngle(hourly[p][std::size_t(h)], observer.Latitude);
+        }
+        PlanetDay &result = days[p];
+        CrossingSearch search(altitude, observer.Latitude, result);
+        for (int h = 0; h < HoursPerDay; ++h)
+            search.Span(h, y[h], h + 1, y[h + 1]);
+        if (!result.Rising && !result.Setting)
+            result.DayState = y[0] > 0 ? PlanetDay::State::AlwaysUp : PlanetDay::State::NeverUp;
+        FindCulmination(hourAngle, altitude, ha, result);
+    }
+    return days;
 }

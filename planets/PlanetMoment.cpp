@@ -10,9 +10,12 @@
 namespace {
 
 // The Julian dates of 1 January 1000 (Julian calendar, as the program
-// counts that year) and 1 January 3000, the range of eraPlan94.
-constexpr double FirstModelDate = 2086307.5;
-constexpr double LastModelDate = 2816787.5;
+// counts that year) and 1 January 3001, the years eraPlan94 is made for
+// (its formal end, 8 January 3000, is no edge of its accuracy), each
+// widened by the two days a local day's zone and its night reach beyond.
+constexpr double ModelMargin = 2.0;
+constexpr double FirstModelDate = 2086307.5 - ModelMargin;
+constexpr double LastModelDate = 2817152.5 + ModelMargin;
 constexpr int FirstLeapSecondYear = 1960;
 constexpr int LastLeapSecondYear = 2050;
 constexpr double TtMinusTai = 32.184;

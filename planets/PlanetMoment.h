@@ -20,7 +20,8 @@ PlanetMoment MomentFromLocal(int day, int month, int year, double hours, double 
 // The moment `days` later.
 PlanetMoment Later(const PlanetMoment &moment, double days);
 
-// Whether the planetary theory holds at the moment: the years 1000 to 3000.
+// Whether the planetary theory holds at the moment: the years 1000 to 3000
+// and two days on either side.
 // Outside them nothing is computed, since the theory's error grows
 // without bound.
 bool InModelYears(const PlanetMoment &moment);

@@ -12,17 +12,26 @@
 struct PlanetNight
 {
     enum class Verdict {
-        Evening,     // "abends im Westen"
-        Morning,     // "morgens im Osten"
-        AllNight,    // "die ganze Nacht"
-        Night,       // "nachts im Süden": rises after dusk, sets before dawn
-        NearSun,     // "nicht zu sehen, zu nah an der Sonne"
-        BelowHorizon,// "unter dem Horizont"
-        NoDarkness,  // "keine dunkle Nacht": the sun never sinks so low
+        Evening,      // "abends im Westen": seen at dusk, gone before the middle of the night
+        Morning,      // "morgens im Osten": seen at dawn, up only in the night's last part
+        AllNight,     // "die ganze Nacht": seen from dusk to dawn
+        AllNightFrom, // "die ganze Nacht ab 20 Uhr": comes into sight before midnight, seen until dawn
+        From,         // "ab Mitternacht im Osten", "ab 1 Uhr im Osten": from then until dawn
+        Until,        // "bis 3 Uhr im Westen": from dusk until then
+        Night,        // "nachts im Süden": comes into sight after dusk, gone before dawn
+        NearSun,      // "nicht zu sehen, zu nah an der Sonne"
+        BelowHorizon, // "unter dem Horizont"
+        NoDarkness,   // "keine dunkle Nacht": the sun never sinks so low
     };
 
     Verdict Kind = Verdict::BelowHorizon;
-    double Azimuth = 0.0; // where to look (degrees from north through east) for the first three and Night
+    // Where to look (degrees from north through east): at dusk for Evening
+    // and Until's start, where it comes into sight for From and Morning,
+    // at its highest for AllNight and Night.
+    double Azimuth = 0.0;
+    // The local clock hour, 0 .. 23, rounded, at which it comes into sight
+    // (AllNightFrom, From) or goes (Until).
+    int Hour = 0;
 };
 
 // The sun's altitude below which the sky counts as dark (degrees).
@@ -39,9 +48,12 @@ std::array<PlanetNight, AllPlanets.size()> JudgeNight(const Observer &observer, 
                                                      double hours, double zone);
 
 // The verdict in words, with the direction word: "abends im Westen",
-// "in the evening in the west".
+// "in the evening in the west", "die ganze Nacht ab 20 Uhr".
 std::string VerdictText(const PlanetNight &night, InterfaceLanguage language);
 
 // The eight-point direction word of an azimuth: "Norden", "Südwesten";
 // "north", "southwest".
 std::string CompassWord(double azimuth, InterfaceLanguage language);
+
+// The sixteen-point abbreviation of an azimuth: "N", "WSW", "ONO"; "ENE".
+std::string_view CompassPoint(double azimuth, InterfaceLanguage language);

@@ -6,6 +6,7 @@
 #include "text/DecimalText.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -29,6 +30,26 @@ std::string PaddedSide(std::string_view side, std::string_view other)
     return std::string(side) + std::string(other.size() > side.size() ? other.size() - side.size() : 0, ' ');
 }
 
+constexpr int FirstTableYear = 1000;
+constexpr int LastTableYear = 3000;
+// Whether a local date of `year` lies in the table's years, 1.1.1000 to
+// 31.12.3000.
+bool InPlanetTableYears(int year)
+{
+    return year >= FirstTableYear && year <= LastTableYear;
+}
+
+// The CSV's rising, culmination and setting cells.
+constexpr std::size_t FirstCsvTimeCell = 6;
+
+// "2023-03-01".
+std::string IsoDate(int day, int month, int year)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+    return text;
+}
+
 // The rising, culmination and setting cells of a day; on a day without
 // crossing, rising and setting say so together ("immer" .. "sichtbar").
 struct DayCells
@@ -50,6 +71,11 @@ DayCells Cells(const PlanetDay &day, const std::string &noEvent, const PlanetPhr
 
 }
 
+std::string CompassDirectionText(double azimuth, InterfaceLanguage language)
+{
+    return AzimuthText(azimuth, 1) + "° (" + std::string(CompassPoint(azimuth, language)) + ")";
+}
+
 std::string PlanetDirectionText(double azimuth, InterfaceLanguage language)
 {
     const PlanetPhrases &phrases = PlanetPhrasesIn(language);
@@ -61,18 +87,19 @@ std::string PlanetDirectionText(double azimuth, InterfaceLanguage language)
 PlanetTable ComputePlanetTable(const Observer &observer, int day, int month, int year, double hours, double zone)
 {
     PlanetTable table;
-    const PlanetMoment moment = MomentFromLocal(day, month, year, hours, zone);
-    table.InModelYears = InModelYears(moment) && InModelYears(Later(moment, -1.0)) && InModelYears(Later(moment, 1.0));
+    table.Day = day;
+    table.Month = month;
+    table.Year = year;
+    table.Hours = hours;
+    table.Zone = zone;
+    table.InModelYears = InPlanetTableYears(year);
     if (!table.InModelYears)
         return table;
-    const PlanetSky sky(moment, observer);
+    const PlanetSky sky(MomentFromLocal(day, month, year, hours, zone), observer);
+    const auto days = FindPlanetDays(observer, day, month, year, zone);
     const auto nights = JudgeNight(observer, day, month, year, hours, zone);
-    for (std::size_t i = 0; i < AllPlanets.size(); ++i) {
-        PlanetRow &row = table.Rows[i];
-        row.Place = sky.Place(AllPlanets[i]);
-        row.Day = FindPlanetDay(AllPlanets[i], observer, day, month, year, zone);
-        row.Night = nights[i];
-    }
+    for (std::size_t i = 0; i < AllPlanets.size(); ++i)
+        table.Rows[i] = {sky.Place(AllPlanets[i]), days[i], nights[i]};
     return table;
 }
 
@@ -80,7 +107,7 @@ std::vector<std::string> PlanetTableLines(const PlanetTable &table, InterfaceLan
 {
     const PlanetPhrases &phrases = PlanetPhrasesIn(language);
     if (!table.InModelYears)
-        return {std::string(phrases.OutsideModel)};
+        return {phrases.OutsideModel.begin(), phrases.OutsideModel.end()};
     static constexpr std::array<std::size_t, 8> Widths = {8, 13, 8, 7, 7, 8, 6, 12};
     std::string header;
     for (std::size_t i = 0; i < Widths.size(); ++i)
@@ -89,33 +116,41 @@ std::vector<std::string> PlanetTableLines(const PlanetTable &table, InterfaceLan
     for (const PlanetRow &row : table.Rows) {
         const DayCells day = Cells(row.Day, "--:--", phrases);
         lines.push_back(Padded(std::string(PlanetName(row.Place.Body, language)), 8)
-                        + Padded(PlanetDirectionText(row.Place.Sky.Azimuth, language), 13)
+                        + Padded(CompassDirectionText(row.Place.Sky.Azimuth, language), 13)
                         + Padded(DecimalText(row.Place.Sky.Elevation, 2) + "°", 8) + Padded(day.Rise, 7)
                         + Padded(day.Culmination, 7) + Padded(day.Set, 8)
                         + Padded(DecimalText(row.Place.Magnitude, 1), 6)
                         + Padded(ElongationText(row.Place.Elongation, phrases), 12)
-                        + DecimalText(row.Place.Distance, 3));
+                        + DecimalText(row.Place.Distance, 2));
         lines.push_back(Padded("", 8) + VerdictText(row.Night, language));
     }
     return lines;
 }
 
-CsvWriter PlanetTableCsv(const PlanetTable &table, InterfaceLanguage language, char separator)
+CsvWriter PlanetTableCsv(const PlanetTable &table, const std::string &placeName, InterfaceLanguage language,
+                         char separator)
 {
     const PlanetPhrases &phrases = PlanetPhrasesIn(language);
+    const std::string zone = " (" + UtcOffsetText(table.Zone) + ")";
+    std::vector<std::string> header(phrases.CsvMomentHeader.begin(), phrases.CsvMomentHeader.end());
+    header[1] += zone;
+    header.insert(header.end(), phrases.CsvHeader.begin(), phrases.CsvHeader.end());
+    for (std::size_t cell = FirstCsvTimeCell; cell < FirstCsvTimeCell + 3; ++cell)
+        header[cell] += zone;
     CsvWriter csv(separator);
-    csv.AddRow(std::vector<std::string>(phrases.CsvHeader.begin(), phrases.CsvHeader.end()));
+    csv.AddRow(header);
     if (!table.InModelYears)
         return csv;
+    const std::string date = IsoDate(table.Day, table.Month, table.Year);
     for (const PlanetRow &row : table.Rows) {
         DayCells day = Cells(row.Day, "", phrases);
         if (row.Day.DayState != PlanetDay::State::Crosses)
             day.Rise = day.Set = day.Rise + " " + day.Set;
-        csv.AddRow({std::string(PlanetName(row.Place.Body, language)), DecimalText(row.Place.Sky.Azimuth, 2),
-                    DecimalText(row.Place.Sky.Elevation, 2), day.Rise, day.Culmination, day.Set,
-                    DecimalText(row.Place.Magnitude, 1), DecimalText(row.Place.Elongation, 1),
-                    DecimalText(row.Place.Distance, 3), DecimalText(row.Place.Illuminated, 2),
-                    VerdictText(row.Night, language)});
+        csv.AddRow({date, HourText(table.Hours), placeName, std::string(PlanetName(row.Place.Body, language)),
+                    DecimalText(row.Place.Sky.Azimuth, 1), DecimalText(row.Place.Sky.Elevation, 2), day.Rise,
+                    day.Culmination, day.Set, DecimalText(row.Place.Magnitude, 1),
+                    DecimalText(row.Place.Elongation, 1), DecimalText(row.Place.Distance, 2),
+                    DecimalText(row.Place.Illuminated, 2), VerdictText(row.Night, language)});
     }
     return csv;
 }

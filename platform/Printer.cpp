@@ -90,6 +90,11 @@ void Printer::SetOutputFile(const QString &path)
     Device->setOutputFileName(path);
 }
 
+void Printer::SetPageMargins(const QMarginsF &millimetres)
+{
+    Device->setPageMargins(millimetres, QPageLayout::Millimeter);
+}
+
 bool Printer::HasDeviceSettings() const
 {
     return !Device->printerName().isEmpty() || !Device->outputFileName().isEmpty();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QMarginsF>
 #include <QPageLayout>
 #include <QString>
 
@@ -38,6 +39,10 @@ public:
 
     // Prints into a PDF file instead of the printer.
     void SetOutputFile(const QString &path);
+    // The margins of the page in millimetres, which a printer keeps free
+    // as it cannot print there; a printer chosen in the setup brings its
+    // own, a PDF file has none unless set.
+    void SetPageMargins(const QMarginsF &millimetres);
     // Without prompting no dialog is ever shown (tests, batch use).
     void SetPrompting(bool prompting) { Prompting = prompting; }
     // Whether a printer or an output file is there to print on.

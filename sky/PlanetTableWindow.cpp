@@ -31,7 +31,8 @@ PlanetTableWindow::PlanetTableWindow(QWidget *parent, Printer *printer, const Sk
     : TextResultWindow(parent, TitleOf(request), printer),
       Planets(ComputePlanetTable(Observer{request.Longitude, request.Latitude}, request.Day, request.Month,
                                  request.Year, request.Time, request.Zone)),
-      Lines(PlanetTableLines(Planets, ShownLanguage()))
+      Lines(PlanetTableLines(Planets, ShownLanguage())),
+      PlaceName(request.PlaceName.isEmpty() ? PositionText(request.Longitude, request.Latitude) : request.PlaceName)
 {
     setObjectName(QStringLiteral("OXPLANETENWIN"));
     setWindowIcon(QIcon(QStringLiteral(":/sky/HIMMELICON.bmp")));
@@ -69,5 +70,6 @@ void PlanetTableWindow::FillContent()
 
 QByteArray PlanetTableWindow::CsvFileText() const
 {
-    return QByteArray::fromStdString(PlanetTableCsv(Planets, ShownLanguage(), CsvWriter::SeparatorFor(ShownLanguage())).Text());
+    return QByteArray::fromStdString(
+        PlanetTableCsv(Planets, PlaceName.toStdString(), ShownLanguage(), CsvWriter::SeparatorFor(ShownLanguage())).Text());
 }

@@ -32,4 +32,5 @@ protected:
 private:
     PlanetTable Planets;
     std::vector<std::string> Lines;
+    QString PlaceName;
 };

@@ -8,7 +8,7 @@
 #include "app/Workspace.h"
 #include "platform/MessageBox.h"
 #include "sky/ChartLayers.h"
-#include "sky/PlanetTableWindow.h"
+#include "sky/PlanetTableCommand.h"
 #include "sky/RealTimeSkyWindow.h"
 #include "sky/SkyDialog.h"
 #include "sky/SkyDialogFields.h"
@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDate>
 
+#include <memory>
 #include <optional>
 
 namespace
@@ -51,7 +52,10 @@ void RegisterSkyCommands(CommandHandlers &handlers, Workspace &workspace, SkyDia
         handlers.Add(toggle.Command, [&workspace, &layers, &toggle] { ToggleChartLayer(workspace, layers, toggle); });
         workspace.SetCommandChecked(toggle.Command, layers.*toggle.Shown);
     }
-    handlers.Add(Cmd::PlanetTable, [&workspace, &fields] { RunPlanetTableCommand(workspace, fields); });
+    // The planet table's dialog keeps entries of its own.
+    handlers.Add(Cmd::PlanetTable, [&workspace, table = std::make_shared<SkyDialogFields>()] {
+        RunPlanetTableCommand(workspace, *table);
+    });
 }
 
 void ShowLayersIn(QWidget *window, const ChartLayers &layers)
@@ -96,12 +100,6 @@ std::optional<SkyRequest> AskSkyMoment(Workspace &workspace, SkyDialogFields &fi
     return SkyRequestFromFields(fields, place.Laenge, place.Breite, place.Ort);
 }
 } // namespace
-
-void RunPlanetTableCommand(Workspace &workspace, SkyDialogFields &fields)
-{
-    if (const std::optional<SkyRequest> request = AskSkyMoment(workspace, fields))
-        workspace.OpenChild(new PlanetTableWindow(nullptr, workspace.PrinterObject(), *request));
-}
 
 void RunSkyCommand(Workspace &workspace, SkyDialogFields &fields, const ChartLayers &layers)
 {

@@ -41,6 +41,3 @@ void ToggleChartLayer(Workspace &workspace, ChartLayers &layers, const ChartLaye
 // Gives a sky view window (and nothing else) the layers to draw.
 void ShowLayersIn(QWidget *window, const ChartLayers &layers);
 
-// Command 215 "Planeten&tabelle...": the moment through "CALCHIMMEL", then
-// on OK the planet table for the current location.
-void RunPlanetTableCommand(Workspace &workspace, SkyDialogFields &fields);

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // All seven planets for one moment (earth, precession-nutation and the
 // sidereal time once, then each planet with light time, deflection and
-// aberration) should stay under 20 microseconds; the whole planet table
-// (the day's events and the night's verdict) is measured beside it:
+// aberration) should stay under 20 microseconds; the day's events of all
+// seven planets (one sky frame per whole hour shared by them, each
+// crossing refined on its own) and the whole planet table (the events and
+// the night's verdict) are measured beside it:
 //   build/bin/bench_planets --benchmark_min_time=0.5
+#include "planets/PlanetDay.h"
 #include "planets/PlanetSky.h"
 #include "planets/PlanetTable.h"
 
@@ -25,6 +28,12 @@ void BM_SevenPlanetsOneMoment(benchmark::State &state)
     }
 }
 
+void BM_DayOfAllPlanets(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindPlanetDays(Wien, 1, 3, 2023, 1.0));
+}
+
 void BM_PlanetTable(benchmark::State &state)
 {
     for (auto _ : state)
@@ -34,5 +43,6 @@ void BM_PlanetTable(benchmark::State &state)
 }
 
 BENCHMARK(BM_SevenPlanetsOneMoment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DayOfAllPlanets)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlanetTable)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -240,21 +240,26 @@ class PlanetsTest(unittest.TestCase):
 
     def test_text_and_csv_agree(self):
         rows = csv_rows(self.EVENING)
-        self.assertEqual(rows[0][:6], ["Planet", "Richtung (Grad von Nord)", "Höhe (Grad)", "Aufgang",
-                                       "Kulmination", "Untergang"])
-        by_name = {row[0]: row for row in rows[1:]}
+        self.assertEqual(rows[0][:9], ["Datum", "Zeit (UTC+1)", "Ort", "Planet", "Richtung (Grad von Nord)",
+                                       "Höhe (Grad)", "Aufgang (UTC+1)", "Kulmination (UTC+1)",
+                                       "Untergang (UTC+1)"])
+        by_name = {row[3]: row for row in rows[1:]}
         self.assertEqual(sorted(by_name), sorted(["Merkur", "Venus", "Mars", "Jupiter", "Saturn", "Uranus",
                                                   "Neptun"]))
+        for row in rows[1:]:
+            self.assertEqual(row[:2], ["2023-03-01", "19:00"])
         venus, jupiter = by_name["Venus"], by_name["Jupiter"]
-        self.assertLess(abs(float(venus[1]) - float(jupiter[1])), 1.0)
-        self.assertLess(abs(float(venus[2]) - float(jupiter[2])), 1.0)
+        self.assertLess(abs(float(venus[4]) - float(jupiter[4])), 1.0)
+        self.assertLess(abs(float(venus[5]) - float(jupiter[5])), 1.0)
         self.assertEqual(venus[-1], "abends im Westen")
         self.assertEqual(by_name["Saturn"][-1], "nicht zu sehen, zu nah an der Sonne")
-        self.assertLess(float(venus[6]), -3.5)
+        self.assertLess(float(venus[9]), -3.5)
+        self.assertRegex(venus[11], r"^\d+\.\d\d$")
         text = run(*self.EVENING).stdout.decode("utf-8")
         lines = text.splitlines()
         venus_at = next(i for i, line in enumerate(lines) if line.startswith("Venus"))
-        self.assertIn(venus[3], lines[venus_at])
+        self.assertIn(venus[6], lines[venus_at])
+        self.assertRegex(lines[venus_at], r"Venus +2\d\d\.\d° \(W\)")
         self.assertEqual(lines[venus_at + 1].strip(), "abends im Westen")
 
     def test_polar_summer(self):
@@ -262,15 +267,22 @@ class PlanetsTest(unittest.TestCase):
                          "--time", "12:00"])
         for row in rows[1:]:
             self.assertEqual(row[-1], "keine dunkle Nacht")
-        jupiter = next(row for row in rows if row[0] == "Jupiter")
-        self.assertEqual(jupiter[3], "immer sichtbar")
-        self.assertEqual(jupiter[5], "immer sichtbar")
+        jupiter = next(row for row in rows if row[3] == "Jupiter")
+        self.assertEqual(jupiter[6], "immer sichtbar")
+        self.assertEqual(jupiter[8], "immer sichtbar")
 
-    def test_outside_the_theory(self):
-        result = run("planets", *VIENNA, "--date", "1.1.3500")
-        self.assertEqual(result.returncode, 0)
-        self.assertIn("nur für die Jahre 1000 bis 3000", result.stdout.decode("utf-8"))
-        self.assertEqual(len(csv_rows(["planets", *VIENNA, "--date", "1.1.999"])), 1)
+    def test_outside_the_theory_is_refused(self):
+        for arguments in (["--date", "1.1.3500"], ["--date", "31.12.999", "--csv"], ["--date", "1.1.3001", "--csv"]):
+            with self.subTest(arguments):
+                result = run("planets", *VIENNA, *arguments)
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, b"")
+                self.assertIn("nur für die Jahre 1000 bis 3000", result.stderr.decode("utf-8"))
+        for date in ("1.1.1000", "31.12.3000"):
+            with self.subTest(date):
+                result = run("planets", *VIENNA, "--date", date, "--csv")
+                self.assertEqual(result.returncode, 0)
+                self.assertEqual(len(csv_rows(["planets", *VIENNA, "--date", date])), 8)
 
 
 class CommandLineTest(unittest.TestCase):
@@ -536,7 +548,7 @@ class EveryCommandInEnglishTest(unittest.TestCase):
                 english = run(*arguments, locale=ENGLISH)
                 german = run(*arguments)
                 self.assertEqual(english.returncode, german.returncode)
-                self.assertIn(english.returncode, (0, 1), english.stderr)
+                self.assertIn(english.returncode, (0, 1, 2), english.stderr)
                 english_text = (english.stdout + english.stderr).decode("utf-8")
                 german_text = (german.stdout + german.stderr).decode("utf-8")
                 self.assertEqual(german_words_in(english_text), [], english_text)
@@ -571,7 +583,7 @@ class EveryCommandInEnglishTest(unittest.TestCase):
                 self.assertEqual(rows[0], header)
         point_rows = {row[0]: row[1] for row in csv_rows([*POINT, "--language", "en"])[1:]}
         self.assertEqual(point_rows["Visible"], "yes")
-        planets = {row[0] for row in csv_rows([*EVENING, "--language", "en"])[1:]}
+        planets = {row[3] for row in csv_rows([*EVENING, "--language", "en"])[1:]}
         self.assertEqual(planets, {"Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"})
 
 

@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -24,7 +25,7 @@ namespace {
 
 struct AccuracyCase
 {
-    const char *Name;
+    std::string Name;
     int Year, Month, Day;
     double HourUT;
     double Latitude;
@@ -53,12 +54,14 @@ struct Reference
 };
 
 // The reference lines of every case and planet, in table order.
-std::vector<Reference> RunPyEphem()
+std::vector<Reference> RunPyEphem(const std::vector<AccuracyCase> &cases)
 {
-    const std::string input = ::testing::TempDir() + "planet_cases.txt";
+    const std::string input = ::testing::TempDir() + "planet_cases_"
+                              + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
     {
         std::ofstream out(input);
-        for (const AccuracyCase &c : Cases)
+        out.precision(10);
+        for (const AccuracyCase &c : cases)
             out << c.Year << ' ' << c.Month << ' ' << c.Day << ' ' << c.HourUT << ' ' << c.Latitude << ' '
                 << c.Longitude << '\n';
     }
@@ -136,7 +139,7 @@ private:
 };
 
 void CompareEvent(const char *what, const std::optional<double> &ours, double theirs, const std::string &where,
-                  Worst &worst, const std::string &name)
+                  Worst &worst, const std::string &name, double tolerance = OneMinute)
 {
     if (theirs < 0 || !ours) {
         // Both must agree that there is no such event that day, unless
@@ -146,7 +149,7 @@ void CompareEvent(const char *what, const std::optional<double> &ours, double th
         EXPECT_TRUE((theirs < 0) == !ours || nearMidnight) << where << ' ' << what;
         return;
     }
-    EXPECT_NEAR(*ours, theirs, OneMinute) << where << ' ' << what;
+    EXPECT_NEAR(*ours, theirs, tolerance) << where << ' ' << what;
     worst.Note(name + " " + what + " (min)", std::fabs(*ours - theirs) * 60.0);
 }
 
@@ -154,7 +157,7 @@ void CompareEvent(const char *what, const std::optional<double> &ours, double th
 
 TEST(PlanetAccuracy, AgreesWithPyEphemOverTwoCenturies)
 {
-    const std::vector<Reference> reference = RunPyEphem();
+    const std::vector<Reference> reference = RunPyEphem(Cases);
     ASSERT_EQ(reference.size(), Cases.size() * AllPlanets.size()) << "PyEphem gave no reference";
     Worst worst;
     std::size_t line = 0;
@@ -165,7 +168,7 @@ TEST(PlanetAccuracy, AgreesWithPyEphemOverTwoCenturies)
             const Reference &r = reference[line++];
             const PlanetPlace place = sky.Place(planet);
             const std::string name(PlanetName(planet, InterfaceLanguage::German));
-            const std::string where = std::string(c.Name) + ", " + name;
+            const std::string where = c.Name + ", " + name;
             const double ra = RaArcMinutes(place.Sky.RightAscension - r.Ra, r.Dec);
             const double dec = ArcMinutes(place.Sky.Declination - r.Dec);
             const double alt = ArcMinutes(place.Sky.Elevation - r.Alt);
@@ -185,10 +188,127 @@ TEST(PlanetAccuracy, AgreesWithPyEphemOverTwoCenturies)
             worst.Note("beleuchteter Teil", std::fabs(place.Illuminated - r.Illuminated));
             if (std::fabs(c.Latitude) > 60.0)
                 continue;
-            const PlanetDay day = FindPlanetDay(planet, observer, c.Day, c.Month, c.Year, 0.0);
+            const PlanetDay day = FindPlanetDays(observer, c.Day, c.Month, c.Year, 0.0)[std::size_t(planet)];
             CompareEvent("Aufgang", day.Rising, r.Rise, where, worst, "alle");
             CompareEvent("Untergang", day.Setting, r.Set, where, worst, "alle");
             CompareEvent("Kulmination", day.Culmination, r.Transit, where, worst, "alle");
+        }
+    }
+}
+
+namespace {
+
+// Moments and places drawn from a fixed seed over the theory's years, all
+// latitudes up to 80 degrees and every zone of the day, with the polar
+// and grazing cases that a whole-hour search misses.
+std::vector<AccuracyCase> SeededCases(int count)
+{
+    std::vector<AccuracyCase> cases = {
+        {"Venus 40 Minuten unter dem Horizont, 63.3 N", 2036, 4, 13, 0.0, 63.3, -10.0},
+        {"Venus mit Strahlenbrechung immer sichtbar, 63.9 N", 2036, 4, 13, 0.0, 63.9, -10.0},
+        {"Polartag 78 N", 2023, 6, 21, 0.0, 78.0, -15.0},
+        {"Polarnacht 78 N", 2023, 12, 21, 0.0, 78.0, -15.0},
+        {"Antarktis 75 S", 2040, 9, 23, 0.0, -75.0, 120.0},
+    };
+    std::mt19937 random(31);
+    std::uniform_int_distribution<int> year(1000, 3000), month(1, 12), day(1, 28);
+    std::uniform_real_distribution<double> latitude(-80.0, 80.0), longitude(-180.0, 180.0);
+    while (int(cases.size()) < count) {
+        AccuracyCase c{"", year(random), month(random), day(random), 0.0, latitude(random), longitude(random)};
+        c.Name = std::to_string(c.Day) + "." + std::to_string(c.Month) + "." + std::to_string(c.Year) + " bei "
+                 + std::to_string(c.Latitude) + "/" + std::to_string(c.Longitude);
+        cases.push_back(c);
+    }
+    return cases;
+}
+
+// Rising and setting are shown to the minute; they agree with the
+// reference to well within it.
+constexpr double EventTolerance = 0.5 / 60.0;
+
+}
+
+TEST(PlanetAccuracy, RisesAndSetsWithTheStandardRefractionAsPyEphem)
+{
+    const std::vector<AccuracyCase> cases = SeededCases(50);
+    const std::vector<Reference> reference = RunPyEphem(cases);
+    ASSERT_EQ(reference.size(), cases.size() * AllPlanets.size()) << "PyEphem gave no reference";
+    Worst worst;
+    std::size_t line = 0;
+    for (const AccuracyCase &c : cases) {
+        const Observer observer{c.Longitude, c.Latitude};
+        const auto days = FindPlanetDays(observer, c.Day, c.Month, c.Year, 0.0);
+        for (Planet planet : AllPlanets) {
+            const Reference &r = reference[line++];
+            const PlanetDay &day = days[std::size_t(planet)];
+            const std::string where = c.Name + ", " + std::string(PlanetName(planet, InterfaceLanguage::German));
+            CompareEvent("Aufgang", day.Rising, r.Rise, where, worst, "alle", EventTolerance);
+            CompareEvent("Untergang", day.Setting, r.Set, where, worst, "alle", EventTolerance);
+            CompareEvent("Kulmination", day.Culmination, r.Transit, where, worst, "alle", EventTolerance);
+        }
+    }
+    // A dip under the horizon between two whole hours: 01:49 to 02:30 UT,
+    // 02:04 to 02:45 in a zone a quarter of an hour east.
+    const PlanetDay venus = FindPlanetDays(Observer{-10.0, 63.3}, 13, 4, 2036, 0.25)[std::size_t(Planet::Venus)];
+    ASSERT_TRUE(venus.Setting && venus.Rising);
+    EXPECT_LT(*venus.Setting, *venus.Rising);
+    EXPECT_NEAR(*venus.Setting, 2.0 + 4.7 / 60, EventTolerance);
+    EXPECT_NEAR(*venus.Rising, 2.0 + 45.1 / 60, EventTolerance);
+}
+
+namespace {
+
+// The largest differences from PyEphem (VSOP87 in full) measured over
+// 1000 to 3000 (4000 moments: 0.93', 0.63', 1.19', 1.31', 2.19', 2.04',
+// 0.33'; other samplings found Mars at 1.30' and Saturn at 2.40'), per
+// planet, in arc minutes on the sky: the help states these figures.
+double MeasuredPlaceLimit(Planet planet)
+{
+    switch (planet) {
+    case Planet::Merkur: return 1.0;
+    case Planet::Venus: return 0.7;
+    case Planet::Mars: return 1.3;
+    case Planet::Jupiter: return 1.4;
+    case Planet::Saturn: return 2.4;
+    case Planet::Uranus: return 2.1;
+    case Planet::Neptun: return 0.4;
+    }
+    return 0.0;
+}
+
+// Uranus's distance differs by up to 0.006 AU; the table shows 0.01 AU.
+constexpr double MeasuredDistanceLimit = 0.006;
+
+}
+
+TEST(PlanetAccuracy, AgreesWithPyEphemOverTheTheorysYears)
+{
+    std::vector<AccuracyCase> cases = {
+        {"1.1.1000", 1000, 1, 1, 0.0, 48.2, -16.37},
+        {"31.12.3000", 3000, 12, 31, 23.9, 48.2, -16.37},
+    };
+    std::mt19937 random(1000);
+    std::uniform_int_distribution<int> year(1000, 3000), month(1, 12), day(1, 28);
+    std::uniform_real_distribution<double> hour(0.0, 24.0);
+    while (cases.size() < 400)
+        cases.push_back({"Zufall", year(random), month(random), day(random), hour(random), 48.2, -16.37});
+    const std::vector<Reference> reference = RunPyEphem(cases);
+    ASSERT_EQ(reference.size(), cases.size() * AllPlanets.size()) << "PyEphem gave no reference";
+    Worst worst;
+    std::size_t line = 0;
+    for (const AccuracyCase &c : cases) {
+        const PlanetSky sky(MomentFromLocal(c.Day, c.Month, c.Year, c.HourUT, 0.0), Observer{c.Longitude, c.Latitude});
+        for (Planet planet : AllPlanets) {
+            const Reference &r = reference[line++];
+            const PlanetPlace place = sky.Place(planet);
+            const std::string name(PlanetName(planet, InterfaceLanguage::German));
+            const double ra = RaArcMinutes(place.Sky.RightAscension - r.Ra, r.Dec);
+            const double dec = ArcMinutes(place.Sky.Declination - r.Dec);
+            const double apart = std::hypot(ra, dec);
+            EXPECT_LE(apart, MeasuredPlaceLimit(planet)) << c.Year << "-" << c.Month << "-" << c.Day << ' ' << name;
+            EXPECT_LE(std::fabs(place.Distance - r.Distance), MeasuredDistanceLimit) << c.Year << ' ' << name;
+            worst.Note(name + " Ort (')", apart);
+            worst.Note(name + " Entfernung (AE)", std::fabs(place.Distance - r.Distance));
         }
     }
 }

@@ -9,8 +9,10 @@ Reads one case a line from standard input:
 writes, per case and planet in the order Merkur .. Neptun, one line:
     ra_hours dec_deg alt_deg az_deg magnitude distance_au elongation_deg
     illuminated rise set transit
-the events in hours after 0h UT of the day, -1 when there is none that day.
-Geocentric apparent RA/Dec; altitude topocentric without refraction.
+the events in hours after 0h UT of the day, -1 when there is none that day:
+the centre crossing 34 arc minutes below the geometric horizon, the
+almanacs' standard refraction for planets. Geocentric apparent RA/Dec;
+altitude topocentric without refraction.
 """
 import math
 import sys
@@ -42,7 +44,7 @@ def main():
         observer.lon = math.radians(-longitude)
         observer.elevation = 0
         observer.pressure = 0
-        observer.horizon = 0
+        observer.horizon = '-0:34'
         midnight = ephem.Date((year, month, day, 0, 0, 0))
         moment = ephem.Date(float(midnight) + hour / 24.0)
         for make in BODIES:

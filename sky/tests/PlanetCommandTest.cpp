@@ -11,6 +11,7 @@
 #include "platform/IniFile.h"
 #include "platform/Printer.h"
 #include "starcatalogue/StarCatalogue.h"
+#include "sky/PlanetTableDialog.h"
 #include "sky/PlanetTableWindow.h"
 #include "sky/RealTimeSkyWindow.h"
 #include "app/ProgramState.h"
@@ -25,12 +26,15 @@
 #include "testsupport/PageCheck.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 #include <QToolTip>
 #include <QHelpEvent>
 
@@ -42,13 +46,15 @@ const QString Key = QStringLiteral("Planeten zeigen");
 const QString Section = QStringLiteral("Einstellungen");
 
 // Answers the next modal dialog with the moment of the Venus-Jupiter
-// gathering of 1 March 2023, 19:00, zone 1.
-void AnswerWithTheGathering(MainFrame &frame)
+// gathering of 1 March 2023, 19:00, zone 1; its caption goes to `caption`.
+void AnswerWithTheGathering(MainFrame &frame, QString *caption = nullptr)
 {
-    QTimer::singleShot(0, &frame, [] {
+    QTimer::singleShot(0, &frame, [caption] {
         auto *dialog = qobject_cast<TemplateDialog *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
+        if (caption)
+            *caption = dialog->windowTitle();
         dialog->Edit(SkyDialog::IdYear)->setText("2023");
         dialog->Edit(SkyDialog::IdMonth)->setText("3");
         dialog->Edit(SkyDialog::IdDay)->setText("1");
@@ -56,6 +62,23 @@ void AnswerWithTheGathering(MainFrame &frame)
         dialog->Edit(SkyDialog::IdZone)->setText("1");
         dialog->HandleCommand(TemplateDialog::IdOk);
     });
+}
+
+// Runs `answer` on the next modal dialog.
+void AnswerNextDialog(MainFrame &frame, std::function<void(TemplateDialog &)> answer)
+{
+    QTimer::singleShot(0, &frame, [answer] {
+        if (auto *dialog = qobject_cast<TemplateDialog *>(QApplication::activeModalWidget()))
+            answer(*dialog);
+    });
+}
+
+QStringList Entries(TemplateDialog &dialog)
+{
+    QStringList texts;
+    for (int id : {SkyDialog::IdYear, SkyDialog::IdMonth, SkyDialog::IdDay, SkyDialog::IdTime, SkyDialog::IdZone})
+        texts << dialog.Edit(id)->text();
+    return texts;
 }
 
 // A table whose save dialog answers with a fixed path.
@@ -125,8 +148,10 @@ TEST_F(PlanetCommandTest, TheToggleIsOnAtFirstAndKeepsItsStateInTheSettingsFile)
     frame.reset();
     Start();
     EXPECT_FALSE(frame->IsCommandChecked(Cmd::PlanetsShown));
-    AnswerWithTheGathering(*frame);
+    QString caption;
+    AnswerWithTheGathering(*frame, &caption);
     frame->Command(Cmd::Sky);
+    EXPECT_EQ(caption, QStringLiteral("Himmel grafisch darstellen"));
     ASSERT_EQ(Windows<SkyWindow>().size(), 1);
     EXPECT_FALSE(Windows<SkyWindow>()[0]->Chart().Layers().Planets);
 
@@ -150,8 +175,10 @@ TEST_F(PlanetCommandTest, AnUnwritableSettingsFileIsReportedAndTheStateStays)
 TEST_F(PlanetCommandTest, TheTableShowsWhatIsUpTonightAndPrintsSavesAndCopiesIt)
 {
     Start();
-    AnswerWithTheGathering(*frame);
+    QString caption;
+    AnswerWithTheGathering(*frame, &caption);
     frame->Command(Cmd::PlanetTable);
+    EXPECT_EQ(caption, QStringLiteral("Planetentabelle"));
     ASSERT_EQ(Windows<PlanetTableWindow>().size(), 1);
     PlanetTableWindow &table = *Windows<PlanetTableWindow>()[0];
     EXPECT_EQ(table.objectName(), "OXPLANETENWIN");
@@ -166,7 +193,7 @@ TEST_F(PlanetCommandTest, TheTableShowsWhatIsUpTonightAndPrintsSavesAndCopiesIt)
     EXPECT_TRUE(head[4].contains(QStringLiteral("Aufg.")));
     const QStringList &lines = table.Pane()->Lines();
     ASSERT_EQ(lines.size(), 14) << "two lines a planet";
-    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("  Venus   81.2"))) << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("  Venus   261.2° (W)"))) << lines[2].toStdString();
     EXPECT_EQ(lines[3], QStringLiteral("          abends im Westen"));
     EXPECT_EQ(lines[7], QStringLiteral("          abends im Westen")) << "Jupiter";
     EXPECT_EQ(lines[9], QStringLiteral("          nicht zu sehen, zu nah an der Sonne")) << "Saturn";
@@ -199,7 +226,7 @@ TEST_F(PlanetCommandTest, TheTableWindowPrintsAndSavesTextAndCsv)
     ASSERT_TRUE(window.HandleCommand(Cmd::Save));
     const QList<QStringList> rows = CsvRowsByPython(csv);
     ASSERT_EQ(rows.size(), 8);
-    EXPECT_EQ(rows[2][0], QStringLiteral("Venus"));
+    EXPECT_EQ(rows[2].mid(0, 4), QStringList({"2023-03-01", "19:00", "Wien", "Venus"}));
     EXPECT_EQ(rows[2].last(), QStringLiteral("abends im Westen"));
 }
 
@@ -209,8 +236,8 @@ TEST_F(PlanetCommandTest, OutsideTheTheorysYearsTheTableSaysSo)
     PlanetTableWindow window(nullptr, nullptr, request);
     window.show();
     EXPECT_EQ(window.Header()->LinesInUse().size(), 4);
-    ASSERT_EQ(window.Pane()->Lines().size(), 1);
-    EXPECT_TRUE(window.Pane()->Lines()[0].contains(QStringLiteral("nur für die Jahre 1000 bis 3000")));
+    ASSERT_EQ(window.Pane()->Lines().size(), 2);
+    EXPECT_TRUE(window.Pane()->Lines()[1].contains(QStringLiteral("nur für die Jahre 1000 bis 3000")));
 }
 
 TEST(PlanetTooltip, RestingOnVenusInTheSkyWindowNamesIt)
@@ -231,4 +258,60 @@ TEST(PlanetTooltip, RestingOnVenusInTheSkyWindowNamesIt)
     QHelpEvent away(QEvent::ToolTip, QPoint(600, 400), window.mapToGlobal(QPoint(600, 400)));
     QApplication::sendEvent(&window, &away);
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000)) << "nothing to name there";
+}
+
+TEST(PlanetTableDialog, AWholeHourAloneMeansThatHour)
+{
+    const struct { const char *Typed, *Read; } cases[] = {
+        {"21", "21:00"}, {"21:", "21:00"}, {"9", "09:00"}, {"0", "00:00"},
+        {"24", "24"},    {"21:30", "21:30"}, {"", ""},      {"2130", "2130"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(PlanetTableDialog::WholeHourTime(QString::fromLatin1(c.Typed)), QString::fromLatin1(c.Read)) << c.Typed;
+}
+
+TEST_F(PlanetCommandTest, TheTablesDialogKeepsItsEntriesForTheRunAndTheNextOne)
+{
+    Start();
+    AnswerNextDialog(*frame, [](TemplateDialog &dialog) {
+        dialog.Edit(SkyDialog::IdYear)->setText("2023");
+        dialog.Edit(SkyDialog::IdMonth)->setText("3");
+        dialog.Edit(SkyDialog::IdDay)->setText("1");
+        dialog.Edit(SkyDialog::IdTime)->setText("21");
+        dialog.Edit(SkyDialog::IdZone)->setText("1");
+        dialog.HandleCommand(TemplateDialog::IdOk);
+    });
+    frame->Command(Cmd::PlanetTable);
+    ASSERT_EQ(Windows<PlanetTableWindow>().size(), 1) << "21 is taken as 21:00";
+    EXPECT_EQ(Windows<PlanetTableWindow>()[0]->windowTitle(), QStringLiteral("Planeten über Wien am 01.03.2023 21:00"));
+    EXPECT_EQ(IniFile(State.Paths.SettingsFile).ReadString(QStringLiteral("Planetentabelle"), QStringLiteral("Zeit"),
+                                                           QString(), 16),
+              QStringLiteral("21:00"));
+
+    const QStringList kept{"2023", "3", "1", "21:00", "1"};
+    QStringList shown;
+    AnswerNextDialog(*frame, [&shown](TemplateDialog &dialog) {
+        shown = Entries(dialog);
+        dialog.HandleCommand(TemplateDialog::IdCancel);
+    });
+    frame->Command(Cmd::PlanetTable);
+    EXPECT_EQ(shown, kept) << "for the run";
+
+    // The sky's own dialog still starts from today.
+    AnswerNextDialog(*frame, [&shown](TemplateDialog &dialog) {
+        shown = Entries(dialog);
+        dialog.HandleCommand(TemplateDialog::IdCancel);
+    });
+    frame->Command(Cmd::Sky);
+    EXPECT_EQ(shown.value(0), QString::number(QDate::currentDate().year()));
+
+    frame.reset();
+    Start();
+    AnswerNextDialog(*frame, [&shown](TemplateDialog &dialog) {
+        shown = Entries(dialog);
+        dialog.HandleCommand(TemplateDialog::IdCancel);
+    });
+    frame->Command(Cmd::PlanetTable);
+    EXPECT_EQ(shown, kept) << "from the settings file";
+    EXPECT_TRUE(boxes.Texts().isEmpty());
 }

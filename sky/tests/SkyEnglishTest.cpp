@@ -226,9 +226,12 @@ TEST_F(SkyEnglishTest, ThePlanetTableItsHeaderLinesAndCsv)
     EXPECT_EQ(lines[9], QStringLiteral("          not visible, too close to the sun"));
     EXPECT_TRUE(lines[12].startsWith(QStringLiteral("  Neptune "))) << lines[12].toStdString();
     const QString csv = QString::fromUtf8(table.CsvFileText());
-    EXPECT_TRUE(csv.startsWith(QStringLiteral("Planet,Direction (degrees from north),Altitude (degrees),"))) << csv.toStdString();
-    EXPECT_TRUE(csv.contains(QStringLiteral("\r\nMercury,"))) << csv.toStdString();
+    EXPECT_TRUE(csv.startsWith(QStringLiteral("Date,Time (UTC+1),Place,Planet,Direction (degrees from north),")))
+        << csv.toStdString();
+    EXPECT_TRUE(csv.contains(QStringLiteral("\r\n2023-03-01,19:00,Wien,Mercury,"))) << csv.toStdString();
     ExpectNoGerman(QStringList(head) << lines << csv.split(QStringLiteral("\r\n")) << table.windowTitle());
+    EXPECT_EQ(QCoreApplication::translate("PlanetTableDialog", "Planetentabelle"), QStringLiteral("Planet table"))
+        << "the caption of the table's dialog";
 
     const SkyRequest southWest{16.37, -48.2, -3.0, QString(), 19.0, 1, 3, 2023};
     const QStringList other = PlanetTableWindow(nullptr, nullptr, southWest).Header()->LinesInUse();

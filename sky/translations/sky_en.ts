@@ -79,6 +79,13 @@
     </message>
 </context>
 <context>
+    <name>PlanetTableDialog</name>
+    <message>
+        <source>Planetentabelle</source>
+        <translation>Planet table</translation>
+    </message>
+</context>
+<context>
     <name>PlanetTableWindow</name>
     <message>
         <source>Planeten über %1 am %2.%3.%4 %5</source>
