@@ -114,7 +114,9 @@ QString ChangeLine(const ClockChange &change, InterfaceLanguage language)
 {
     const char *text = change.SummerTimeAfter ? Phrase(language, "  Ab %1 Sommerzeit (%2)", "  From %1 summer time (%2)")
                                               : Phrase(language, "  Ab %1 Normalzeit (%2)", "  From %1 standard time (%2)");
-    return QString::fromUtf8(text).arg(change.Day.toString(QStringLiteral("dd.MM.yyyy")), OffsetText(change.OffsetAfter));
+    const QString day = change.Day.toString(language == InterfaceLanguage::English ? QStringLiteral("yyyy-MM-dd")
+                                                                                   : QStringLiteral("dd.MM.yyyy"));
+    return QString::fromUtf8(text).arg(day, OffsetText(change.OffsetAfter));
 }
 
 // The day of a clock change: each time from the computation in the offset

@@ -107,11 +107,34 @@ void TranslatePhaseMarks(std::string &line)
 
 }
 
+namespace {
+
+// The line's date "dd.mm.yyyy" as "yyyy-mm-dd", of the same width, which an
+// English reader cannot take for the month first; other dates stay.
+void IsoDate(std::string &line)
+{
+    const std::size_t start = line.find_first_not_of(' ');
+    if (start == std::string::npos || line.size() < start + 10)
+        return;
+    const std::string date = line.substr(start, 10);
+    for (std::size_t i = 0; i < 10; ++i) {
+        const bool dot = i == 2 || i == 5;
+        if (dot ? date[i] != '.' : !std::isdigit(static_cast<unsigned char>(date[i])))
+            return;
+    }
+    if (line.size() > start + 10 && line[start + 10] != ' ')
+        return;
+    line.replace(start, 10, date.substr(6, 4) + '-' + date.substr(3, 2) + '-' + date.substr(0, 2));
+}
+
+}
+
 std::string RiseListLine(std::string_view engineLine, InterfaceLanguage language)
 {
     std::string line(engineLine);
     if (language != InterfaceLanguage::English)
         return line;
+    IsoDate(line);
     TranslateWeekday(line);
     TranslateAlwaysColumns(line);
     TranslatePhaseMarks(line);

@@ -99,8 +99,8 @@ TEST_F(CalendarInEnglish, RiseListHeadsLinesAndFooterKeepTheirColumns)
                                   "                Rise/Set/Phase        Rise/Set           Dawn/Dusk"}));
     const QStringList lines = ListLines(RiseListContent(13, 1, 1996, 2, 1.0, 2, Wien()));
     ASSERT_EQ(lines.size(), 2 + 6);
-    EXPECT_TRUE(lines[0].startsWith("  13.01.1996 SA    -----    10:55 -   07:42    16:24")) << lines[0].toStdString();
-    EXPECT_TRUE(lines[1].startsWith("  14.01.1996 SU    00:37    11:25 -   07:41    16:25")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[0].startsWith("  1996-01-13 SA    -----    10:55 -   07:42    16:24")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("  1996-01-14 SU    00:37    11:25 -   07:41    16:25")) << lines[1].toStdString();
     EXPECT_EQ(lines.mid(2), QStringList({" ", "  Time zone = UTC plus 1.0 hour", "  Longitude = 16.37 East",
                                          "  Latitude  = 48.20 North", "  Place     = Wien",
                                          "  Times for astronomical twilight"}));
@@ -139,16 +139,16 @@ TEST_F(CalendarInEnglish, EngineWordsAreMappedInPlace)
         const char *Name, *Engine, *English;
     };
     const Case lines[] = {
-        {"sunday", "  14.01.1996 SO    00:37    11:25 -   ", "  14.01.1996 SU    00:37    11:25 -   "},
-        {"tuesday", "  16.01.1996 DI    ", "  16.01.1996 TU    "},
-        {"wednesday", "  17.01.1996 MI    ", "  17.01.1996 WE    "},
-        {"thursday", "  18.01.1996 DO    ", "  18.01.1996 TH    "},
+        {"sunday", "  14.01.1996 SO    00:37    11:25 -   ", "  1996-01-14 SU    00:37    11:25 -   "},
+        {"tuesday", "  16.01.1996 DI    ", "  1996-01-16 TU    "},
+        {"wednesday", "  17.01.1996 MI    ", "  1996-01-17 WE    "},
+        {"thursday", "  18.01.1996 DO    ", "  1996-01-18 TH    "},
         {"year before 1", "  01.01.-500 DO    ", "  01.01.-500 TH    "},
         {"moon never up", "  01.01.1996 MO    immer unsichtbar   07:42",
-         "  01.01.1996 MO    never visible      07:42"},
+         "  1996-01-01 MO    never visible      07:42"},
         {"moon always up", "  01.01.1996 MO    immer sichtbar     07:42",
-         "  01.01.1996 MO    always visible     07:42"},
-        {"full moon", "  24.01.1996 MI V  17:07", "  24.01.1996 WE F  17:07"},
+         "  1996-01-01 MO    always visible     07:42"},
+        {"full moon", "  24.01.1996 MI V  17:07", "  1996-01-24 WE F  17:07"},
         {"footer untouched", "  Ort      = DO SO", "  Ort      = DO SO"},
     };
     for (const Case &c : lines)

@@ -133,7 +133,7 @@ class ClockListTest(unittest.TestCase):
         text = kosmo("--place", "Wien", "--date", "20.3.2027", "--days", "22").stdout.decode()
         self.assertIn("  Ab 28.03.2027 Sommerzeit (UTC+2)\n  28.03.2027 SO", text)
         text = kosmo("--place", "Sydney", "--date", "1.10.2027", "--days", "5", "--language", "en").stdout.decode()
-        self.assertIn("  From 03.10.2027 summer time (UTC+11)\n  03.10.2027 SU", text)
+        self.assertIn("  From 2027-10-03 summer time (UTC+11)\n  2027-10-03 SU", text)
         text = kosmo("--place", "Wien", "--tz", "keine", "--date", "20.3.2027", "--days", "22").stdout.decode()
         self.assertNotIn("Ab ", text)
 

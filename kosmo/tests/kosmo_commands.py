@@ -433,14 +433,14 @@ class EnglishTest(unittest.TestCase):
     def test_list_lines_keep_their_columns(self):
         cases = [
             ("weekdays and full moon", ["list", *VIENNA, "--date", "1.1.1996", "--days", "7"],
-             ["MO", "TU", "WE", "TH", "FR", "SA", "SU"], "  05.01.1996 FR    16:22    06:55 F   "),
+             ["MO", "TU", "WE", "TH", "FR", "SA", "SU"], "  1996-01-05 FR    16:22    06:55 F   "),
             ("polar day", ["list", "--lat", "70", "--lon", "-20", "--zone", "1", "--date", "21.6.1996", "--days", "1",
                            "--twilight", "3"], ["FR"], " +     always light      always light    "),
             ("moon always up in the polar night", ["list", "--lat", "78", "--lon", "-20", "--zone", "1",
                                                    "--date", "1.1.1996", "--days", "1"],
-             ["MO"], "  01.01.1996 MO    always visible      always dark     "),
+             ["MO"], "  1996-01-01 MO    always visible      always dark     "),
             ("moon never up", ["list", "--lat", "78", "--lon", "-20", "--zone", "1", "--date", "15.1.1996",
-                               "--days", "1"], ["MO"], "  15.01.1996 MO    never visible       always dark     "),
+                               "--days", "1"], ["MO"], "  1996-01-15 MO    never visible       always dark     "),
         ]
         for name, arguments, weekdays, english in cases:
             with self.subTest(name):
