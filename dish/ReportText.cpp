@@ -14,6 +14,12 @@ std::string EastWestDegrees(double angle, int decimals, InterfaceLanguage langua
         + (angle < 0 ? Phrase(language, "° Ost", "° East") : Phrase(language, "° West", "° West"));
 }
 
+std::string PlaceDegrees(double latitude, double longitude, InterfaceLanguage language)
+{
+    return EastWestDegrees(longitude, 2, language) + ", " + DecimalText(std::fabs(latitude), 2)
+        + (latitude < 0 ? Phrase(language, "° Süd", "° South") : Phrase(language, "° Nord", "° North"));
+}
+
 std::string DateText(int day, int month, int year)
 {
     char text[16];

@@ -13,6 +13,9 @@
 // West-positive degrees as "19.2° Ost" / "19.2° East".
 std::string EastWestDegrees(double angle, int decimals, InterfaceLanguage language);
 
+// A place as "16.37° Ost, 48.20° Nord".
+std::string PlaceDegrees(double latitude, double longitude, InterfaceLanguage language);
+
 // "dd.mm.yyyy".
 std::string DateText(int day, int month, int year);
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // The command line of kosmo: the command and its options, with the
 // defaults of an option that is not given.
@@ -32,6 +33,14 @@ struct KosmoArguments
     std::string From; // sat-update: the element sets' file or address
     std::string Out;  // sat-update: the list file to replace; empty for standard output
     bool MomentGiven = false; // --date or --time given
+    // multifeed: every --sat in order (the first in the focus); motor: the
+    // motor's limit either side of the meridian and the list file
+    // (empty: SATELLIT.DAT of the data folder); multifeed: the focal length
+    // in cm (0: 0.6 times the diameter).
+    std::vector<double> Satellites;
+    double Limit = 75;
+    std::string List;
+    double Focal = 0;
     bool Help = false;
     // The language of the output: --language, else the environment's.
     InterfaceLanguage Language = InterfaceLanguage::German;

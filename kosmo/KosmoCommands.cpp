@@ -10,6 +10,7 @@
 #include "dish/SatelliteCsv.h"
 #include "dish/SatelliteView.h"
 #include "dish/WorldMagneticModel.h"
+#include "kosmo/DataFolder.h"
 #include "kosmolib.h"
 #include "planets/PlanetTable.h"
 #include "text/CsvWriter.h"
@@ -18,7 +19,6 @@
 #include "text/Phrase.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -68,16 +68,6 @@ SunOutageRequest OutageRequest(const KosmoArguments &a)
     request.Dish.Diameter = a.Diameter;
     request.Dish.Frequency = a.Frequency;
     return request;
-}
-
-// The installed data folder when kosmo runs from an install, else kosmo's
-// own folder (the build folder, where the data files are copied).
-std::string ModelFolder()
-{
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-    const std::filesystem::path installed = folder / ORTOLAN_INSTALLED_DATA;
-    return std::filesystem::is_directory(installed, error) ? installed.string() : folder.string();
 }
 
 DishPointingRequest PointingRequest(const KosmoArguments &a)
@@ -202,7 +192,7 @@ void PrintOutage(const KosmoArguments &a)
 
 void PrintPoint(const KosmoArguments &a)
 {
-    const WorldMagneticModel model(ModelFolder(), a.Language);
+    const WorldMagneticModel model(KosmoDataFolder(), a.Language);
     if (!model.Read())
         std::fprintf(stderr, "kosmo: %s\n", model.Error().c_str());
     const DishPointing pointing(PointingRequest(a), model);
