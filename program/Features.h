@@ -6,6 +6,7 @@
 #include "sky/ChartLayers.h"
 #include "sky/SkyDialogFields.h"
 #include "dishsetup/DishPointingFields.h"
+#include "dishsetup/InstallerFields.h"
 #include "dishsetup/SunOutageFields.h"
 
 class MainFrame;
@@ -19,6 +20,8 @@ struct FeatureRecords
     SatelliteSelection CurrentSatelliteSelection;
     SunOutageFields CurrentSunOutageFields;
     DishPointingFields CurrentDishPointingFields;
+    MotorFields CurrentMotorFields;
+    MultifeedFields CurrentMultifeedFields;
 };
 
 // Every feature adds its commands and windows to the frame.

@@ -150,6 +150,14 @@
         <source>Programm- und Systeminformation</source>
         <translation>Program and system information</translation>
     </message>
+    <message>
+        <source>Motorantenne: Motorwinkel und Reichweite für jeden Satelliten der Liste</source>
+        <translation>Motorised dish: motor angle and reach for every satellite of the list</translation>
+    </message>
+    <message>
+        <source>Multifeed: Abstand und Seite der weiteren LNBs für zwei oder drei Satelliten</source>
+        <translation>Multifeed: spacing and side of the further LNBs for two or three satellites</translation>
+    </message>
 </context>
 <context>
     <name>CoordinateTexts</name>
@@ -520,6 +528,14 @@
     <message>
         <source>&amp;Info...</source>
         <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>&amp;Motoranlage...</source>
+        <translation>Motorised &amp;dish...</translation>
+    </message>
+    <message>
+        <source>&amp;Multifeed...</source>
+        <translation>&amp;Multifeed...</translation>
     </message>
 </context>
 <context>
