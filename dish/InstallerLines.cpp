@@ -19,7 +19,8 @@ std::size_t NameColumnOf(InterfaceLanguage language)
     return language == InterfaceLanguage::English ? 22 : 21;
 }
 
-constexpr std::size_t LineWidth = 76;
+// What a printed page holds beside the report's indent.
+constexpr std::size_t LineWidth = 72;
 const std::string Indent = "  ";
 
 std::string Degrees(double value)
@@ -30,12 +31,10 @@ std::string Degrees(double value)
 std::string InclinometerText(double reading, InterfaceLanguage language)
 {
     if (DecimalText(reading, 2) == "0.00" || DecimalText(reading, 2) == "-0.00")
-        return Degrees(0) + Phrase(language, " (Schüssel senkrecht)", " (dish upright)");
+        return Degrees(0) + Phrase(language, " (senkrecht)", " (upright)");
     return Degrees(std::fabs(reading))
-        + (reading > 0 ? Phrase(language, " nach hinten geneigt (Schüssel blickt nach oben)",
-                                " leaning back (dish faces up)")
-                       : Phrase(language, " nach vorn geneigt (Schüssel blickt nach unten)",
-                                " leaning forward (dish faces down)"));
+        + (reading > 0 ? Phrase(language, " nach hinten geneigt, blickt nach oben", " leaning back, facing up")
+                       : Phrase(language, " nach vorn geneigt, blickt nach unten", " leaning forward, facing down"));
 }
 
 std::vector<std::string> MountLines(const DishPointing &pointing, InterfaceLanguage language)

@@ -10,8 +10,10 @@
 
 namespace {
 
-constexpr std::size_t NameColumn = 26;
-constexpr std::size_t LineWidth = 76;
+// German names reach 22 letters ("Zu erwartender Verlust").
+constexpr std::size_t NameColumn = 23;
+// What a printed page holds beside the report's indent.
+constexpr std::size_t LineWidth = 72;
 
 std::string SideText(double right, double up, InterfaceLanguage language)
 {
@@ -19,7 +21,7 @@ std::string SideText(double right, double up, InterfaceLanguage language)
         + (right < 0 ? Phrase(language, " mm links", " mm left") : Phrase(language, " mm rechts", " mm right"));
     const std::string height = DecimalText(std::fabs(up), 0)
         + (up < 0 ? Phrase(language, " mm tiefer", " mm lower") : Phrase(language, " mm höher", " mm higher"));
-    return across + ", " + height + Phrase(language, ", von hinten gesehen", ", seen from behind");
+    return across + ", " + height;
 }
 
 }
@@ -68,14 +70,14 @@ std::vector<std::string> MultifeedReport::FeedLines(const SatelliteListEntry &se
                     DecimalText(feed.Angle(), 2) + Phrase(Language, "° (in der Bahn ", "° (along the orbit ")
                         + DecimalText(spacing, 1) + "°)",
                     NameColumn),
-        ReportField(Phrase(Language, "LNB-Versatz", "LNB offset"),
-                    DecimalText(feed.Offset(), 0) + " mm: " + SideText(feed.OffsetRight(), feed.OffsetUp(), Language),
-                    NameColumn),
+        ReportField(Phrase(Language, "LNB-Versatz", "LNB offset"), DecimalText(feed.Offset(), 0) + " mm", NameColumn),
+        ReportField(Phrase(Language, "Seite (von hinten)", "Side (from behind)"),
+                    SideText(feed.OffsetRight(), feed.OffsetUp(), Language), NameColumn),
         ReportField(Phrase(Language, "Höhenunterschied", "Elevation difference"),
                     DecimalText(feed.ElevationDifference(), 2) + "°", NameColumn),
         ReportField(Phrase(Language, "Zu erwartender Verlust", "Expected loss"),
                     Phrase(Language, "etwa ", "about ") + DecimalText(feed.Loss(), 1) + " dB ("
-                        + DecimalText(feed.BeamWidths(), 1) + Phrase(Language, " Keulenbreiten neben der Achse)",
+                        + DecimalText(feed.BeamWidths(), 1) + Phrase(Language, " Keulenbreiten daneben)",
                                                                      " beam widths off the axis)"),
                     NameColumn)};
 }
@@ -86,13 +88,13 @@ std::vector<std::string> MultifeedReport::Lines() const
         return {};
     const Multifeed any(RequestFor(Setup.Satellites.front()));
     std::vector<std::string> lines{
-        Phrase(Language, "  Antenne: ", "  Dish: ") + DecimalText(Setup.Dish.Diameter, 0)
-            + Phrase(Language, " cm, Brennweite ", " cm, focal length ") + DecimalText(any.FocalLength(), 1) + " cm"
+        Phrase(Language, "  Antenne: ", "  Dish: ") + DecimalText(Setup.Dish.Diameter, 0) + " cm, "
+            + DecimalText(Setup.Dish.Frequency, 1) + Phrase(Language, " GHz, Keulenbreite ", " GHz, beam width ")
+            + DecimalText(Setup.Dish.Width(), 2) + "°",
+        Phrase(Language, "  Brennweite ", "  Focal length ") + DecimalText(any.FocalLength(), 1) + " cm"
             + (Setup.FocalLength > 0 ? std::string()
                                      : Phrase(Language, " (0.6 × Durchmesser, übliche Offsetantenne)",
                                               " (0.6 × diameter, a common offset dish)")),
-        Phrase(Language, "  Keulenbreite ", "  Beam width ") + DecimalText(Setup.Dish.Width(), 2) + "° ("
-            + DecimalText(Setup.Dish.Frequency, 1) + " GHz)",
         Phrase(Language, "  Im Brennpunkt: ", "  In the focus: ") + SatelliteText(Setup.Satellites.front())};
     for (std::size_t i = 1; i < Setup.Satellites.size(); ++i)
         for (const std::string &line : FeedLines(Setup.Satellites[i]))
