@@ -85,5 +85,6 @@ void RunDishPointingCommand(Workspace &workspace, DishPointingFields &fields, Sa
     DishPointingRequest request = PointingRequestFromFields(fields, context.Place, context.Today);
     request.Elements = ElementStore::Find(context.ElementFile, SatelliteNameOfLine(fields.SatelliteLine));
     workspace.OpenChild(new DishPointingWindow(nullptr, workspace.PrinterObject(), request, model,
-                                               SatelliteNameOfLine(fields.SatelliteLine), context.Place.Ort));
+                                               SatelliteNameOfLine(fields.SatelliteLine), context.Place.Ort,
+                                               workspace.State().Language));
 }

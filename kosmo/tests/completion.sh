@@ -25,24 +25,27 @@ expect() {
     fi
 }
 
-expect "kosmo " "list sun moon sat skew outage point planets sat-update"
+expect "kosmo " "list sun moon sat skew outage point planets sat-update motor multifeed"
+expect "kosmo m" "moon motor multifeed"
 expect "kosmo s" "sun sat skew sat-update"
 expect "kosmo p" "point planets"
 expect "kosmo ou" "outage"
 expect "kosmo x" ""
 expect "kosmo list --t" "--time --twilight"
 expect "kosmo outage --lat 48.2 --d" "--date --days --diameter"
-expect "kosmo -" "--lat --lon --zone --date --time --days --twilight --kind --sat --name --year --diameter --frequency --offset --from --out --csv --language --help"
+expect "kosmo -" "--lat --lon --zone --date --time --days --twilight --kind --sat --name --year --diameter --frequency --offset --from --out --csv --language --help --limit --list --focal"
 expect "kosmo list --twilight " "0 1 2 3"
 expect "kosmo sun --kind 2" "2"
 expect "kosmo sun --language " "de en"
 expect "kosmo sun --language e" "en"
-expect "kosmo --l" "--lat --lon --language"
+expect "kosmo --l" "--lat --lon --language --limit --list"
+expect "kosmo multifeed --focal " ""
 expect "kosmo sat --sat " ""
 expect "kosmo point --offset " ""
 folder=$(mktemp -d)
 touch "$folder/geo.tle"
 expect "kosmo sat-update --from $folder/geo." "$folder/geo.tle"
+expect "kosmo motor --list $folder/geo." "$folder/geo.tle"
 rm -r "$folder"
-expect "kosmo list --csv " "--lat --lon --zone --date --time --days --twilight --kind --sat --name --year --diameter --frequency --offset --from --out --csv --language --help"
+expect "kosmo list --csv " "--lat --lon --zone --date --time --days --twilight --kind --sat --name --year --diameter --frequency --offset --from --out --csv --language --help --limit --list --focal"
 exit $failed
