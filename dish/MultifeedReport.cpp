@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dish/MultifeedReport.h"
 
+#include "dish/PolarMount.h"
 #include "dish/ReportText.h"
+#include "dish/SatelliteView.h"
 #include "text/DecimalText.h"
 #include "text/Phrase.h"
 
@@ -96,6 +98,13 @@ std::vector<std::string> MultifeedReport::Lines() const
                                      : Phrase(Language, " (0.6 × Durchmesser, übliche Offsetantenne)",
                                               " (0.6 × diameter, a common offset dish)")),
         Phrase(Language, "  Im Brennpunkt: ", "  In the focus: ") + SatelliteText(Setup.Satellites.front())};
+    const PolarMount place(Setup.Latitude, Setup.Longitude);
+    for (const SatelliteListEntry &satellite : Setup.Satellites) {
+        const double elevation = place.Elevation(satellite.Longitude);
+        if (!SatelliteView::CountsAsVisible(elevation))
+            lines.push_back(Phrase(Language, "  Nicht sichtbar: ", "  Not visible: ") + SatelliteText(satellite)
+                            + Phrase(Language, " (Höhe ", " (elevation ") + DecimalText(elevation, 2) + "°)");
+    }
     for (std::size_t i = 1; i < Setup.Satellites.size(); ++i)
         for (const std::string &line : FeedLines(Setup.Satellites[i]))
             lines.push_back(line);

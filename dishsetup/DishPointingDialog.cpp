@@ -36,7 +36,7 @@ const DialogTemplate &DishPointingDialog::Template()
             {-1, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("ANTENNENDLG", "&Offsetwinkel (°)")), 166, 58, 76, 8},
             {IdOffset, K::Edit, QString(), 166, 68, 28, 12, None, 4},
             {IdHelp, K::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("ANTENNENDLG", "&Hilfe")), 206, 86, 34, 14},
-            {-1, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("ANTENNENDLG", "Offsetwinkel aus der Schüssel:")), 250, 6, 76, 16},
+            {-1, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("ANTENNENDLG", "Schüssel ausmessen:")), 250, 6, 76, 16},
             {-1, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("ANTENNENDLG", "&Breite (cm)")), 250, 24, 76, 8},
             {IdDishWidth, K::Edit, QString(), 250, 34, 28, 12, None, 5},
             {-1, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("ANTENNENDLG", "Hö&he (cm)")), 250, 50, 76, 8},

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dish/DailySwing.h"
 #include "dish/DishPointing.h"
+#include "dish/MultifeedReport.h"
 #include "dish/PointingReport.h"
 #include "dish/ReportText.h"
 #include "dish/WorldMagneticModel.h"
@@ -160,4 +161,25 @@ TEST(PointingReport, AnInclinedOldElementSetSaysItsSwingAndAge)
         EXPECT_NE(text.find(german ? "mehr als die halbe" : "more than half the beam"), std::string::npos) << text;
         EXPECT_NE(text.find(german ? "sind 48 Tage alt" : "are 48 days old"), std::string::npos) << text;
     }
+}
+
+TEST(MultifeedReport, NamesTheSideOfEachFeedAndASatelliteOutOfSight)
+{
+    MultifeedSetup setup;
+    setup.Latitude = 48.2;
+    setup.Longitude = -16.37;
+    setup.Satellites = {{"Astra", -19.2}, {"Hotbird", -13}, {"Astra 3B", -23.5}};
+    setup.Dish = {80, 11.7};
+    std::vector<std::string> lines = MultifeedReport(setup, "Wien", InterfaceLanguage::German).Lines();
+    std::vector<std::string> sides;
+    for (const std::string &line : lines)
+        if (line.rfind("  Seite (von hinten)", 0) == 0)
+            sides.push_back(line);
+    ASSERT_EQ(sides.size(), 2u);
+    EXPECT_NE(sides[0].find("mm links"), std::string::npos) << sides[0]; // Hotbird west of Astra: right, feed left
+    EXPECT_NE(sides[1].find("mm rechts"), std::string::npos) << sides[1];
+    EXPECT_FALSE(HasLineStarting(lines, "  Nicht sichtbar"));
+    setup.Satellites[1] = {"Gegenseite", 170};
+    lines = MultifeedReport(setup, "Wien", InterfaceLanguage::German).Lines();
+    EXPECT_TRUE(HasLineStarting(lines, "  Nicht sichtbar: Gegenseite (170.0° West) (Höhe -"));
 }

@@ -36,8 +36,8 @@
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Offsetwinkel aus der Schüssel:</source>
-        <translation>Offset angle from the dish:</translation>
+        <source>Schüssel ausmessen:</source>
+        <translation>Measure the dish:</translation>
     </message>
     <message>
         <source>&amp;Breite (cm)</source>
