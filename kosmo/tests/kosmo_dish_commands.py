@@ -106,8 +106,9 @@ class MultifeedTest(unittest.TestCase):
 
 class PointTest(unittest.TestCase):
     def test_motor_row_signed_like_the_direction(self):
-        for sat in ("-19.2", "5"):
-            table = {row[0]: row for row in rows("point", *VIENNA, "--sat", sat, "--date", "1.3.2027")}
+        sydney = ["--lat", "-33.87", "--lon", "-151.21", "--zone", "10"]
+        for place, sat in ((VIENNA, "-19.2"), (VIENNA, "5"), (sydney, "-140"), (sydney, "-160")):
+            table = {row[0]: row for row in rows("point", *place, "--sat", sat, "--date", "1.3.2027")}
             self.assertEqual(math.copysign(1, float(table["Motorwinkel"][1])),
                              math.copysign(1, float(table["Richtung"][1])), sat)
             self.assertIn("Sonne in Satellitenrichtung", table)
