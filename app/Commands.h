@@ -29,6 +29,8 @@ enum : int {
     SunOutage = 300, // beyond the numbers of the menu's other commands
     DishPointing = 301,
     SatelliteUpdate = 302,
+    MotorMount = 304,
+    Multifeed = 305,
     Options = 260,
     Graticule = 261,
     GraticuleChanged = 262, // sent by the program itself, no menu item

@@ -3,7 +3,11 @@
 #include "dish/DishPointing.h"
 
 #include "dish/FeedRotation.h"
+#include "dish/OffsetDish.h"
+#include "dish/SunInAzimuth.h"
 #include "dish/WorldMagneticModel.h"
+
+#include <erfa.h>
 
 #include <cmath>
 
@@ -25,8 +29,10 @@ std::vector<OutageSeason> SeasonsOf(const std::vector<SunOutageDay> &days)
     std::vector<OutageSeason> seasons;
     for (const SunOutageDay &day : days) {
         if (seasons.empty() || DayNumber(day) - DayNumber(seasons.back().Last) > SeasonGap)
-            seasons.push_back({day, day, 0});
+            seasons.push_back({day, day, 0, day});
         OutageSeason &season = seasons.back();
+        if (day.Separation < season.Closest.Separation)
+            season.Closest = day;
         if (season.Last.Day != day.Day || season.Last.Month != day.Month || season.Days == 0)
             ++season.Days;
         season.Last = day;
@@ -56,6 +62,38 @@ DishPointing::DishPointing(const DishPointingRequest &request, const WorldMagnet
           model.Declination(request.Latitude, request.Longitude, DecimalYear(request.Day, request.Month, request.Year))),
       MagneticModelRead(model.Read()), Seasons(SeasonsOf(SunOutage(OutageRequest(request)).Days()))
 {
+    if (View.Visible)
+        SunTimes = SunInAzimuth(request.Latitude, request.Longitude, request.Zone, request.Day, request.Month,
+                                request.Year, Azimuth());
+    if (request.Elements)
+        DailyMotion = DailySwing::Compute(*request.Elements, request.Latitude, request.Longitude, DateStart());
+}
+
+GeostationaryRange DishPointing::TrueRange() const
+{
+    return GeostationaryRange::Compute(Asked.Latitude, Asked.Longitude, Asked.SatelliteLongitude);
+}
+
+std::optional<double> DishPointing::Inclinometer() const
+{
+    if (!(Asked.Offset > 0))
+        return std::nullopt;
+    return InclinometerReading(View.Elevation, Asked.Offset);
+}
+
+double DishPointing::DateStart() const
+{
+    double zero = 0, day = 0;
+    if (eraCal2jd(Asked.Year, Asked.Month, Asked.Day, &zero, &day) < 0)
+        return 0;
+    return zero + day - Asked.Zone / 24;
+}
+
+std::optional<int> DishPointing::ElementAge() const
+{
+    if (!Asked.Elements)
+        return std::nullopt;
+    return static_cast<int>(std::floor(DateStart() - Asked.Elements->EpochJulianDate));
 }
 
 std::optional<double> DishPointing::CompassDirection() const

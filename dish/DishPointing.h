@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dish/DailySwing.h"
 #include "dish/DishBeam.h"
+#include "dish/GeostationaryRange.h"
+#include "dish/PolarMount.h"
 #include "dish/SatelliteView.h"
 #include "dish/SunOutage.h"
+#include "orbits/ElementSet.h"
 
 #include <optional>
 #include <vector>
@@ -12,9 +16,10 @@
 class WorldMagneticModel;
 
 // What a dish pointing is asked: the place with its zone, the satellite,
-// the date (for the magnetic declination and the year of the sun
-// outages), the dish and the offset angle of an offset dish (0 for a dish
-// fed from its focus). Longitudes in degrees west positive, latitude north
+// the date (for the magnetic declination, the year of the sun outages and
+// the sun's passage through the satellite's azimuth), the dish, the offset
+// angle of an offset dish (0 for a dish fed from its focus) and, where an
+// element store holds them, the satellite's element set. Longitudes in degrees west positive, latitude north
 // positive, zone in hours east positive.
 struct DishPointingRequest
 {
@@ -29,6 +34,7 @@ struct DishPointingRequest
     int Year = 2025;
     DishBeam Dish;
     double Offset = 0;
+    std::optional<ElementSet> Elements;
 };
 
 // How high an obstacle may rise above the dish at a distance in the
@@ -41,12 +47,16 @@ struct ObstacleClearance
     std::optional<double> Height;     // m
 };
 
-// The days from the first to the last of one run of sun-outage days.
+// The days from the first to the last of one run of sun-outage days, and
+// the pass of the run that comes closest to the satellite: then the sun
+// stands in the satellite's azimuth at its elevation, and the dish points
+// at the sun.
 struct OutageSeason
 {
     SunOutageDay First;
     SunOutageDay Last;
     int Days = 0;
+    SunOutageDay Closest;
 };
 
 // Everything an installer sets on a dish for one geostationary satellite.
@@ -77,6 +87,26 @@ public:
     std::vector<ObstacleClearance> Clearances() const;
     const std::vector<OutageSeason> &OutageSeasons() const { return Seasons; }
 
+    // The polar mount of a motorised dish at the place.
+    PolarMount Mount() const { return PolarMount(Asked.Latitude, Asked.Longitude); }
+    // Distance and delay on the WGS84 earth and the true geostationary radius.
+    GeostationaryRange TrueRange() const;
+    // The local hours of the request's date at which the sun stands in the
+    // satellite's azimuth.
+    const std::vector<double> &SunInSatelliteAzimuth() const { return SunTimes; }
+    // What an inclinometer on the back of an offset dish reads; none for a
+    // dish fed from its focus.
+    std::optional<double> Inclinometer() const;
+    // The daily swing of a satellite in an inclined orbit over the request's
+    // date, from its element set; none without one or when it is kept on
+    // its station.
+    const std::optional<DailySwing> &Swing() const { return DailyMotion; }
+    // Whole days from the element set's epoch to the request's date; none
+    // without an element set.
+    std::optional<int> ElementAge() const;
+    // The local midnight that starts the request's date, Julian date (UTC).
+    double DateStart() const;
+
 private:
     DishPointingRequest Asked;
     SatelliteView View;
@@ -84,4 +114,6 @@ private:
     std::optional<double> MagneticDeclination;
     bool MagneticModelRead;
     std::vector<OutageSeason> Seasons;
+    std::vector<double> SunTimes;
+    std::optional<DailySwing> DailyMotion;
 };

@@ -13,8 +13,8 @@
 // negative value) when a size is not positive.
 double OffsetAngle(double width, double height);
 
-// What an inclinometer laid on the back of the dish, across the rim's
-// long axis, reads when the beam points at `elevation`: the rim plane
+// What an inclinometer laid on the back of the dish along the rim's long
+// (upright) axis reads when the beam points at `elevation`: the rim plane
 // leans back from the vertical by the elevation less the offset angle.
 // Degrees; positive: the dish faces up, negative: it faces down (tilted
 // forward), as on a dish pointing at a low satellite.

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dish/OutageReport.h"
 
+#include "dish/ReportText.h"
+
 #include "dish/FeedRotation.h"
 #include "text/DecimalText.h"
 #include "text/Phrase.h"
@@ -10,13 +12,6 @@
 #include <cstdio>
 
 namespace {
-
-// West-positive degrees as "19.2° Ost".
-std::string EastWestDegrees(double angle, int decimals, InterfaceLanguage language)
-{
-    return DecimalText(std::fabs(angle), decimals)
-        + (angle < 0 ? Phrase(language, "° Ost", "° East") : Phrase(language, "° West", "° West"));
-}
 
 std::string PlaceText(double latitude, double longitude, InterfaceLanguage language)
 {
@@ -98,7 +93,7 @@ std::vector<std::string> OutageReport::HeaderLines() const
         satellite,
         Phrase(Language, "  Ort          = ", "  Place        = ") + (PlaceName.empty() ? "" : PlaceName + ", ")
             + PlaceText(Request.Latitude, Request.Longitude, Language) + ", " + ZoneText(Request.Zone, Language),
-        Phrase(Language, "  Feeddrehung  = ", "  Feed skew    = ") + DecimalText(FeedAngle, 2) + "°"
+        Phrase(Language, "  Feeddrehung  = ", "  Feed skew    = ") + DecimalText(std::fabs(FeedAngle), 2) + "°"
             + TurnWords(FeedAngle, Language),
         Phrase(Language, "  Keulenbreite = ", "  Beam width   = ") + DecimalText(Request.Dish.Width(), 2) + "° ("
             + DecimalText(Request.Dish.Diameter, 0) + " cm, " + DecimalText(Request.Dish.Frequency, 1)

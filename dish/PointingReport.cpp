@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dish/PointingReport.h"
 
+#include "dish/InstallerLines.h"
+#include "dish/ReportText.h"
+
 #include "text/DecimalText.h"
 #include "text/Phrase.h"
 
@@ -10,42 +13,12 @@
 
 namespace {
 
-// West-positive degrees as "19.2° Ost".
-std::string EastWestDegrees(double angle, int decimals, InterfaceLanguage language)
-{
-    return DecimalText(std::fabs(angle), decimals)
-        + (angle < 0 ? Phrase(language, "° Ost", "° East") : Phrase(language, "° West", "° West"));
-}
-
 std::string Coordinates(double latitude, double longitude, InterfaceLanguage language)
 {
     return DecimalText(std::fabs(longitude), 2)
         + (longitude > 0 ? Phrase(language, " West, ", " West, ") : Phrase(language, " Ost, ", " East, "))
         + DecimalText(std::fabs(latitude), 2)
         + (latitude < 0 ? Phrase(language, " Süd", " South") : Phrase(language, " Nord", " North"));
-}
-
-std::string TurnWords(double angle, InterfaceLanguage language)
-{
-    if (angle > 0)
-        return Phrase(language, " im Uhrzeigersinn, von hinten gesehen", " clockwise, seen from behind");
-    if (angle < 0)
-        return Phrase(language, " gegen den Uhrzeigersinn, von hinten gesehen", " anticlockwise, seen from behind");
-    return "";
-}
-
-std::string DateText(int day, int month, int year)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d.%02d.%04d", day, month, year);
-    return text;
-}
-
-std::string IsoDate(const SunOutageDay &day)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.Year, day.Month, day.Day);
-    return text;
 }
 
 // Letters of a name column, so that every "=" of the report stands in one
@@ -58,14 +31,7 @@ std::size_t NameColumn(InterfaceLanguage language)
 
 std::string Field(const std::string &name, const std::string &value, InterfaceLanguage language)
 {
-    std::string line = "  " + name;
-    // Names are ASCII but for "ö" and "ü" (two bytes each): pad by letters.
-    std::size_t letters = 0;
-    for (const char c : name)
-        letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    const std::size_t column = NameColumn(language);
-    line.append(letters < column ? column - letters : 1, ' ');
-    return line + "= " + value;
+    return ReportField(name, value, NameColumn(language));
 }
 
 std::string DeclinationText(double declination, InterfaceLanguage language)
@@ -142,7 +108,7 @@ std::vector<std::string> PointingReport::PointingLines() const
                              DecimalText(Pointing.MountElevation(), 2) + Say("° (Offsetwinkel ", "° (offset angle ")
                                  + DecimalText(request.Offset, 1) + "°)"));
     lines.push_back(Line(Say("Feeddrehung", "Feed skew"),
-                         DecimalText(Pointing.FeedRotation(), 2) + "°" + TurnWords(Pointing.FeedRotation(), Language)));
+                         FeedRotationText(Pointing.FeedRotation(), Language)));
     lines.push_back(Line(Say("Entfernung", "Distance"), DecimalText(view.Distance, 0)
                                                             + Say(" km, Signallaufzeit ", " km, signal delay ")
                                                             + DecimalText(Pointing.SignalDelay(), 1) + " ms"));
@@ -206,6 +172,8 @@ std::vector<std::string> PointingReport::Lines() const
     lines.push_back(" ");
     for (const std::string &line : SeasonLines())
         lines.push_back(line);
+    for (const std::string &line : InstallerLines(Pointing, Language))
+        lines.push_back(line);
     return lines;
 }
 
@@ -246,5 +214,6 @@ CsvWriter PointingReport::Csv(char separator) const
         csv.AddRow({Say("Sonnenstörungen von", "Sun outages from"), IsoDate(season.First), ""});
         csv.AddRow({Say("Sonnenstörungen bis", "Sun outages to"), IsoDate(season.Last), ""});
     }
+    AddInstallerRows(Pointing, Language, csv);
     return csv;
 }

@@ -32,15 +32,26 @@ SunSample SunAt(double hour, double azimuth)
     return {std::remainder(SUN_GET_AZ() - azimuth, 360.0), SUN_GET_EL()};
 }
 
-// The sun passes the azimuth between `from` and `to` (its offset turns from
-// negative to positive); halves the interval down to the tolerance.
+// The sun passes the azimuth between `from` and `to` (its offset changes
+// sign between them, in either sense); halves the interval down to the
+// tolerance, keeping the half whose ends differ in sign.
 double Passage(double from, double to, double azimuth)
 {
+    const bool negativeFirst = SunAt(from, azimuth).Offset < 0;
     while (to - from > HourTolerance) {
         const double middle = (from + to) / 2;
-        (SunAt(middle, azimuth).Offset < 0 ? from : to) = middle;
+        ((SunAt(middle, azimuth).Offset < 0) == negativeFirst ? from : to) = middle;
     }
     return (from + to) / 2;
+}
+
+// The offset changes sign between two samples, and not by the jump where it
+// wraps at the opposite direction. North of the tropics the sun's azimuth
+// grows through the south; south of them it falls through the north, where
+// the satellites stand: both senses count.
+bool Crosses(const SunSample &before, const SunSample &after)
+{
+    return (before.Offset < 0) != (after.Offset < 0) && std::fabs(after.Offset - before.Offset) < 180;
 }
 
 }
@@ -58,9 +69,7 @@ std::vector<double> SunInAzimuth(double latitude, double longitude, double zone,
     for (double end = Step; end < 24 + Step / 2; end += Step) {
         const double hour = std::min(end, LastHour);
         const SunSample after = SunAt(hour, azimuth);
-        // A turn from just below to just above the azimuth, not the jump
-        // where the offset wraps at the opposite direction.
-        if (before.Offset < 0 && after.Offset >= 0 && after.Offset - before.Offset < 180) {
+        if (Crosses(before, after)) {
             const double moment = Passage(end - Step, hour, azimuth);
             if (SunAt(moment, azimuth).Elevation > 0)
                 times.push_back(moment);

@@ -6,6 +6,8 @@
 #include "app/RangeValidator.h"
 #include "dish/DishBeam.h"
 #include "dish/DishPointing.h"
+#include "dish/OffsetDish.h"
+#include "app/NumberFields.h"
 #include "satellites/SatelliteListBox.h"
 #include "satellites/SatelliteSelection.h"
 #include "app/DecimalRangeValidator.h"
@@ -21,7 +23,7 @@ const DialogTemplate &DishPointingDialog::Template()
     static const DialogTemplate dialog{
         .Name = QStringLiteral("ANTENNENDLG"),
         .Caption = QStringLiteral(QT_TRANSLATE_NOOP("ANTENNENDLG", "Antennenausrichtung")),
-        .X = 20, .Y = 30, .Width = 248, .Height = 124,
+        .X = 20, .Y = 30, .Width = 330, .Height = 124,
         .FontName = QStringLiteral("Helv"),
         .FontPointSize = 8,
         .Controls = {
@@ -34,6 +36,11 @@ const DialogTemplate &DishPointingDialog::Template()
             {-1, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("ANTENNENDLG", "&Offsetwinkel (°)")), 166, 58, 76, 8},
             {IdOffset, K::Edit, QString(), 166, 68, 28, 12, None, 4},
             {IdHelp, K::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("ANTENNENDLG", "&Hilfe")), 206, 86, 34, 14},
+            {-1, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("ANTENNENDLG", "Schüssel ausmessen:")), 250, 6, 76, 16},
+            {-1, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("ANTENNENDLG", "&Breite (cm)")), 250, 24, 76, 8},
+            {IdDishWidth, K::Edit, QString(), 250, 34, 28, 12, None, 5},
+            {-1, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("ANTENNENDLG", "Hö&he (cm)")), 250, 50, 76, 8},
+            {IdDishHeight, K::Edit, QString(), 250, 60, 28, 12, None, 5},
             {IdCancel, K::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("ANTENNENDLG", "&Abbruch")), 166, 104, 36, 14},
             {IdOk, K::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("ANTENNENDLG", "&Ok")), 206, 104, 34, 14, DefaultButton},
         },
@@ -54,8 +61,11 @@ DishPointingDialog::DishPointingDialog(QWidget *parent, StatusWindow *statusLine
     BindText(IdDiameter, &fields.Diameter);
     BindText(IdFrequency, &fields.Frequency);
     BindText(IdOffset, &fields.Offset);
-    ConnectFieldLabels(*this, {ListBox(IdSatellite), Edit(IdDiameter), Edit(IdFrequency), Edit(IdOffset)});
+    ConnectFieldLabels(*this, {ListBox(IdSatellite), Edit(IdDiameter), Edit(IdFrequency), Edit(IdOffset),
+                               Edit(IdDishWidth), Edit(IdDishHeight)});
     connect(ListBox(IdSatellite), &QListWidget::itemSelectionChanged, this, &DishPointingDialog::Choose);
+    for (const int id : {IdDishWidth, IdDishHeight})
+        connect(Edit(id), &QLineEdit::textEdited, this, &DishPointingDialog::MeasureOffset);
 }
 
 void DishPointingDialog::SetupWindow()
@@ -72,6 +82,19 @@ void DishPointingDialog::Choose()
     const QList<QListWidgetItem *> chosen = ListBox(IdSatellite)->selectedItems();
     if (!chosen.isEmpty())
         Fields.SatelliteLine = chosen.first()->text();
+}
+
+// Width and height of an offset dish's rim give its offset angle, written
+// into the offset field with one decimal.
+void DishPointingDialog::MeasureOffset()
+{
+    QString width = Edit(IdDishWidth)->text(), height = Edit(IdDishHeight)->text();
+    const RealField across = ParseRealField(width), along = ParseRealField(height);
+    if (across.Error || along.Error)
+        return;
+    const double offset = OffsetAngle(across.Value, along.Value);
+    if (offset >= 0 && offset <= DishPointingRequest::MaximumOffset)
+        Edit(IdOffset)->setText(QString::number(offset, 'f', 1));
 }
 
 bool DishPointingDialog::CanClose()

@@ -14,7 +14,8 @@ struct DishPointingFields;
 
 // The dialog "ANTENNENDLG" ("Antennenausrichtung"): a satellite from the
 // satellite file, the dish (diameter and frequency) and the offset angle
-// of an offset dish (0 to 35 degrees). The satellite chosen last here is
+// of an offset dish (0 to 35 degrees), which the measured width and height
+// of the dish's rim fill in. The satellite chosen last here is
 // chosen again when the file still holds its line; at the first call the
 // one chosen last in the satellite dialog (`preferredName` at
 // `preferredLongitude`), else the first one. While the dialog exists the
@@ -29,6 +30,8 @@ public:
         IdDiameter = 2081,
         IdFrequency = 2082,
         IdOffset = 2083,
+        IdDishWidth = 2084,
+        IdDishHeight = 2085,
     };
     static constexpr int HelpContextNumber = 2007;
 
@@ -48,6 +51,7 @@ protected:
 
 private:
     void Choose();
+    void MeasureOffset();
 
     StatusLineNote PlaceNote;
     DishPointingFields &Fields;

@@ -11,9 +11,9 @@
 
 DishPointingWindow::DishPointingWindow(QWidget *parent, Printer *printer, const DishPointingRequest &request,
                                        const WorldMagneticModel &model, const QString &satelliteName,
-                                       const QString &placeName)
+                                       const QString &placeName, std::optional<InterfaceLanguage> language)
     : TextResultWindow(parent, QString(), printer), Pointing(request, model),
-      Text(Pointing, satelliteName.toStdString(), placeName.toStdString(), ShownLanguage())
+      Text(Pointing, satelliteName.toStdString(), placeName.toStdString(), language.value_or(ShownLanguage()))
 {
     setObjectName(QStringLiteral("OXDISHPOINTWIN"));
     setWindowTitle(QString::fromStdString(Text.Title()));

@@ -6,6 +6,8 @@
 #include "dish/DishPointing.h"
 #include "dish/PointingReport.h"
 
+#include <optional>
+
 // The dish pointing window "OXDISHPOINTWIN", titled "Antennenausrichtung
 // für <satellite> in <place>": one line per value an installer sets
 // (directions, declination and compass, elevation and mount, feed
@@ -19,9 +21,11 @@ public:
     static constexpr int HelpContextNumber = 2550;
 
     // The computation runs here; `satelliteName` and `placeName` may be
-    // empty (the title then gives the position or the coordinates).
+    // empty (the title then gives the position or the coordinates). The
+    // texts are in `language`, else in the language shown.
     DishPointingWindow(QWidget *parent, Printer *printer, const DishPointingRequest &request,
-                       const WorldMagneticModel &model, const QString &satelliteName, const QString &placeName);
+                       const WorldMagneticModel &model, const QString &satelliteName, const QString &placeName,
+                       std::optional<InterfaceLanguage> language = std::nullopt);
 
     const PointingReport &Report() const { return Text; }
 

@@ -15,6 +15,7 @@
 #include "dishsetup/DishPointingDialog.h"
 #include "dishsetup/DishPointingFields.h"
 #include "dishsetup/DishPointingWindow.h"
+#include "dishsetup/ElementStore.h"
 #include "dishsetup/SunOutageDialog.h"
 #include "dishsetup/SunOutageFields.h"
 #include "dishsetup/SunOutageWindow.h"
@@ -34,7 +35,8 @@ void RegisterSunOutageCommands(CommandHandlers &handlers, Workspace &workspace, 
         const DishPointingContext context{state.CurrentStandort,
                                           QDate::currentDate(),
                                           model.isEmpty() ? QString() : QFileInfo(model).absolutePath(),
-                                          SatelliteFile::FileName(state.Paths.DataFiles)};
+                                          SatelliteFile::FileName(state.Paths.DataFiles),
+                                          FindDataFile(state.Paths.DataFiles, QString::fromUtf8(ElementStore::FileName))};
         RunDishPointingCommand(workspace, pointingFields, selection, context);
     });
 }
@@ -80,8 +82,9 @@ void RunDishPointingCommand(Workspace &workspace, DishPointingFields &fields, Sa
                     QString::fromStdString(model.Error())
                         + QCoreApplication::translate("SunOutageCommands", "\nDie Kompassrichtung kann nicht berechnet werden."),
                     QCoreApplication::translate("SunOutageCommands", "Antennenausrichtung"), MessageButtons::Ok, MessageIcon::Exclamation);
-    workspace.OpenChild(new DishPointingWindow(nullptr, workspace.PrinterObject(),
-                                               PointingRequestFromFields(fields, context.Place, context.Today),
-                                               model, SatelliteNameOfLine(fields.SatelliteLine),
-                                               context.Place.Ort));
+    DishPointingRequest request = PointingRequestFromFields(fields, context.Place, context.Today);
+    request.Elements = ElementStore::Find(context.ElementFile, SatelliteNameOfLine(fields.SatelliteLine));
+    workspace.OpenChild(new DishPointingWindow(nullptr, workspace.PrinterObject(), request, model,
+                                               SatelliteNameOfLine(fields.SatelliteLine), context.Place.Ort,
+                                               workspace.State().Language));
 }

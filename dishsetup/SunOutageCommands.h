@@ -29,13 +29,14 @@ void RegisterSunOutageCommands(CommandHandlers &handlers, Workspace &workspace, 
 void RunSunOutageCommand(Workspace &workspace, SunOutageFields &fields, SatelliteSelection &selection);
 
 // What the dish pointing is for: the place, today's date, the folder of the
-// magnetic model and the satellite list.
+// magnetic model, the satellite list and the element store (empty: none).
 struct DishPointingContext
 {
     const Standort &Place;
     QDate Today;
     QString ModelFolder;
     QString SatelliteFile;
+    QString ElementFile = QString();
 };
 
 // The dish pointing dialog, then on OK a new dish pointing window; a

@@ -5,6 +5,7 @@
 #include "dish/DishBeam.h"
 #include "dish/DishPointing.h"
 #include "kosmolib.h"
+#include "text/CsvWriter.h"
 #include "text/Phrase.h"
 #include "text/StrictNumber.h"
 
@@ -151,6 +152,20 @@ void SetFlag(const char *option, KosmoArguments &arguments)
         arguments.Help = true;
 }
 
+// The options of motor and multifeed.
+bool ReadDishOption(const char *option, const char *value, KosmoArguments &arguments)
+{
+    if (std::strcmp(option, "--limit") == 0)
+        return ReadNumberIn(value, 1, 90, arguments.Limit);
+    if (std::strcmp(option, "--focal") == 0)
+        return ReadNumberIn(value, 5, 1000, arguments.Focal);
+    if (std::strcmp(option, "--list") == 0) {
+        arguments.List = value;
+        return !arguments.List.empty();
+    }
+    return false;
+}
+
 // One option with its value; false when the option is unknown or the
 // value out of its range.
 bool ReadOption(const char *option, const char *value, KosmoArguments &arguments)
@@ -197,8 +212,11 @@ bool ReadOption(const char *option, const char *value, KosmoArguments &arguments
         return ReadWhole(value, 0, 3, arguments.Twilight);
     if (std::strcmp(option, "--kind") == 0)
         return ReadWhole(value, 0, 3, arguments.Kind);
-    if (std::strcmp(option, "--sat") == 0)
-        return ReadOrbitPosition(value, arguments.Satellite);
+    if (std::strcmp(option, "--sat") == 0) {
+        const bool read = ReadOrbitPosition(value, arguments.Satellite);
+        arguments.Satellites.push_back(arguments.Satellite);
+        return read;
+    }
     if (std::strcmp(option, "--name") == 0) {
         arguments.Name = value;
         return true;
@@ -223,13 +241,20 @@ bool ReadOption(const char *option, const char *value, KosmoArguments &arguments
         return LanguageNamed(value).has_value();
     if (std::strcmp(option, "--csv-separator") == 0)
         return ReadCsvSeparator(value, arguments.CsvSeparator);
-    return false;
+    return ReadDishOption(option, value, arguments);
+}
+
+// multifeed takes two or three --sat: the first in the focus.
+bool SatellitesFitTheCommand(const KosmoArguments &arguments)
+{
+    const std::size_t count = arguments.Satellites.size();
+    return arguments.Command != "multifeed" || (count >= 2 && count <= 3);
 }
 
 bool IsCommand(const std::string &command)
 {
     static constexpr const char *Commands[] = {"list", "sun", "moon", "sat", "skew", "outage", "point", "planets",
-                                               "sat-update"};
+                                               "sat-update", "motor", "multifeed"};
     for (const char *name : Commands) {
         if (command == name)
             return true;
@@ -240,7 +265,7 @@ bool IsCommand(const std::string &command)
 bool HasCsvForm(const std::string &command)
 {
     return command == "list" || command == "sat" || command == "outage" || command == "point" ||
-           command == "planets";
+           command == "planets" || command == "motor" || command == "multifeed";
 }
 
 // The language of the last valid --language, else of the environment, so
@@ -332,10 +357,21 @@ bool ParseKosmoArguments(int argc, char **argv, const std::function<const char *
                    stderr);
         return false;
     }
+    if (!SatellitesFitTheCommand(arguments)) {
+        std::fputs(Phrase(language, "kosmo: multifeed braucht zwei oder drei --sat GRAD\n",
+                          "kosmo: multifeed needs two or three --sat DEG\n"),
+                   stderr);
+        return false;
+    }
     if (arguments.Csv && !HasCsvForm(arguments.Command)) {
         std::fprintf(stderr, Phrase(language, "kosmo: %s hat keine CSV-Ausgabe\n", "kosmo: %s has no CSV output\n"),
                      arguments.Command.c_str());
         return false;
     }
     return true;
+}
+
+char CsvSeparatorOf(const KosmoArguments &a)
+{
+    return a.CsvSeparator != 0 ? a.CsvSeparator : CsvWriter::SeparatorFor(a.Language);
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The command line of kosmo: the command and its options, with the
 // defaults of an option that is not given.
@@ -43,6 +44,14 @@ struct KosmoArguments
     std::string Out;  // sat-update: the list file to replace; empty for standard output
     bool Force = false; // sat-update: write a list that loses most satellites or was cut
     bool MomentGiven = false; // --date or --time given
+    // multifeed: every --sat in order (the first in the focus); motor: the
+    // motor's limit either side of the meridian and the list file
+    // (empty: SATELLIT.DAT of the data folder); multifeed: the focal length
+    // in cm (0: 0.6 times the diameter).
+    std::vector<double> Satellites;
+    double Limit = 75;
+    std::string List;
+    double Focal = 0;
     bool Help = false;
     // The language of the output: --language, else the environment's.
     InterfaceLanguage Language = InterfaceLanguage::German;
@@ -66,3 +75,6 @@ std::optional<double> ReadLongitude(const char *text);
 
 bool ParseKosmoArguments(int argc, char **argv, const std::function<const char *(const char *)> &variable,
                          KosmoArguments &arguments);
+
+// The separator of kosmo's CSV: --csv-separator, else the language's.
+char CsvSeparatorOf(const KosmoArguments &arguments);

@@ -12,6 +12,7 @@
 #include "dish/WorldMagneticModel.h"
 #include "clock/ClockRiseList.h"
 #include "clock/ClockZone.h"
+#include "kosmo/DataFolder.h"
 #include "kosmolib.h"
 #include "planets/PlanetTable.h"
 #include "text/CsvWriter.h"
@@ -58,11 +59,6 @@ void PrintPhase(InterfaceLanguage language)
                 waxing ? "full moon" : "new moon");
 }
 
-// The separator of kosmo's CSV: --csv-separator, else the language's.
-char SeparatorOf(const KosmoArguments &a)
-{
-    return a.CsvSeparator != 0 ? a.CsvSeparator : CsvWriter::SeparatorFor(a.Language);
-}
 
 void PrintCsv(const CsvWriter &csv)
 {
@@ -121,7 +117,7 @@ void PrintListCsv(const QList<ClockRiseDay> &days, const KosmoArguments &a)
 {
     const InterfaceLanguage language = a.Language;
     const bool zoneColumn = OffsetChanges(days);
-    CsvWriter csv(SeparatorOf(a));
+    CsvWriter csv(CsvSeparatorOf(a));
     csv.AddRow(zoneColumn ? RiseListCsv::HeaderWithZoneColumn(language) : RiseListCsv::Header(a.Zone, language));
     for (const ClockRiseDay &day : days) {
         if (std::optional<CsvWriter::Row> row = RiseListCsv::Row(day.Line.constData(), language)) {
@@ -133,14 +129,6 @@ void PrintListCsv(const QList<ClockRiseDay> &days, const KosmoArguments &a)
     PrintCsv(csv);
 }
 
-}
-
-std::string KosmoDataFolder()
-{
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-    const std::filesystem::path installed = folder / ORTOLAN_INSTALLED_DATA;
-    return std::filesystem::is_directory(installed, error) ? installed.string() : folder.string();
 }
 
 void PrintList(const KosmoArguments &a)
@@ -203,7 +191,7 @@ void PrintSatellite(const KosmoArguments &a)
 {
     const SatelliteView view = SatelliteView::Compute(a.Latitude, a.Longitude, a.Satellite);
     if (a.Csv) {
-        CsvWriter csv(SeparatorOf(a));
+        CsvWriter csv(CsvSeparatorOf(a));
         csv.AddRow(SatelliteCsv::Header(a.Language));
         csv.AddRow(SatelliteCsv::Row(a.Name, view, a.Language));
         PrintCsv(csv);
@@ -233,7 +221,7 @@ void PrintOutage(const KosmoArguments &a)
         PrintLines(report.DayLines());
         return;
     }
-    CsvWriter csv(SeparatorOf(a));
+    CsvWriter csv(CsvSeparatorOf(a));
     csv.AddRow(OutageCsv::Header(a.Zone, a.Language));
     for (const SunOutageDay &day : report.Days())
         csv.AddRow(OutageCsv::Row(day));
@@ -248,7 +236,7 @@ void PrintPoint(const KosmoArguments &a)
     const DishPointing pointing(PointingRequest(a), model);
     const PointingReport report(pointing, a.Name, "", a.Language);
     if (a.Csv) {
-        PrintCsv(report.Csv(SeparatorOf(a)));
+        PrintCsv(report.Csv(CsvSeparatorOf(a)));
         return;
     }
     std::puts(report.Title().c_str());
@@ -268,7 +256,7 @@ void PrintPlanets(const KosmoArguments &a)
         std::exit(PlanetDateRefused);
     }
     if (a.Csv) {
-        PrintCsv(PlanetTableCsv(table, a.Name, a.Language, SeparatorOf(a)));
+        PrintCsv(PlanetTableCsv(table, a.Name, a.Language, CsvSeparatorOf(a)));
         return;
     }
     std::printf(Phrase(a.Language, "Planeten am %02d.%02d.%04d %s (Zone %s)\n", "Planets on %02d.%02d.%04d %s (zone %s)\n"),

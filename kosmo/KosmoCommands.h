@@ -4,12 +4,6 @@
 
 #include "kosmo/KosmoArguments.h"
 
-#include <string>
-
-// The installed data folder when kosmo runs from an install, else kosmo's
-// own folder (the build folder, where the data files are copied).
-std::string KosmoDataFolder();
-
 // The commands of kosmo; each prints its result on standard output.
 // The rise/set list follows the region's clock day by day: a line before
 // a day the clock changes on, a note after it for a time in the hour

@@ -14,6 +14,8 @@
 //   kosmo point  --lat 48.2 --lon -16.37 --sat -19.2 [--date 1.7.2026] [--offset 25] [--csv]
 //   kosmo planets --lat 48.2 --lon -16.37 --zone 1 --date 1.3.2023 --time 19:00 [--csv]
 //   kosmo sat-update --from FILE_OR_URL [--out FILE]
+//   kosmo motor  --lat 48.2 --lon -16.37 [--limit 75] [--list FILE] [--csv]
+//   kosmo multifeed --lat 48.2 --lon -16.37 --sat -19.2 --sat -13 [--sat C] --diameter 80 [--focal 48] [--csv]
 //
 // Every command takes --language de|en; without it the environment chooses
 // as for the program (English for an "en..." locale, German otherwise).
@@ -21,8 +23,11 @@
 #include "kosmo/KosmoArguments.h"
 #include "kosmo/KosmoCommands.h"
 #include "kosmo/KosmoHelp.h"
+#include "kosmo/DataFolder.h"
 #include "kosmo/FetchHelper.h"
 #include "kosmo/KosmoPlace.h"
+#include "kosmo/MotorCommand.h"
+#include "kosmo/MultifeedCommand.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +49,7 @@ constexpr NamedCommand Commands[] = {
     {"list", PrintList}, {"sun", PrintSun},   {"moon", PrintMoon},
     {"sat", PrintSatellite}, {"skew", PrintSkew}, {"outage", PrintOutage}, {"point", PrintPoint},
     {"planets", PrintPlanets},
+    {"multifeed", PrintMultifeed},
 };
 
 int Usage(InterfaceLanguage language)
@@ -67,6 +73,8 @@ int main(int argc, char **argv)
         return UsageError;
     if (arguments.Command == "sat-update")
         return RunFetchHelper(argv, arguments.Language);
+    if (arguments.Command == "motor")
+        return RunMotor(arguments);
     // The arguments name a known command.
     for (const NamedCommand &command : Commands) {
         if (arguments.Command == command.Name)

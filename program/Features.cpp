@@ -7,6 +7,7 @@
 #include "locations/LocationCommands.h"
 #include "satellites/SatelliteCommands.h"
 #include "sky/SkyCommands.h"
+#include "dishsetup/InstallerCommands.h"
 #include "dishsetup/SunOutageCommands.h"
 
 void RegisterFeatures(MainFrame &frame, FeatureRecords &records)
@@ -19,4 +20,6 @@ void RegisterFeatures(MainFrame &frame, FeatureRecords &records)
                               records.CurrentSatelliteSelection, records.CurrentChartLayers);
     RegisterSunOutageCommands(frame.Handlers(), frame, records.CurrentSunOutageFields,
                               records.CurrentDishPointingFields, records.CurrentSatelliteSelection);
+    RegisterInstallerCommands(frame.Handlers(), frame, records.CurrentMotorFields, records.CurrentMultifeedFields,
+                              records.CurrentSatelliteSelection);
 }

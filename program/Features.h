@@ -9,6 +9,7 @@
 
 #include <optional>
 #include "dishsetup/DishPointingFields.h"
+#include "dishsetup/InstallerFields.h"
 #include "dishsetup/SunOutageFields.h"
 
 class MainFrame;
@@ -23,6 +24,8 @@ struct FeatureRecords
     SatelliteSelection CurrentSatelliteSelection;
     SunOutageFields CurrentSunOutageFields;
     DishPointingFields CurrentDishPointingFields;
+    MotorFields CurrentMotorFields;
+    MultifeedFields CurrentMultifeedFields;
 };
 
 // Every feature adds its commands and windows to the frame.

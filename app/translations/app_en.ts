@@ -151,6 +151,14 @@
         <translation>Program and system information</translation>
     </message>
     <message>
+        <source>Motorantenne: Motorwinkel und Reichweite für jeden Satelliten der Liste</source>
+        <translation>Motorised dish: motor angle and reach for every satellite of the list</translation>
+    </message>
+    <message>
+        <source>Multifeed: Abstand und Seite der weiteren LNBs für zwei oder drei Satelliten</source>
+        <translation>Multifeed: spacing and side of the further LNBs for two or three satellites</translation>
+    </message>
+    <message>
         <source>Sternkarte mit Sternbildern, Sternnamen und Himmelsrichtungen zeigen oder weglassen</source>
         <translation>Show or hide the star map with constellations, star names and compass points</translation>
     </message>
@@ -524,6 +532,14 @@
     <message>
         <source>&amp;Info...</source>
         <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>&amp;Motoranlage...</source>
+        <translation>Motorised &amp;dish...</translation>
+    </message>
+    <message>
+        <source>&amp;Multifeed...</source>
+        <translation>&amp;Multifeed...</translation>
     </message>
     <message>
         <source>&amp;Sternkarte zeigen</source>

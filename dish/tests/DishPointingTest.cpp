@@ -96,7 +96,7 @@ TEST(PointingReport, LinesOfAnInstaller)
     EXPECT_TRUE(HasLine(lines, "  Azimut           = 176.21° (von geographisch Nord über Ost)"));
     EXPECT_TRUE(HasLine(lines, "  Höhe             = 34.60°"));
     EXPECT_TRUE(HasLine(lines, "  Halterungshöhe   = 9.60° (Offsetwinkel 25.0°)"));
-    EXPECT_TRUE(HasLine(lines, "  Feeddrehung      = -2.55° gegen den Uhrzeigersinn, von hinten gesehen"));
+    EXPECT_TRUE(HasLine(lines, "  Feeddrehung      = 2.55° gegen den Uhrzeigersinn, von hinten gesehen"));
     EXPECT_TRUE(HasLine(lines, "  Entfernung       = 38281 km, Signallaufzeit 127.7 ms"));
     EXPECT_TRUE(HasLine(lines, "  Keulenbreite     = 2.99° (60 cm, 11.7 GHz)"));
     EXPECT_TRUE(HasLine(lines, "    in    5 m Entfernung: 3.26 m"));

@@ -97,6 +97,29 @@ TEST(PolarMount, MotorAngleAndErrorAgreeWithTheHorizonDirectionTurnedToTheEquato
     }
 }
 
+// The closed forms installers' tables print for a site north of the
+// equator and a satellite less than 90 degrees of longitude away: azimuth
+// 180 + atan(tan(dl) / sin(lat)), elevation atan((cos dl cos lat - R/r) /
+// sqrt(1 - cos^2 dl cos^2 lat)); the motor angle is their hour angle.
+TEST(PolarMount, MotorAngleAgreesWithThePublishedClosedForms)
+{
+    std::mt19937 random(20270106);
+    std::uniform_real_distribution<double> latitude(5, 70), longitude(-180, 180), away(-60, 60);
+    for (int i = 0; i < 30; ++i) {
+        const double lat = latitude(random), lon = longitude(random), sat = lon + away(random);
+        const double dl = (sat - lon) * Rad, phi = lat * Rad; // west positive
+        const double c = std::cos(dl) * std::cos(phi);
+        const double elevation = std::atan((c - PolarMount::EarthRadius / PolarMount::OrbitRadius) / std::sqrt(1 - c * c));
+        if (elevation <= 0)
+            continue;
+        const double azimuth = 180 + std::atan(std::tan(dl) / std::sin(phi)) / Rad;
+        const auto [hourAngle, declination] = HourAngleAndDeclination(lat, {azimuth, elevation / Rad});
+        const PolarMount mount(lat, lon);
+        EXPECT_NEAR(mount.MotorAngle(sat), hourAngle, AngleTolerance) << lat << " " << lon << " " << sat;
+        EXPECT_NEAR(mount.Elevation(sat), elevation / Rad, AngleTolerance);
+    }
+}
+
 TEST(PolarMount, MeridianSignsLimitAndHorizon)
 {
     const PolarMount wien(48.21, -16.37);
@@ -174,4 +197,19 @@ TEST(SunInAzimuth, TheSunInTheSatellitesDirection)
     // June it does, at midnight.
     EXPECT_TRUE(SunInAzimuth(48.21, -16.37, 1, 21, 12, 2027, 0).empty());
     EXPECT_EQ(SunInAzimuth(70, -20, 1, 21, 6, 2027, 0).size(), 1u);
+}
+
+// South of the tropics the sun's azimuth falls as it passes the north,
+// where the satellites stand: Sydney and a satellite at 156 east.
+TEST(SunInAzimuth, SouthOfTheTropicsTheSunTurnsTheOtherWay)
+{
+    for (const int month : {1, 6}) {
+        const double azimuth = std::fmod(Seen(-33.87, -151.21, -156).Azimuth + 360, 360);
+        const std::vector<double> times = SunInAzimuth(-33.87, -151.21, 10, 15, month, 2027, azimuth);
+        ASSERT_EQ(times.size(), 1u) << month;
+        SUN_SET_TIME(times[0]);
+        SUN_CALCULATE(0);
+        EXPECT_NEAR(std::remainder(SUN_GET_AZ() - azimuth, 360.0), 0, 0.01) << month;
+        EXPECT_GT(SUN_GET_EL(), 0);
+    }
 }

@@ -31,7 +31,7 @@ TEST(OutageReport, HeaderNamesSatellitePlaceRotationAndBeam)
     const std::vector<std::string> expected{
         "  Satellit     = Astra 1KR, 19.2° Ost, Richtung 3.79° Ost, Höhe 34.60°",
         "  Ort          = Wien, 16.37 Ost, 48.20 Nord, UTC plus 1.0",
-        "  Feeddrehung  = -2.55° gegen den Uhrzeigersinn (von hinten gesehen)",
+        "  Feeddrehung  = 2.55° gegen den Uhrzeigersinn (von hinten gesehen)",
         "  Keulenbreite = 2.99° (60 cm, 11.7 GHz), Sonne näher als 1.76°",
         "  Datum         Beginn    Mitte     Ende      Abstand",
     };

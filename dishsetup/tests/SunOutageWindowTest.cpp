@@ -56,7 +56,7 @@ QByteArray FileBytes(const QString &path)
 const QStringList AstraHeader = {
     QStringLiteral("  Satellit     = Astra 1KR/1L/1M/1N, 19.2° Ost, Richtung 3.79° Ost, Höhe 34.60°"),
     QStringLiteral("  Ort          = Wien, 16.37 Ost, 48.20 Nord, UTC plus 1.0"),
-    QStringLiteral("  Feeddrehung  = -2.55° gegen den Uhrzeigersinn (von hinten gesehen)"),
+    QStringLiteral("  Feeddrehung  = 2.55° gegen den Uhrzeigersinn (von hinten gesehen)"),
     QStringLiteral("  Keulenbreite = 2.99° (60 cm, 11.7 GHz), Sonne näher als 1.76°"),
     QStringLiteral("  Datum         Beginn    Mitte     Ende      Abstand"),
 };
@@ -162,6 +162,6 @@ TEST(SunOutageWindow, PrintsAndCopiesHeaderAndDays)
     const QStringList pages = PdfPageTexts(pdf);
     ASSERT_EQ(pages.size(), 1);
     const QString page = pages[0].simplified();
-    EXPECT_TRUE(page.contains(QStringLiteral("Feeddrehung = -2.55°"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Feeddrehung = 2.55° gegen den Uhrzeigersinn"))) << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("01.03.2024 11:47 11:54 12:01 0.18°"))) << page.toStdString();
 }

@@ -222,7 +222,7 @@ class OutageTest(unittest.TestCase):
         text = result.stdout.decode()
         self.assertEqual(result.returncode, 0)
         self.assertTrue(text.startswith("Sonnenstörungen für Astra in 16.37 Ost, 48.20 Nord 2024\n"), text)
-        self.assertIn("\n  Feeddrehung  = -2.55° gegen den Uhrzeigersinn (von hinten gesehen)\n", text)
+        self.assertIn("\n  Feeddrehung  = 2.55° gegen den Uhrzeigersinn (von hinten gesehen)\n", text)
         self.assertIn("\n  Keulenbreite = 2.99° (60 cm, 11.7 GHz), Sonne näher als 1.76°\n", text)
         self.assertRegex(text, r"\n  01\.03\.2024    11:\d\d     11:\d\d     1[12]:\d\d     0\.\d\d°\n")
 

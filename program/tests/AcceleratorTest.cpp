@@ -13,6 +13,8 @@
 #include "satellites/SatelliteUpdateDialog.h"
 #include "sky/SkyDialog.h"
 #include "dishsetup/DishPointingDialog.h"
+#include "dishsetup/MotorDialog.h"
+#include "dishsetup/MultifeedDialog.h"
 #include "dishsetup/SunOutageDialog.h"
 #include "testsupport/EnglishCatalogue.h"
 
@@ -34,6 +36,7 @@ std::vector<DialogTemplate> ProgramTemplates()
         AboutDialog::Template(),       CalendarDialog::Template(),     RiseListDialog::Template(),
         SkyDialog::Template(),         SatelliteDialog::Template(),    SatelliteUpdateDialog::Template(),
         SunOutageDialog::Template(),   DishPointingDialog::Template(),
+        MotorDialog::Template(),       MultifeedDialog::Template(),
     };
 }
 

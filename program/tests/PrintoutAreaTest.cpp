@@ -77,6 +77,17 @@ struct PdfPage
     QList<Word> Words;
 };
 
+// A word of pdftotext's HTML as the text it stands for.
+QString Unescaped(QString text)
+{
+    return text.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&#39;"), QStringLiteral("'"))
+        .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+        .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
 // The pages of a PDF with the box of every word.
 QList<PdfPage> PdfWords(const QString &path)
 {
@@ -94,7 +105,7 @@ QList<PdfPage> PdfWords(const QString &path)
             const auto m = it.next();
             result.Words.append({QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
                                         QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
-                                 m.captured(5)});
+                                 Unescaped(m.captured(5))});
         }
         pages.append(result);
     }

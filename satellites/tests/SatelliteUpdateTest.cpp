@@ -273,12 +273,16 @@ TEST(SatelliteUpdate, TheCommandEndsTheSatelliteMenuAndKeepsTheAddressInTheSetti
     frame.show();
     QMenu *satellites = frame.Popup(4);
     ASSERT_NE(satellites, nullptr);
+    // The update ends the menu's own items; the installer's items follow
+    // after a separator.
     const QList<QAction *> actions = satellites->actions();
-    ASSERT_GE(actions.size(), 2);
-    EXPECT_TRUE(actions[actions.size() - 2]->isSeparator());
-    EXPECT_EQ(actions.last()->text(), QStringLiteral("Satellitenliste a&ktualisieren..."));
-    EXPECT_EQ(actions.last()->data().toInt(), Cmd::SatelliteUpdate);
-    emit satellites->hovered(actions.last());
+    ASSERT_GE(actions.size(), 5);
+    const QAction *update = actions[actions.size() - 4];
+    EXPECT_TRUE(actions[actions.size() - 5]->isSeparator());
+    EXPECT_EQ(update->text(), QStringLiteral("Satellitenliste a&ktualisieren..."));
+    EXPECT_EQ(update->data().toInt(), Cmd::SatelliteUpdate);
+    EXPECT_TRUE(actions[actions.size() - 3]->isSeparator());
+    emit satellites->hovered(actions[actions.size() - 4]);
     EXPECT_TRUE(frame.StatusLine()->Text().startsWith(QStringLiteral("Satellitenliste aus aktuellen Bahnelementen")));
 
     frame.Command(Cmd::SatelliteList);
