@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "orbits/PassLighting.h"
 
-#include "orbits/SunDirection.h"
+#include "orbits/FalsePosition.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,6 @@
 namespace {
 
 constexpr double SecondsPerDay = 86400.0;
-constexpr double LightStep = 10 / SecondsPerDay;
 constexpr double EdgeTolerance = 0.05 / SecondsPerDay;
 constexpr double Radian = std::numbers::pi / 180;
 
@@ -29,40 +28,38 @@ double ShadowDepth(const Vector3 &satellite, const Vector3 &sun)
 struct LightSample
 {
     PassSky::Sample Sky;
+    Vector3 SunFixed{}; // the sun's direction, earth-fixed
     double Depth = 0;
     double SunAltitude = 0;
 };
 
-LightSample Lit(PassSky &sky, const Vector3 &sun, double julianDate)
+LightSample Lit(PassSky &sky, double julianDate)
 {
     LightSample light{sky.At(julianDate)};
+    const Vector3 sun = sky.Sun(julianDate);
     light.Depth = ShadowDepth(light.Sky.Teme, sun);
-    const Vector3 sunFixed = TurnedToEarth(sun, light.Sky.SiderealAngle);
-    light.SunAltitude = std::asin(std::clamp(Dot(sunFixed, sky.Up()), -1.0, 1.0)) / Radian;
+    light.SunFixed = TurnedToEarth(sun, light.Sky.SiderealAngle);
+    light.SunAltitude = std::asin(std::clamp(Dot(light.SunFixed, sky.Up()), -1.0, 1.0)) / Radian;
     return light;
 }
 
 // The moment of the shadow's edge between two samples on either side of it.
-double Edge(PassSky &sky, const Vector3 &sun, double lit, double dark)
+double Edge(PassSky &sky, const LightSample &a, const LightSample &b)
 {
-    while (std::abs(lit - dark) > EdgeTolerance) {
-        const double middle = (lit + dark) / 2;
-        (ShadowDepth(sky.At(middle).Teme, sun) > 0 ? lit : dark) = middle;
-    }
-    return (lit + dark) / 2;
+    const auto depth = [&sky](double t) { return ShadowDepth(sky.At(t).Teme, sky.Sun(t)); };
+    return FalsePosition(depth, a.Sky.JulianDate, a.Depth, b.Sky.JulianDate, b.Depth, EdgeTolerance);
 }
 
 // The brightness from the satellite's line of sight and the sun.
-double Magnitude(double standard, const LightSample &light, const Vector3 &sun)
+double Magnitude(double standard, const LightSample &light)
 {
-    const Vector3 sunFixed = TurnedToEarth(sun, light.Sky.SiderealAngle);
     // The phase angle is the one at the satellite between the sun and the
     // observer; the observer looks along Line.
-    const double phase = std::acos(std::clamp(-Dot(sunFixed, light.Sky.Line) / light.Sky.Range, -1.0, 1.0));
+    const double phase = std::acos(std::clamp(-Dot(light.SunFixed, light.Sky.Line) / light.Sky.Range, -1.0, 1.0));
     return ApparentMagnitude(standard, light.Sky.Range, phase);
 }
 
-void Note(const LightSample &light, const std::optional<double> &standard, const Vector3 &sun, SatellitePass &pass)
+void Note(const LightSample &light, const std::optional<double> &standard, SatellitePass &pass)
 {
     if (light.Depth <= 0)
         return;
@@ -70,7 +67,7 @@ void Note(const LightSample &light, const std::optional<double> &standard, const
     if (light.SunAltitude < VisibleSunAltitude)
         pass.Visible = true;
     if (standard) {
-        const double magnitude = Magnitude(*standard, light, sun);
+        const double magnitude = Magnitude(*standard, light);
         pass.Magnitude = pass.Magnitude ? std::min(*pass.Magnitude, magnitude) : magnitude;
     }
 }
@@ -87,19 +84,17 @@ double ApparentMagnitude(double standardMagnitude, double range, double phase)
 
 void LightPass(PassSky &sky, const std::optional<double> &standardMagnitude, SatellitePass &pass)
 {
-    // The sun moves 0.01 degree in a pass; its direction is taken once.
-    const Vector3 sun = SunDirection(pass.Culmination.JulianDate);
     const double start = pass.Start.JulianDate, end = pass.End.JulianDate;
-    LightSample before = Lit(sky, sun, start);
+    // The light changes slower than the altitude: twice the scan's step.
+    const double step = 2 * sky.FineStep();
+    LightSample before = Lit(sky, start);
     pass.SunlitAtStart = before.Depth > 0;
-    Note(before, standardMagnitude, sun, pass);
-    for (double t = std::min(start + LightStep, end); t <= end; t = t < end ? std::min(t + LightStep, end) : end + 1) {
-        const LightSample now = Lit(sky, sun, t);
-        Note(now, standardMagnitude, sun, pass);
+    Note(before, standardMagnitude, pass);
+    for (double t = std::min(start + step, end); t <= end; t = t < end ? std::min(t + step, end) : end + 1) {
+        const LightSample now = Lit(sky, t);
+        Note(now, standardMagnitude, pass);
         if ((before.Depth > 0) != (now.Depth > 0)) {
-            const bool entering = before.Depth > 0;
-            const double edge = entering ? Edge(sky, sun, before.Sky.JulianDate, t) : Edge(sky, sun, t, before.Sky.JulianDate);
-            pass.ShadowChanges.push_back({edge, entering});
+            pass.ShadowChanges.push_back({Edge(sky, before, now), before.Depth > 0});
         }
         before = now;
     }

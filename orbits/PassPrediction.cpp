@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "orbits/PassPrediction.h"
 
+#include "orbits/FalsePosition.h"
 #include "orbits/PassLighting.h"
 #include "orbits/PassSky.h"
 
@@ -14,11 +15,10 @@ using Sample = PassSky::Sample;
 
 constexpr double SecondsPerDay = 86400.0;
 constexpr double TimeTolerance = 0.05 / SecondsPerDay;
-constexpr double PeakTolerance = 0.2 / SecondsPerDay;
+constexpr double PeakTolerance = 0.5 / SecondsPerDay;
 // A peak between fine samples that all stay below the minimum altitude is
 // looked for when the highest of them is this close to it (degrees).
 constexpr double PeakReach = 5.0;
-constexpr int MostSteps = 60;
 
 PassMoment MomentOf(const Sample &sample)
 {
@@ -26,28 +26,13 @@ PassMoment MomentOf(const Sample &sample)
 }
 
 // The moment between `below` and `above` (either order in time) where the
-// altitude passes `limit`: regula falsi with the Illinois weighting.
-Sample Crossing(PassSky &sky, Sample below, Sample above, double limit)
+// altitude passes `limit`.
+Sample Crossing(PassSky &sky, const Sample &below, const Sample &above, double limit)
 {
-    double fb = below.Altitude - limit, fa = above.Altitude - limit;
-    int side = 0;
-    for (int step = 0; step < MostSteps && std::abs(above.JulianDate - below.JulianDate) > TimeTolerance; ++step) {
-        double t = (below.JulianDate * fa - above.JulianDate * fb) / (fa - fb);
-        if (!std::isfinite(t))
-            t = (below.JulianDate + above.JulianDate) / 2;
-        const Sample middle = sky.At(t);
-        const double fm = middle.Altitude - limit;
-        if (fm >= 0) {
-            above = middle, fa = fm;
-            fb = side == -1 ? fb / 2 : fb;
-            side = -1;
-        } else {
-            below = middle, fb = fm;
-            fa = side == 1 ? fa / 2 : fa;
-            side = 1;
-        }
-    }
-    return above;
+    const auto rise = [&sky, limit](double t) { return sky.At(t).Altitude - limit; };
+    const double t = FalsePosition(rise, below.JulianDate, below.Altitude - limit, above.JulianDate,
+                                   above.Altitude - limit, TimeTolerance);
+    return sky.At(t);
 }
 
 // The highest place between two moments (golden-section search).
@@ -103,32 +88,35 @@ void Search::Add(const Sample &rise, const Sample &peak, const Sample &set)
     Result.Passes.push_back(std::move(pass));
 }
 
-// From the moment the satellite rose: the fine scan to where it sinks (or
-// the search's end), then its culmination between the samples around the
-// highest one.
+// From the moment the satellite rose: the scan to where it sinks (or the
+// search's end), in steps it cannot sink within, then its culmination
+// between the samples around the highest one.
 void Search::Follow(const Sample &rise)
 {
-    const double step = Sky.FineStep();
     Sample highest = rise, last = rise;
+    double beforeHighest = rise.JulianDate, afterHighest = Last;
     for (;;) {
-        const double t = std::min(last.JulianDate + step, Last);
+        const double t = std::min(last.JulianDate + Sky.StepUp(last), Last);
         const Sample now = Sky.At(t);
         if (Sky.Error() != Sgp4Error::None)
             return;
+        if (last.JulianDate == highest.JulianDate)
+            afterHighest = t;
         if (now.Altitude < Limit) {
             const Sample set = Crossing(Sky, now, last, Limit);
-            Add(rise, Peak(Sky, std::max(rise.JulianDate, highest.JulianDate - step),
-                           std::min(set.JulianDate, highest.JulianDate + step)),
-                set);
+            Add(rise, Peak(Sky, beforeHighest, std::min(set.JulianDate, afterHighest)), set);
             Resume = now.JulianDate;
             return;
         }
-        if (now.Altitude > highest.Altitude)
+        if (now.Altitude > highest.Altitude) {
             highest = now;
+            beforeHighest = last.JulianDate;
+            afterHighest = Last;
+        }
         last = now;
         if (t >= Last) {
-            Add(rise, Peak(Sky, std::max(rise.JulianDate, highest.JulianDate - step), Last), last);
-            Resume = Last + step;
+            Add(rise, Peak(Sky, beforeHighest, afterHighest), last);
+            Resume = Last + Sky.FineStep();
             return;
         }
     }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "orbits/PassSky.h"
 
+#include "orbits/SunDirection.h"
 #include "orbits/TemeConversion.h"
 
 #include <erfa.h>
@@ -20,7 +21,7 @@ constexpr double EarthTurnPerDay = 7.29211514670698e-5 * SecondsPerDay; // radia
 constexpr double SphereMargin = 1.0 * Radian;
 constexpr double SamplesPerRevolution = 200;
 constexpr double ShortestStep = 5 / SecondsPerDay;
-constexpr double LongestFineStep = 120 / SecondsPerDay;
+constexpr double LongestFineStep = 600 / SecondsPerDay;
 
 }
 
@@ -87,4 +88,27 @@ PassSky::Sample PassSky::At(double julianDate)
 double PassSky::SafeStep(const Sample &sample) const
 {
     return std::max(Fine, sample.AngleBeyond / FastestTurn);
+}
+
+double PassSky::StepUp(const Sample &sample) const
+{
+    // AngleBeyond holds the margin once; the sphere's error may go either way.
+    return std::max(Fine, (-sample.AngleBeyond - 2 * SphereMargin) / FastestTurn);
+}
+
+Vector3 PassSky::Sun(double julianDate)
+{
+    if (SunDay == 0)
+        SunOrigin = std::floor(julianDate);
+    const double day = std::floor(julianDate - SunOrigin) + SunOrigin + 1;
+    if (day != SunDay) {
+        SunDay = day;
+        SunFrom = SunDirection(day - 1);
+        SunTo = SunDirection(day);
+    }
+    const double f = julianDate - (day - 1);
+    const Vector3 v{SunFrom[0] + f * (SunTo[0] - SunFrom[0]), SunFrom[1] + f * (SunTo[1] - SunFrom[1]),
+                    SunFrom[2] + f * (SunTo[2] - SunFrom[2])};
+    const double length = Length(v);
+    return {v[0] / length, v[1] / length, v[2] / length};
 }

@@ -35,9 +35,17 @@ public:
     // taken from `sample` without missing a rise.
     double FineStep() const { return Fine; }
     double SafeStep(const Sample &sample) const;
+    // The step from a sample at or above the minimum altitude within which
+    // it cannot sink below it, the fine step at least.
+    double StepUp(const Sample &sample) const;
 
     // The observer's up direction, earth-fixed.
     const Vector3 &Up() const { return Zenith; }
+
+    // The sun's direction (SunDirection), interpolated between whole days
+    // from the first moment asked: a tenth of an arc second from the exact
+    // one, at a small part of its cost.
+    Vector3 Sun(double julianDate);
 
 private:
     Sgp4Propagator Propagator;
@@ -46,6 +54,9 @@ private:
     double MinimumAltitude = 0; // radians
     double Fine = 0;
     double FastestTurn = 0; // radians per day, bound of the satellite's angle about the earth's centre
+    double SunDay = 0;      // the day of the sun's directions held; 0: none yet
+    double SunOrigin = 0;
+    Vector3 SunFrom{}, SunTo{};
 };
 
 // A vector in the element set's frame turned to the earth by `angle`.
