@@ -142,9 +142,9 @@ Reason: %2</translation>
         <source>Die Bahnelemente konnten nicht in
 %1
 gespeichert werden; die Überflüge rechnen mit den bisherigen.</source>
-        <translation>The element sets could not be kept in
+        <translation>The element sets could not be saved as
 %1
-; the passes go on using the previous ones.</translation>
+so the passes go on using the previous ones.</translation>
     </message>
 </context>
 <context>
