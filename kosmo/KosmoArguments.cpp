@@ -4,6 +4,7 @@
 
 #include "dish/DishBeam.h"
 #include "dish/DishPointing.h"
+#include "kosmo/OrbitOptions.h"
 #include "kosmolib.h"
 #include "text/Phrase.h"
 #include "text/StrictNumber.h"
@@ -87,13 +88,16 @@ bool ReadTimeOfDay(const char *text, double &hours)
 
 bool IsFlag(const char *option)
 {
-    return std::strcmp(option, "--csv") == 0 || std::strcmp(option, "--help") == 0 || std::strcmp(option, "-h") == 0;
+    return std::strcmp(option, "--csv") == 0 || std::strcmp(option, "--help") == 0 || std::strcmp(option, "-h") == 0
+        || IsOrbitFlag(option);
 }
 
 void SetFlag(const char *option, KosmoArguments &arguments)
 {
     if (std::strcmp(option, "--csv") == 0)
         arguments.Csv = true;
+    else if (IsOrbitFlag(option))
+        SetOrbitFlag(option, arguments);
     else
         arguments.Help = true;
 }
@@ -148,13 +152,13 @@ bool ReadOption(const char *option, const char *value, KosmoArguments &arguments
         return ReadNumberIn(value, 0, DishPointingRequest::MaximumOffset, arguments.Offset);
     if (std::strcmp(option, "--language") == 0)
         return LanguageNamed(value).has_value();
-    return false;
+    return ReadOrbitOption(option, value, arguments);
 }
 
 bool IsCommand(const std::string &command)
 {
     static constexpr const char *Commands[] = {"list", "sun", "moon", "sat", "skew", "outage", "point", "planets",
-                                               "sat-update"};
+                                               "sat-update", "passes", "track"};
     for (const char *name : Commands) {
         if (command == name)
             return true;
@@ -165,7 +169,7 @@ bool IsCommand(const std::string &command)
 bool HasCsvForm(const std::string &command)
 {
     return command == "list" || command == "sat" || command == "outage" || command == "point" ||
-           command == "planets";
+           command == "planets" || command == "passes";
 }
 
 // The language of the last valid --language, else of the environment, so

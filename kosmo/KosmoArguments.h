@@ -32,6 +32,11 @@ struct KosmoArguments
     std::string From; // sat-update: the element sets' file or address
     std::string Out;  // sat-update: the list file to replace; empty for standard output
     bool MomentGiven = false; // --date or --time given
+    // passes and track (OrbitOptions.h)
+    std::string Tle;             // the element sets' file
+    double MinimumAltitude = 10; // degrees
+    bool Visible = false;        // only the passes that can be seen
+    bool Ics = false;            // passes as iCalendar
     bool Help = false;
     // The language of the output: --language, else the environment's.
     InterfaceLanguage Language = InterfaceLanguage::German;

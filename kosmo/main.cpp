@@ -12,6 +12,8 @@
 //   kosmo point  --lat 48.2 --lon -16.37 --sat -19.2 [--date 1.7.2026] [--offset 25] [--csv]
 //   kosmo planets --lat 48.2 --lon -16.37 --zone 1 --date 1.3.2023 --time 19:00 [--csv]
 //   kosmo sat-update --from FILE_OR_URL [--out FILE]
+//   kosmo passes --tle FILE [--name NAME] --lat 48.2 --lon -16.37 --zone 1 --date 12.3.2027 --days 10 [--min-alt 10] [--visible] [--csv|--ics]
+//   kosmo track  --tle FILE --name NAME --lat 48.2 --lon -16.37 --zone 1 --date 12.3.2027 --time 19:04
 //
 // Every command takes --language de|en; without it the environment chooses
 // as for the program (English for an "en..." locale, German otherwise).
@@ -19,6 +21,7 @@
 #include "kosmo/KosmoArguments.h"
 #include "kosmo/KosmoCommands.h"
 #include "kosmo/KosmoHelp.h"
+#include "kosmo/PassesCommand.h"
 #include "kosmo/SatelliteUpdateCommand.h"
 
 #include <cstdio>
@@ -62,6 +65,10 @@ int main(int argc, char **argv)
     }
     if (arguments.Command == "sat-update")
         return RunSatelliteUpdate(arguments);
+    if (arguments.Command == "passes")
+        return RunPasses(arguments);
+    if (arguments.Command == "track")
+        return RunTrack(arguments);
     // The arguments name a known command.
     for (const NamedCommand &command : Commands) {
         if (arguments.Command == command.Name)
