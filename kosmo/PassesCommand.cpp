@@ -3,13 +3,11 @@
 #include "kosmo/PassesCommand.h"
 
 #include "kosmo/ElementFile.h"
-#include "orbits/BrightSatellites.h"
 #include "orbits/CivilTime.h"
 #include "orbits/PassFiles.h"
-#include "orbits/PassPrediction.h"
+#include "orbits/PassListing.h"
 #include "text/Phrase.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -40,8 +38,7 @@ bool Usable(const KosmoArguments &a)
     return true;
 }
 
-// The passes of one set, or its error on standard error.
-void AddPasses(const ElementSet &set, const KosmoArguments &a, std::vector<NamedPass> &passes)
+PassSearch SearchOf(const KosmoArguments &a)
 {
     PassSearch search;
     search.Latitude = a.Latitude;
@@ -49,15 +46,7 @@ void AddPasses(const ElementSet &set, const KosmoArguments &a, std::vector<Named
     search.StartJulianDate = JulianDateOf(a.Year, a.Month, a.Day, 0, a.Zone);
     search.Days = a.Days;
     search.MinimumAltitude = a.MinimumAltitude;
-    search.StandardMagnitude = StandardMagnitude(set.CatalogNumber);
-    const PassPrediction prediction = PredictPasses(MeanElementsOf(set), search);
-    const std::string name = PrintableName(set.Name);
-    if (prediction.Error != Sgp4Error::None)
-        std::fprintf(stderr, "kosmo: %s: %s\n", name.c_str(), OrbitErrorText(prediction.Error, a.Language).c_str());
-    for (const SatellitePass &pass : prediction.Passes) {
-        if (!a.Visible || pass.Visible)
-            passes.push_back({name, pass});
-    }
+    return search;
 }
 
 double JulianDateNow()
@@ -74,12 +63,10 @@ int RunPasses(const KosmoArguments &a)
     const std::optional<std::vector<ElementSet>> sets = ChosenElementSets(a);
     if (!sets)
         return Failure;
-    std::vector<NamedPass> passes;
-    for (const ElementSet &set : *sets)
-        AddPasses(set, a, passes);
-    std::stable_sort(passes.begin(), passes.end(), [](const NamedPass &x, const NamedPass &y) {
-        return x.Pass.Start.JulianDate < y.Pass.Start.JulianDate;
-    });
+    const PassListing listing = ListPasses(*sets, SearchOf(a), a.Visible);
+    for (const PassListing::Failure &failure : listing.Failures)
+        std::fprintf(stderr, "kosmo: %s: %s\n", failure.Name.c_str(), OrbitErrorText(failure.Error, a.Language).c_str());
+    const std::vector<NamedPass> &passes = listing.Passes;
     if (a.Csv) {
         std::fputs(PassFiles::CsvText(passes, a.Zone, a.Language).c_str(), stdout);
     } else if (a.Ics) {
