@@ -42,6 +42,8 @@ constexpr std::array Table = {
                  true, Always},
     CommandFacts{Cmd::SatelliteUpdate,
                  QT_TRANSLATE_NOOP("CommandTable", "Satellitenliste aus aktuellen Bahnelementen (Internet oder Datei) neu berechnen"), true, Always},
+    CommandFacts{Cmd::SatellitePasses,
+                 QT_TRANSLATE_NOOP("CommandTable", "Überflüge der Raumstation und anderer Satelliten über dem Standort berechnen"), true, Always},
     CommandFacts{Cmd::Options, QT_TRANSLATE_NOOP("CommandTable", "Programmeinstellungen"), true, Always},
     CommandFacts{Cmd::Graticule, QT_TRANSLATE_NOOP("CommandTable", "Gradnetz für Weltkarte aus/ein"), true, NeedsWorldMap},
     CommandFacts{Cmd::GraticuleChanged, "", true, Always},

@@ -28,6 +28,7 @@ enum : int {
     SunOutage = 300, // beyond the numbers of the menu's other commands
     DishPointing = 301,
     SatelliteUpdate = 302,
+    SatellitePasses = 303,
     Options = 260,
     Graticule = 261,
     GraticuleChanged = 262, // sent by the program itself, no menu item

@@ -7,6 +7,7 @@
 #include "sky/SkyDialogFields.h"
 #include "dishsetup/DishPointingFields.h"
 #include "dishsetup/SunOutageFields.h"
+#include "satpasses/PassDialogFields.h"
 
 class MainFrame;
 
@@ -19,6 +20,7 @@ struct FeatureRecords
     SatelliteSelection CurrentSatelliteSelection;
     SunOutageFields CurrentSunOutageFields;
     DishPointingFields CurrentDishPointingFields;
+    PassDialogFields CurrentPassDialogFields;
 };
 
 // Every feature adds its commands and windows to the frame.

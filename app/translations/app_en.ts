@@ -150,6 +150,10 @@
         <source>Programm- und Systeminformation</source>
         <translation>Program and system information</translation>
     </message>
+    <message>
+        <source>Überflüge der Raumstation und anderer Satelliten über dem Standort berechnen</source>
+        <translation>Compute the passes of the space station and other satellites over the location</translation>
+    </message>
 </context>
 <context>
     <name>CoordinateTexts</name>
@@ -520,6 +524,10 @@
     <message>
         <source>&amp;Info...</source>
         <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>&amp;Überflüge...</source>
+        <translation>P&amp;asses...</translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,10 @@
 <context>
     <name>ElementDownload</name>
     <message>
-        <location filename="../ElementDownload.cpp" line="48"/>
         <source>%1 Sekunden lang kamen keine Daten.</source>
         <translation>No data came for %1 seconds.</translation>
     </message>
     <message>
-        <location filename="../ElementDownload.cpp" line="68"/>
         <source>Die Bahnelemente konnten nicht von
 %1
 geladen werden: %2</source>
@@ -18,92 +16,74 @@ geladen werden: %2</source>
 Reason: %2</translation>
     </message>
     <message>
-        <location filename="../ElementDownload.cpp" line="77"/>
         <source>Nur Adressen mit https: oder http: werden geladen.</source>
         <translation>Only https: and http: addresses are downloaded.</translation>
     </message>
     <message>
-        <location filename="../ElementDownload.cpp" line="94"/>
         <source>abgebrochen.</source>
         <translation>cancelled.</translation>
     </message>
     <message>
-        <location filename="../ElementDownload.cpp" line="153"/>
         <source>Die Antwort ist größer als %1 MiB.</source>
         <translation>The answer is larger than %1 MiB.</translation>
     </message>
     <message>
-        <location filename="../ElementDownload.cpp" line="223"/>
         <source>Der Server leitet weiter auf %1, eine Adresse weder mit https: noch mit http:.</source>
         <translation>The server redirects to %1, an address with neither https: nor http:.</translation>
     </message>
     <message>
-        <location filename="../ElementDownload.cpp" line="252"/>
         <source>Der Server antwortet mit dem Status %1 %2.</source>
         <translation>The server answers with status %1 %2.</translation>
     </message>
     <message>
-        <location filename="../ElementDownload.cpp" line="258"/>
         <source>Der Rechner %1 ist nicht bekannt.</source>
         <translation>The host %1 is not known.</translation>
     </message>
     <message>
-        <location filename="../ElementDownload.cpp" line="260"/>
         <source>Der Rechner nimmt keine Verbindung an.</source>
         <translation>The host refuses the connection.</translation>
     </message>
     <message>
-        <location filename="../ElementDownload.cpp" line="262"/>
         <source>Der Server hat die Verbindung vorzeitig geschlossen.</source>
         <translation>The server closed the connection early.</translation>
     </message>
     <message>
-        <location filename="../ElementDownload.cpp" line="264"/>
         <source>Die sichere Verbindung kam nicht zustande (%1).</source>
         <translation>The secure connection failed (%1).</translation>
     </message>
     <message>
-        <location filename="../ElementDownload.cpp" line="266"/>
         <source>Netzwerkfehler: %1.</source>
         <translation>Network error: %1.</translation>
     </message>
     <message>
-        <location filename="../ElementDownload.cpp" line="50"/>
         <source>Die Antwort kam nicht innerhalb von %1 Sekunden vollständig.</source>
         <translation>The answer did not come complete within %1 seconds.</translation>
     </message>
     <message>
-        <location filename="../ElementDownload.cpp" line="166"/>
         <source>Der Server schickt keine brauchbaren Kopfzeilen (zu viele, zu lange oder keine).</source>
         <translation>The server sends no usable header lines (too many, too long or none).</translation>
     </message>
     <message>
-        <location filename="../ElementDownload.cpp" line="171"/>
         <source>Der Server nennt keine gültige Länge der Antwort („%1“).</source>
         <translation>The server gives no valid length of the answer (&quot;%1&quot;).</translation>
     </message>
     <message>
-        <location filename="../ElementDownload.cpp" line="226"/>
         <source>Der Server leitet von einer Adresse mit https: weiter auf %1, eine mit http:.</source>
         <translation>The server redirects from an https: address to %1, an http: one.</translation>
     </message>
     <message>
-        <location filename="../ElementDownload.cpp" line="235"/>
         <source>Der Server schickt zu viele Weiterleitungen (mehr als %1 oder im Kreis).</source>
         <translation>The server sends too many redirects (more than %1, or in a circle).</translation>
     </message>
     <message>
-        <location filename="../ElementDownload.cpp" line="276"/>
         <source>Der Server schickte keine fertige Antwort (Status %1).</source>
         <translation>The server sent no final answer (status %1).</translation>
     </message>
     <message>
-        <location filename="../ElementDownload.cpp" line="280"/>
         <source>Die Antwort des Servers ist leer.</source>
         <translation>The server&apos;s answer is empty.</translation>
     </message>
     <message>
-        <location filename="../ElementDownload.cpp" line="289"/>
         <source>Der Server hat die Verbindung vorzeitig geschlossen: %1 von %2 Bytes kamen an.</source>
         <translation>The server closed the connection early: %1 of %2 bytes arrived.</translation>
     </message>
@@ -111,22 +91,18 @@ Reason: %2</translation>
 <context>
     <name>ElementSource</name>
     <message>
-        <location filename="../ElementSource.cpp" line="32"/>
         <source>Die Datei gibt es nicht.</source>
         <translation>The file does not exist.</translation>
     </message>
     <message>
-        <location filename="../ElementSource.cpp" line="35"/>
         <source>Sie ist keine gewöhnliche Datei oder größer als 5 MiB.</source>
         <translation>It is not a regular file, or it is larger than 5 MiB.</translation>
     </message>
     <message>
-        <location filename="../ElementSource.cpp" line="38"/>
         <source>Sie lässt sich nicht lesen.</source>
         <translation>It cannot be read.</translation>
     </message>
     <message>
-        <location filename="../ElementSource.cpp" line="41"/>
         <source>Die Bahnelemente konnten nicht aus
 %1
 gelesen werden: %2</source>
@@ -138,7 +114,6 @@ Reason: %2</translation>
 <context>
     <name>ElementStore</name>
     <message>
-        <location filename="../ElementStore.cpp" line="25"/>
         <source>Die Bahnelemente konnten nicht in
 %1
 gespeichert werden; die Überflüge rechnen mit den bisherigen.</source>
@@ -150,12 +125,10 @@ so the passes go on using the previous ones.</translation>
 <context>
     <name>ListRenewal</name>
     <message>
-        <location filename="../ListRenewal.cpp" line="62"/>
         <source>enthält keine Bahnelemente; die Satellitenliste bleibt unverändert.</source>
         <translation>holds no element sets; the satellite list is left unchanged.</translation>
     </message>
     <message>
-        <location filename="../ListRenewal.cpp" line="70"/>
         <source>enthält keinen Satelliten im geostationären Dienst; die Satellitenliste bleibt unverändert.</source>
         <translation>holds no satellite in geostationary service; the satellite list is left unchanged.</translation>
     </message>
@@ -163,7 +136,6 @@ so the passes go on using the previous ones.</translation>
 <context>
     <name>ListReplacement</name>
     <message>
-        <location filename="../ListReplacement.cpp" line="16"/>
         <source>Die Datei
 %1
 konnte nicht geschrieben werden; die bisherige Satellitenliste bleibt unverändert.</source>

@@ -207,7 +207,7 @@ TEST(SatelliteUpdate, InstalledTheListGoesToTheUsersFolderAndTheShippedOneStays)
     EXPECT_EQ(Content(places.Target).count("\r\n"), 9);
 }
 
-TEST(SatelliteUpdate, TheCommandEndsTheSatelliteMenuAndKeepsTheAddressInTheSettings)
+TEST(SatelliteUpdate, TheCommandFollowsTheSatelliteItemsAndKeepsTheAddressInTheSettings)
 {
     ListDirectory folder;
     ASSERT_TRUE(folder.Entered());
@@ -225,12 +225,13 @@ TEST(SatelliteUpdate, TheCommandEndsTheSatelliteMenuAndKeepsTheAddressInTheSetti
     frame.show();
     QMenu *satellites = frame.Popup(4);
     ASSERT_NE(satellites, nullptr);
+    // After "Antennenausrichtung..." and a separator; later items follow it.
     const QList<QAction *> actions = satellites->actions();
-    ASSERT_GE(actions.size(), 2);
-    EXPECT_TRUE(actions[actions.size() - 2]->isSeparator());
-    EXPECT_EQ(actions.last()->text(), QStringLiteral("Satellitenliste a&ktualisieren..."));
-    EXPECT_EQ(actions.last()->data().toInt(), Cmd::SatelliteUpdate);
-    emit satellites->hovered(actions.last());
+    ASSERT_GE(actions.size(), 12);
+    EXPECT_TRUE(actions[9]->isSeparator());
+    EXPECT_EQ(actions[10]->text(), QStringLiteral("Satellitenliste a&ktualisieren..."));
+    EXPECT_EQ(actions[10]->data().toInt(), Cmd::SatelliteUpdate);
+    emit satellites->hovered(actions[10]);
     EXPECT_TRUE(frame.StatusLine()->Text().startsWith(QStringLiteral("Satellitenliste aus aktuellen Bahnelementen")));
 
     QString offered;
