@@ -88,8 +88,8 @@ void PassDialog::SetupWindow()
 {
     auto *note = qobject_cast<QLabel *>(Control(IdStore));
     note->setWordWrap(true);
-    note->setText(HasStore ? tr("Die Bahnelemente der letzten Aktualisierung der Satellitenliste (%n Satelliten):",
-                                nullptr, int(Sets.size()))
+    note->setText(HasStore ? tr("Satelliten aus den Bahnelementen der letzten Aktualisierung der Satellitenliste: %1")
+                                 .arg(Sets.size())
                            : tr("Noch keine Bahnelemente: „Satellitenliste aktualisieren...“ im Menü „Satelliten“ "
                                 "lädt sie und bewahrt sie für die Überflüge auf."));
     QListWidget &list = *ListBox(IdSatellites);

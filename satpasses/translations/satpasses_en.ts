@@ -3,13 +3,6 @@
 <TS version="2.1" language="en_US">
 <context>
     <name>PassDialog</name>
-    <message numerus="yes">
-        <source>Die Bahnelemente der letzten Aktualisierung der Satellitenliste (%n Satelliten):</source>
-        <translation>
-            <numerusform>The element sets of the last satellite list update (%n satellite):</numerusform>
-            <numerusform>The element sets of the last satellite list update (%n satellites):</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Noch keine Bahnelemente: „Satellitenliste aktualisieren...“ im Menü „Satelliten“ lädt sie und bewahrt sie für die Überflüge auf.</source>
         <translation>No element sets yet: “Update satellite list...” in the menu “Satellites” loads them and keeps them for the passes.</translation>
@@ -21,6 +14,10 @@
     <message>
         <source>Bitte wählen Sie mindestens einen Satelliten.</source>
         <translation>Please choose at least one satellite.</translation>
+    </message>
+    <message>
+        <source>Satelliten aus den Bahnelementen der letzten Aktualisierung der Satellitenliste: %1</source>
+        <translation>Satellites from the element sets of the last satellite list update: %1</translation>
     </message>
 </context>
 <context>
