@@ -45,6 +45,8 @@ constexpr std::array Table = {
                  true, Always},
     CommandFacts{Cmd::SatelliteUpdate,
                  QT_TRANSLATE_NOOP("CommandTable", "Satellitenliste aus aktuellen Bahnelementen (Internet oder Datei) neu berechnen"), true, Always},
+    CommandFacts{Cmd::SatellitePasses,
+                 QT_TRANSLATE_NOOP("CommandTable", "Überflüge der Raumstation und anderer Satelliten über dem Standort berechnen"), true, Always},
     CommandFacts{Cmd::MotorMount,
                  QT_TRANSLATE_NOOP("CommandTable", "Motorantenne: Motorwinkel und Reichweite für jeden Satelliten der Liste"), true, Always},
     CommandFacts{Cmd::Multifeed,

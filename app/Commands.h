@@ -29,6 +29,7 @@ enum : int {
     SunOutage = 300, // beyond the numbers of the menu's other commands
     DishPointing = 301,
     SatelliteUpdate = 302,
+    SatellitePasses = 303,
     MotorMount = 304,
     Multifeed = 305,
     Options = 260,

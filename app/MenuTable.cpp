@@ -50,6 +50,7 @@ const std::vector<MenuPopup> &MainMenu()
           Item(Cmd::SunOutage, QT_TRANSLATE_NOOP("MainMenu", "&Sonnenstörungen...")), Separator(),
           Item(Cmd::DishPointing, QT_TRANSLATE_NOOP("MainMenu", "&Antennenausrichtung...")), Separator(),
           Item(Cmd::SatelliteUpdate, QT_TRANSLATE_NOOP("MainMenu", "Satellitenliste a&ktualisieren...")), Separator(),
+          Item(Cmd::SatellitePasses, QT_TRANSLATE_NOOP("MainMenu", "&Überflüge...")), Separator(),
           Item(Cmd::MotorMount, QT_TRANSLATE_NOOP("MainMenu", "&Motoranlage...")),
           Item(Cmd::Multifeed, QT_TRANSLATE_NOOP("MainMenu", "&Multifeed..."))}},
         {Title(QT_TRANSLATE_NOOP("MainMenu", "&Optionen")),

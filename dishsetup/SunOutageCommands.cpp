@@ -15,7 +15,7 @@
 #include "dishsetup/DishPointingDialog.h"
 #include "dishsetup/DishPointingFields.h"
 #include "dishsetup/DishPointingWindow.h"
-#include "dishsetup/ElementStore.h"
+#include "elementstore/ElementStore.h"
 #include "dishsetup/SunOutageDialog.h"
 #include "dishsetup/SunOutageFields.h"
 #include "dishsetup/SunOutageWindow.h"
@@ -83,7 +83,8 @@ void RunDishPointingCommand(Workspace &workspace, DishPointingFields &fields, Sa
                         + QCoreApplication::translate("SunOutageCommands", "\nDie Kompassrichtung kann nicht berechnet werden."),
                     QCoreApplication::translate("SunOutageCommands", "Antennenausrichtung"), MessageButtons::Ok, MessageIcon::Exclamation);
     DishPointingRequest request = PointingRequestFromFields(fields, context.Place, context.Today);
-    request.Elements = ElementStore::Find(context.ElementFile, SatelliteNameOfLine(fields.SatelliteLine));
+    request.Elements =
+        ElementStore::Find(context.ElementFile.toStdString(), SatelliteNameOfLine(fields.SatelliteLine).toStdString());
     workspace.OpenChild(new DishPointingWindow(nullptr, workspace.PrinterObject(), request, model,
                                                SatelliteNameOfLine(fields.SatelliteLine), context.Place.Ort,
                                                workspace.State().Language));

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fetch/ListRenewal.h"
 
+#include "elementstore/ElementStore.h"
 #include "fetch/ListReplacement.h"
 #include "orbits/ElementSet.h"
 #include "profile/CodePage.h"
@@ -78,14 +79,25 @@ ListRenewal::Result Refused(ListRenewal::Outcome kind, const char *words)
     return result;
 }
 
+// The store's step, after the list's: every set read kept for the passes,
+// when the list was written or the sets only lacked a satellite for it.
+void KeepElementSets(const ElementSetList &elements, const ListRenewal::Files &files, ListRenewal::Result &result)
+{
+    using ListRenewal::Outcome;
+    if (files.ElementStore.empty() || (result.Kind != Outcome::Written && result.Kind != Outcome::NoSatellite))
+        return;
+    ElementStore::Keep(elements, files.ElementStore, result.StoreMessage);
+}
+
 }
 
 namespace ListRenewal
 {
 
-Result Renew(std::string_view elementText, const Files &files, double julianDate, bool confirmed)
+// The list's step: the new list from the sets, written over Target.
+static Result RenewList(std::string_view elementText, const ElementSetList &elements, const Files &files,
+                        double julianDate, bool confirmed)
 {
-    const ElementSetList elements = ReadElementSets(elementText);
     if (elements.Sets.empty())
         return Refused(Outcome::NoElementSets, QT_TRANSLATE_NOOP("ListRenewal", "enthält keine Bahnelemente; die "
                                                                                 "Satellitenliste bleibt unverändert."));
@@ -117,6 +129,14 @@ Result Renew(std::string_view elementText, const Files &files, double julianDate
                                                   QString::fromStdString(files.Backup), message);
     result.Kind = written ? Outcome::Written : Outcome::NotWritten;
     result.Message = message.toStdString();
+    return result;
+}
+
+Result Renew(std::string_view elementText, const Files &files, double julianDate, bool confirmed)
+{
+    const ElementSetList elements = ReadElementSets(elementText);
+    Result result = RenewList(elementText, elements, files, julianDate, confirmed);
+    KeepElementSets(elements, files, result);
     return result;
 }
 

@@ -18,6 +18,7 @@ struct Files
     std::string ReadFrom; // the list in use; empty when there is none
     std::string Target;   // where the new list goes; empty: it is not written
     std::string Backup;   // receives the content of ReadFrom before Target is replaced
+    std::string ElementStore; // where the element sets read are kept (ElementStore.h); empty: not kept
 };
 
 enum class Outcome {
@@ -43,6 +44,9 @@ struct Result
     // source lacks, the words that follow its name ("enthält keine
     // Bahnelemente; ..."); otherwise empty.
     std::string Message;
+    // Why the element sets could not be kept; empty when they were, or
+    // when there was nothing to keep them for.
+    std::string StoreMessage;
 };
 
 // Reads the element sets of `elementText`, makes the list at `julianDate`
@@ -51,7 +55,9 @@ struct Result
 // content of ReadFrom kept in Backup. Text without a single element set,
 // or sets without a satellite in geostationary service, write nothing: the
 // list in use stays. A doubtful list (Outcome::Doubtful) is written only
-// with `confirmed`.
+// with `confirmed`. Then, when the list was written or only lacked a
+// satellite in geostationary service, every set read replaces the element
+// store at ElementStore.
 Result Renew(std::string_view elementText, const Files &files, double julianDate, bool confirmed = false);
 
 // The Julian date (UTC) of the present moment.

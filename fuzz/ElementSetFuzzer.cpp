@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -27,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (GeostationaryOrbit::InService(set)) {
             // A day before the epoch to a month after it.
             for (double days : {-1.0, 0.0, 30.0}) {
-                const double longitude = GeostationaryOrbit::Longitude(set, set.EpochJulianDate + days);
-                FUZZ_REQUIRE(std::isfinite(longitude) && longitude > -180 && longitude <= 180);
+                const std::optional<double> longitude = GeostationaryOrbit::Longitude(set, set.EpochJulianDate + days);
+                FUZZ_REQUIRE(!longitude || (std::isfinite(*longitude) && *longitude > -180 && *longitude <= 180));
             }
         }
     }

@@ -4,6 +4,7 @@
 
 #include "dish/DishBeam.h"
 #include "dish/DishPointing.h"
+#include "kosmo/OrbitOptions.h"
 #include "kosmolib.h"
 #include "text/CsvWriter.h"
 #include "text/Phrase.h"
@@ -139,7 +140,7 @@ bool ReadTimeOfDay(const char *text, double &hours)
 bool IsFlag(const char *option)
 {
     return std::strcmp(option, "--csv") == 0 || std::strcmp(option, "--help") == 0 || std::strcmp(option, "-h") == 0
-           || std::strcmp(option, "--force") == 0;
+           || std::strcmp(option, "--force") == 0 || IsOrbitFlag(option);
 }
 
 void SetFlag(const char *option, KosmoArguments &arguments)
@@ -148,6 +149,8 @@ void SetFlag(const char *option, KosmoArguments &arguments)
         arguments.Csv = true;
     else if (std::strcmp(option, "--force") == 0)
         arguments.Force = true;
+    else if (IsOrbitFlag(option))
+        SetOrbitFlag(option, arguments);
     else
         arguments.Help = true;
 }
@@ -241,7 +244,7 @@ bool ReadOption(const char *option, const char *value, KosmoArguments &arguments
         return LanguageNamed(value).has_value();
     if (std::strcmp(option, "--csv-separator") == 0)
         return ReadCsvSeparator(value, arguments.CsvSeparator);
-    return ReadDishOption(option, value, arguments);
+    return ReadDishOption(option, value, arguments) || ReadOrbitOption(option, value, arguments);
 }
 
 // multifeed takes two or three --sat: the first in the focus.
@@ -254,7 +257,8 @@ bool SatellitesFitTheCommand(const KosmoArguments &arguments)
 bool IsCommand(const std::string &command)
 {
     static constexpr const char *Commands[] = {"list", "sun", "moon", "sat", "skew", "outage", "point", "planets",
-                                               "sat-update", "motor", "multifeed"};
+                                               "sat-update", "motor", "multifeed", "passes",
+                                               "track"};
     for (const char *name : Commands) {
         if (command == name)
             return true;
@@ -265,7 +269,8 @@ bool IsCommand(const std::string &command)
 bool HasCsvForm(const std::string &command)
 {
     return command == "list" || command == "sat" || command == "outage" || command == "point" ||
-           command == "planets" || command == "motor" || command == "multifeed";
+           command == "planets" || command == "motor" || command == "multifeed"
+           || command == "passes";
 }
 
 // The language of the last valid --language, else of the environment, so

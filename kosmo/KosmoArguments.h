@@ -52,6 +52,11 @@ struct KosmoArguments
     double Limit = 75;
     std::string List;
     double Focal = 0;
+    // passes and track (OrbitOptions.h)
+    std::string Tle;             // the element sets' file
+    double MinimumAltitude = 10; // degrees
+    bool Visible = false;        // only the passes that can be seen
+    bool Ics = false;            // passes as iCalendar
     bool Help = false;
     // The language of the output: --language, else the environment's.
     InterfaceLanguage Language = InterfaceLanguage::German;

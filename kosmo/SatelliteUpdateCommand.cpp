@@ -3,6 +3,7 @@
 #include "kosmo/SatelliteUpdateCommand.h"
 
 #include "fetch/ElementSource.h"
+#include "elementstore/ElementStore.h"
 #include "fetch/ListRenewal.h"
 #include "kosmo/FetchApplication.h"
 #include "kosmolib.h"
@@ -50,12 +51,13 @@ int RefuseDoubtful(const ListRenewal::Result &renewal, InterfaceLanguage languag
     return Doubtful;
 }
 
-// Over --out with the old file as its backup, or to standard output.
+// Over --out with the old file as its backup and the element sets kept
+// beside it, or to standard output.
 ListRenewal::Files FilesOf(const KosmoArguments &arguments)
 {
     if (arguments.Out.empty())
         return {};
-    return {arguments.Out, arguments.Out, BackupName(arguments.Out)};
+    return {arguments.Out, arguments.Out, BackupName(arguments.Out), ElementStore::BesideList(arguments.Out)};
 }
 
 }
@@ -76,5 +78,7 @@ int RunSatelliteUpdate(const KosmoArguments &arguments)
     case ListRenewal::Outcome::Written: break;
     }
     std::fputs(SummaryText(renewal.Update.Summary, arguments.Language).c_str(), stderr);
+    if (!renewal.StoreMessage.empty())
+        std::fprintf(stderr, "kosmo: %s\n", renewal.StoreMessage.c_str());
     return 0;
 }

@@ -16,6 +16,8 @@
 //   kosmo sat-update --from FILE_OR_URL [--out FILE]
 //   kosmo motor  --lat 48.2 --lon -16.37 [--limit 75] [--list FILE] [--csv]
 //   kosmo multifeed --lat 48.2 --lon -16.37 --sat -19.2 --sat -13 [--sat C] --diameter 80 [--focal 48] [--csv]
+//   kosmo passes --tle FILE [--name NAME] --lat 48.2 --lon -16.37 --zone 1 --date 12.3.2027 --days 10 [--min-alt 10] [--visible] [--csv|--ics]
+//   kosmo track  --tle FILE --name NAME --lat 48.2 --lon -16.37 --zone 1 --date 12.3.2027 --time 19:04
 //
 // Every command takes --language de|en; without it the environment chooses
 // as for the program (English for an "en..." locale, German otherwise).
@@ -28,6 +30,7 @@
 #include "kosmo/KosmoPlace.h"
 #include "kosmo/MotorCommand.h"
 #include "kosmo/MultifeedCommand.h"
+#include "kosmo/PassesCommand.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -75,6 +78,10 @@ int main(int argc, char **argv)
         return RunFetchHelper(argv, arguments.Language);
     if (arguments.Command == "motor")
         return RunMotor(arguments);
+    if (arguments.Command == "passes")
+        return RunPasses(arguments);
+    if (arguments.Command == "track")
+        return RunTrack(arguments);
     // The arguments name a known command.
     for (const NamedCommand &command : Commands) {
         if (arguments.Command == command.Name)

@@ -92,6 +92,32 @@ std::optional<double> Fraction(std::string_view line, std::size_t first, std::si
     return value;
 }
 
+// A number written as five digits with an assumed leading decimal point
+// and a signed power of ten ("-11606-4" is -0.11606e-4), as the drag term
+// is written; a blank sign counts as "+".
+std::optional<double> Exponential(std::string_view line, std::size_t first)
+{
+    const std::string_view field = line.substr(first - 1, 8);
+    const auto sign = [](char c) -> std::optional<double> {
+        if (c == ' ' || c == '+')
+            return 1.0;
+        return c == '-' ? std::optional<double>(-1.0) : std::nullopt;
+    };
+    const std::optional<double> mantissaSign = sign(field[0]);
+    const std::optional<double> exponentSign = sign(field[6]);
+    double mantissa = 0;
+    double scale = 0.1;
+    for (char c : field.substr(1, 5)) {
+        if (c != ' ' && !std::isdigit(static_cast<unsigned char>(c)))
+            return std::nullopt;
+        mantissa += (c == ' ' ? 0 : c - '0') * scale;
+        scale /= 10;
+    }
+    if (!mantissaSign || !exponentSign || !std::isdigit(static_cast<unsigned char>(field[7])))
+        return std::nullopt;
+    return *mantissaSign * mantissa * std::pow(10.0, *exponentSign * (field[7] - '0'));
+}
+
 bool IsElementLine(std::string_view line, char number)
 {
     return line.size() >= LineLength && line[0] == number && line[1] == ' ';
@@ -127,8 +153,9 @@ std::optional<ElementSet> Elements(std::string_view line1, std::string_view line
     const std::optional<double> perigee = Number(line2, 35, 42);
     const std::optional<double> anomaly = Number(line2, 44, 51);
     const std::optional<double> motion = Number(line2, 53, 63);
+    const std::optional<double> bstar = Exponential(line1, 54);
     if (!catalog1 || !catalog2 || *catalog1 != *catalog2 || !epoch || !inclination || !node || !eccentricity
-        || !perigee || !anomaly || !motion)
+        || !perigee || !anomaly || !motion || !bstar)
         return std::nullopt;
     const auto angle = [](double value, double limit) { return value >= 0 && value <= limit; };
     if (!angle(*inclination, 180) || !angle(*node, 360) || !angle(*perigee, 360) || !angle(*anomaly, 360)
@@ -143,6 +170,9 @@ std::optional<ElementSet> Elements(std::string_view line1, std::string_view line
     set.ArgumentOfPerigee = *perigee;
     set.MeanAnomaly = *anomaly;
     set.MeanMotion = *motion;
+    set.Bstar = *bstar;
+    set.Line1 = line1.substr(0, LineLength);
+    set.Line2 = line2.substr(0, LineLength);
     return set;
 }
 
@@ -202,4 +232,26 @@ ElementSetList ReadElementSets(std::string_view text)
     if (!title.empty())
         ++list.BadFormat;
     return list;
+}
+
+MeanElements MeanElementsOf(const ElementSet &set)
+{
+    MeanElements elements;
+    elements.EpochJulianDate = set.EpochJulianDate;
+    elements.Bstar = set.Bstar;
+    elements.MeanMotion = set.MeanMotion;
+    elements.Eccentricity = set.Eccentricity;
+    elements.Inclination = set.Inclination;
+    elements.AscendingNode = set.AscendingNode;
+    elements.ArgumentOfPerigee = set.ArgumentOfPerigee;
+    elements.MeanAnomaly = set.MeanAnomaly;
+    return elements;
+}
+
+std::string ElementSetText(const std::vector<ElementSet> &sets)
+{
+    std::string text;
+    for (const ElementSet &set : sets)
+        text += set.Name + '\n' + set.Line1 + '\n' + set.Line2 + '\n';
+    return text;
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "orbits/Sgp4Elements.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +22,19 @@ struct ElementSet
     double AscendingNode = 0;   // right ascension of the ascending node, degrees
     double ArgumentOfPerigee = 0; // degrees
     double MeanAnomaly = 0;     // degrees
+    double Bstar = 0;           // drag term, 1/earth radii
+    // The two element lines as they were read (69 columns each, without
+    // their line ends), so that the sets can be written again unchanged.
+    std::string Line1;
+    std::string Line2;
 };
+
+// The set's mean elements as SGP4 and SDP4 take them.
+MeanElements MeanElementsOf(const ElementSet &set);
+
+// The sets as a text in the three-line format: the name, then the two lines
+// as they were read, LF line ends.
+std::string ElementSetText(const std::vector<ElementSet> &sets);
 
 // The element sets of a text in the two- or three-line format: an optional
 // title line (at most 24 characters are kept, "0 " in front is dropped),

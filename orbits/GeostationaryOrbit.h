@@ -4,14 +4,11 @@
 
 #include "orbits/ElementSet.h"
 
-// Where an object of an element set stands over the equator, from its mean
-// elements carried from their epoch to a moment as the SGP4/SDP4 model
-// carries them, less its periodic terms and the sun's and moon's pull: the
-// secular drift from the earth's oblateness (J2, J4), the pull of the
-// tesseral harmonics on a synchronous orbit, then turned with the earth's
-// rotation (Greenwich mean sidereal time). Within 0.1 degree of an SGP4
-// propagation for element sets up to two weeks old; the sun's and moon's
-// secular pull adds about 0.006 degree a day beyond that.
+#include <optional>
+
+// Where an object of an element set stands over the equator: its place by
+// SDP4 at a moment, turned to the earth (TemeConversion), and the longitude
+// of the point beneath it.
 namespace GeostationaryOrbit
 {
 // Revolutions per sidereal day of a geostationary orbit: the earth's
@@ -27,6 +24,7 @@ constexpr double MaximumInclination = 5.0; // degrees
 bool InService(const ElementSet &set);
 
 // The longitude of the point beneath the object at `julianDate` (UTC),
-// degrees WEST positive, -180 < result <= 180.
-double Longitude(const ElementSet &set, double julianDate);
+// degrees WEST positive, -180 < result <= 180; none when the propagation
+// gives no place (its error).
+std::optional<double> Longitude(const ElementSet &set, double julianDate);
 }

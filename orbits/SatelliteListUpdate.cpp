@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <unordered_map>
 
 namespace {
@@ -77,7 +78,10 @@ SatelliteListUpdate SatelliteListUpdate::Make(const ElementSetList &elements, do
     for (const ElementSet &set : Newest(elements.Sets)) {
         if (!GeostationaryOrbit::InService(set))
             continue;
-        const SatelliteListEntry entry{FileName(set.Name), GeostationaryOrbit::Longitude(set, julianDate)};
+        const std::optional<double> longitude = GeostationaryOrbit::Longitude(set, julianDate);
+        if (!longitude)
+            continue; // a set SDP4 cannot carry to the moment gives no place
+        const SatelliteListEntry entry{FileName(set.Name), *longitude};
         const std::string key = Folded(entry.Name);
         const auto old = before.find(key);
         if (old == before.end())

@@ -9,6 +9,7 @@
 #include "sky/SkyCommands.h"
 #include "dishsetup/InstallerCommands.h"
 #include "dishsetup/SunOutageCommands.h"
+#include "satpasses/PassCommands.h"
 
 void RegisterFeatures(MainFrame &frame, FeatureRecords &records)
 {
@@ -20,6 +21,7 @@ void RegisterFeatures(MainFrame &frame, FeatureRecords &records)
                               records.CurrentSatelliteSelection, records.CurrentChartLayers);
     RegisterSunOutageCommands(frame.Handlers(), frame, records.CurrentSunOutageFields,
                               records.CurrentDishPointingFields, records.CurrentSatelliteSelection);
+    RegisterPassCommands(frame.Handlers(), frame, records.CurrentPassDialogFields);
     RegisterInstallerCommands(frame.Handlers(), frame, records.CurrentMotorFields, records.CurrentMultifeedFields,
                               records.CurrentSatelliteSelection);
 }

@@ -11,6 +11,7 @@
 #include "dishsetup/DishPointingFields.h"
 #include "dishsetup/InstallerFields.h"
 #include "dishsetup/SunOutageFields.h"
+#include "satpasses/PassDialogFields.h"
 
 class MainFrame;
 
@@ -24,6 +25,7 @@ struct FeatureRecords
     SatelliteSelection CurrentSatelliteSelection;
     SunOutageFields CurrentSunOutageFields;
     DishPointingFields CurrentDishPointingFields;
+    PassDialogFields CurrentPassDialogFields;
     MotorFields CurrentMotorFields;
     MultifeedFields CurrentMultifeedFields;
 };

@@ -99,6 +99,9 @@ void RunSatelliteUpdateCommand(Workspace &workspace)
     if (ElementSource::IsAddress(dialog.Source().toStdString()))
         settings.WriteString(UpdateSection, UpdateKey, dialog.Source());
     ComputeSatelliteWindowsAgain(workspace, places.Target);
-    ShowMessage(workspace.FrameWindow(), SatelliteListRenewal::SummaryMessage(places, dialog.Summary()),
+    QString summary = SatelliteListRenewal::SummaryMessage(places, dialog.Summary());
+    if (!dialog.StoreMessage().isEmpty())
+        summary += QStringLiteral("\n\n") + dialog.StoreMessage();
+    ShowMessage(workspace.FrameWindow(), summary,
                 QCoreApplication::translate("SatelliteCommands", "Satellitenliste aktualisieren"), MessageButtons::Ok, MessageIcon::Information);
 }

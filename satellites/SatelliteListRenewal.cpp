@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "satellites/SatelliteListRenewal.h"
 
+#include "elementstore/ElementStore.h"
 #include "fetch/ListRenewal.h"
 #include "platform/InterfaceTexts.h"
 
@@ -30,6 +31,7 @@ Places PlacesFor(const QString &readFrom, const QString &userFolder)
         places.Target = readFrom.isEmpty() ? QFileInfo(ListName).absoluteFilePath() : readFrom;
     }
     places.Backup = QFileInfo(places.Target).dir().filePath(BackupName);
+    places.ElementStore = QString::fromStdString(ElementStore::BesideList(places.Target.toStdString()));
     return places;
 }
 
@@ -38,13 +40,15 @@ Result Renew(const QByteArray &elementText, const QString &source, const Places 
 {
     const ListRenewal::Result renewal =
         ListRenewal::Renew(std::string_view(elementText.constData(), elementText.size()),
-                           {places.ReadFrom.toStdString(), places.Target.toStdString(), places.Backup.toStdString()},
+                           {places.ReadFrom.toStdString(), places.Target.toStdString(), places.Backup.toStdString(),
+                            places.ElementStore.toStdString()},
                            julianDate, confirmed);
     Result result;
     result.Written = renewal.Kind == ListRenewal::Outcome::Written;
     result.Doubtful = renewal.Kind == ListRenewal::Outcome::Doubtful;
     result.Summary = renewal.Update.Summary;
     result.Message = QString::fromStdString(renewal.Message);
+    result.StoreMessage = QString::fromStdString(renewal.StoreMessage);
     if (renewal.Kind == ListRenewal::Outcome::NoElementSets || renewal.Kind == ListRenewal::Outcome::NoSatellite)
         result.Message = source + QLatin1Char('\n') + result.Message;
     return result;

@@ -17,6 +17,7 @@ struct Places
     QString ReadFrom; // the list in use; empty when there is none
     QString Target;   // where the new list goes
     QString Backup;   // SATELLIT.BAK beside the target, receiving the list in use
+    QString ElementStore; // "Bahnelemente.tle" beside the target, keeping the element sets read
 };
 
 // Installed (`userFolder` not empty) the list goes to the user's data
@@ -32,6 +33,7 @@ struct Result
     bool Doubtful = false;
     QString Message; // why nothing was written, in the shown language
     SatelliteListSummary Summary;
+    QString StoreMessage; // why the element sets could not be kept; empty when they were
 };
 
 // The update (ListRenewal::Renew) of the list at `places` from the

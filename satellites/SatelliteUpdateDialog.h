@@ -36,6 +36,7 @@ public:
     // The source the list was made from, and the summary of the update.
     QString Source() const;
     const SatelliteListSummary &Summary() const { return Outcome.Summary; }
+    const QString &StoreMessage() const { return Outcome.StoreMessage; }
     bool Downloading() const { return Busy; }
 
     void HandleCommand(int id) override;

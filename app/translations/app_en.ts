@@ -162,6 +162,10 @@
         <source>Sternkarte mit Sternbildern, Sternnamen und Himmelsrichtungen zeigen oder weglassen</source>
         <translation>Show or hide the star map with constellations, star names and compass points</translation>
     </message>
+    <message>
+        <source>Überflüge der Raumstation und anderer Satelliten über dem Standort berechnen</source>
+        <translation>Compute the passes of the space station and other satellites over the location</translation>
+    </message>
 </context>
 <context>
     <name>CoordinateTexts</name>
@@ -544,6 +548,10 @@
     <message>
         <source>&amp;Sternkarte zeigen</source>
         <translation>Show star &amp;map</translation>
+    </message>
+    <message>
+        <source>&amp;Überflüge...</source>
+        <translation>P&amp;asses...</translation>
     </message>
 </context>
 <context>

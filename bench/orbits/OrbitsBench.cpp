@@ -3,12 +3,16 @@
 // One propagation should stay under 2 microseconds: a low orbit by SGP4,
 // a geostationary and a 12-hour orbit by SDP4 a day after epoch (the
 // resonance integrated from epoch each time), and the look angles of a
-// low orbit from an observer:
+// low orbit from an observer. All passes of 20 objects over 10 days should
+// take under 50 milliseconds:
 //   build/bin/bench_orbits --benchmark_min_time=0.5
+#include "orbits/PassPrediction.h"
 #include "orbits/Sgp4Propagator.h"
 #include "orbits/TemeConversion.h"
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 namespace {
 
@@ -42,8 +46,44 @@ void BM_LowOrbitLookAngles(benchmark::State &state)
     }
 }
 
+// Twenty objects as a list of bright satellites holds them: low orbits of
+// all inclinations, two in 12-hour and one in geostationary orbit.
+std::vector<MeanElements> TwentyObjects()
+{
+    std::vector<MeanElements> objects;
+    for (int i = 0; i < 17; ++i) {
+        const double inclination = 30.0 + 4.5 * i;
+        objects.push_back({2460750.5, 2.0e-4, 14.2 + 0.12 * i, 0.0005 + 0.0003 * i, inclination, 17.0 * i,
+                           23.0 * i, 41.0 * i});
+    }
+    objects.push_back(HalfDay);
+    objects.push_back({2460750.5, 1.0e-4, 2.006, 0.01, 55.0, 100.0, 30.0, 200.0});
+    objects.push_back(Geostationary);
+    return objects;
 }
 
+void BM_PassesOfTwentyObjectsOverTenDays(benchmark::State &state)
+{
+    const std::vector<MeanElements> objects = TwentyObjects();
+    PassSearch search;
+    search.Latitude = 48.2;
+    search.WestLongitude = -16.37;
+    search.StartJulianDate = 2460752.0;
+    search.Days = 10;
+    search.StandardMagnitude = -1.8;
+    std::size_t passes = 0;
+    for (auto _ : state) {
+        passes = 0;
+        for (const MeanElements &elements : objects)
+            passes += PredictPasses(elements, search).Passes.size();
+        benchmark::DoNotOptimize(passes);
+    }
+    state.counters["passes"] = double(passes);
+}
+
+}
+
+BENCHMARK(BM_PassesOfTwentyObjectsOverTenDays)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LowOrbit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GeostationaryOneDay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HalfDayOneDay)->Unit(benchmark::kMicrosecond);

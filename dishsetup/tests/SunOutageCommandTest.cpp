@@ -94,7 +94,8 @@ TEST_F(SunOutageCommandTest, TheItemFollowsTheSatelliteItemsAfterASeparatorWithI
     for (QAction *action : satellites->actions())
         ids << (action->isSeparator() ? 0 : action->data().toInt());
     EXPECT_EQ(ids, QList<int>({Cmd::SatelliteList, 0, Cmd::SatelliteSky, 0, Cmd::SatelliteMap, 0, Cmd::SunOutage, 0,
-                               Cmd::DishPointing, 0, Cmd::SatelliteUpdate, 0, Cmd::MotorMount, Cmd::Multifeed}));
+                               Cmd::DishPointing, 0, Cmd::SatelliteUpdate, 0, Cmd::SatellitePasses, 0, Cmd::MotorMount,
+                               Cmd::Multifeed}));
     QAction *item = satellites->actions().at(6);
     EXPECT_EQ(item->text(), QStringLiteral("&Sonnenstörungen..."));
     EXPECT_TRUE(item->isEnabled());

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sources the bash completion of kosmo and completes words as a user's Tab
 # would: the command, options, the choices of --twilight, --kind and
-# --language, files after --from and --out, and nothing after an option
+# --language, files after --from, --out and --tle, and nothing after an option
 # that takes a value.
 # Usage: completion.sh COMPLETION_FILE
 set -u
@@ -25,15 +25,15 @@ expect() {
     fi
 }
 
-expect "kosmo " "list sun moon sat skew outage point planets sat-update motor multifeed"
+expect "kosmo " "list sun moon sat skew outage point planets sat-update motor multifeed passes track"
 expect "kosmo m" "moon motor multifeed"
 expect "kosmo s" "sun sat skew sat-update"
-expect "kosmo p" "point planets"
+expect "kosmo p" "point planets passes"
 expect "kosmo ou" "outage"
 expect "kosmo x" ""
-expect "kosmo list --t" "--time --twilight --tz"
+expect "kosmo list --t" "--time --twilight --tz --tle"
 expect "kosmo outage --lat 48.2 --d" "--date --days --diameter"
-expect "kosmo -" "--lat --lon --zone --date --time --days --twilight --kind --sat --name --year --diameter --frequency --offset --from --out --csv --language --help --tz --place --force --csv-separator --limit --list --focal"
+expect "kosmo -" "--lat --lon --zone --date --time --days --twilight --kind --sat --name --year --diameter --frequency --offset --from --out --csv --language --help --tz --place --force --csv-separator --limit --list --focal --tle --min-alt --visible --ics"
 expect "kosmo list --twilight " "0 1 2 3"
 expect "kosmo sun --kind 2" "2"
 expect "kosmo sun --language " "de en"
@@ -49,6 +49,8 @@ folder=$(mktemp -d)
 touch "$folder/geo.tle"
 expect "kosmo sat-update --from $folder/geo." "$folder/geo.tle"
 expect "kosmo motor --list $folder/geo." "$folder/geo.tle"
+expect "kosmo passes --tle $folder/geo." "$folder/geo.tle"
+expect "kosmo passes --min-alt " ""
 rm -r "$folder"
-expect "kosmo list --csv " "--lat --lon --zone --date --time --days --twilight --kind --sat --name --year --diameter --frequency --offset --from --out --csv --language --help --tz --place --force --csv-separator --limit --list --focal"
+expect "kosmo list --csv " "--lat --lon --zone --date --time --days --twilight --kind --sat --name --year --diameter --frequency --offset --from --out --csv --language --help --tz --place --force --csv-separator --limit --list --focal --tle --min-alt --visible --ics"
 exit $failed

@@ -5,12 +5,11 @@
 
 Propagates the element sets of orbits/tests/data/geo-elements.tle with
 Debian's python3-sgp4 (the reference implementation of the SGP4/SDP4
-model) to moments from a day before the epoch to 14 days after it (the age
-element sets have when a list is made from them; the sun's and moon's
-secular pull, which the list leaves out, adds about 0.006 degree a day), takes the longitude of
-the point beneath each object (true equator and Greenwich mean sidereal
-time of the model's TEME frame) and compares it with the list kosmo writes
-for the same moment. Prints rms and maximum; fails beyond 0.1 degree.
+model) to moments from a day before the epoch to 90 days after it, takes
+the longitude of the point beneath each object (true equator and Greenwich
+mean sidereal time of the model's TEME frame) and compares it with the list
+kosmo writes for the same moment. Prints rms and maximum; fails beyond
+0.01 degree and the list's rounding to two decimals.
 Usage: kosmo_sat_longitudes.py KOSMO ELEMENT_FILE
 """
 import math
@@ -20,10 +19,10 @@ import sys
 from sgp4.api import Satrec, jday
 from sgp4.propagation import gstime
 
-TOLERANCE = 0.1  # degrees
+TOLERANCE = 0.015  # degrees
 # (day, month, year, hours UTC) around the epoch 15.3.2025 06:00.
 MOMENTS = [(14, 3, 2025, 6.0), (15, 3, 2025, 6.0), (15, 3, 2025, 18.5), (16, 3, 2025, 6.0), (18, 3, 2025, 0.0),
-           (22, 3, 2025, 12.0), (29, 3, 2025, 6.0)]
+           (22, 3, 2025, 12.0), (29, 3, 2025, 6.0), (14, 4, 2025, 6.0), (13, 6, 2025, 6.0)]
 IN_SERVICE = {"ASTRA 1KR", "HOTBIRD 13G", "THOR 7", "INTELSAT 901 (IS-901)", "EUTELSAT 36D", "GALAXY 19",
               "ANIK F3", "EXPRESS AMU1", "SES 1"}
 

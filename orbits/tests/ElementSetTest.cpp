@@ -82,6 +82,20 @@ TEST(ElementSets, ReadTheColumnsOfTheirFields)
     EXPECT_DOUBLE_EQ(set.MeanAnomaly, 337.0982);
     EXPECT_DOUBLE_EQ(set.MeanMotion, 1.00271);
     EXPECT_EQ(ReadElementSets(Line1 + "\n" + Line2).Sets.front().Name, "NORAD 29055");
+    // The drag term: five digits after an assumed point and a power of ten.
+    for (const auto &[field, bstar] : {std::pair{"-11606-4", -0.11606e-4}, {" 30000-3", 0.3e-3}, {"+12345+1", 1.2345}}) {
+        const std::string line1 = WithChecksum(Line1.substr(0, 53) + field + Line1.substr(61));
+        const ElementSetList read = ReadElementSets(line1 + "\n" + Line2);
+        ASSERT_EQ(read.Sets.size(), 1u) << field;
+        EXPECT_DOUBLE_EQ(read.Sets.front().Bstar, bstar);
+        EXPECT_DOUBLE_EQ(MeanElementsOf(read.Sets.front()).Bstar, bstar);
+    }
+    EXPECT_EQ(ReadElementSets(WithChecksum(Line1.substr(0, 53) + "-1x606-4" + Line1.substr(61)) + "\n" + Line2)
+                  .BadFormat,
+              1);
+    // Written again, the sets read as before.
+    const std::string written = ElementSetText(list.Sets);
+    EXPECT_EQ(written, Title + "\n" + Line1 + "\n" + Line2 + "\n");
 }
 
 TEST(GeostationaryOrbit, KeepsOnlyObjectsInGeostationaryService)
@@ -122,7 +136,7 @@ TEST(SatelliteListUpdate, SummarisesAgainstTheOldListAndWritesTheFileFormat)
     EXPECT_EQ(update.Summary.Moved, 1); // Thor from 3.0 W to 0.8 W
     EXPECT_EQ(update.Summary.Gone, 1);
     EXPECT_EQ(update.Summary.BadFormat, 1);
-    EXPECT_EQ(SatelliteFileText(update.Entries), "ASTRA 1KR\t-19.19\r\nTHOR 7\t0.82\r\n");
+    EXPECT_EQ(SatelliteFileText(update.Entries), "ASTRA 1KR\t-19.21\r\nTHOR 7\t0.80\r\n");
     EXPECT_EQ(SatelliteFileText({{" \tMü 😀", 0.001}, {std::string(40, 'A'), -0.004}, {"# 1", 1}, {" ", 2}}),
               "M?? ????\t0.00\r\n" + std::string(30, 'A') + "\t0.00\r\n?# 1\t1.00\r\n?\t2.00\r\n");
 }

@@ -63,7 +63,7 @@ TEST_F(EnglishSatellites, ListLinesPlaceLinesAndCsvInEnglish)
     const QString csv = QString::fromUtf8(SatelliteListCsvText(ReadSatelliteList("Astra\t-19.2"), place));
     SatelliteListSummary summary;
     summary.Read = 3;
-    const QString renewal = SatelliteListRenewal::SummaryMessage({QString(), QStringLiteral("/a/SATELLIT.DAT"), QString()}, summary);
+    const QString renewal = SatelliteListRenewal::SummaryMessage({QString(), QStringLiteral("/a/SATELLIT.DAT"), QString(), QString()}, summary);
     const Case cases[] = {
         {"Header", SatelliteListHeader(),
          QStringLiteral("  Satellite name           Position      Direction  Elevation Distance")},

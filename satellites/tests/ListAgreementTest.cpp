@@ -71,7 +71,8 @@ TEST(SatelliteListAgreement, TheListItsCsvAndTheUpdateCountTheSameSatellites)
     QTemporaryDir target;
     const SatelliteListRenewal::Places places{QFileInfo(here.path).absoluteFilePath(),
                                               target.filePath(QStringLiteral("SATELLIT.DAT")),
-                                              target.filePath(QStringLiteral("SATELLIT.BAK"))};
+                                              target.filePath(QStringLiteral("SATELLIT.BAK")),
+                                              target.filePath(QStringLiteral("Bahnelemente.tle"))};
     const SatelliteListRenewal::Result result =
         SatelliteListRenewal::Renew(AstraElements, QStringLiteral("astra.tle"), places, 2460749.75, true);
     ASSERT_TRUE(result.Written) << result.Message.toStdString();

@@ -255,7 +255,7 @@ TEST(SatelliteUpdate, InstalledTheListGoesToTheUsersFolderAndTheShippedOneStays)
     EXPECT_EQ(Content(places.Target).count("\r\n"), 9);
 }
 
-TEST(SatelliteUpdate, TheCommandEndsTheSatelliteMenuAndKeepsTheAddressInTheSettings)
+TEST(SatelliteUpdate, TheCommandFollowsTheSatelliteItemsAndKeepsTheAddressInTheSettings)
 {
     ListDirectory folder;
     ASSERT_TRUE(folder.Entered());
@@ -273,16 +273,13 @@ TEST(SatelliteUpdate, TheCommandEndsTheSatelliteMenuAndKeepsTheAddressInTheSetti
     frame.show();
     QMenu *satellites = frame.Popup(4);
     ASSERT_NE(satellites, nullptr);
-    // The update ends the menu's own items; the installer's items follow
-    // after a separator.
+    // After "Antennenausrichtung..." and a separator; later items follow it.
     const QList<QAction *> actions = satellites->actions();
-    ASSERT_GE(actions.size(), 5);
-    const QAction *update = actions[actions.size() - 4];
-    EXPECT_TRUE(actions[actions.size() - 5]->isSeparator());
-    EXPECT_EQ(update->text(), QStringLiteral("Satellitenliste a&ktualisieren..."));
-    EXPECT_EQ(update->data().toInt(), Cmd::SatelliteUpdate);
-    EXPECT_TRUE(actions[actions.size() - 3]->isSeparator());
-    emit satellites->hovered(actions[actions.size() - 4]);
+    ASSERT_GE(actions.size(), 12);
+    EXPECT_TRUE(actions[9]->isSeparator());
+    EXPECT_EQ(actions[10]->text(), QStringLiteral("Satellitenliste a&ktualisieren..."));
+    EXPECT_EQ(actions[10]->data().toInt(), Cmd::SatelliteUpdate);
+    emit satellites->hovered(actions[10]);
     EXPECT_TRUE(frame.StatusLine()->Text().startsWith(QStringLiteral("Satellitenliste aus aktuellen Bahnelementen")));
 
     frame.Command(Cmd::SatelliteList);
