@@ -29,6 +29,8 @@ struct DishPointingRequest
     int Year = 2025;
     DishBeam Dish;
     double Offset = 0;
+    // The clock the sun-outage days are dated by (see SunOutageRequest).
+    PlaceClock Clock;
 };
 
 // How high an obstacle may rise above the dish at a distance in the

@@ -12,6 +12,7 @@
 #include "dish/WorldMagneticModel.h"
 #include "clock/ClockRiseList.h"
 #include "clock/ClockZone.h"
+#include "clock/DishClock.h"
 #include "kosmolib.h"
 #include "planets/PlanetTable.h"
 #include "text/CsvWriter.h"
@@ -59,6 +60,13 @@ void PrintCsv(const CsvWriter &csv)
     std::fputs(csv.Text().c_str(), stdout);
 }
 
+ClockZone ClockOfArguments(const KosmoArguments &a)
+{
+    if (const std::optional<ClockZone> region = ClockZone::Region(QString::fromStdString(a.Region)))
+        return *region;
+    return ClockZone::Fixed(a.Zone);
+}
+
 SunOutageRequest OutageRequest(const KosmoArguments &a)
 {
     SunOutageRequest request;
@@ -69,6 +77,7 @@ SunOutageRequest OutageRequest(const KosmoArguments &a)
     request.Year = a.Year;
     request.Dish.Diameter = a.Diameter;
     request.Dish.Frequency = a.Frequency;
+    request.Clock = DishClockOf(ClockOfArguments(a));
     return request;
 }
 
@@ -85,6 +94,7 @@ DishPointingRequest PointingRequest(const KosmoArguments &a)
     request.Dish.Diameter = a.Diameter;
     request.Dish.Frequency = a.Frequency;
     request.Offset = a.Offset;
+    request.Clock = DishClockOf(ClockOfArguments(a));
     return request;
 }
 
@@ -92,13 +102,6 @@ void PrintLines(const std::vector<std::string> &lines)
 {
     for (const std::string &line : lines)
         std::puts(line.c_str());
-}
-
-ClockZone ClockOfArguments(const KosmoArguments &a)
-{
-    if (const std::optional<ClockZone> region = ClockZone::Region(QString::fromStdString(a.Region)))
-        return *region;
-    return ClockZone::Fixed(a.Zone);
 }
 
 void PrintTexts(const QStringList &lines)
@@ -223,9 +226,8 @@ void PrintOutage(const KosmoArguments &a)
         return;
     }
     CsvWriter csv;
-    csv.AddRow(OutageCsv::Header(a.Zone, a.Language));
-    for (const SunOutageDay &day : report.Days())
-        csv.AddRow(OutageCsv::Row(day));
+    for (const CsvWriter::Row &row : OutageCsv::Table(report.Days(), a.Zone, a.Language))
+        csv.AddRow(row);
     PrintCsv(csv);
 }
 
