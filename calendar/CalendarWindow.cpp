@@ -10,7 +10,9 @@
 #include "calendar/MonthGrid.h"
 #include "app/NumberFields.h"
 #include "app/Standort.h"
+#include "app/StandortClock.h"
 #include "platform/DeviceContext.h"
+#include "platform/InterfaceTexts.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 #include "platform/ScreenContext.h"
@@ -152,8 +154,12 @@ void CalendarWindow::mouseReleaseEvent(QMouseEvent *event)
 void CalendarWindow::ShowDayPanel(const QPoint &mouseOnScreen)
 {
     QWidget *frame = Frame();
-    auto *panel = new DayPanel(frame, DayPanelHeading(Selected, ShownMonth, ShownYear) + QStringLiteral("\r\n")
-                                          + DayPanelText(Selected, ShownMonth, ShownYear, Place));
+    const ClockZone clock = ClockOf(Place);
+    QString heading = DayPanelHeading(Selected, ShownMonth, ShownYear);
+    if (clock.HasRegion())
+        heading += QStringLiteral(" (%1)").arg(DayPanelZone(Selected, ShownMonth, ShownYear, clock, ShownLanguage()));
+    auto *panel = new DayPanel(frame, heading + QStringLiteral("\r\n")
+                                          + DayPanelText(Selected, ShownMonth, ShownYear, Place, clock));
     const QRect frameOnScreen(frame->mapToGlobal(QPoint(0, 0)), frame->size());
     panel->move(DayPanelPosition(mouseOnScreen, frame->mapFromGlobal(mouseOnScreen), panel->size(), frameOnScreen,
                                  CursorHeight));

@@ -5,10 +5,13 @@
 #include "kosmolib.h"
 #include "platform/InterfaceTexts.h"
 #include "profile/CodePage.h"
+#include "text/DecimalText.h"
 #include "text/EngineWords.h"
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QStringList>
+#include <QTimeZone>
 
 namespace {
 
@@ -51,6 +54,75 @@ QString MoonLines(int day, int month, int year, const Standort &place)
         + EngineTime(MOON_GET_UNTERGANG_STR()) + QStringLiteral("\r\n");
 }
 
+constexpr int SecondsPerHour = 3600;
+constexpr int SecondsPerMinute = 60;
+constexpr int TimeLines = 4; // sun and moon rising and setting
+constexpr qsizetype TimeWidth = 5; // "hh:mm" at the end of a time line
+
+// The minute of the day a time line ends with; none for the engine's marks.
+int MinuteOfLine(const QString &line)
+{
+    const QString time = line.right(TimeWidth);
+    if (time.size() != TimeWidth || time[2] != QLatin1Char(':') || !time[0].isDigit() || !time[4].isDigit())
+        return -1;
+    return time.left(2).toInt() * 60 + time.mid(3, 2).toInt();
+}
+
+QString TextInOffset(int day, int month, int year, const Standort &place, int offsetSeconds)
+{
+    Standort shifted = place;
+    shifted.Zeitzone = offsetSeconds / static_cast<double>(SecondsPerHour);
+    return DayPanelText(day, month, year, shifted);
+}
+
+// The day of a change: a time the clock showed before the change comes from
+// the computation in the old offset, every other from the new one.
+QString ChangeDayText(int day, int month, int year, const Standort &place, const ClockChange &change)
+{
+    const QStringList before = TextInOffset(day, month, year, place, change.OffsetBefore).split(QStringLiteral("\r\n"));
+    QStringList after = TextInOffset(day, month, year, place, change.OffsetAfter).split(QStringLiteral("\r\n"));
+    const QDateTime midnight(change.Day, QTime(0, 0), QTimeZone::utc());
+    const qint64 changeMinute = midnight.secsTo(change.Utc.addSecs(change.OffsetBefore)) / SecondsPerMinute;
+    for (int i = 0; i < TimeLines && i < before.size() && i < after.size(); ++i) {
+        const int minute = MinuteOfLine(before[i]);
+        if (minute >= 0 && minute < changeMinute)
+            after[i] = before[i];
+    }
+    return after.join(QStringLiteral("\r\n"));
+}
+
+QString OffsetText(int seconds)
+{
+    return QString::fromStdString(UtcOffsetText(seconds / static_cast<double>(SecondsPerHour)));
+}
+
+}
+
+QString DayPanelText(int day, int month, int year, const Standort &place, const ClockZone &clock)
+{
+    const QDate date(year, month, day);
+    if (!clock.HasRegion() || !date.isValid())
+        return DayPanelText(day, month, year, place);
+    const QList<ClockChange> changes = clock.Changes(date, 1);
+    if (!changes.isEmpty())
+        return ChangeDayText(day, month, year, place, changes.first());
+    return TextInOffset(day, month, year, place, clock.OffsetOnDay(date));
+}
+
+QString DayPanelZone(int day, int month, int year, const ClockZone &clock, InterfaceLanguage language)
+{
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return QString();
+    const QDateTime noon = clock.MomentOf(date, QTime(12, 0));
+    const QList<ClockChange> changes = clock.Changes(date, 1);
+    if (changes.isEmpty())
+        return QStringLiteral("%1, %2").arg(clock.Abbreviation(noon, language), OffsetText(clock.OffsetSeconds(noon)));
+    const ClockChange &change = changes.first();
+    const QDateTime justBefore = change.Utc.addSecs(-1);
+    return QStringLiteral("%1/%2, %3/%4")
+        .arg(clock.Abbreviation(justBefore, language), clock.Abbreviation(change.Utc, language),
+             OffsetText(change.OffsetBefore), OffsetText(change.OffsetAfter));
 }
 
 QString DayPanelText(int day, int month, int year, const Standort &place)

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "app/Standort.h"
+#include "clock/ClockZone.h"
+#include "language/InterfaceLanguage.h"
 
 #include <QString>
 
@@ -11,7 +13,14 @@
 // " i.s ", " n.s ", " --- " marks) and the length of the day, ended by CR LF
 // except the last.
 QString DayPanelText(int day, int month, int year, const Standort &place);
+// The same lines by the clock `clock`: with a region, in the offset the
+// clock shows on that day, and on a day the clock changes each time in the
+// offset valid at its moment; with a fixed offset as above.
+QString DayPanelText(int day, int month, int year, const Standort &place, const ClockZone &clock);
 
 // The line above those five that names the day, in the interface's
 // language: "Mittwoch, 13.01.1996", "Wednesday, 13 Jan 1996".
 QString DayPanelHeading(int day, int month, int year);
+// The clock of the day for the heading: "MESZ, UTC+2", on a day the clock
+// changes "MESZ/MEZ, UTC+2/UTC+1".
+QString DayPanelZone(int day, int month, int year, const ClockZone &clock, InterfaceLanguage language);

@@ -221,11 +221,6 @@ QList<ClockRiseDay> FixedList(const ClockRiseRequest &request, double zoneHours)
     }
     return days;
 }
-
-int OffsetOnDay(const ClockZone &clock, const QDate &day)
-{
-    return clock.OffsetSeconds(clock.MomentOf(day, QTime(12, 0)));
-}
 } // namespace
 
 QList<ClockRiseDay> ClockRiseList(const ClockZone &clock, const ClockRiseRequest &request, InterfaceLanguage language)
@@ -234,7 +229,7 @@ QList<ClockRiseDay> ClockRiseList(const ClockZone &clock, const ClockRiseRequest
     if (!clock.HasRegion())
         return FixedList(request, request.Zone);
     if (!first.isValid() || request.Year < FirstRegionYear)
-        return FixedList(request, first.isValid() ? OffsetOnDay(clock, first) / static_cast<double>(SecondsPerHour) : request.Zone);
+        return FixedList(request, first.isValid() ? clock.OffsetOnDay(first) / static_cast<double>(SecondsPerHour) : request.Zone);
     const QList<ClockChange> changes = clock.Changes(first, request.Count);
     StartList(request);
     QList<ClockRiseDay> days;
@@ -246,7 +241,7 @@ QList<ClockRiseDay> ClockRiseList(const ClockZone &clock, const ClockRiseRequest
             continue;
         }
         ClockRiseDay day;
-        day.OffsetBefore = day.OffsetAfter = OffsetOnDay(clock, date);
+        day.OffsetBefore = day.OffsetAfter = clock.OffsetOnDay(date);
         day.Line = LineIn(day.OffsetBefore / static_cast<double>(SecondsPerHour), date);
         days << day;
     }

@@ -70,6 +70,11 @@ double ClockZone::OffsetHours(const QDateTime &utc) const
     return OffsetSeconds(utc) / static_cast<double>(SecondsPerHour);
 }
 
+int ClockZone::OffsetOnDay(const QDate &day) const
+{
+    return OffsetSeconds(MomentOf(day, QTime(12, 0)));
+}
+
 bool ClockZone::IsSummerTime(const QDateTime &utc) const
 {
     if (!HasRegion())

@@ -48,6 +48,9 @@ public:
 
     int OffsetSeconds(const QDateTime &utc) const;
     double OffsetHours(const QDateTime &utc) const;
+    // The offset the clock shows at noon of `day` (a date as the clock
+    // shows it): the offset of the day's light hours.
+    int OffsetOnDay(const QDate &day) const;
     bool IsSummerTime(const QDateTime &utc) const;
     // The region's abbreviation ("MEZ"/"MESZ" in German for Central
     // Europe, "AEDT", "HST"); for a fixed offset the offset ("UTC+1").

@@ -49,6 +49,7 @@ SunOutageRequest OutageRequest(const DishPointingRequest &request)
     outage.SatelliteLongitude = request.SatelliteLongitude;
     outage.Year = request.Year;
     outage.Dish = request.Dish;
+    outage.Clock = request.Clock;
     return outage;
 }
 

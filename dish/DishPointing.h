@@ -35,6 +35,8 @@ struct DishPointingRequest
     DishBeam Dish;
     double Offset = 0;
     std::optional<ElementSet> Elements;
+    // The clock the sun-outage days are dated by (see SunOutageRequest).
+    PlaceClock Clock;
 };
 
 // How high an obstacle may rise above the dish at a distance in the

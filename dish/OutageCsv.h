@@ -6,6 +6,8 @@
 #include "language/InterfaceLanguage.h"
 #include "text/CsvWriter.h"
 
+#include <vector>
+
 // The sun outages as CSV, one row per day: date YYYY-MM-DD, the local
 // times of start, closest approach and end as HH:MM, and the smallest
 // separation in degrees.
@@ -15,5 +17,11 @@ namespace OutageCsv {
 // "Beginn (UTC+1)"; the cells in German or in English.
 CsvWriter::Row Header(double zone, InterfaceLanguage language);
 CsvWriter::Row Row(const SunOutageDay &day);
+
+// Header and rows of the days. By a region's clock the heads name the
+// offset the days share, and where it differs between them a last column
+// "Zeitzone" names each row's ("UTC+2"); in a fixed zone as Header(zone)
+// and Row.
+std::vector<CsvWriter::Row> Table(const std::vector<SunOutageDay> &days, double zone, InterfaceLanguage language);
 
 }

@@ -59,7 +59,8 @@ std::string DayLine(const SunOutageDay &day, InterfaceLanguage language)
     char date[16];
     std::snprintf(date, sizeof date, "%02d.%02d.%04d", day.Day, day.Month, day.Year);
     return "  " + std::string(date) + "    " + HourText(day.Start) + "     " + HourText(day.Closest) + "     "
-        + HourText(day.End) + "     " + DecimalText(day.Separation, 2) + "°" + HorizonWords(day, language);
+        + HourText(day.End) + "     " + DecimalText(day.Separation, 2) + "°"
+        + (day.ClockZone ? "  " + UtcOffsetText(*day.ClockZone) : "") + HorizonWords(day, language);
 }
 
 }
@@ -92,7 +93,8 @@ std::vector<std::string> OutageReport::HeaderLines() const
     return {
         satellite,
         Phrase(Language, "  Ort          = ", "  Place        = ") + (PlaceName.empty() ? "" : PlaceName + ", ")
-            + PlaceText(Request.Latitude, Request.Longitude, Language) + ", " + ZoneText(Request.Zone, Language),
+            + PlaceText(Request.Latitude, Request.Longitude, Language) + ", "
+            + (Request.Clock.Follows() ? Request.Clock.Region : ZoneText(Request.Zone, Language)),
         Phrase(Language, "  Feeddrehung  = ", "  Feed skew    = ") + DecimalText(std::fabs(FeedAngle), 2) + "°"
             + TurnWords(FeedAngle, Language),
         Phrase(Language, "  Keulenbreite = ", "  Beam width   = ") + DecimalText(Request.Dish.Width(), 2) + "° ("

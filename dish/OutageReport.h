@@ -13,6 +13,8 @@
 // rotation, the beam, the column heads) and one line per outage day. Texts
 // in UTF-8; angles with a decimal point and "°", directions as magnitudes
 // with "Ost"/"West" as in the satellite list; in German or in English.
+// By a region's clock the place line names the region and each day line
+// ends with the offset of its times ("UTC+2").
 class OutageReport
 {
 public:

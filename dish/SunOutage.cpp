@@ -5,6 +5,7 @@
 #include "kosmolib.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 
@@ -26,6 +27,40 @@ int16_t Short(int value)
     return static_cast<int16_t>(value);
 }
 
+constexpr double SecondsPerHour = 3600;
+constexpr double SecondsPerDay = 86400;
+// Before the Gregorian calendar the engine counts Julian dates, and no
+// region keeps rules for such years: the search keeps its zone there.
+constexpr int FirstClockYear = 1583;
+
+// Seconds since 1970-01-01 00:00 UTC of 00:00 UTC on the 1st of January.
+std::int64_t NewYearSeconds(int year)
+{
+    using namespace std::chrono;
+    const sys_days day{std::chrono::year{year} / January / 1};
+    return duration_cast<seconds>(day.time_since_epoch()).count();
+}
+
+// The date and the hour of the day a clock shows.
+struct ClockTime
+{
+    int Day = 0;
+    int Month = 0;
+    int Year = 0;
+    double Hour = 0;
+};
+
+// What a clock `offset` seconds east of UTC shows at `utcSeconds`.
+ClockTime ClockTimeAt(double utcSeconds, int offset)
+{
+    using namespace std::chrono;
+    const double shown = utcSeconds + offset;
+    const double dayNumber = std::floor(shown / SecondsPerDay);
+    const year_month_day date{sys_days{days{static_cast<long>(dayNumber)}}};
+    return {static_cast<int>(static_cast<unsigned>(date.day())), static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(date.year()), (shown - dayNumber * SecondsPerDay) / SecondsPerHour};
+}
+
 }
 
 SunOutage::SunOutage(const SunOutageRequest &request)
@@ -33,6 +68,10 @@ SunOutage::SunOutage(const SunOutageRequest &request)
       View(SatelliteView::Compute(request.Latitude, request.Longitude, request.SatelliteLongitude)),
       LimitAngle(request.Dish.Width() / 2 + SunRadius)
 {
+    if (Request.Clock.Follows() && Request.Year >= FirstClockYear)
+        Request.Zone = Request.Clock.OffsetAt(NewYearSeconds(Request.Year)) / SecondsPerHour;
+    else
+        Request.Clock = PlaceClock();
     CAL_SET_ZEITZONE(0);
     CAL_SET_TIME(12);
     CAL_SET_TMJ(1, 1, Short(request.Year));
@@ -150,7 +189,28 @@ SunOutageDay SunOutage::Outage(double start, double end) const
                         separation};
     outage.StartsAtSunrise = before.Separation <= LimitAngle && before.Elevation <= 0;
     outage.EndsAtSunset = after.Separation <= LimitAngle && after.Elevation <= 0;
+    if (Request.Clock.Follows())
+        OnClock(outage, start, closest, end);
     return outage;
+}
+
+// The times as the region's clock shows them, each in the offset of its
+// moment; the date is the one the clock shows at the start.
+void SunOutage::OnClock(SunOutageDay &outage, double start, double closest, double end) const
+{
+    const double yearStart = static_cast<double>(NewYearSeconds(Request.Year)) - Request.Zone * SecondsPerHour;
+    const auto offsetAt = [&](double moment) {
+        return Request.Clock.OffsetAt(static_cast<std::int64_t>(std::floor(yearStart + moment * SecondsPerHour)));
+    };
+    const auto reading = [&](double moment) { return ClockTimeAt(yearStart + moment * SecondsPerHour, offsetAt(moment)); };
+    const ClockTime begin = reading(start);
+    outage.Day = begin.Day;
+    outage.Month = begin.Month;
+    outage.Year = begin.Year;
+    outage.Start = begin.Hour;
+    outage.Closest = reading(closest).Hour;
+    outage.End = reading(end).Hour;
+    outage.ClockZone = offsetAt(start) / SecondsPerHour;
 }
 
 std::vector<SunOutageDay> SunOutage::Days() const

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "dish/DishBeam.h"
+#include "dish/PlaceClock.h"
 #include "dish/SatelliteView.h"
 
+#include <optional>
 #include <vector>
 
 // What a sun-outage search is asked: a satellite, a place with its zone,
@@ -18,6 +20,10 @@ struct SunOutageRequest
     double SatelliteLongitude = 0;
     int Year = 0;
     DishBeam Dish;
+    // With a region's clock the search runs in the offset the clock shows
+    // on the 1st of January and each outage is shown as the clock shows it
+    // at its moment; Zone is then not read.
+    PlaceClock Clock;
 };
 
 // One time in which the sun stands above the horizon and inside the dish's
@@ -38,6 +44,9 @@ struct SunOutageDay
     double Separation = 0;
     bool StartsAtSunrise = false;
     bool EndsAtSunset = false;
+    // By a region's clock: the offset of the day's times, hours east of
+    // UTC (that of the start); none in a fixed zone.
+    std::optional<double> ClockZone = std::nullopt;
 };
 
 // Every time of a year in which the sun's centre comes within half the
@@ -85,6 +94,7 @@ private:
     double ClosestBetween(double start, double end) const;
     SunOutageDay Outage(double start, double end) const;
     void SetDay(int dayIndex) const;
+    void OnClock(SunOutageDay &outage, double start, double closest, double end) const;
 
     SunOutageRequest Request;
     SatelliteView View;

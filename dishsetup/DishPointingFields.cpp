@@ -4,6 +4,8 @@
 
 #include "app/Standort.h"
 #include "app/NumberFields.h"
+#include "app/StandortClock.h"
+#include "clock/DishClock.h"
 #include "satellites/SatelliteSelection.h"
 
 namespace {
@@ -24,6 +26,7 @@ DishPointingRequest PointingRequestFromFields(const DishPointingFields &fields, 
     request.Latitude = place.Breite;
     request.Longitude = place.Laenge;
     request.Zone = place.Zeitzone;
+    request.Clock = DishClockOf(ClockOf(place));
     request.SatelliteLongitude = satellite.SatelliteLongitude;
     request.Day = date.day();
     request.Month = date.month();

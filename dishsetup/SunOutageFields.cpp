@@ -4,6 +4,8 @@
 
 #include "app/Standort.h"
 #include "app/NumberFields.h"
+#include "app/StandortClock.h"
+#include "clock/DishClock.h"
 #include "satellites/SatelliteSelection.h"
 
 namespace {
@@ -28,6 +30,7 @@ SunOutageRequest OutageRequestFromFields(const SunOutageFields &fields, const St
     request.Latitude = place.Breite;
     request.Longitude = place.Laenge;
     request.Zone = place.Zeitzone;
+    request.Clock = DishClockOf(ClockOf(place));
     request.SatelliteLongitude = Chosen(fields).SatelliteLongitude;
     QString year = fields.Year;
     request.Year = ParseIntField(year).Value;

@@ -36,8 +36,7 @@ void SunOutageWindow::FillContent()
 QByteArray SunOutageWindow::CsvFileText() const
 {
     CsvWriter csv(CsvWriter::SeparatorFor(ShownLanguage()));
-    csv.AddRow(OutageCsv::Header(Outages.Zone(), ShownLanguage()));
-    for (const SunOutageDay &day : Outages.Days())
-        csv.AddRow(OutageCsv::Row(day));
+    for (const CsvWriter::Row &row : OutageCsv::Table(Outages.Days(), Outages.Zone(), ShownLanguage()))
+        csv.AddRow(row);
     return QByteArray::fromStdString(csv.Text());
 }

@@ -13,6 +13,7 @@
 #include "clock/ClockRiseList.h"
 #include "clock/ClockZone.h"
 #include "kosmo/DataFolder.h"
+#include "clock/DishClock.h"
 #include "kosmolib.h"
 #include "planets/PlanetTable.h"
 #include "text/CsvWriter.h"
@@ -65,6 +66,13 @@ void PrintCsv(const CsvWriter &csv)
     std::fputs(csv.Text().c_str(), stdout);
 }
 
+ClockZone ClockOfArguments(const KosmoArguments &a)
+{
+    if (const std::optional<ClockZone> region = ClockZone::Region(QString::fromStdString(a.Region)))
+        return *region;
+    return ClockZone::Fixed(a.Zone);
+}
+
 SunOutageRequest OutageRequest(const KosmoArguments &a)
 {
     SunOutageRequest request;
@@ -75,6 +83,7 @@ SunOutageRequest OutageRequest(const KosmoArguments &a)
     request.Year = a.Year;
     request.Dish.Diameter = a.Diameter;
     request.Dish.Frequency = a.Frequency;
+    request.Clock = DishClockOf(ClockOfArguments(a));
     return request;
 }
 
@@ -91,6 +100,7 @@ DishPointingRequest PointingRequest(const KosmoArguments &a)
     request.Dish.Diameter = a.Diameter;
     request.Dish.Frequency = a.Frequency;
     request.Offset = a.Offset;
+    request.Clock = DishClockOf(ClockOfArguments(a));
     return request;
 }
 
@@ -98,13 +108,6 @@ void PrintLines(const std::vector<std::string> &lines)
 {
     for (const std::string &line : lines)
         std::puts(line.c_str());
-}
-
-ClockZone ClockOfArguments(const KosmoArguments &a)
-{
-    if (const std::optional<ClockZone> region = ClockZone::Region(QString::fromStdString(a.Region)))
-        return *region;
-    return ClockZone::Fixed(a.Zone);
 }
 
 void PrintTexts(const QStringList &lines)
@@ -222,9 +225,8 @@ void PrintOutage(const KosmoArguments &a)
         return;
     }
     CsvWriter csv(CsvSeparatorOf(a));
-    csv.AddRow(OutageCsv::Header(a.Zone, a.Language));
-    for (const SunOutageDay &day : report.Days())
-        csv.AddRow(OutageCsv::Row(day));
+    for (const CsvWriter::Row &row : OutageCsv::Table(report.Days(), a.Zone, a.Language))
+        csv.AddRow(row);
     PrintCsv(csv);
 }
 

@@ -81,7 +81,7 @@ void RunSatelliteSkyCommand(Workspace &workspace, SkyDialogFields &fields, Satel
                             const ChartLayers &layers)
 {
     const Standort &current = workspace.State().CurrentStandort;
-    const SatelliteSkyPlace place{current.Laenge, current.Breite, current.Ort, current.Zeitzone};
+    const SatelliteSkyPlace place{current.Laenge, current.Breite, current.Ort, current.Zeitzone, current.Zeitzonenregion};
     RunSatelliteSkyRequest(workspace, fields, selection, place,
                            {QCoreApplication::translate("SatelliteCommands", "Himmel"), workspace.PrinterObject(), workspace.StatusLine(), false, layers});
 }

@@ -15,11 +15,17 @@
 #include "sky/SkyDialogFields.h"
 
 #include <QDate>
+#include <QDateTime>
 
 void RunSatelliteSkyRequest(Workspace &workspace, SkyDialogFields &fields, SatelliteSelection &selection,
                             const SatelliteSkyPlace &place, const SatelliteSkyOpening &opening)
 {
-    PresetSkyDialogFields(fields, QDate::currentDate(), place.Zeitzone);
+    const std::optional<ClockZone> region = ClockZone::Region(place.Zeitzonenregion);
+    if (region)
+        PresetSkyDialogFields(fields, *region, QDateTime::currentDateTimeUtc());
+    else
+        PresetSkyDialogFields(fields, QDate::currentDate(), place.Zeitzone);
+    const double proposedZone = fields.ZoneField.toDouble();
     const ProgramState &state = workspace.State();
     int answer = TemplateDialog::IdCancel;
     {
@@ -33,8 +39,9 @@ void RunSatelliteSkyRequest(Workspace &workspace, SkyDialogFields &fields, Satel
     }
     if (answer != TemplateDialog::IdOk)
         return;
-    const SkyRequest sky =
-        SkyRequestFromFields(fields, place.Longitude, place.Latitude, place.PlaceName);
+    SkyRequest sky = SkyRequestFromFields(fields, place.Longitude, place.Latitude, place.PlaceName);
+    if (region)
+        FollowClock(sky, *region, proposedZone);
     const SatelliteRequest request = MakeSatelliteRequest(sky, selection);
     auto *window = new SatelliteSkyWindow(nullptr, opening.Title, opening.PrinterObject, request);
     window->SetLayers(opening.Layers);

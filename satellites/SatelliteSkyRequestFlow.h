@@ -20,6 +20,9 @@ struct SatelliteSkyPlace
     double Latitude = 0.0;  // degrees, north positive
     QString PlaceName;
     double Zeitzone = 0.0;  // the zone the dialog proposes, hours east positive
+    // The place's time-zone region, whose clock then gives the dialog's
+    // "now" and the offset at the chart's moment; empty for none.
+    QString Zeitzonenregion{};
 };
 
 // How the window is opened: its title ("Himmel" from the menu,

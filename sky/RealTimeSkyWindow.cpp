@@ -3,12 +3,15 @@
 #include "sky/RealTimeSkyWindow.h"
 
 #include "app/Standort.h"
+#include "app/StandortClock.h"
 #include "platform/BitmapDrawing.h"
 #include "platform/DeviceContext.h"
 #include "platform/InterfaceTexts.h"
 #include "sky/MoonPhasePicture.h"
 #include "sky/SkyInfoPanels.h"
+#include "text/DecimalText.h"
 
+#include <QDateTime>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -71,13 +74,31 @@ void RealTimeSkyWindow::Refresh()
 void RealTimeSkyWindow::Compute()
 {
     SkyState.SetPlaceName(Location.Ort);
-    SkyState.SetPlaceAndMoment(Location.Laenge, Location.Breite, Location.Zeitzone, std::nullopt);
+    const ClockZone clock = ClockOf(Location);
+    if (!clock.HasRegion()) {
+        SkyState.SetPlaceAndMoment(Location.Laenge, Location.Breite, Location.Zeitzone, std::nullopt);
+    } else {
+        // The place's clock now, in the offset it shows now, whatever the
+        // PC's own clock says.
+        const ClockReading now = clock.Reading(QDateTime::currentDateTimeUtc());
+        const ChartMoment moment{now.Time.msecsSinceStartOfDay() / 3600000.0, now.Date.day(), now.Date.month(),
+                                 now.Date.year()};
+        SkyState.SetPlaceAndMoment(Location.Laenge, Location.Breite, now.OffsetSeconds / 3600.0, moment);
+    }
     SkyState.Calculate();
 }
 
 void RealTimeSkyWindow::ShowTitle()
 {
-    setWindowTitle(tr("Momentaner Himmel über %1").arg(Location.Ort));
+    QString title = tr("Momentaner Himmel über %1").arg(Location.Ort);
+    const ClockZone clock = ClockOf(Location);
+    if (clock.HasRegion()) {
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        title += QStringLiteral(" (%1, %2)")
+                     .arg(clock.Abbreviation(now, ShownLanguage()),
+                          QString::fromStdString(UtcOffsetText(clock.OffsetHours(now))));
+    }
+    setWindowTitle(title);
 }
 
 void RealTimeSkyWindow::Paint(DeviceContext &dc)

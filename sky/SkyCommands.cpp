@@ -5,6 +5,7 @@
 #include "app/CommandHandlers.h"
 #include "app/Commands.h"
 #include "app/ProgramState.h"
+#include "app/StandortClock.h"
 #include "app/Workspace.h"
 #include "platform/MessageBox.h"
 #include "sky/ChartLayers.h"
@@ -18,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 
 #include <memory>
 #include <optional>
@@ -88,7 +90,12 @@ namespace
 std::optional<SkyRequest> AskSkyMoment(Workspace &workspace, SkyDialogFields &fields)
 {
     const Standort &place = workspace.State().CurrentStandort;
-    PresetSkyDialogFields(fields, QDate::currentDate(), place.Zeitzone);
+    const ClockZone clock = ClockOf(place);
+    if (clock.HasRegion())
+        PresetSkyDialogFields(fields, clock, QDateTime::currentDateTimeUtc());
+    else
+        PresetSkyDialogFields(fields, QDate::currentDate(), place.Zeitzone);
+    const double proposedZone = fields.ZoneField.toDouble();
     int answer = TemplateDialog::IdCancel;
     {
         // The dialog names the place in the status line until it is destroyed.
@@ -97,7 +104,9 @@ std::optional<SkyRequest> AskSkyMoment(Workspace &workspace, SkyDialogFields &fi
     }
     if (answer != TemplateDialog::IdOk)
         return std::nullopt;
-    return SkyRequestFromFields(fields, place.Laenge, place.Breite, place.Ort);
+    SkyRequest request = SkyRequestFromFields(fields, place.Laenge, place.Breite, place.Ort);
+    FollowClock(request, clock, proposedZone);
+    return request;
 }
 } // namespace
 

@@ -30,6 +30,27 @@ void PresetSkyDialogFields(SkyDialogFields &fields, const QDate &today, double z
     fields.ZoneField = QString::number(std::lround(zone));
 }
 
+void PresetSkyDialogFields(SkyDialogFields &fields, const ClockZone &clock, const QDateTime &utcNow)
+{
+    if (!clock.HasRegion()) {
+        PresetSkyDialogFields(fields, QDate::currentDate(), clock.OffsetHours(utcNow));
+        return;
+    }
+    const ClockReading reading = clock.Reading(utcNow);
+    PresetSkyDialogFields(fields, reading.Date, reading.OffsetSeconds / 3600.0);
+    fields.TimeField = reading.Time.toString(QStringLiteral("hh:mm"));
+}
+
+void FollowClock(SkyRequest &request, const ClockZone &clock, double proposedZone)
+{
+    const QDate day(request.Year, request.Month, request.Day);
+    if (!clock.HasRegion() || !day.isValid() || request.Zone != static_cast<double>(std::lround(proposedZone)))
+        return;
+    const int minutes = static_cast<int>(std::lround(request.Time * 60));
+    const QTime time(minutes / 60 % 24, minutes % 60);
+    request.Zone = clock.OffsetHours(clock.MomentOf(day, time));
+}
+
 SkyRequest SkyRequestFromFields(const SkyDialogFields &fields, double longitude, double latitude,
                                 const QString &placeName)
 {

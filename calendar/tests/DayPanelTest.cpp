@@ -66,3 +66,69 @@ TEST(DayPanelPosition, BelowTheMouseAndKeptEightPixelsInsideTheFrame)
         EXPECT_EQ(at, c.Expected) << c.Name;
     }
 }
+
+namespace {
+
+Standort Wien(double zone)
+{
+    Standort wien;
+    wien.Laenge = -16.37;
+    wien.Breite = 48.21;
+    wien.Zeitzone = zone;
+    wien.Zeitzonenregion = QStringLiteral("Europe/Vienna");
+    return wien;
+}
+
+}
+
+TEST(DayPanelText, ARegionComputesEachDayInTheOffsetOfThatDay)
+{
+    // The place's zone follows the region at the moment the program runs
+    // (here summer); a winter day still reads in UTC+1 and a summer day in
+    // UTC+2, whatever that zone says.
+    const ClockZone vienna = *ClockZone::Region(QStringLiteral("Europe/Vienna"));
+    const struct { int Day, Month; double Zone; const char *Zone_; } cases[] = {
+        {13, 1, 1.0, "MEZ, UTC+1"},
+        {15, 7, 2.0, "MESZ, UTC+2"},
+        {5, 11, 1.0, "MEZ, UTC+1"},
+    };
+    for (const auto &c : cases) {
+        for (double followed : {1.0, 2.0}) {
+            EXPECT_EQ(DayPanelText(c.Day, c.Month, 2027, Wien(followed), vienna),
+                      DayPanelText(c.Day, c.Month, 2027, Wien(c.Zone)))
+                << c.Day << "." << c.Month;
+        }
+        EXPECT_EQ(DayPanelZone(c.Day, c.Month, 2027, vienna, InterfaceLanguage::German), QString(c.Zone_));
+    }
+    EXPECT_EQ(DayPanelZone(31, 10, 2027, vienna, InterfaceLanguage::German), "MESZ/MEZ, UTC+2/UTC+1");
+    EXPECT_EQ(DayPanelZone(28, 3, 2027, vienna, InterfaceLanguage::German), "MEZ/MESZ, UTC+1/UTC+2");
+}
+
+TEST(DayPanelText, WithoutARegionTheClockChangesNothing)
+{
+    Standort place = Wien(1.0);
+    place.Zeitzonenregion.clear();
+    EXPECT_EQ(DayPanelText(31, 10, 2027, place, ClockZone::Fixed(1.0)), DayPanelText(31, 10, 2027, place));
+}
+
+TEST(DayPanelText, OnTheDayOfAChangeEachTimeIsInTheOffsetOfItsMoment)
+{
+    // 28.03.2027: the moon rises at 00:45 MEZ, before the clock goes
+    // forward at 02:00; everything else is in MESZ. 29.10.2028: the moon
+    // sets at 02:29 MEZ, in the hour the clock shows twice after 03:00 MESZ.
+    const ClockZone vienna = *ClockZone::Region(QStringLiteral("Europe/Vienna"));
+    // Per case: the zone before and after the change, and the line whose
+    // time the clock showed before it (-1: none).
+    const struct { int Day, Month, Year; double Before, After; int BeforeLine; } cases[] = {
+        {28, 3, 2027, 1.0, 2.0, 2}, {29, 10, 2028, 2.0, 1.0, -1}};
+    for (const auto &c : cases) {
+        const QStringList lines = DayPanelText(c.Day, c.Month, c.Year, Wien(2.0), vienna).split("\r\n");
+        const QStringList before = DayPanelText(c.Day, c.Month, c.Year, Wien(c.Before)).split("\r\n");
+        const QStringList after = DayPanelText(c.Day, c.Month, c.Year, Wien(c.After)).split("\r\n");
+        ASSERT_EQ(lines.size(), 5);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(lines[i], i == c.BeforeLine ? before[i] : after[i]) << c.Day << "." << c.Month << " " << i;
+    }
+    EXPECT_EQ(DayPanelText(28, 3, 2027, Wien(2.0), vienna).split("\r\n")[2], "Mondaufgang    : 00:45");
+    EXPECT_EQ(DayPanelText(29, 10, 2028, Wien(2.0), vienna).split("\r\n")[3], "Monduntergang  : 02:29");
+}

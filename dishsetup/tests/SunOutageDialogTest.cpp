@@ -8,6 +8,7 @@
 #include "satellites/SatelliteFile.h"
 #include "app/DecimalRangeValidator.h"
 #include "dishsetup/SunOutageDialog.h"
+#include "dishsetup/DishPointingFields.h"
 #include "dishsetup/SunOutageFields.h"
 #include "testsupport/MessageRecorder.h"
 
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -260,4 +262,29 @@ TEST(SunOutageDialog, LabelsMoveTheFocusAndTheStatusLineNamesThePlace)
         EXPECT_EQ(labels[3]->buddy(), dialog.Edit(SunOutageDialog::IdFrequency));
     }
     EXPECT_EQ(status.Text(), QString());
+}
+
+TEST(SunOutageFields, ThePlacesRegionDatesTheOutagesAndTheSeasons)
+{
+    Standort wien;
+    wien.Laenge = -16.37;
+    wien.Breite = 48.2;
+    wien.Zeitzone = 2.0;
+    SunOutageFields outageFields;
+    outageFields.Year = QStringLiteral("2027");
+    const DishPointingFields pointingFields;
+    const QDate today(2027, 7, 1);
+    // Without a region the times stay in the place's zone, as always.
+    EXPECT_FALSE(OutageRequestFromFields(outageFields, wien).Clock.Follows());
+    EXPECT_FALSE(PointingRequestFromFields(pointingFields, wien, today).Clock.Follows());
+    wien.Zeitzonenregion = QStringLiteral("Europe/Vienna");
+    const std::int64_t january = QDateTime(QDate(2027, 1, 15), QTime(12, 0), QTimeZone::utc()).toSecsSinceEpoch();
+    const std::int64_t july = QDateTime(QDate(2027, 7, 15), QTime(12, 0), QTimeZone::utc()).toSecsSinceEpoch();
+    for (const PlaceClock &clock : {OutageRequestFromFields(outageFields, wien).Clock,
+                                    PointingRequestFromFields(pointingFields, wien, today).Clock}) {
+        ASSERT_TRUE(clock.Follows());
+        EXPECT_EQ(clock.Region, "Europe/Vienna");
+        EXPECT_EQ(clock.OffsetAt(january), 3600);
+        EXPECT_EQ(clock.OffsetAt(july), 7200);
+    }
 }

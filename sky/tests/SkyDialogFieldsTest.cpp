@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <QTime>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -48,4 +49,26 @@ TEST(SkyDialogFields, RequestTakesThePlaceAndConvertsTheTexts)
     EXPECT_EQ(fallback.Day, 31);
     EXPECT_EQ(fallback.Zone, 1.5);
     EXPECT_DOUBLE_EQ(fallback.Time, 7.75);
+}
+
+TEST(SkyDialogFields, ARegionPresetsThePlacesClockNowAndTheMomentsOffset)
+{
+    const ClockZone sydney = *ClockZone::Region(QStringLiteral("Australia/Sydney"));
+    SkyDialogFields fields;
+    // 03:08 UTC on 15 January is 14:08 summer time in Sydney.
+    PresetSkyDialogFields(fields, sydney, QDateTime(QDate(2027, 1, 15), QTime(3, 8), QTimeZone::utc()));
+    EXPECT_EQ(fields.DayField, "15");
+    EXPECT_EQ(fields.MonthField, "1");
+    EXPECT_EQ(fields.YearField, "2027");
+    EXPECT_EQ(fields.TimeField, "14:08");
+    EXPECT_EQ(fields.ZoneField, "11");
+    // A moment in July, with the proposed zone kept, is read in winter
+    // time; a zone typed in, or a fixed clock, stays as it is.
+    const struct { const char *Zone; double Proposed; bool Region; double Expected; } cases[] = {
+        {"11", 11, true, 10}, {"9", 11, true, 9}, {"11", 11, false, 11}};
+    for (const auto &c : cases) {
+        SkyRequest request = SkyRequestFromFields({"2027", "7", "15", "12:00", c.Zone}, -151.21, -33.87, "Sydney");
+        FollowClock(request, c.Region ? sydney : ClockZone::Fixed(11), c.Proposed);
+        EXPECT_EQ(request.Zone, c.Expected) << c.Zone;
+    }
 }
