@@ -28,6 +28,9 @@ enum : int {
     SunOutage = 300, // beyond the numbers of the menu's other commands
     DishPointing = 301,
     SatelliteUpdate = 302,
+    HorizonDialog = 207,
+    HorizonPanorama = 217,
+    HorizonShown = 218,
     Options = 260,
     Graticule = 261,
     GraticuleChanged = 262, // sent by the program itself, no menu item

@@ -8,6 +8,7 @@
 #include "satellites/SatelliteCommands.h"
 #include "sky/SkyCommands.h"
 #include "dishsetup/SunOutageCommands.h"
+#include "horizonsetup/HorizonCommands.h"
 
 void RegisterFeatures(MainFrame &frame, FeatureRecords &records)
 {
@@ -18,4 +19,5 @@ void RegisterFeatures(MainFrame &frame, FeatureRecords &records)
                               records.CurrentSatelliteSelection, records.CurrentChartLayers);
     RegisterSunOutageCommands(frame.Handlers(), frame, records.CurrentSunOutageFields,
                               records.CurrentDishPointingFields, records.CurrentSatelliteSelection);
+    RegisterHorizonCommands(frame.Handlers(), frame);
 }

@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Ortolan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class CommandHandlers;
+class Workspace;
+
+// The command "&Horizont..." at the end of the menu "S&tandort": the
+// horizon dialog for the current place; on OK the profile is written to
+// the place's file in the user's data folder and is the place's profile
+// for every window from then on.
+void RegisterHorizonCommands(CommandHandlers &handlers, Workspace &workspace);
+
+void RunHorizonCommand(Workspace &workspace);
