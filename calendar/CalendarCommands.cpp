@@ -4,6 +4,7 @@
 
 #include "app/CommandHandlers.h"
 #include "app/Commands.h"
+#include "app/PlaceHorizon.h"
 #include "app/ProgramState.h"
 #include "app/Workspace.h"
 #include "calendar/CalendarDialog.h"
@@ -45,5 +46,5 @@ void RunRiseListCommand(Workspace &workspace)
     if (answer != TemplateDialog::IdOk)
         return;
     workspace.OpenChild(new RiseListWindow(nullptr, QCoreApplication::translate("CalendarCommands", "Liste mit Auf-/Untergangszeiten"),
-                                           workspace.PrinterObject(), request, place));
+                                           workspace.PrinterObject(), request, place, CurrentHorizon(workspace.State())));
 }

@@ -4,12 +4,14 @@
 
 #include "app/CoordinateTexts.h"
 #include "app/NumberFields.h"
+#include "calendar/HorizonTimes.h"
 #include "kosmolib.h"
 #include "platform/InterfaceTexts.h"
 #include "profile/CodePage.h"
 #include "text/EngineWords.h"
 
 #include <QCoreApplication>
+#include <QDate>
 
 namespace {
 
@@ -34,15 +36,17 @@ QString Translated(const char *text)
 }
 
 RiseListContent::RiseListContent(int day, int month, int year, int count, double zone, int twilightKind,
-                                 const Standort &place)
-    : Day(day), Month(month), Year(year), Count(count), Zone(zone), TwilightKind(twilightKind), Place(place)
+                                 const Standort &place, const HorizonProfile &profile)
+    : Day(day), Month(month), Year(year), Count(count), Zone(zone), TwilightKind(twilightKind), Place(place),
+      Profile(profile)
 {
 }
 
-RiseListContent RiseListContent::FromRequest(const RiseListRequest &request, const Standort &place)
+RiseListContent RiseListContent::FromRequest(const RiseListRequest &request, const Standort &place,
+                                             const HorizonProfile &profile)
 {
     return RiseListContent(WholeNumber(request.Day), WholeNumber(request.Month), WholeNumber(request.Year),
-                           WholeNumber(request.Count), RealNumber(request.Zone), request.TwilightKind(), place);
+                           WholeNumber(request.Count), RealNumber(request.Zone), request.TwilightKind(), place, profile);
 }
 
 QStringList RiseListContent::HeaderLines()
@@ -70,11 +74,17 @@ void RiseListContent::Fill(const LineSink &addLine, const StepSink &step, const 
         addLine(QString::fromStdString(RiseListLine(line.toStdString(), language)));
         if (engineLine)
             engineLine(line);
+        if (!Profile.Flat()) {
+            const QDate date = QDate(Year, Month, Day).addDays(i - 1);
+            addLine(HorizonListLine(HorizonDayTimesOf(date.day(), date.month(), date.year(), Zone, Place, Profile)));
+        }
         RISE_INC();
         RISE_CALCULATE();
     }
     for (const QString &line : FooterLines())
         addLine(line);
+    if (!Profile.Flat())
+        addLine(HorizonFooterLine(Profile));
 }
 
 QStringList RiseListContent::FooterLines() const

@@ -4,6 +4,7 @@
 
 #include "calendar/RiseListRequest.h"
 #include "app/Standort.h"
+#include "horizon/HorizonProfile.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,10 @@
 // The text of a rise/set list: the engine's rise list lines for a run of
 // days at one place, followed by a blank line and the five footer lines
 // naming the zone, the coordinates, the place and the kind of twilight.
+// With a profile of the place that is not flat, every day's line is
+// followed by its "über dem Horizont" line (HorizonListLine) and the
+// footer by a line naming the profile; with a flat one the list is the
+// engine's alone.
 class RiseListContent
 {
 public:
@@ -22,10 +27,11 @@ public:
     static constexpr int CursorSteps = 10;
 
     RiseListContent(int day, int month, int year, int count, double zone, int twilightKind,
-                    const Standort &place);
+                    const Standort &place, const HorizonProfile &profile = {});
 
     // Reads the dialog's texts the way the list window does.
-    static RiseListContent FromRequest(const RiseListRequest &request, const Standort &place);
+    static RiseListContent FromRequest(const RiseListRequest &request, const Standort &place,
+                                       const HorizonProfile &profile = {});
 
     // The two fixed column heads above the list.
     static QStringList HeaderLines();
@@ -50,4 +56,5 @@ private:
     double Zone;
     int TwilightKind;
     Standort Place;
+    HorizonProfile Profile;
 };
