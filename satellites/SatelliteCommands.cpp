@@ -4,6 +4,7 @@
 
 #include "app/CommandHandlers.h"
 #include "app/Commands.h"
+#include "app/PlaceHorizon.h"
 #include "app/ProgramPaths.h"
 #include "app/ProgramState.h"
 #include "app/Workspace.h"
@@ -44,11 +45,11 @@ constexpr int UpdateSourceLength = 256;
 
 void RunSatelliteListCommand(Workspace &workspace)
 {
-    const ProgramState &state = workspace.State();
+    ProgramState &state = workspace.State();
     workspace.OpenChild(new SatelliteListWindow(nullptr, QCoreApplication::translate("SatelliteCommands", "Liste mit Satellitenpositionen"),
                                                 workspace.PrinterObject(),
                                                 SatelliteFile::FileName(state.Paths.DataFiles),
-                                                state.CurrentStandort));
+                                                state.CurrentStandort, CurrentHorizon(state)));
 }
 
 void RunSatelliteMapCommand(Workspace &workspace, SkyDialogFields &fields, SatelliteSelection &selection,

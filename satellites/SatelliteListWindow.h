@@ -4,6 +4,7 @@
 
 #include "app/Standort.h"
 #include "app/TextResultWindow.h"
+#include "horizon/HorizonProfile.h"
 #include "orbits/SatelliteListEntry.h"
 
 #include <vector>
@@ -22,7 +23,7 @@ public:
 
     // The list is of the satellite file `satelliteFile` for `place`.
     SatelliteListWindow(QWidget *parent, const QString &title, Printer *printer, const QString &satelliteFile,
-                        const Standort &place);
+                        const Standort &place, const HorizonProfile &profile = {});
 
 protected:
     void FillContent() override;
@@ -33,4 +34,5 @@ private:
     QString SatelliteFilePath;
     std::vector<SatelliteListLine> FileLines; // read once, when the window is set up
     Standort Place;
+    HorizonProfile Profile;
 };
