@@ -4,15 +4,16 @@
 
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
+#include "dishsetup/PointingHorizon.h"
 #include "platform/InterfaceTexts.h"
 
 #include <QIcon>
 
 DishPointingWindow::DishPointingWindow(QWidget *parent, Printer *printer, const DishPointingRequest &request,
                                        const WorldMagneticModel &model, const QString &satelliteName,
-                                       const QString &placeName)
+                                       const QString &placeName, const HorizonProfile &profile)
     : TextResultWindow(parent, QString(), printer), Pointing(request, model),
-      Text(Pointing, satelliteName.toStdString(), placeName.toStdString(), ShownLanguage())
+      Text(Pointing, satelliteName.toStdString(), placeName.toStdString(), ShownLanguage()), Profile(profile)
 {
     setObjectName(QStringLiteral("OXDISHPOINTWIN"));
     setWindowTitle(QString::fromStdString(Text.Title()));
@@ -25,6 +26,8 @@ void DishPointingWindow::FillContent()
 {
     for (const std::string &line : Text.Lines())
         Pane()->AddLine(QString::fromStdString(line));
+    for (const QString &line : PointingHorizonLines(Pointing, Profile))
+        Pane()->AddLine(line);
     UpdateScrollRange();
 }
 

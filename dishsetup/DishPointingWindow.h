@@ -5,6 +5,7 @@
 #include "app/TextResultWindow.h"
 #include "dish/DishPointing.h"
 #include "dish/PointingReport.h"
+#include "horizon/HorizonProfile.h"
 
 // The dish pointing window "OXDISHPOINTWIN", titled "Antennenausrichtung
 // für <satellite> in <place>": one line per value an installer sets
@@ -21,7 +22,8 @@ public:
     // The computation runs here; `satelliteName` and `placeName` may be
     // empty (the title then gives the position or the coordinates).
     DishPointingWindow(QWidget *parent, Printer *printer, const DishPointingRequest &request,
-                       const WorldMagneticModel &model, const QString &satelliteName, const QString &placeName);
+                       const WorldMagneticModel &model, const QString &satelliteName, const QString &placeName,
+                       const HorizonProfile &profile = {});
 
     const PointingReport &Report() const { return Text; }
 
@@ -32,4 +34,5 @@ protected:
 private:
     DishPointing Pointing;
     PointingReport Text;
+    HorizonProfile Profile;
 };

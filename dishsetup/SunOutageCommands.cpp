@@ -4,6 +4,7 @@
 
 #include "app/CommandHandlers.h"
 #include "app/Commands.h"
+#include "app/PlaceHorizon.h"
 #include "app/ProgramPaths.h"
 #include "app/ProgramState.h"
 #include "app/Workspace.h"
@@ -28,20 +29,20 @@ void RegisterSunOutageCommands(CommandHandlers &handlers, Workspace &workspace, 
 {
     handlers.Add(Cmd::SunOutage, [&workspace, &fields, &selection] { RunSunOutageCommand(workspace, fields, selection); });
     handlers.Add(Cmd::DishPointing, [&workspace, &pointingFields, &selection] {
-        const ProgramState &state = workspace.State();
+        ProgramState &state = workspace.State();
         const QString model =
             FindDataFile(state.Paths.DataFiles, QString::fromUtf8(WorldMagneticModel::FileName));
         const DishPointingContext context{state.CurrentStandort,
                                           QDate::currentDate(),
                                           model.isEmpty() ? QString() : QFileInfo(model).absolutePath(),
                                           SatelliteFile::FileName(state.Paths.DataFiles)};
-        RunDishPointingCommand(workspace, pointingFields, selection, context);
+        RunDishPointingCommand(workspace, pointingFields, selection, context, CurrentHorizon(workspace.State()));
     });
 }
 
 void RunSunOutageCommand(Workspace &workspace, SunOutageFields &fields, SatelliteSelection &selection)
 {
-    const ProgramState &state = workspace.State();
+    ProgramState &state = workspace.State();
     const Standort &place = state.CurrentStandort;
     if (fields.Year.isEmpty())
         fields.Year = QString::number(QDate::currentDate().year());
@@ -58,11 +59,11 @@ void RunSunOutageCommand(Workspace &workspace, SunOutageFields &fields, Satellit
     selection.Choose(fields.SatelliteLine);
     workspace.OpenChild(new SunOutageWindow(nullptr, workspace.PrinterObject(),
                                             OutageRequestFromFields(fields, place),
-                                            SatelliteNameFromFields(fields), place.Ort));
+                                            SatelliteNameFromFields(fields), place.Ort, CurrentHorizon(state)));
 }
 
 void RunDishPointingCommand(Workspace &workspace, DishPointingFields &fields, SatelliteSelection &selection,
-                            const DishPointingContext &context)
+                            const DishPointingContext &context, const HorizonProfile &horizon)
 {
     int answer = TemplateDialog::IdCancel;
     {
@@ -83,5 +84,5 @@ void RunDishPointingCommand(Workspace &workspace, DishPointingFields &fields, Sa
     workspace.OpenChild(new DishPointingWindow(nullptr, workspace.PrinterObject(),
                                                PointingRequestFromFields(fields, context.Place, context.Today),
                                                model, SatelliteNameOfLine(fields.SatelliteLine),
-                                               context.Place.Ort));
+                                               context.Place.Ort, horizon));
 }

@@ -44,6 +44,25 @@
     </message>
 </context>
 <context>
+    <name>PointingHorizon</name>
+    <message>
+        <source>frei</source>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <source>verdeckt</source>
+        <translation>hidden</translation>
+    </message>
+    <message>
+        <source>  Horizont des Standorts in Richtung %1°: %2° hoch</source>
+        <translation>  Horizon of the location in direction %1°: %2° high</translation>
+    </message>
+    <message>
+        <source>  Unterer Rand der Keule über dem Horizont: %1° (%2)</source>
+        <translation>  Lower edge of the beam above the horizon: %1° (%2)</translation>
+    </message>
+</context>
+<context>
     <name>SONNENSTOERDLG</name>
     <message>
         <source>Sonnenstörungen berechnen</source>
@@ -96,6 +115,13 @@ The compass heading cannot be computed.</translation>
     <message>
         <source>Sonnenstörungen werden für %1 berechnet</source>
         <translation>Computing sun outages for %1</translation>
+    </message>
+</context>
+<context>
+    <name>SunOutageWindow</name>
+    <message>
+        <source>  Ohne die Minuten, in denen die Sonne hinter dem Horizont des Standorts steht</source>
+        <translation>  Without the minutes in which the sun stands behind the horizon of the location</translation>
     </message>
 </context>
 </TS>
