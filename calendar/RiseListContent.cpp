@@ -4,14 +4,14 @@
 
 #include "app/CoordinateTexts.h"
 #include "app/NumberFields.h"
-#include "calendar/HorizonTimes.h"
+#include "calendar/HorizonFooter.h"
+#include "dish/HorizonDayText.h"
 #include "kosmolib.h"
 #include "platform/InterfaceTexts.h"
 #include "profile/CodePage.h"
 #include "text/EngineWords.h"
 
 #include <QCoreApplication>
-#include <QDate>
 
 namespace {
 
@@ -67,6 +67,8 @@ void RiseListContent::Fill(const LineSink &addLine, const StepSink &step, const 
     RISE_SET_TMJ(Day, Month, Year);
     RISE_CALCULATE();
     const InterfaceLanguage language = ShownLanguage();
+    const HorizonPlace where{Place.Breite, Place.Laenge, Zone};
+    HorizonDate date{Day, Month, Year};
     for (int i = 1; i <= Count; ++i) {
         if (step)
             step((i - 1) % CursorSteps);
@@ -74,10 +76,9 @@ void RiseListContent::Fill(const LineSink &addLine, const StepSink &step, const 
         addLine(QString::fromStdString(RiseListLine(line.toStdString(), language)));
         if (engineLine)
             engineLine(line);
-        if (!Profile.Flat()) {
-            const QDate date = QDate(Year, Month, Day).addDays(i - 1);
-            addLine(HorizonListLine(HorizonDayTimesOf(date.day(), date.month(), date.year(), Zone, Place, Profile)));
-        }
+        if (!Profile.Flat())
+            addLine(QString::fromStdString(HorizonListLine(HorizonDayTimesOf(where, date, Profile), language)));
+        date = NextEngineDate(date);
         RISE_INC();
         RISE_CALCULATE();
     }

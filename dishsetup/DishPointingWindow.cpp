@@ -4,7 +4,7 @@
 
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
-#include "dishsetup/PointingHorizon.h"
+#include "dish/PointingHorizon.h"
 #include "platform/InterfaceTexts.h"
 
 #include <QIcon>
@@ -26,8 +26,8 @@ void DishPointingWindow::FillContent()
 {
     for (const std::string &line : Text.Lines())
         Pane()->AddLine(QString::fromStdString(line));
-    for (const QString &line : PointingHorizonLines(Pointing, Profile))
-        Pane()->AddLine(line);
+    for (const std::string &line : PointingHorizonLines(Pointing, Profile, ShownLanguage()))
+        Pane()->AddLine(QString::fromStdString(line));
     UpdateScrollRange();
 }
 

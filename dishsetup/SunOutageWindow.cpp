@@ -5,7 +5,7 @@
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
 #include "dish/OutageCsv.h"
-#include "dishsetup/OutageHorizon.h"
+#include "dish/OutageHorizon.h"
 #include "platform/InterfaceTexts.h"
 #include "text/CsvWriter.h"
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dish/DishBeam.h"
+#include "horizon/HorizonProfile.h"
 #include "language/InterfaceLanguage.h"
 
 #include <functional>
@@ -32,6 +33,11 @@ struct KosmoArguments
     std::string From; // sat-update: the element sets' file or address
     std::string Out;  // sat-update: the list file to replace; empty for standard output
     bool MomentGiven = false; // --date or --time given
+    // --horizon FILE (list, sat, point, outage): the place's profile, read
+    // when the command line is; HorizonGiven even for a flat one.
+    std::string HorizonFile;
+    bool HorizonGiven = false;
+    HorizonProfile Horizon;
     bool Help = false;
     // The language of the output: --language, else the environment's.
     InterfaceLanguage Language = InterfaceLanguage::German;

@@ -3,6 +3,9 @@
 #include "kosmo/KosmoCommands.h"
 
 #include "dish/FeedRotation.h"
+#include "dish/HorizonDayText.h"
+#include "dish/OutageHorizon.h"
+#include "dish/PointingHorizon.h"
 #include "dish/OutageCsv.h"
 #include "dish/OutageReport.h"
 #include "dish/PointingReport.h"
@@ -10,6 +13,7 @@
 #include "dish/SatelliteCsv.h"
 #include "dish/SatelliteView.h"
 #include "dish/WorldMagneticModel.h"
+#include "horizon/HorizonCover.h"
 #include "kosmolib.h"
 #include "planets/PlanetTable.h"
 #include "text/CsvWriter.h"
@@ -17,7 +21,10 @@
 #include "text/EngineWords.h"
 #include "text/Phrase.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <optional>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -96,6 +103,23 @@ DishPointingRequest PointingRequest(const KosmoArguments &a)
     return request;
 }
 
+// The list's CSV header, with the columns of the times above the horizon
+// when --horizon is given.
+CsvWriter::Row ListCsvHeader(const KosmoArguments &a)
+{
+    CsvWriter::Row header = RiseListCsv::Header(a.Zone, a.Language);
+    if (a.HorizonGiven)
+        std::ranges::copy(HorizonCsvHeader(a.Zone, a.Language), std::back_inserter(header));
+    return header;
+}
+
+std::optional<HorizonDayTimes> HorizonTimesOf(const KosmoArguments &a, const HorizonDate &date)
+{
+    if (!a.HorizonGiven)
+        return std::nullopt;
+    return HorizonDayTimesOf(HorizonPlace{a.Latitude, a.Longitude, a.Zone}, date, a.Horizon);
+}
+
 void PrintLines(const std::vector<std::string> &lines)
 {
     for (const std::string &line : lines)
@@ -113,14 +137,23 @@ void PrintList(const KosmoArguments &a)
     RISE_SET_ZEITZONE(a.Zone);
     RISE_SET_TMJ(Short(a.Day), Short(a.Month), Short(a.Year));
     CsvWriter csv;
-    csv.AddRow(RiseListCsv::Header(a.Zone, a.Language));
+    csv.AddRow(ListCsvHeader(a));
+    HorizonDate date{a.Day, a.Month, a.Year};
     for (int i = 0; i < a.Days; ++i) {
         RISE_CALCULATE();
-        if (!a.Csv)
-            std::printf("%s\n", RiseListLine(RISE_GET_LINE(), a.Language).c_str());
-        else if (const auto row = RiseListCsv::Row(RISE_GET_LINE(), a.Language))
+        const std::string line = RISE_GET_LINE();
+        const std::optional<HorizonDayTimes> horizon = HorizonTimesOf(a, date);
+        if (!a.Csv) {
+            std::printf("%s\n", RiseListLine(line, a.Language).c_str());
+            if (horizon && !a.Horizon.Flat())
+                std::printf("%s\n", HorizonListLine(*horizon, a.Language).c_str());
+        } else if (auto row = RiseListCsv::Row(line, a.Language)) {
+            if (horizon)
+                std::ranges::copy(HorizonCsvCells(*horizon, a.Language), std::back_inserter(*row));
             csv.AddRow(*row);
+        }
         RISE_INC();
+        date = NextEngineDate(date);
     }
     if (a.Csv)
         PrintCsv(csv);
@@ -172,6 +205,9 @@ void PrintSatellite(const KosmoArguments &a)
     std::printf(Phrase(a.Language, "Satellit  Azimut %s (von Nord)  Elevation %.2f  Entfernung %.0f km\n",
                        "Satellite  Azimuth %s (from north)  Elevation %.2f  Distance %.0f km\n"),
                 AzimuthText(view.Direction.Azimuth, 2).c_str(), view.Elevation, view.Distance);
+    if (view.Visible && !a.Horizon.Flat() && Behind(a.Horizon, view.Direction.Azimuth, view.Elevation))
+        std::printf(Phrase(a.Language, "  verdeckt (Horizont %s° hoch)\n", "  hidden (horizon %s° high)\n"),
+                    DecimalText(a.Horizon.AltitudeAt(view.Direction.Azimuth), 1).c_str());
 }
 
 void PrintSkew(const KosmoArguments &a)
@@ -186,11 +222,16 @@ void PrintSkew(const KosmoArguments &a)
 
 void PrintOutage(const KosmoArguments &a)
 {
-    const OutageReport report(OutageRequest(a), a.Name, "", a.Language);
+    OutageReport report(OutageRequest(a), a.Name, "", a.Language);
+    if (!a.Horizon.Flat())
+        report.KeepDays(OutageDaysInFrontOfProfile(report.Days(), OutageRequest(a), a.Horizon));
     if (!a.Csv) {
         std::puts(report.Title().c_str());
         PrintLines(report.HeaderLines());
         PrintLines(report.DayLines());
+        if (!a.Horizon.Flat())
+            std::puts(Phrase(a.Language, "  Ohne die Minuten, in denen die Sonne hinter dem Horizont steht",
+                             "  Without the minutes in which the sun stands behind the horizon"));
         return;
     }
     CsvWriter csv;
@@ -213,6 +254,7 @@ void PrintPoint(const KosmoArguments &a)
     }
     std::puts(report.Title().c_str());
     PrintLines(report.Lines());
+    PrintLines(PointingHorizonLines(pointing, a.Horizon, a.Language));
 }
 
 void PrintPlanets(const KosmoArguments &a)

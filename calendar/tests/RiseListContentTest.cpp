@@ -163,7 +163,7 @@ TEST(RiseListContent, AProfileAddsTheTimesAboveTheHorizonUnderTheirColumns)
         const QString engine = walled[2 * day];
         const QString horizon = walled[2 * day + 1];
         EXPECT_EQ(engine, plain[day]);
-        EXPECT_TRUE(horizon.startsWith(QStringLiteral("  über dem Horizont"))) << horizon.toStdString();
+        EXPECT_TRUE(horizon.startsWith(QStringLiteral(" über dem Horizont "))) << horizon.toStdString();
         // In March the sun rises in the east behind the wall and clears it
         // later; it sets in the west, where the profile is 0.
         const HorizonDayEvents sun = HorizonEventsOf(HorizonBody::Sun, {place.Breite, place.Laenge, 1.0},

@@ -121,23 +121,7 @@
     </message>
 </context>
 <context>
-    <name>HorizonTimes</name>
-    <message>
-        <source>immer frei</source>
-        <translation>always clear</translation>
-    </message>
-    <message>
-        <source>ganz verdeckt</source>
-        <translation>hidden all day</translation>
-    </message>
-    <message>
-        <source>immer unsichtbar</source>
-        <translation>never visible</translation>
-    </message>
-    <message>
-        <source>über dem Horizont</source>
-        <translation>above horizon</translation>
-    </message>
+    <name>HorizonFooter</name>
     <message>
         <source>  Horizont  = Profil des Standorts, %1 Punkte, höchstens %2°</source>
         <translation>  Horizon   = profile of the location, %1 points, at most %2°</translation>

@@ -44,25 +44,6 @@
     </message>
 </context>
 <context>
-    <name>PointingHorizon</name>
-    <message>
-        <source>frei</source>
-        <translation>clear</translation>
-    </message>
-    <message>
-        <source>verdeckt</source>
-        <translation>hidden</translation>
-    </message>
-    <message>
-        <source>  Horizont des Standorts in Richtung %1°: %2° hoch</source>
-        <translation>  Horizon of the location in direction %1°: %2° high</translation>
-    </message>
-    <message>
-        <source>  Unterer Rand der Keule über dem Horizont: %1° (%2)</source>
-        <translation>  Lower edge of the beam above the horizon: %1° (%2)</translation>
-    </message>
-</context>
-<context>
     <name>SONNENSTOERDLG</name>
     <message>
         <source>Sonnenstörungen berechnen</source>

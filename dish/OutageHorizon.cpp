@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Ortolan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dishsetup/OutageHorizon.h"
+#include "dish/OutageHorizon.h"
 
 #include "horizon/SunBehindProfile.h"
 
