@@ -42,6 +42,7 @@ const std::vector<MenuPopup> &MainMenu()
           Item(Cmd::Sky, QT_TRANSLATE_NOOP("MainMenu", "&Grafische Anzeige")), Item(Cmd::SkyMap, QT_TRANSLATE_NOOP("MainMenu", "&Eingabe über Weltkarte")),
           Separator(), Item(Cmd::RealTimeSky, QT_TRANSLATE_NOOP("MainMenu", "&Himmel laufend anzeigen \tF2")),
           Separator(), Item(Cmd::PlanetsShown, QT_TRANSLATE_NOOP("MainMenu", "&Planeten zeigen"), true),
+          Item(Cmd::HorizonShown, QT_TRANSLATE_NOOP("MainMenu", "Hori&zont zeigen"), true),
           Item(Cmd::PlanetTable, QT_TRANSLATE_NOOP("MainMenu", "Planeten&tabelle..."))}},
         {Title(QT_TRANSLATE_NOOP("MainMenu", "&Satelliten")),
          {Item(Cmd::SatelliteList, QT_TRANSLATE_NOOP("MainMenu", "&Liste berechnen")), Separator(),

@@ -10,8 +10,9 @@
 
 std::span<const ChartLayerToggle> ChartLayerToggles()
 {
-    static const std::array<ChartLayerToggle, 1> Toggles = {{
+    static const std::array<ChartLayerToggle, 2> Toggles = {{
         {Cmd::PlanetsShown, QStringLiteral("Planeten zeigen"), &ChartLayers::Planets},
+        {Cmd::HorizonShown, QStringLiteral("Horizont"), &ChartLayers::Horizon},
     }};
     return Toggles;
 }

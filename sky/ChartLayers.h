@@ -12,6 +12,7 @@
 struct ChartLayers
 {
     bool Planets = false; // "&Planeten zeigen"
+    bool Horizon = false; // "Hori&zont zeigen": the place's profile as a silhouette
 };
 
 // One layer's switch: its command, its entry in section "Einstellungen"

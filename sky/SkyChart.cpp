@@ -3,6 +3,7 @@
 #include "sky/SkyChart.h"
 
 #include "platform/DeviceContext.h"
+#include "sky/HorizonDrawing.h"
 #include "sky/PlanetDrawing.h"
 #include "sky/SkyDrawing.h"
 
@@ -27,6 +28,8 @@ void SkyChart::DrawLayers(const ChartCanvas &canvas) const
 {
     if (ShownLayers.Planets)
         DrawPlanets(canvas, Planets());
+    if (ShownLayers.Horizon)
+        DrawHorizonProfile(canvas, Horizon().Profile());
 }
 
 void SkyChart::Project(double azimuth, double elevation)

@@ -6,6 +6,7 @@
 #include "sky/ChartLayers.h"
 #include "sky/ChartProjection.h"
 #include "sky/ChartRecords.h"
+#include "sky/HorizonScene.h"
 #include "sky/PlanetScene.h"
 
 #include <QString>
@@ -49,6 +50,9 @@ public:
     const ChartStar &Star(int row) const { return Stars.at(row); }
     const std::array<ChartStar, StarCount> &AllStars() const { return Stars; }
     const PlanetScene &Planets() const { return PlanetPart; }
+    // The place's horizon profile, which the horizon layer draws.
+    const HorizonScene &Horizon() const { return HorizonPart; }
+    void SetHorizonProfile(const HorizonProfile &profile) { HorizonPart.SetProfile(profile); }
     // False when the moment lies outside the years of the planetary
     // theory: then no planet is drawn.
     bool PlanetsInModelYears() const { return PlanetPart.InModelYears(); }
@@ -73,6 +77,7 @@ private:
     ChartMoon MoonRecord;
     std::array<ChartStar, StarCount> Stars{};
     PlanetScene PlanetPart;
+    HorizonScene HorizonPart;
 
     QString Date;
     QString Time;

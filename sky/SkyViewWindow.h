@@ -4,6 +4,7 @@
 
 #include "app/GraphicResultWindow.h"
 #include "platform/DrawingObjects.h"
+#include "horizon/HorizonProfile.h"
 #include "sky/ChartLayers.h"
 
 #include <optional>
@@ -35,6 +36,8 @@ public:
 
     // Draws the chart with these layers from now on.
     void SetLayers(const ChartLayers &layers);
+    // The profile of the chart's place, for the horizon layer.
+    void SetHorizon(const HorizonProfile &profile);
 
     // Average character width and height of the window's font.
     int CharWidth() const { return FontCharWidth; }

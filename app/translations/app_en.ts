@@ -154,6 +154,10 @@
         <source>Horizont des Standorts: Hindernisse nach Richtung eingeben, einlesen oder sichern</source>
         <translation>The location&apos;s horizon: enter obstacles by direction, import or save them</translation>
     </message>
+    <message>
+        <source>Horizont des Standorts in den Himmelsgrafiken zeigen oder weglassen</source>
+        <translation>Show or hide the location&apos;s horizon in the sky charts</translation>
+    </message>
 </context>
 <context>
     <name>CoordinateTexts</name>
@@ -528,6 +532,10 @@
     <message>
         <source>&amp;Horizont...</source>
         <translation>&amp;Horizon...</translation>
+    </message>
+    <message>
+        <source>Hori&amp;zont zeigen</source>
+        <translation>Show hori&amp;zon</translation>
     </message>
 </context>
 <context>
