@@ -31,6 +31,7 @@ constexpr std::array Table = {
     CommandFacts{Cmd::PlanetsShown, QT_TRANSLATE_NOOP("CommandTable", "Planeten in den Himmelsgrafiken zeigen oder weglassen"), true, Always},
     CommandFacts{Cmd::HorizonDialog, QT_TRANSLATE_NOOP("CommandTable", "Horizont des Standorts: Hindernisse nach Richtung eingeben, einlesen oder sichern"), true, Always},
     CommandFacts{Cmd::HorizonShown, QT_TRANSLATE_NOOP("CommandTable", "Horizont des Standorts in den Himmelsgrafiken zeigen oder weglassen"), true, Always},
+    CommandFacts{Cmd::HorizonPanorama, QT_TRANSLATE_NOOP("CommandTable", "Horizont des Standorts mit den Bahnen von Sonne, Mond und geostationären Satelliten"), true, Always},
     CommandFacts{Cmd::PlanetTable, QT_TRANSLATE_NOOP("CommandTable", "Tabelle der Planeten: wo sie stehen und wann sie zu sehen sind"), true, Always},
     CommandFacts{Cmd::SatelliteList, QT_TRANSLATE_NOOP("CommandTable", "Liste mit Positionsdaten bestimmter Satelliten berechnen"), true, Always},
     CommandFacts{Cmd::SatelliteMap,

@@ -8,13 +8,48 @@
 #include "app/ProgramState.h"
 #include "app/Workspace.h"
 #include "horizonsetup/HorizonDialog.h"
+#include "horizonsetup/HorizonPanoramaWindow.h"
+#include "satellites/SatelliteSelection.h"
 #include "platform/MessageBox.h"
 
 #include <QCoreApplication>
+#include <QDate>
 
-void RegisterHorizonCommands(CommandHandlers &handlers, Workspace &workspace)
+void RegisterHorizonCommands(CommandHandlers &handlers, Workspace &workspace, const SatelliteSelection &selection)
 {
     handlers.Add(Cmd::HorizonDialog, [&workspace] { RunHorizonCommand(workspace); });
+    handlers.Add(Cmd::HorizonPanorama, [&workspace, &selection] { RunHorizonPanoramaCommand(workspace, selection); });
+}
+
+namespace {
+
+PanoramaTexts TextsFor(const Standort &place, const QDate &date, const SatelliteSelection &selection)
+{
+    PanoramaTexts texts;
+    texts.Title = QCoreApplication::translate("HorizonCommands", "Horizont-Panorama für %1 am %2")
+                      .arg(place.Ort, date.toString(QStringLiteral("dd.MM.yyyy")));
+    texts.Sun = QCoreApplication::translate("HorizonCommands", "Sonne");
+    texts.Moon = QCoreApplication::translate("HorizonCommands", "Mond");
+    texts.Arc = QCoreApplication::translate("HorizonCommands", "Geostationäre Satelliten");
+    texts.SatelliteName = selection.SatelliteName;
+    texts.Directions[0] = texts.Directions[4] = QCoreApplication::translate("HorizonCommands", "N");
+    texts.Directions[1] = QCoreApplication::translate("HorizonCommands", "O");
+    texts.Directions[2] = QCoreApplication::translate("HorizonCommands", "S");
+    texts.Directions[3] = QCoreApplication::translate("HorizonCommands", "W");
+    return texts;
+}
+
+}
+
+void RunHorizonPanoramaCommand(Workspace &workspace, const SatelliteSelection &selection)
+{
+    ProgramState &state = workspace.State();
+    const Standort &place = state.CurrentStandort;
+    const QDate today = QDate::currentDate();
+    const PanoramaScene scene =
+        PanoramaSceneOf({place.Breite, place.Laenge, place.Zeitzone}, {today.day(), today.month(), today.year()},
+                        CurrentHorizon(state), selection.SatelliteLongitude);
+    workspace.OpenChild(new HorizonPanoramaWindow(nullptr, workspace.PrinterObject(), scene, TextsFor(place, today, selection)));
 }
 
 void RunHorizonCommand(Workspace &workspace)

@@ -19,5 +19,5 @@ void RegisterFeatures(MainFrame &frame, FeatureRecords &records)
                               records.CurrentSatelliteSelection, records.CurrentChartLayers);
     RegisterSunOutageCommands(frame.Handlers(), frame, records.CurrentSunOutageFields,
                               records.CurrentDishPointingFields, records.CurrentSatelliteSelection);
-    RegisterHorizonCommands(frame.Handlers(), frame);
+    RegisterHorizonCommands(frame.Handlers(), frame, records.CurrentSatelliteSelection);
 }

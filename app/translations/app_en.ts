@@ -158,6 +158,10 @@
         <source>Horizont des Standorts in den Himmelsgrafiken zeigen oder weglassen</source>
         <translation>Show or hide the location&apos;s horizon in the sky charts</translation>
     </message>
+    <message>
+        <source>Horizont des Standorts mit den Bahnen von Sonne, Mond und geostationären Satelliten</source>
+        <translation>The location&apos;s horizon with the paths of sun, moon and geostationary satellites</translation>
+    </message>
 </context>
 <context>
     <name>CoordinateTexts</name>
@@ -536,6 +540,10 @@
     <message>
         <source>Hori&amp;zont zeigen</source>
         <translation>Show hori&amp;zon</translation>
+    </message>
+    <message>
+        <source>Horizont-&amp;Panorama</source>
+        <translation>H&amp;orizon panorama</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,38 @@
         <source>Der Horizont kann nicht in %1 gesichert werden: %2</source>
         <translation>The horizon cannot be saved in %1: %2</translation>
     </message>
+    <message>
+        <source>Horizont-Panorama für %1 am %2</source>
+        <translation>Horizon panorama for %1 on %2</translation>
+    </message>
+    <message>
+        <source>Sonne</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>Mond</source>
+        <translation>Moon</translation>
+    </message>
+    <message>
+        <source>Geostationäre Satelliten</source>
+        <translation>Geostationary satellites</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
 </context>
 <context>
     <name>HorizonDialog</name>
