@@ -29,7 +29,8 @@ void RunCalendarCommand(Workspace &workspace)
     if (workspace.ExecDialog(dialog) != TemplateDialog::IdOk)
         return;
     workspace.OpenChild(new CalendarWindow(nullptr, QCoreApplication::translate("CalendarCommands", "Kalender"), workspace.PrinterObject(),
-                                           workspace.StatusLine(), request, workspace.State().CurrentStandort));
+                                           workspace.StatusLine(), request, workspace.State().CurrentStandort,
+                                           CurrentHorizon(workspace.State())));
 }
 
 void RunRiseListCommand(Workspace &workspace)

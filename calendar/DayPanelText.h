@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/Standort.h"
+#include "horizon/HorizonProfile.h"
 
 #include <QString>
 
@@ -11,6 +12,11 @@
 // " i.s ", " n.s ", " --- " marks) and the length of the day, ended by CR LF
 // except the last.
 QString DayPanelText(int day, int month, int year, const Standort &place);
+
+// For a profile that is not flat, the three lines the panel adds after
+// those (each after CR LF): "über dem Horizont:" and the sun's and the
+// moon's clearing and sinking; nothing for a flat profile.
+QString DayPanelHorizonText(int day, int month, int year, const Standort &place, const HorizonProfile &profile);
 
 // The line above those five that names the day, in the interface's
 // language: "Mittwoch, 13.01.1996", "Wednesday, 13 Jan 1996".

@@ -119,6 +119,18 @@
         <source>Taglänge       : </source>
         <translation>Day length     : </translation>
     </message>
+    <message>
+        <source>über dem Horizont:</source>
+        <translation>above the horizon:</translation>
+    </message>
+    <message>
+        <source>Sonne </source>
+        <translation>Sun   </translation>
+    </message>
+    <message>
+        <source>Mond  </source>
+        <translation>Moon  </translation>
+    </message>
 </context>
 <context>
     <name>HorizonFooter</name>
