@@ -69,7 +69,8 @@ void RunSatelliteSkyCommand(Workspace &workspace, SkyDialogFields &fields, Satel
     const Standort &current = workspace.State().CurrentStandort;
     const SatelliteSkyPlace place{current.Laenge, current.Breite, current.Ort, current.Zeitzone};
     RunSatelliteSkyRequest(workspace, fields, selection, place,
-                           {QCoreApplication::translate("SatelliteCommands", "Himmel"), workspace.PrinterObject(), workspace.StatusLine(), false, layers});
+                           {QCoreApplication::translate("SatelliteCommands", "Himmel"), workspace.PrinterObject(), workspace.StatusLine(), false, layers,
+                            CurrentHorizon(workspace.State())});
 }
 
 void RunSatelliteUpdateCommand(Workspace &workspace)
