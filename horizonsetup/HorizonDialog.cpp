@@ -12,10 +12,12 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -53,16 +55,16 @@ const DialogTemplate &HorizonDialog::Template()
             {IdInsert, K::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("HORIZONTDLG", "&Einfügen")), 8, 162, 52, 14},
             {IdDelete, K::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("HORIZONTDLG", "&Löschen")), 66, 162, 52, 14},
             {IdSketch, K::Icon, QString(), 126, 8, 196, 70},
-            {-1, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("HORIZONTDLG", "Hindernis: Höhe über der Antenne h m in Entfernung d m, von Richtung a1 bis a2")), 126, 86, 196, 18},
-            {-1, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("HORIZONTDLG", "&h")), 126, 108, 40, 8},
+            {IdObstacleText, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("HORIZONTDLG", "Hindernis: Höhe über der Antenne h m in Entfernung d m, von Richtung a1 bis a2")), 126, 84, 196, 20},
+            {IdHeightLabel, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("HORIZONTDLG", "H&öhe h")), 126, 108, 46, 8},
             {IdHeight, K::Edit, QString(), 126, 118, 40, 12, None, 10},
-            {-1, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("HORIZONTDLG", "&d")), 174, 108, 40, 8},
+            {IdDistanceLabel, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("HORIZONTDLG", "E&ntf. d")), 174, 108, 46, 8},
             {IdDistance, K::Edit, QString(), 174, 118, 40, 12, None, 10},
-            {-1, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("HORIZONTDLG", "a&1")), 222, 108, 40, 8},
+            {IdFromLabel, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("HORIZONTDLG", "&von a1")), 222, 108, 46, 8},
             {IdFrom, K::Edit, QString(), 222, 118, 40, 12, None, 10},
-            {-1, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("HORIZONTDLG", "a&2")), 270, 108, 40, 8},
+            {IdToLabel, K::Label, QStringLiteral(QT_TRANSLATE_NOOP("HORIZONTDLG", "&bis a2")), 270, 108, 46, 8},
             {IdTo, K::Edit, QString(), 270, 118, 40, 12, None, 10},
-            {IdObstacle, K::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("HORIZONTDLG", "Hindernis &dazu")), 126, 136, 70, 14},
+            {IdObstacle, K::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("HORIZONTDLG", "Hindernis da&zu")), 126, 136, 70, 14},
             {IdImport, K::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("HORIZONTDLG", "&Import...")), 126, 162, 60, 14},
             {IdExport, K::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("HORIZONTDLG", "E&xport...")), 192, 162, 60, 14},
             {IdOk, K::PushButton, QStringLiteral(QT_TRANSLATE_NOOP("HORIZONTDLG", "&Ok")), 290, 214, 32, 14, DefaultButton},
@@ -89,6 +91,14 @@ HorizonDialog::HorizonDialog(QWidget *parent, const QString &ort, HorizonProfile
     Panorama = new HorizonSketch(this);
     Panorama->setGeometry(Control(IdSketch)->geometry());
     Control(IdSketch)->hide();
+    if (auto *label = qobject_cast<QLabel *>(Control(IdObstacleText)))
+        label->setWordWrap(true);
+    // Each field's "&" letter is on the label above it.
+    for (const auto &[label, field] : {std::pair{IdHeightLabel, IdHeight}, std::pair{IdDistanceLabel, IdDistance},
+                                      std::pair{IdFromLabel, IdFrom}, std::pair{IdToLabel, IdTo}}) {
+        if (auto *shown = qobject_cast<QLabel *>(Control(label)))
+            shown->setBuddy(Edit(field));
+    }
     connect(Points, &QTableWidget::cellChanged, this, [this] { TableEdited(); });
     ShowProfile(profile);
 }

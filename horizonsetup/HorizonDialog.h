@@ -36,6 +36,11 @@ public:
         IdObstacle,
         IdImport,
         IdExport,
+        IdObstacleText,
+        IdHeightLabel,
+        IdDistanceLabel,
+        IdFromLabel,
+        IdToLabel,
     };
 
     HorizonDialog(QWidget *parent, const QString &ort, HorizonProfile &profile, SaveFolder &saves);

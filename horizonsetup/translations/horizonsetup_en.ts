@@ -20,28 +20,8 @@
         <translation>Obstacle: height above the dish h m at a distance of d m, from direction a1 to a2</translation>
     </message>
     <message>
-        <source>&amp;h</source>
-        <translation>&amp;h</translation>
-    </message>
-    <message>
-        <source>&amp;d</source>
-        <translation>&amp;d</translation>
-    </message>
-    <message>
-        <source>a&amp;1</source>
-        <translation>a&amp;1</translation>
-    </message>
-    <message>
-        <source>a&amp;2</source>
-        <translation>a&amp;2</translation>
-    </message>
-    <message>
-        <source>Hindernis &amp;dazu</source>
-        <translation>Add &amp;obstacle</translation>
-    </message>
-    <message>
         <source>&amp;Import...</source>
-        <translation>&amp;Import...</translation>
+        <translation>I&amp;mport...</translation>
     </message>
     <message>
         <source>E&amp;xport...</source>
@@ -58,6 +38,26 @@
     <message>
         <source>&amp;Abbruch</source>
         <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Hindernis da&amp;zu</source>
+        <translation>Add obs&amp;tacle</translation>
+    </message>
+    <message>
+        <source>H&amp;öhe h</source>
+        <translation>Hei&amp;ght h</translation>
+    </message>
+    <message>
+        <source>E&amp;ntf. d</source>
+        <translation>Dista&amp;nce d</translation>
+    </message>
+    <message>
+        <source>&amp;von a1</source>
+        <translation>&amp;from a1</translation>
+    </message>
+    <message>
+        <source>&amp;bis a2</source>
+        <translation>t&amp;o a2</translation>
     </message>
 </context>
 <context>
