@@ -23,7 +23,8 @@ void RegisterHorizonCommands(CommandHandlers &handlers, Workspace &workspace, co
 
 namespace {
 
-PanoramaTexts TextsFor(const Standort &place, const QDate &date, const SatelliteSelection &selection)
+PanoramaTexts TextsFor(const Standort &place, const QDate &date, const SatelliteSelection &selection,
+                       InterfaceLanguage language)
 {
     PanoramaTexts texts;
     texts.Title = QCoreApplication::translate("HorizonCommands", "Horizont-Panorama für %1 am %2")
@@ -32,6 +33,7 @@ PanoramaTexts TextsFor(const Standort &place, const QDate &date, const Satellite
     texts.Moon = QCoreApplication::translate("HorizonCommands", "Mond");
     texts.Arc = QCoreApplication::translate("HorizonCommands", "Geostationäre Satelliten");
     texts.SatelliteName = selection.SatelliteName;
+    texts.Language = language;
     texts.Directions[0] = texts.Directions[4] = QCoreApplication::translate("HorizonCommands", "N");
     texts.Directions[1] = QCoreApplication::translate("HorizonCommands", "O");
     texts.Directions[2] = QCoreApplication::translate("HorizonCommands", "S");
@@ -49,7 +51,7 @@ void RunHorizonPanoramaCommand(Workspace &workspace, const SatelliteSelection &s
     const PanoramaScene scene =
         PanoramaSceneOf({place.Breite, place.Laenge, place.Zeitzone}, {today.day(), today.month(), today.year()},
                         CurrentHorizon(state), selection.SatelliteLongitude);
-    workspace.OpenChild(new HorizonPanoramaWindow(nullptr, workspace.PrinterObject(), scene, TextsFor(place, today, selection)));
+    workspace.OpenChild(new HorizonPanoramaWindow(nullptr, workspace.PrinterObject(), scene, TextsFor(place, today, selection, state.Language)));
 }
 
 void RunHorizonCommand(Workspace &workspace)

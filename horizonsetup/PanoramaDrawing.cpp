@@ -3,6 +3,7 @@
 #include "horizonsetup/PanoramaDrawing.h"
 
 #include "platform/DeviceContext.h"
+#include "sky/PlanetLook.h"
 
 #include <QPolygon>
 
@@ -33,6 +34,25 @@ void DrawPath(DeviceContext &dc, const PanoramaFrame &frame, const std::vector<P
         else if (shown)
             dc.MoveTo(at.x(), at.y());
         drawing = shown;
+    }
+}
+
+void DrawPlanetPaths(DeviceContext &dc, const PanoramaFrame &frame, const PanoramaScene &scene,
+                     const PanoramaTexts &texts, bool printer)
+{
+    for (const PanoramaPlanetPath &planet : scene.PlanetPaths) {
+        const QColor colour = printer ? QColor(Qt::black) : PlanetColour(planet.Body);
+        dc.SelectObject(Pen{printer ? PenStyle::Dash : PenStyle::Solid, 0, colour});
+        DrawPath(dc, frame, planet.Path);
+        const auto highest = std::max_element(planet.Path.begin(), planet.Path.end(),
+            [](const PanoramaPoint &l, const PanoramaPoint &r) { return l.Altitude < r.Altitude; });
+        if (highest == planet.Path.end() || highest->Altitude < 0)
+            continue;
+        const QPoint at = frame.At(*highest);
+        const QColor old = dc.SetTextColor(colour);
+        const QString name = QString::fromUtf8(PlanetName(planet.Body, texts.Language));
+        dc.TextOut(at.x() + 3, at.y() - dc.GetTextExtent(name).height() - 1, name);
+        dc.SetTextColor(old);
     }
 }
 
@@ -108,6 +128,7 @@ void DrawPanorama(DeviceContext &dc, const PanoramaFrame &frame, const PanoramaS
         dc.SelectObject(Pen{printer ? PenStyle::Dot : PenStyle::Solid, 0, printer ? QColor(Qt::black) : colour});
         DrawPath(dc, frame, *path);
     }
+    DrawPlanetPaths(dc, frame, scene, texts, printer);
     dc.SelectObject(Pen{PenStyle::Solid, 0, printer ? QColor(Qt::black) : Ground});
     dc.SelectObject(printer ? Brush::Gray() : Brush::Solid(Ground));
     DrawSilhouette(dc, frame, scene.Profile);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "horizonsetup/PanoramaScene.h"
+#include "language/InterfaceLanguage.h"
 
 #include <QPoint>
 #include <QRect>
@@ -33,12 +34,14 @@ struct PanoramaTexts
     QString Arc;
     QString SatelliteName;
     QString Directions[5]; // N, E, S, W, N
+    InterfaceLanguage Language = InterfaceLanguage::German; // of the planets' names
 };
 
 // Draws the panorama: the sky, the altitude lines every 10 degrees and the
 // directions, the sun's path (orange), the moon's (blue-grey), the
 // geostationary arc (green) with the chosen satellite (a red ring and its
-// name), the profile as a dark silhouette over them and the legend; on
+// name), each planet's path of the night in its colour with its name at
+// its highest point, the profile as a dark silhouette over them and the legend; on
 // paper in black and grey.
 void DrawPanorama(DeviceContext &dc, const PanoramaFrame &frame, const PanoramaScene &scene,
                   const PanoramaTexts &texts, bool printer);

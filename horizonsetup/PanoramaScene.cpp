@@ -4,6 +4,7 @@
 
 #include "dish/SatelliteView.h"
 #include "horizon/BodyPath.h"
+#include "planets/PlanetSky.h"
 
 namespace {
 
@@ -17,6 +18,28 @@ std::vector<PanoramaPoint> DayPath(HorizonBody body, const HorizonPlace &place, 
         points.push_back({direction.Azimuth, direction.Elevation});
     }
     return points;
+}
+
+constexpr double NightStep = 10.0 / 60 / 24; // days
+
+std::vector<PanoramaPlanetPath> NightPaths(const HorizonPlace &place, const HorizonDate &date)
+{
+    std::vector<PanoramaPlanetPath> paths;
+    const PlanetMoment noon = MomentFromLocal(date.Day, date.Month, date.Year, 12.0, place.Zone);
+    if (!InModelYears(noon) || !InModelYears(Later(noon, 1)))
+        return paths;
+    for (const Planet planet : AllPlanets)
+        paths.push_back({planet, {}});
+    const Observer observer{place.Longitude, place.Latitude};
+    for (int step = 0; step * NightStep <= 1.0; ++step) {
+        const PlanetSky sky(Later(noon, step * NightStep), observer);
+        const bool night = sky.Sun().Elevation < 0;
+        for (PanoramaPlanetPath &path : paths) {
+            const Direction direction = sky.Place(path.Body).Sky;
+            path.Path.push_back({direction.Azimuth, night ? direction.Elevation : -90.0});
+        }
+    }
+    return paths;
 }
 
 }
@@ -38,5 +61,6 @@ PanoramaScene PanoramaSceneOf(const HorizonPlace &place, const HorizonDate &date
     const SatelliteView chosen = SatelliteView::Compute(place.Latitude, place.Longitude, satelliteLongitude);
     if (chosen.Visible)
         scene.Satellite = PanoramaPoint{chosen.Direction.Azimuth, chosen.Elevation};
+    scene.PlanetPaths = NightPaths(place, date);
     return scene;
 }

@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,4 +85,25 @@ TEST(HorizonPanorama, TheProfileHidesWhatIsBehindItAndTheSatelliteIsMarked)
     ASSERT_FALSE(scene.GeostationaryArc.empty());
     EXPECT_LT(scene.GeostationaryArc.front().Azimuth, 180);
     EXPECT_GT(scene.GeostationaryArc.back().Azimuth, 180);
+}
+
+// The night of 21 to 22 June in Vienna lasts about eight hours from sunset
+// to sunrise: each planet's path has that many ten-minute samples, the rest
+// of the day broken off; some planets stand above the horizon then.
+TEST(HorizonPanorama, ThePlanetsPathsAreThoseOfTheNight)
+{
+    const PanoramaScene scene = ViennaMidsummer();
+    ASSERT_EQ(scene.PlanetPaths.size(), AllPlanets.size());
+    int above = 0;
+    for (const PanoramaPlanetPath &planet : scene.PlanetPaths) {
+        const auto night = std::count_if(planet.Path.begin(), planet.Path.end(),
+                                         [](const PanoramaPoint &p) { return p.Altitude > -90; });
+        EXPECT_GE(night, 46);
+        EXPECT_LE(night, 52);
+        above += int(std::count_if(planet.Path.begin(), planet.Path.end(),
+                                   [](const PanoramaPoint &p) { return p.Altitude > 5; }));
+    }
+    EXPECT_GT(above, 20);
+    const PanoramaScene ancient = PanoramaSceneOf({48.2, -16.37, 1.0}, {1, 1, 200}, HorizonProfile(), -19.2);
+    EXPECT_TRUE(ancient.PlanetPaths.empty()) << "outside the planetary theory's years";
 }
