@@ -32,6 +32,9 @@ enum : int {
     SatellitePasses = 303,
     MotorMount = 304,
     Multifeed = 305,
+    HorizonDialog = 207,
+    HorizonPanorama = 217,
+    HorizonShown = 218,
     Options = 260,
     Graticule = 261,
     GraticuleChanged = 262, // sent by the program itself, no menu item

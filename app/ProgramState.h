@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/Help.h"
+#include "app/PlaceHorizon.h"
 #include "app/ProgramOptions.h"
 #include "app/ProgramPaths.h"
 #include "app/SaveFolder.h"
@@ -35,4 +36,7 @@ struct ProgramState
     QImage WorldBitmap;
     HelpBook Help{Paths.HelpFile};
     SaveFolder SaveDialogFolder; // where the next save dialog starts
+    // The current place's horizon profile, read from its file when the place
+    // changes (CurrentHorizon, app/PlaceHorizon.h).
+    PlaceHorizon CurrentHorizon;
 };

@@ -4,6 +4,7 @@
 
 #include "app/CommandHandlers.h"
 #include "app/Commands.h"
+#include "app/PlaceHorizon.h"
 #include "app/ProgramState.h"
 #include "app/Workspace.h"
 #include "calendar/CalendarDialog.h"
@@ -28,7 +29,8 @@ void RunCalendarCommand(Workspace &workspace)
     if (workspace.ExecDialog(dialog) != TemplateDialog::IdOk)
         return;
     workspace.OpenChild(new CalendarWindow(nullptr, QCoreApplication::translate("CalendarCommands", "Kalender"), workspace.PrinterObject(),
-                                           workspace.StatusLine(), request, workspace.State().CurrentStandort));
+                                           workspace.StatusLine(), request, workspace.State().CurrentStandort,
+                                           CurrentHorizon(workspace.State())));
 }
 
 void RunRiseListCommand(Workspace &workspace)
@@ -45,5 +47,5 @@ void RunRiseListCommand(Workspace &workspace)
     if (answer != TemplateDialog::IdOk)
         return;
     workspace.OpenChild(new RiseListWindow(nullptr, QCoreApplication::translate("CalendarCommands", "Liste mit Auf-/Untergangszeiten"),
-                                           workspace.PrinterObject(), request, place));
+                                           workspace.PrinterObject(), request, place, CurrentHorizon(workspace.State())));
 }

@@ -64,8 +64,9 @@ QColor DayColour(MonthGrid::DayColour colour)
 }
 
 CalendarWindow::CalendarWindow(QWidget *parent, const QString &title, Printer *printer, StatusWindow *statusLine,
-                               const CalendarRequest &request, const Standort &place)
-    : GraphicResultWindow(parent, title, printer), StatusLine(statusLine), Place(place), WindowFont(CalendarFont()),
+                               const CalendarRequest &request, const Standort &place, const HorizonProfile &profile)
+    : GraphicResultWindow(parent, title, printer), StatusLine(statusLine), Place(place), Profile(profile),
+      WindowFont(CalendarFont()),
       ShownMonth(FieldNumber(request.Month)), ShownYear(FieldNumber(request.Year))
 {
     setObjectName(QStringLiteral("OXKALENDERWIN"));
@@ -159,7 +160,8 @@ void CalendarWindow::ShowDayPanel(const QPoint &mouseOnScreen)
     if (clock.HasRegion())
         heading += QStringLiteral(" (%1)").arg(DayPanelZone(Selected, ShownMonth, ShownYear, clock, ShownLanguage()));
     auto *panel = new DayPanel(frame, heading + QStringLiteral("\r\n")
-                                          + DayPanelText(Selected, ShownMonth, ShownYear, Place, clock));
+                                          + DayPanelText(Selected, ShownMonth, ShownYear, Place, clock)
+                                          + DayPanelHorizonText(Selected, ShownMonth, ShownYear, Place, Profile));
     const QRect frameOnScreen(frame->mapToGlobal(QPoint(0, 0)), frame->size());
     panel->move(DayPanelPosition(mouseOnScreen, frame->mapFromGlobal(mouseOnScreen), panel->size(), frameOnScreen,
                                  CursorHeight));

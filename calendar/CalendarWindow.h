@@ -6,6 +6,7 @@
 #include "app/Standort.h"
 #include "calendar/CalendarRequest.h"
 #include "calendar/DayPanel.h"
+#include "horizon/HorizonProfile.h"
 
 #include <QPointer>
 
@@ -29,7 +30,7 @@ public:
     // panel is for `place` as it is when a day is held, so `place` lives
     // longer than the window.
     CalendarWindow(QWidget *parent, const QString &title, Printer *printer, StatusWindow *statusLine,
-                   const CalendarRequest &request, const Standort &place);
+                   const CalendarRequest &request, const Standort &place, const HorizonProfile &profile = {});
     ~CalendarWindow() override;
 
     void Print(const QString &title) override;
@@ -62,6 +63,7 @@ private:
 
     StatusWindow *StatusLine;
     const Standort &Place;
+    HorizonProfile Profile; // of the place when the window opened
     QPointer<DayPanel> ShownPanel;
     std::array<QRect, MaxDays + 1> DayCells{};
     std::array<int, MaxDays + 1> CellDays{}; // day of month shown in each cell

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int PanelPoints = 14;
 constexpr int PanelColumns = 23;
-constexpr int PanelLines = 6; // the day, then its five times
 constexpr int PanelMargin = 6;
 constexpr int Border = 1; // the thin border around the client area
 
@@ -29,7 +28,7 @@ DayPanel::DayPanel(QWidget *frame, const QString &text)
     : QWidget(frame), PanelText(text)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    resize(PanelSize());
+    resize(PanelSize(int(text.count(QLatin1Char('\n'))) + 1));
 }
 
 Font DayPanel::PanelFont()
@@ -41,12 +40,12 @@ Font DayPanel::PanelFont()
     return font;
 }
 
-QSize DayPanel::PanelSize()
+QSize DayPanel::PanelSize(int lines)
 {
     ScreenContext screen;
     screen.DC().SelectObject(PanelFont());
     const QSize blank = screen.DC().GetTextExtent(QStringLiteral(" "));
-    return QSize(PanelColumns * blank.width() + PanelMargin, PanelLines * blank.height() + PanelMargin);
+    return QSize(PanelColumns * blank.width() + PanelMargin, lines * blank.height() + PanelMargin);
 }
 
 void DayPanel::paintEvent(QPaintEvent *)

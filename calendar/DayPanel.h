@@ -22,9 +22,10 @@ public:
 
     // "Courier New", bold, a cell height of 14 points at the screen's logical resolution.
     static Font PanelFont();
-    // 23 blanks plus 6 pixels wide, 5 lines plus 6 pixels high; the thin
-    // border lies inside this size.
-    static QSize PanelSize();
+    // 23 blanks plus 6 pixels wide, `lines` lines (the day and its five
+    // times, three more with the times above a profile) plus 6 pixels
+    // high; the thin border lies inside this size.
+    static QSize PanelSize(int lines = 6);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/DayPanelText.h"
 
+#include "dish/HorizonDayText.h"
 #include "kosmolib.h"
 #include "platform/InterfaceTexts.h"
 #include "profile/CodePage.h"
@@ -131,6 +132,24 @@ QString DayPanelText(int day, int month, int year, const Standort &place)
     const QString sun = SunLines(day, month, year, place, dayLength);
     return sun + MoonLines(day, month, year, place) + QCoreApplication::translate("DayPanelText", "Taglänge       : ")
         + dayLength;
+}
+
+QString DayPanelHorizonText(int day, int month, int year, const Standort &place, const HorizonProfile &profile)
+{
+    if (profile.Flat())
+        return {};
+    const HorizonDayTimes times =
+        HorizonDayTimesOf(HorizonPlace{place.Breite, place.Laenge, place.Zeitzone}, HorizonDate{day, month, year}, profile);
+    const InterfaceLanguage language = ShownLanguage();
+    const auto line = [language](const QString &name, const HorizonDayEvents &events) {
+        QString text = QStringLiteral("\r\n") + name + QString::fromStdString(HorizonTimeText(events, true, language));
+        if (events.State == HorizonDayState::Crossings)
+            text += QStringLiteral(" - ") + QString::fromStdString(HorizonTimeText(events, false, language));
+        return text;
+    };
+    return QStringLiteral("\r\n") + QCoreApplication::translate("DayPanelText", "über dem Horizont:")
+        + line(QCoreApplication::translate("DayPanelText", "Sonne "), times.Sun)
+        + line(QCoreApplication::translate("DayPanelText", "Mond  "), times.Moon);
 }
 
 QString DayPanelHeading(int day, int month, int year)

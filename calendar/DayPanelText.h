@@ -5,6 +5,7 @@
 #include "app/Standort.h"
 #include "clock/ClockZone.h"
 #include "language/InterfaceLanguage.h"
+#include "horizon/HorizonProfile.h"
 
 #include <QString>
 
@@ -17,6 +18,11 @@ QString DayPanelText(int day, int month, int year, const Standort &place);
 // clock shows on that day, and on a day the clock changes each time in the
 // offset valid at its moment; with a fixed offset as above.
 QString DayPanelText(int day, int month, int year, const Standort &place, const ClockZone &clock);
+
+// For a profile that is not flat, the three lines the panel adds after
+// those (each after CR LF): "über dem Horizont:" and the sun's and the
+// moon's clearing and sinking; nothing for a flat profile.
+QString DayPanelHorizonText(int day, int month, int year, const Standort &place, const HorizonProfile &profile);
 
 // The line above those five that names the day, in the interface's
 // language: "Mittwoch, 13.01.1996", "Wednesday, 13 Jan 1996".

@@ -5,7 +5,9 @@
 #include "app/CoordinateTexts.h"
 #include "app/NumberFields.h"
 #include "app/StandortClock.h"
+#include "calendar/HorizonFooter.h"
 #include "clock/ClockRiseList.h"
+#include "dish/HorizonDayText.h"
 #include "kosmolib.h"
 #include "platform/InterfaceTexts.h"
 #include "profile/CodePage.h"
@@ -40,16 +42,16 @@ QString Translated(const char *text)
 }
 
 RiseListContent::RiseListContent(int day, int month, int year, int count, double zone, int twilightKind,
-                                 const Standort &place)
+                                 const Standort &place, const HorizonProfile &profile)
     : Day(day), Month(month), Year(year), Count(count), Zone(zone), TwilightKind(twilightKind), Place(place),
-      Clock(ClockZone::Fixed(zone))
+      Clock(ClockZone::Fixed(zone)), Profile(profile)
 {
 }
 
 RiseListContent::RiseListContent(int day, int month, int year, int count, const ClockZone &clock, int twilightKind,
-                                 const Standort &place)
+                                 const Standort &place, const HorizonProfile &profile)
     : Day(day), Month(month), Year(year), Count(count), Zone(place.Zeitzone), TwilightKind(twilightKind), Place(place),
-      Clock(clock)
+      Clock(clock), Profile(profile)
 {
     // The list's zone is the clock's on its first day.
     const QDate first(year, month, day);
@@ -57,15 +59,16 @@ RiseListContent::RiseListContent(int day, int month, int year, int count, const 
         Zone = clock.OffsetHours(clock.MomentOf(first, QTime(12, 0)));
 }
 
-RiseListContent RiseListContent::FromRequest(const RiseListRequest &request, const Standort &place)
+RiseListContent RiseListContent::FromRequest(const RiseListRequest &request, const Standort &place,
+                                             const HorizonProfile &profile)
 {
     const int day = WholeNumber(request.Day), month = WholeNumber(request.Month), year = WholeNumber(request.Year);
     const int count = WholeNumber(request.Count);
     const double zone = RealNumber(request.Zone);
     const ClockZone clock = ClockOf(place);
     if (clock.HasRegion() && zone == static_cast<double>(std::lround(place.Zeitzone)))
-        return RiseListContent(day, month, year, count, clock, request.TwilightKind(), place);
-    return RiseListContent(day, month, year, count, zone, request.TwilightKind(), place);
+        return RiseListContent(day, month, year, count, clock, request.TwilightKind(), place, profile);
+    return RiseListContent(day, month, year, count, zone, request.TwilightKind(), place, profile);
 }
 
 QStringList RiseListContent::HeaderLines()
@@ -95,6 +98,7 @@ void RiseListContent::Fill(const LineSink &addLine, const StepSink &step, const 
 {
     const InterfaceLanguage language = ShownLanguage();
     const QList<ClockRiseDay> days = Days();
+    HorizonDate date{Day, Month, Year};
     for (qsizetype i = 0; i < days.size(); ++i) {
         if (step)
             step(static_cast<int>(i % CursorSteps));
@@ -108,9 +112,18 @@ void RiseListContent::Fill(const LineSink &addLine, const StepSink &step, const 
             engineLine(line);
         if (dayOffset)
             dayOffset(DayOffsetText(days[i]));
+        // The times over the place's horizon, in the offset of the day.
+        if (!Profile.Flat()) {
+            const double zone = Clock.HasRegion() ? days[i].OffsetBefore / 3600.0 : Zone;
+            const HorizonPlace where{Place.Breite, Place.Laenge, zone};
+            addLine(QString::fromStdString(HorizonListLine(HorizonDayTimesOf(where, date, Profile), language)));
+        }
+        date = NextEngineDate(date);
     }
     for (const QString &line : FooterLines(days))
         addLine(line);
+    if (!Profile.Flat())
+        addLine(HorizonFooterLine(Profile));
 }
 
 bool RiseListContent::OffsetChanges() const

@@ -6,6 +6,7 @@
 #include "app/Standort.h"
 #include "clock/ClockRiseList.h"
 #include "clock/ClockZone.h"
+#include "horizon/HorizonProfile.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,19 +25,20 @@ public:
     static constexpr int CursorSteps = 10;
 
     RiseListContent(int day, int month, int year, int count, double zone, int twilightKind,
-                    const Standort &place);
+                    const Standort &place, const HorizonProfile &profile = {});
 
     // The list by the clock of `clock`: with a region each day in the
     // offset valid on it, a line before a day the clock changes on and a
     // note after it for a time in the hour after the change.
     RiseListContent(int day, int month, int year, int count, const ClockZone &clock, int twilightKind,
-                    const Standort &place);
+                    const Standort &place, const HorizonProfile &profile = {});
 
     // Reads the dialog's texts the way the list window does. With a region
     // the list follows the region's clock while the zone field holds the
     // zone it was filled with (the place's offset now); another zone typed
     // in is a fixed offset for every day, as for a place without a region.
-    static RiseListContent FromRequest(const RiseListRequest &request, const Standort &place);
+    static RiseListContent FromRequest(const RiseListRequest &request, const Standort &place,
+                                       const HorizonProfile &profile = {});
 
     // The two fixed column heads above the list.
     static QStringList HeaderLines();
@@ -72,4 +74,5 @@ private:
     int TwilightKind;
     Standort Place;
     ClockZone Clock;
+    HorizonProfile Profile;
 };

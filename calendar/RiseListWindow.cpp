@@ -22,8 +22,8 @@ constexpr int CursorHotSpot = 15;
 }
 
 RiseListWindow::RiseListWindow(QWidget *parent, const QString &title, Printer *printer,
-                               const RiseListRequest &request, const Standort &place)
-    : TextResultWindow(parent, title, printer), Request(request), Place(place)
+                               const RiseListRequest &request, const Standort &place, const HorizonProfile &profile)
+    : TextResultWindow(parent, title, printer), Request(request), Place(place), Profile(profile)
 {
     setObjectName(QStringLiteral("OXRISEWINDOW"));
     setWindowIcon(QIcon(QStringLiteral(":/calendar/RISELISTICON.png")));
@@ -42,7 +42,7 @@ RiseListWindow::RiseListWindow(QWidget *parent, const QString &title, Printer *p
 void RiseListWindow::FillContent()
 {
     QGuiApplication::setOverrideCursor(Cursors[0]);
-    const RiseListContent content = RiseListContent::FromRequest(Request, Place);
+    const RiseListContent content = RiseListContent::FromRequest(Request, Place, Profile);
     ListZone = content.ZoneHours();
     EngineLines.clear();
     DayOffsets.clear();

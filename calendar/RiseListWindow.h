@@ -28,7 +28,7 @@ public:
     // The request and the place are read here; later changes of them do
     // not matter.
     RiseListWindow(QWidget *parent, const QString &title, Printer *printer,
-                   const RiseListRequest &request, const Standort &place);
+                   const RiseListRequest &request, const Standort &place, const HorizonProfile &profile = {});
 
     // The cursor of step 0..9 (resource 3000 + step).
     const QCursor &ProgressCursor(int step) const { return Cursors.at(step); }
@@ -42,6 +42,7 @@ protected:
 private:
     RiseListRequest Request;
     Standort Place;
+    HorizonProfile Profile;
     double ListZone = 0;
     // The list lines as the engine wrote them, for the CSV file.
     QStringList EngineLines;

@@ -6,6 +6,7 @@
 #include "language/InterfaceLanguage.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // The text of a sun-outage result: a title, up to five header lines (the
@@ -30,6 +31,9 @@ public:
     std::vector<std::string> DayLines() const;
 
     const std::vector<SunOutageDay> &Days() const { return OutageDays; }
+    // The report of these days instead of the search's (the search's days
+    // less those a horizon profile covers).
+    void KeepDays(std::vector<SunOutageDay> days) { OutageDays = std::move(days); }
     // Hours east of UTC of the days' times.
     double Zone() const { return Request.Zone; }
 

@@ -4,6 +4,7 @@
 
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
+#include "dish/PointingHorizon.h"
 #include "platform/InterfaceTexts.h"
 #include "text/CsvWriter.h"
 
@@ -11,9 +12,11 @@
 
 DishPointingWindow::DishPointingWindow(QWidget *parent, Printer *printer, const DishPointingRequest &request,
                                        const WorldMagneticModel &model, const QString &satelliteName,
-                                       const QString &placeName, std::optional<InterfaceLanguage> language)
+                                       const QString &placeName, std::optional<InterfaceLanguage> language,
+                                       const HorizonProfile &profile)
     : TextResultWindow(parent, QString(), printer), Pointing(request, model),
-      Text(Pointing, satelliteName.toStdString(), placeName.toStdString(), language.value_or(ShownLanguage()))
+      Text(Pointing, satelliteName.toStdString(), placeName.toStdString(), language.value_or(ShownLanguage())),
+      Profile(profile)
 {
     setObjectName(QStringLiteral("OXDISHPOINTWIN"));
     setWindowTitle(QString::fromStdString(Text.Title()));
@@ -25,6 +28,8 @@ DishPointingWindow::DishPointingWindow(QWidget *parent, Printer *printer, const 
 void DishPointingWindow::FillContent()
 {
     for (const std::string &line : Text.Lines())
+        Pane()->AddLine(QString::fromStdString(line));
+    for (const std::string &line : PointingHorizonLines(Pointing, Profile, ShownLanguage()))
         Pane()->AddLine(QString::fromStdString(line));
     UpdateScrollRange();
 }

@@ -5,6 +5,7 @@
 #include "app/TextResultWindow.h"
 #include "dish/DishPointing.h"
 #include "dish/PointingReport.h"
+#include "horizon/HorizonProfile.h"
 
 #include <optional>
 
@@ -25,7 +26,8 @@ public:
     // texts are in `language`, else in the language shown.
     DishPointingWindow(QWidget *parent, Printer *printer, const DishPointingRequest &request,
                        const WorldMagneticModel &model, const QString &satelliteName, const QString &placeName,
-                       std::optional<InterfaceLanguage> language = std::nullopt);
+                       std::optional<InterfaceLanguage> language = std::nullopt,
+                       const HorizonProfile &profile = {});
 
     const PointingReport &Report() const { return Text; }
 
@@ -36,4 +38,5 @@ protected:
 private:
     DishPointing Pointing;
     PointingReport Text;
+    HorizonProfile Profile;
 };

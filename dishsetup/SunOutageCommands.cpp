@@ -4,6 +4,7 @@
 
 #include "app/CommandHandlers.h"
 #include "app/Commands.h"
+#include "app/PlaceHorizon.h"
 #include "app/ProgramPaths.h"
 #include "app/ProgramState.h"
 #include "app/Workspace.h"
@@ -29,7 +30,7 @@ void RegisterSunOutageCommands(CommandHandlers &handlers, Workspace &workspace, 
 {
     handlers.Add(Cmd::SunOutage, [&workspace, &fields, &selection] { RunSunOutageCommand(workspace, fields, selection); });
     handlers.Add(Cmd::DishPointing, [&workspace, &pointingFields, &selection] {
-        const ProgramState &state = workspace.State();
+        ProgramState &state = workspace.State();
         const QString model =
             FindDataFile(state.Paths.DataFiles, QString::fromUtf8(WorldMagneticModel::FileName));
         const DishPointingContext context{state.CurrentStandort,
@@ -37,13 +38,13 @@ void RegisterSunOutageCommands(CommandHandlers &handlers, Workspace &workspace, 
                                           model.isEmpty() ? QString() : QFileInfo(model).absolutePath(),
                                           SatelliteFile::FileName(state.Paths.DataFiles),
                                           FindDataFile(state.Paths.DataFiles, QString::fromUtf8(ElementStore::FileName))};
-        RunDishPointingCommand(workspace, pointingFields, selection, context);
+        RunDishPointingCommand(workspace, pointingFields, selection, context, CurrentHorizon(workspace.State()));
     });
 }
 
 void RunSunOutageCommand(Workspace &workspace, SunOutageFields &fields, SatelliteSelection &selection)
 {
-    const ProgramState &state = workspace.State();
+    ProgramState &state = workspace.State();
     const Standort &place = state.CurrentStandort;
     if (fields.Year.isEmpty())
         fields.Year = QString::number(QDate::currentDate().year());
@@ -60,11 +61,11 @@ void RunSunOutageCommand(Workspace &workspace, SunOutageFields &fields, Satellit
     selection.Choose(fields.SatelliteLine);
     workspace.OpenChild(new SunOutageWindow(nullptr, workspace.PrinterObject(),
                                             OutageRequestFromFields(fields, place),
-                                            SatelliteNameFromFields(fields), place.Ort));
+                                            SatelliteNameFromFields(fields), place.Ort, CurrentHorizon(state)));
 }
 
 void RunDishPointingCommand(Workspace &workspace, DishPointingFields &fields, SatelliteSelection &selection,
-                            const DishPointingContext &context)
+                            const DishPointingContext &context, const HorizonProfile &horizon)
 {
     int answer = TemplateDialog::IdCancel;
     {
@@ -87,5 +88,5 @@ void RunDishPointingCommand(Workspace &workspace, DishPointingFields &fields, Sa
         ElementStore::Find(context.ElementFile.toStdString(), SatelliteNameOfLine(fields.SatelliteLine).toStdString());
     workspace.OpenChild(new DishPointingWindow(nullptr, workspace.PrinterObject(), request, model,
                                                SatelliteNameOfLine(fields.SatelliteLine), context.Place.Ort,
-                                               workspace.State().Language));
+                                               workspace.State().Language, horizon));
 }

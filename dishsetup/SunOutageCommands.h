@@ -4,6 +4,7 @@
 
 
 #include "dish/DishPointing.h"
+#include "horizon/HorizonProfile.h"
 
 #include <QDate>
 #include <QString>
@@ -43,4 +44,4 @@ struct DishPointingContext
 // magnetic model that cannot be read is named in a message first. The
 // dialog offers the current `selection`; its satellite becomes it on OK.
 void RunDishPointingCommand(Workspace &workspace, DishPointingFields &fields, SatelliteSelection &selection,
-                            const DishPointingContext &context);
+                            const DishPointingContext &context, const HorizonProfile &horizon = {});

@@ -5,16 +5,20 @@
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
 #include "dish/OutageCsv.h"
+#include "dish/OutageHorizon.h"
 #include "platform/InterfaceTexts.h"
 #include "text/CsvWriter.h"
 
 #include <QIcon>
 
 SunOutageWindow::SunOutageWindow(QWidget *parent, Printer *printer, const SunOutageRequest &request,
-                                 const QString &satelliteName, const QString &placeName)
+                                 const QString &satelliteName, const QString &placeName, const HorizonProfile &profile)
     : TextResultWindow(parent, QString(), printer),
-      Outages(request, satelliteName.toStdString(), placeName.toStdString(), ShownLanguage())
+      Outages(request, satelliteName.toStdString(), placeName.toStdString(), ShownLanguage()),
+      ProfileInForce(!profile.Flat())
 {
+    if (ProfileInForce)
+        Outages.KeepDays(OutageDaysInFrontOfProfile(Outages.Days(), request, profile));
     setObjectName(QStringLiteral("OXSUNOUTAGEWIN"));
     setWindowTitle(QString::fromStdString(Outages.Title()));
     setWindowIcon(QIcon(QStringLiteral(":/dishsetup/SONNENSTOERICON.xpm")));
@@ -30,6 +34,8 @@ void SunOutageWindow::FillContent()
 {
     for (const std::string &line : Outages.DayLines())
         Pane()->AddLine(QString::fromStdString(line));
+    if (ProfileInForce)
+        Pane()->AddLine(tr("  Ohne die Minuten, in denen die Sonne hinter dem Horizont des Standorts steht"));
     UpdateScrollRange();
 }
 

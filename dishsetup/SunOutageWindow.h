@@ -4,6 +4,7 @@
 
 #include "app/TextResultWindow.h"
 #include "dish/OutageReport.h"
+#include "horizon/HorizonProfile.h"
 
 // The sun-outage window "OXSUNOUTAGEWIN": for one satellite, one place and
 // one year the days on which the sun passes through the dish's beam, with
@@ -22,7 +23,7 @@ public:
     // (the title then gives the satellite's position or the place's
     // coordinates).
     SunOutageWindow(QWidget *parent, Printer *printer, const SunOutageRequest &request,
-                    const QString &satelliteName, const QString &placeName);
+                    const QString &satelliteName, const QString &placeName, const HorizonProfile &profile = {});
 
     const OutageReport &Report() const { return Outages; }
 
@@ -33,4 +34,5 @@ protected:
 
 private:
     OutageReport Outages;
+    bool ProfileInForce = false;
 };

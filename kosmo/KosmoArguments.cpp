@@ -5,6 +5,7 @@
 #include "dish/DishBeam.h"
 #include "dish/DishPointing.h"
 #include "kosmo/OrbitOptions.h"
+#include "kosmo/HorizonFile.h"
 #include "kosmolib.h"
 #include "text/CsvWriter.h"
 #include "text/Phrase.h"
@@ -244,6 +245,11 @@ bool ReadOption(const char *option, const char *value, KosmoArguments &arguments
         return LanguageNamed(value).has_value();
     if (std::strcmp(option, "--csv-separator") == 0)
         return ReadCsvSeparator(value, arguments.CsvSeparator);
+    if (std::strcmp(option, "--horizon") == 0) {
+        arguments.HorizonFile = value;
+        arguments.HorizonGiven = true;
+        return !arguments.HorizonFile.empty();
+    }
     return ReadDishOption(option, value, arguments) || ReadOrbitOption(option, value, arguments);
 }
 
@@ -264,6 +270,30 @@ bool IsCommand(const std::string &command)
             return true;
     }
     return false;
+}
+
+bool TakesHorizon(const std::string &command)
+{
+    return command == "list" || command == "sat" || command == "outage" || command == "point";
+}
+
+// The profile of --horizon for a command that takes one.
+bool ReadHorizon(KosmoArguments &arguments)
+{
+    const InterfaceLanguage language = arguments.Language;
+    if (!TakesHorizon(arguments.Command)) {
+        std::fprintf(stderr, Phrase(language, "kosmo: %s kennt kein --horizon\n", "kosmo: %s takes no --horizon\n"),
+                     arguments.Command.c_str());
+        return false;
+    }
+    std::string message;
+    const std::optional<HorizonProfile> profile = KosmoHorizonFile::Read(arguments.HorizonFile, language, message);
+    if (!profile) {
+        std::fprintf(stderr, Phrase(language, "kosmo: Horizontdatei %s\n", "kosmo: horizon file %s\n"), message.c_str());
+        return false;
+    }
+    arguments.Horizon = *profile;
+    return true;
 }
 
 bool HasCsvForm(const std::string &command)
@@ -373,7 +403,7 @@ bool ParseKosmoArguments(int argc, char **argv, const std::function<const char *
                      arguments.Command.c_str());
         return false;
     }
-    return true;
+    return !arguments.HorizonGiven || ReadHorizon(arguments);
 }
 
 char CsvSeparatorOf(const KosmoArguments &a)

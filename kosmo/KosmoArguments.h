@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dish/DishBeam.h"
+#include "horizon/HorizonProfile.h"
 #include "language/InterfaceLanguage.h"
 
 #include <functional>
@@ -57,6 +58,11 @@ struct KosmoArguments
     double MinimumAltitude = 10; // degrees
     bool Visible = false;        // only the passes that can be seen
     bool Ics = false;            // passes as iCalendar
+    // --horizon FILE (list, sat, point, outage): the place's profile, read
+    // when the command line is; HorizonGiven even for a flat one.
+    std::string HorizonFile;
+    bool HorizonGiven = false;
+    HorizonProfile Horizon;
     bool Help = false;
     // The language of the output: --language, else the environment's.
     InterfaceLanguage Language = InterfaceLanguage::German;

@@ -3,6 +3,9 @@
 #include "kosmo/KosmoCommands.h"
 
 #include "dish/FeedRotation.h"
+#include "dish/HorizonDayText.h"
+#include "dish/OutageHorizon.h"
+#include "dish/PointingHorizon.h"
 #include "dish/OutageCsv.h"
 #include "dish/OutageReport.h"
 #include "dish/PointingReport.h"
@@ -14,6 +17,7 @@
 #include "clock/ClockZone.h"
 #include "kosmo/DataFolder.h"
 #include "clock/DishClock.h"
+#include "horizon/HorizonCover.h"
 #include "kosmolib.h"
 #include "planets/PlanetTable.h"
 #include "text/CsvWriter.h"
@@ -21,8 +25,11 @@
 #include "text/EngineWords.h"
 #include "text/Phrase.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <optional>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -104,6 +111,29 @@ DishPointingRequest PointingRequest(const KosmoArguments &a)
     return request;
 }
 
+// The list's CSV header, with the columns of the times above the horizon
+// when --horizon is given.
+// The list's CSV header: with the zone in the time heads, or a zone
+// column where the offset changes; then the columns over the horizon.
+CsvWriter::Row ListCsvHeader(const KosmoArguments &a, bool zoneColumn)
+{
+    CsvWriter::Row header =
+        zoneColumn ? RiseListCsv::HeaderWithZoneColumn(a.Language) : RiseListCsv::Header(a.Zone, a.Language);
+    if (a.HorizonGiven)
+        std::ranges::copy(HorizonCsvHeader(a.Zone, a.Language), std::back_inserter(header));
+    return header;
+}
+
+// The times over the --horizon profile on a day of the list, in the
+// offset the clock shows that day.
+std::optional<HorizonDayTimes> HorizonTimesOf(const KosmoArguments &a, const HorizonDate &date, const ClockRiseDay &day)
+{
+    if (!a.HorizonGiven)
+        return std::nullopt;
+    const double zone = a.Region.empty() ? a.Zone : day.OffsetBefore / 3600.0;
+    return HorizonDayTimesOf(HorizonPlace{a.Latitude, a.Longitude, zone}, date, a.Horizon);
+}
+
 void PrintLines(const std::vector<std::string> &lines)
 {
     for (const std::string &line : lines)
@@ -121,13 +151,17 @@ void PrintListCsv(const QList<ClockRiseDay> &days, const KosmoArguments &a)
     const InterfaceLanguage language = a.Language;
     const bool zoneColumn = OffsetChanges(days);
     CsvWriter csv(CsvSeparatorOf(a));
-    csv.AddRow(zoneColumn ? RiseListCsv::HeaderWithZoneColumn(language) : RiseListCsv::Header(a.Zone, language));
+    csv.AddRow(ListCsvHeader(a, zoneColumn));
+    HorizonDate date{a.Day, a.Month, a.Year};
     for (const ClockRiseDay &day : days) {
         if (std::optional<CsvWriter::Row> row = RiseListCsv::Row(day.Line.constData(), language)) {
             if (zoneColumn)
                 row->push_back(DayOffsetText(day).toStdString());
+            if (const std::optional<HorizonDayTimes> horizon = HorizonTimesOf(a, date, day))
+                std::ranges::copy(HorizonCsvCells(*horizon, language), std::back_inserter(*row));
             csv.AddRow(*row);
         }
+        date = NextEngineDate(date);
     }
     PrintCsv(csv);
 }
@@ -150,10 +184,15 @@ void PrintList(const KosmoArguments &a)
         PrintListCsv(days, a);
         return;
     }
+    HorizonDate date{a.Day, a.Month, a.Year};
     for (const ClockRiseDay &day : days) {
         PrintTexts(day.ChangeLines);
         std::printf("%s\n", RiseListLine(day.Line.constData(), a.Language).c_str());
         PrintTexts(day.Notes);
+        const std::optional<HorizonDayTimes> horizon = HorizonTimesOf(a, date, day);
+        if (horizon && !a.Horizon.Flat())
+            std::printf("%s\n", HorizonListLine(*horizon, a.Language).c_str());
+        date = NextEngineDate(date);
     }
 }
 
@@ -203,6 +242,9 @@ void PrintSatellite(const KosmoArguments &a)
     std::printf(Phrase(a.Language, "Satellit  Azimut %s (von Nord)  Elevation %.2f  Entfernung %.0f km\n",
                        "Satellite  Azimuth %s (from north)  Elevation %.2f  Distance %.0f km\n"),
                 AzimuthText(view.Direction.Azimuth, 2).c_str(), view.Elevation, view.Distance);
+    if (view.Visible && !a.Horizon.Flat() && Behind(a.Horizon, view.Direction.Azimuth, view.Elevation))
+        std::printf(Phrase(a.Language, "  verdeckt (Horizont %s° hoch)\n", "  hidden (horizon %s° high)\n"),
+                    DecimalText(a.Horizon.AltitudeAt(view.Direction.Azimuth), 1).c_str());
 }
 
 void PrintSkew(const KosmoArguments &a)
@@ -217,11 +259,16 @@ void PrintSkew(const KosmoArguments &a)
 
 void PrintOutage(const KosmoArguments &a)
 {
-    const OutageReport report(OutageRequest(a), a.Name, "", a.Language);
+    OutageReport report(OutageRequest(a), a.Name, "", a.Language);
+    if (!a.Horizon.Flat())
+        report.KeepDays(OutageDaysInFrontOfProfile(report.Days(), OutageRequest(a), a.Horizon));
     if (!a.Csv) {
         std::puts(report.Title().c_str());
         PrintLines(report.HeaderLines());
         PrintLines(report.DayLines());
+        if (!a.Horizon.Flat())
+            std::puts(Phrase(a.Language, "  Ohne die Minuten, in denen die Sonne hinter dem Horizont steht",
+                             "  Without the minutes in which the sun stands behind the horizon"));
         return;
     }
     CsvWriter csv(CsvSeparatorOf(a));
@@ -243,6 +290,7 @@ void PrintPoint(const KosmoArguments &a)
     }
     std::puts(report.Title().c_str());
     PrintLines(report.Lines());
+    PrintLines(PointingHorizonLines(pointing, a.Horizon, a.Language));
 }
 
 void PrintPlanets(const KosmoArguments &a)

@@ -10,6 +10,7 @@
 #include "dishsetup/InstallerCommands.h"
 #include "dishsetup/SunOutageCommands.h"
 #include "satpasses/PassCommands.h"
+#include "horizonsetup/HorizonCommands.h"
 
 void RegisterFeatures(MainFrame &frame, FeatureRecords &records)
 {
@@ -24,4 +25,5 @@ void RegisterFeatures(MainFrame &frame, FeatureRecords &records)
     RegisterPassCommands(frame.Handlers(), frame, records.CurrentPassDialogFields);
     RegisterInstallerCommands(frame.Handlers(), frame, records.CurrentMotorFields, records.CurrentMultifeedFields,
                               records.CurrentSatelliteSelection);
+    RegisterHorizonCommands(frame.Handlers(), frame, records.CurrentSatelliteSelection);
 }

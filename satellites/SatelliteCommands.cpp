@@ -4,6 +4,7 @@
 
 #include "app/CommandHandlers.h"
 #include "app/Commands.h"
+#include "app/PlaceHorizon.h"
 #include "app/ProgramPaths.h"
 #include "app/ProgramState.h"
 #include "app/Workspace.h"
@@ -59,11 +60,11 @@ void ComputeSatelliteWindowsAgain(Workspace &workspace, const QString &listFile)
 
 void RunSatelliteListCommand(Workspace &workspace)
 {
-    const ProgramState &state = workspace.State();
+    ProgramState &state = workspace.State();
     workspace.OpenChild(new SatelliteListWindow(nullptr, QCoreApplication::translate("SatelliteCommands", "Liste mit Satellitenpositionen"),
                                                 workspace.PrinterObject(),
                                                 SatelliteFile::FileName(state.Paths.DataFiles),
-                                                state.CurrentStandort));
+                                                state.CurrentStandort, CurrentHorizon(state)));
 }
 
 void RunSatelliteMapCommand(Workspace &workspace, SkyDialogFields &fields, SatelliteSelection &selection,
@@ -83,7 +84,8 @@ void RunSatelliteSkyCommand(Workspace &workspace, SkyDialogFields &fields, Satel
     const Standort &current = workspace.State().CurrentStandort;
     const SatelliteSkyPlace place{current.Laenge, current.Breite, current.Ort, current.Zeitzone, current.Zeitzonenregion};
     RunSatelliteSkyRequest(workspace, fields, selection, place,
-                           {QCoreApplication::translate("SatelliteCommands", "Himmel"), workspace.PrinterObject(), workspace.StatusLine(), false, layers});
+                           {QCoreApplication::translate("SatelliteCommands", "Himmel"), workspace.PrinterObject(), workspace.StatusLine(), false, layers,
+                            CurrentHorizon(workspace.State())});
 }
 
 void RunSatelliteUpdateCommand(Workspace &workspace)

@@ -5,27 +5,44 @@
 #include "app/CoordinateTexts.h"
 #include "app/Standort.h"
 #include "dish/SatelliteView.h"
+#include "horizon/HorizonCover.h"
 #include "satellites/SatelliteLine.h"
+
+#include <QCoreApplication>
 
 namespace SatelliteListContent
 {
 
-QStringList SatelliteLines(const std::vector<SatelliteListLine> &fileLines, const Standort &place)
+QStringList SatelliteLines(const std::vector<SatelliteListLine> &fileLines, const Standort &place,
+                           const HorizonProfile &profile)
 {
     QStringList lines;
-    for (const SatelliteListLine &line : fileLines)
-        lines << FormatSatelliteLine(line.Entry, place);
+    for (const SatelliteListLine &line : fileLines) {
+        QString text = FormatSatelliteLine(line.Entry, place);
+        if (!profile.Flat() && line.Entry && SatelliteBehindProfile(*line.Entry, place, profile))
+            text += QCoreApplication::translate("SatelliteListContent", "  verdeckt");
+        lines << text;
+    }
     return lines;
 }
 
-QStringList PlaceLines(const Standort &place)
+bool SatelliteBehindProfile(const SatelliteListEntry &entry, const Standort &place, const HorizonProfile &profile)
 {
-    return {
+    const SatelliteView view = SatelliteView::Compute(place.Breite, place.Laenge, entry.Longitude);
+    return view.Visible && Behind(profile, view.Direction.Azimuth, view.Elevation);
+}
+
+QStringList PlaceLines(const Standort &place, const HorizonProfile &profile)
+{
+    QStringList lines{
         QStringLiteral(" "),
         LongitudeLine(place.Laenge),
         LatitudeLine(place.Breite),
         PlaceNameLine(place.Ort),
     };
+    if (!profile.Flat())
+        lines << QCoreApplication::translate("SatelliteListContent", "  Horizont = Profil des Standorts; verdeckt: hinter dem Profil");
+    return lines;
 }
 
 int FirstVisibleLine(const std::vector<SatelliteListLine> &fileLines, const Standort &place)

@@ -15,8 +15,9 @@
 #include <QIcon>
 
 SatelliteListWindow::SatelliteListWindow(QWidget *parent, const QString &title, Printer *printer,
-                                         const QString &satelliteFile, const Standort &place)
-    : TextResultWindow(parent, title, printer), SatelliteFilePath(satelliteFile), Place(place)
+                                         const QString &satelliteFile, const Standort &place,
+                                         const HorizonProfile &profile)
+    : TextResultWindow(parent, title, printer), SatelliteFilePath(satelliteFile), Place(place), Profile(profile)
 {
     setObjectName(QStringLiteral("OXSATWINDOW"));
     setWindowIcon(QIcon(QStringLiteral(":/satellites/SATLISTICON.xpm")));
@@ -38,7 +39,7 @@ void SatelliteListWindow::FillContent()
                     tr("Fehler"), MessageButtons::Ok, MessageIcon::Stop);
     FileLines = file.Lines;
     const QStringList lines =
-        SatelliteListContent::SatelliteLines(FileLines, Place) + SatelliteListContent::PlaceLines(Place);
+        SatelliteListContent::SatelliteLines(FileLines, Place, Profile) + SatelliteListContent::PlaceLines(Place, Profile);
     for (const QString &line : lines)
         Pane()->AddLine(line);
     UpdateScrollRange();

@@ -4,6 +4,7 @@
 
 #include "app/Standort.h"
 #include "app/TextResultWindow.h"
+#include "horizon/HorizonProfile.h"
 #include "orbits/SatelliteListEntry.h"
 
 #include <vector>
@@ -23,7 +24,7 @@ public:
 
     // The list is of the satellite file `satelliteFile` for `place`.
     SatelliteListWindow(QWidget *parent, const QString &title, Printer *printer, const QString &satelliteFile,
-                        const Standort &place);
+                        const Standort &place, const HorizonProfile &profile = {});
 
     // The lines computed again from the satellite file as it is now.
     void ReadListAgain();
@@ -37,4 +38,5 @@ private:
     QString SatelliteFilePath;
     std::vector<SatelliteListLine> FileLines; // read once, when the window is set up
     Standort Place;
+    HorizonProfile Profile;
 };

@@ -45,5 +45,6 @@ void RunSatelliteSkyRequest(Workspace &workspace, SkyDialogFields &fields, Satel
     const SatelliteRequest request = MakeSatelliteRequest(sky, selection);
     auto *window = new SatelliteSkyWindow(nullptr, opening.Title, opening.PrinterObject, request);
     window->SetLayers(opening.Layers);
+    window->SetHorizon(opening.Horizon);
     workspace.OpenChild(window);
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "horizon/HorizonProfile.h"
 #include "sky/ChartLayers.h"
 
 #include <QString>
@@ -36,6 +37,8 @@ struct SatelliteSkyOpening
     StatusWindow *StatusLine = nullptr;
     bool QuietStatusLine = false;
     ChartLayers Layers;
+    // The place's horizon profile; flat for a place picked on a map.
+    HorizonProfile Horizon = {};
 };
 
 // Presets the moment texts `fields` for today and the place's zone, runs

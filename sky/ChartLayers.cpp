@@ -10,9 +10,10 @@
 
 std::span<const ChartLayerToggle> ChartLayerToggles()
 {
-    static const std::array<ChartLayerToggle, 2> Toggles = {{
+    static const std::array<ChartLayerToggle, 3> Toggles = {{
         {Cmd::PlanetsShown, QStringLiteral("Planeten zeigen"), &ChartLayers::Planets},
         {Cmd::StarMapShown, QStringLiteral("Sternkarte"), &ChartLayers::StarMap},
+        {Cmd::HorizonShown, QStringLiteral("Horizont"), &ChartLayers::Horizon},
     }};
     return Toggles;
 }

@@ -16,6 +16,7 @@ class StarCatalogue;
 struct ChartLayers
 {
     bool Planets = false; // "&Planeten zeigen"
+    bool Horizon = false; // "Hori&zont zeigen": the place's profile as a silhouette
     bool StarMap = false; // "&Sternkarte zeigen"
 
     // What the star map draws from: the catalogue read at start (none when

@@ -3,6 +3,7 @@
 #include "sky/SkyChart.h"
 
 #include "platform/DeviceContext.h"
+#include "sky/HorizonDrawing.h"
 #include "sky/PlanetDrawing.h"
 #include "sky/SkyDrawing.h"
 #include "sky/StarMapDrawing.h"
@@ -31,6 +32,8 @@ void SkyChart::DrawLayers(const ChartCanvas &canvas) const
 {
     if (ShownLayers.Planets)
         DrawPlanets(canvas, Planets());
+    if (ShownLayers.Horizon)
+        DrawHorizonProfile(canvas, Horizon().Profile());
     if (StarMapDrawn())
         DrawStarMapLabels(canvas, StarMap(), ShownLayers.Language);
 }

@@ -4,6 +4,7 @@
 
 #include "app/CommandHandlers.h"
 #include "app/Commands.h"
+#include "app/PlaceHorizon.h"
 #include "app/ProgramState.h"
 #include "app/StandortClock.h"
 #include "app/Workspace.h"
@@ -118,6 +119,7 @@ void RunSkyCommand(Workspace &workspace, SkyDialogFields &fields, const ChartLay
     auto *window = new SkyWindow(nullptr, QCoreApplication::translate("SkyCommands", "Himmel"),
                                  workspace.PrinterObject(), *request);
     window->SetLayers(layers);
+    window->SetHorizon(CurrentHorizon(workspace.State()));
     workspace.OpenChild(window);
 }
 
@@ -136,9 +138,10 @@ void RunRealTimeSkyCommand(Workspace &workspace, const ChartLayers &layers)
         workspace.Activate(sky);
         return;
     }
-    const ProgramState &state = workspace.State();
+    ProgramState &state = workspace.State();
     auto *window = new RealTimeSkyWindow(nullptr, QCoreApplication::translate("SkyCommands", "Himmel laufend anzeigen"),
                                          workspace.PrinterObject(), state.CurrentStandort);
     window->SetLayers(layers);
+    window->SetHorizon(CurrentHorizon(state));
     workspace.OpenChild(window);
 }

@@ -6,6 +6,7 @@
 #include "sky/ChartLayers.h"
 #include "sky/ChartProjection.h"
 #include "sky/ChartRecords.h"
+#include "sky/HorizonScene.h"
 #include "sky/PlanetScene.h"
 #include "sky/StarMapScene.h"
 
@@ -54,6 +55,9 @@ public:
     const std::array<ChartStar, StarCount> &AllStars() const { return Stars; }
     const PlanetScene &Planets() const { return PlanetPart; }
     const StarMapScene &StarMap() const { return StarMapPart; }
+    // The place's horizon profile, which the horizon layer draws.
+    const HorizonScene &Horizon() const { return HorizonPart; }
+    void SetHorizonProfile(const HorizonProfile &profile) { HorizonPart.SetProfile(profile); }
     // False when the moment lies outside the years of the planetary
     // theory: then no planet is drawn.
     bool PlanetsInModelYears() const { return PlanetPart.InModelYears(); }
@@ -82,6 +86,7 @@ private:
     std::array<ChartStar, StarCount> Stars{};
     PlanetScene PlanetPart;
     StarMapScene StarMapPart;
+    HorizonScene HorizonPart;
 
     QString Date;
     QString Time;

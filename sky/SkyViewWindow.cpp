@@ -86,6 +86,12 @@ void SkyViewWindow::SetLayers(const ChartLayers &layers)
     update();
 }
 
+void SkyViewWindow::SetHorizon(const HorizonProfile &profile)
+{
+    ViewedChart().SetHorizonProfile(profile);
+    update();
+}
+
 bool SkyViewWindow::event(QEvent *event)
 {
     if (event->type() != QEvent::ToolTip)

@@ -4,6 +4,7 @@
 
 #include "app/GraphicResultWindow.h"
 #include "platform/DrawingObjects.h"
+#include "horizon/HorizonProfile.h"
 #include "sky/ChartLayers.h"
 
 #include <optional>
@@ -35,6 +36,8 @@ public:
 
     // Draws the chart with these layers from now on.
     void SetLayers(const ChartLayers &layers);
+    // The profile of the chart's place, for the horizon layer.
+    void SetHorizon(const HorizonProfile &profile);
 
     // Where the chart stands and how far what the window shows beside and
     // below it moves (pixels, scrolled with the window). The chart stands

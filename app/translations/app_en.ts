@@ -166,6 +166,18 @@
         <source>Überflüge der Raumstation und anderer Satelliten über dem Standort berechnen</source>
         <translation>Compute the passes of the space station and other satellites over the location</translation>
     </message>
+    <message>
+        <source>Horizont des Standorts: Hindernisse nach Richtung eingeben, einlesen oder sichern</source>
+        <translation>The location&apos;s horizon: enter obstacles by direction, import or save them</translation>
+    </message>
+    <message>
+        <source>Horizont des Standorts in den Himmelsgrafiken zeigen oder weglassen</source>
+        <translation>Show or hide the location&apos;s horizon in the sky charts</translation>
+    </message>
+    <message>
+        <source>Horizont des Standorts mit den Bahnen von Sonne, Mond und geostationären Satelliten</source>
+        <translation>The location&apos;s horizon with the paths of sun, moon and geostationary satellites</translation>
+    </message>
 </context>
 <context>
     <name>CoordinateTexts</name>
@@ -553,6 +565,18 @@
         <source>&amp;Überflüge...</source>
         <translation>P&amp;asses...</translation>
     </message>
+    <message>
+        <source>&amp;Horizont...</source>
+        <translation>&amp;Horizon...</translation>
+    </message>
+    <message>
+        <source>Hori&amp;zont zeigen</source>
+        <translation>Show hori&amp;zon</translation>
+    </message>
+    <message>
+        <source>Horizont-&amp;Panorama</source>
+        <translation>H&amp;orizon panorama</translation>
+    </message>
 </context>
 <context>
     <name>OPTIONEN</name>
@@ -619,6 +643,41 @@
     <message>
         <source>&amp;Weltkarte</source>
         <translation>World &amp;map</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceHorizon</name>
+    <message>
+        <source>Zeile %1: zwei Zahlen erwartet (Richtung und Höhe).</source>
+        <translation>Line %1: two numbers expected (direction and altitude).</translation>
+    </message>
+    <message>
+        <source>Zeile %1: Richtung nicht zwischen 0 und 360° oder Höhe nicht zwischen -90 und 90°.</source>
+        <translation>Line %1: direction not between 0 and 360° or altitude not between -90 and 90°.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: die Richtungen müssen von Zeile zu Zeile wachsen.</source>
+        <translation>Line %1: the directions must grow from line to line.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: mehr als zwei Punkte in derselben Richtung.</source>
+        <translation>Line %1: more than two points in the same direction.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: mehr als %2 Punkte.</source>
+        <translation>Line %1: more than %2 points.</translation>
+    </message>
+    <message>
+        <source>Die Horizontdatei %1 ist keine gewöhnliche Datei oder größer als %2 KB.</source>
+        <translation>The horizon file %1 is not a regular file or larger than %2 KB.</translation>
+    </message>
+    <message>
+        <source>Die Horizontdatei %1 kann nicht gelesen werden.</source>
+        <translation>The horizon file %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Horizontdatei %1 wird nicht gelesen. %2</source>
+        <translation>The horizon file %1 is not read. %2</translation>
     </message>
 </context>
 <context>

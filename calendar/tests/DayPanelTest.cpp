@@ -132,3 +132,26 @@ TEST(DayPanelText, OnTheDayOfAChangeEachTimeIsInTheOffsetOfItsMoment)
     EXPECT_EQ(DayPanelText(28, 3, 2027, Wien(2.0), vienna).split("\r\n")[2], "Mondaufgang    : 00:45");
     EXPECT_EQ(DayPanelText(29, 10, 2028, Wien(2.0), vienna).split("\r\n")[3], "Monduntergang  : 02:29");
 }
+
+// A 10° wall in the east: on 19 March 2027 the sun clears it after its
+// plain rising and sets unchanged in the west; a flat profile adds nothing.
+TEST(DayPanelText, AProfileAddsTheTimesAboveTheHorizon)
+{
+    Standort wien;
+    wien.Laenge = -16.37;
+    wien.Breite = 48.2;
+    wien.Zeitzone = 1.0;
+    EXPECT_EQ(DayPanelHorizonText(19, 3, 2027, wien, HorizonProfile()), QString());
+    const HorizonProfile wall({{60, 0}, {60, 10}, {150, 10}, {150, 0}});
+    const QStringList lines = DayPanelHorizonText(19, 3, 2027, wien, wall).split("\r\n");
+    const QStringList plain = DayPanelText(19, 3, 2027, wien).split("\r\n");
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], QString());
+    EXPECT_EQ(lines[1], QStringLiteral("über dem Horizont:"));
+    ASSERT_TRUE(lines[2].startsWith(QStringLiteral("Sonne ")));
+    EXPECT_GT(Minutes(lines[2].mid(6, 5)), Minutes(plain[0].mid(17, 5)));
+    EXPECT_EQ(lines[2].mid(14, 5), plain[1].mid(17, 5));
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("Mond  ")));
+    for (const QString &line : lines)
+        EXPECT_LE(line.size(), 23) << line.toStdString();
+}

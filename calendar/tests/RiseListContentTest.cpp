@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testsupport/QStringPrinter.h"
 #include "calendar/RiseListContent.h"
+#include "horizon/HorizonEvents.h"
 #include "kosmolib.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -170,4 +173,39 @@ TEST(RiseListContent, ARegionsListFollowsItsClockAcrossTheChange)
     const RiseListContent fixed = RiseListContent::FromRequest(request, place);
     EXPECT_FALSE(fixed.OffsetChanges());
     EXPECT_EQ(Lines(fixed), Lines(RiseListContent(26, 3, 2027, 4, 2.0, 0, Wien())));
+}
+
+namespace {
+
+HorizonProfile WallFrom60To150()
+{
+    return HorizonProfile({{60, 0}, {60, 10}, {150, 10}, {150, 0}});
+}
+
+}
+
+TEST(RiseListContent, AProfileAddsTheTimesAboveTheHorizonUnderTheirColumns)
+{
+    const Standort place = Wien();
+    const QStringList plain = Lines(RiseListContent(19, 3, 2027, 3, 1.0, 0, place));
+    EXPECT_EQ(Lines(RiseListContent(19, 3, 2027, 3, 1.0, 0, place, HorizonProfile())), plain);
+    const QStringList walled = Lines(RiseListContent(19, 3, 2027, 3, 1.0, 0, place, WallFrom60To150()));
+    ASSERT_EQ(walled.size(), plain.size() + 3 + 1);
+    for (int day = 0; day < 3; ++day) {
+        const QString engine = walled[2 * day];
+        const QString horizon = walled[2 * day + 1];
+        EXPECT_EQ(engine, plain[day]);
+        EXPECT_TRUE(horizon.startsWith(QStringLiteral(" über dem Horizont "))) << horizon.toStdString();
+        // In March the sun rises in the east behind the wall and clears it
+        // later; it sets in the west, where the profile is 0.
+        const HorizonDayEvents sun = HorizonEventsOf(HorizonBody::Sun, {place.Breite, place.Laenge, 1.0},
+                                                     {19 + day, 3, 2027}, WallFrom60To150());
+        ASSERT_TRUE(sun.Clears);
+        char buffer[TIME_TOA_SIZE];
+        EXPECT_EQ(horizon.mid(38, 5), QString::fromLatin1(TIME_TOA(*sun.Clears, buffer, 0)));
+        EXPECT_GT(horizon.mid(38, 5), engine.mid(38, 5));
+        EXPECT_EQ(horizon.mid(47, 5), engine.mid(47, 5)) << horizon.toStdString() << "\n" << engine.toStdString();
+    }
+    EXPECT_EQ(walled.mid(6, 6), plain.mid(3, 6));
+    EXPECT_TRUE(walled.last().contains(QStringLiteral("Profil des Standorts, 4 Punkte")));
 }

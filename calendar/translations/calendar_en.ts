@@ -119,6 +119,25 @@
         <source>Taglänge       : </source>
         <translation>Day length     : </translation>
     </message>
+    <message>
+        <source>über dem Horizont:</source>
+        <translation>above the horizon:</translation>
+    </message>
+    <message>
+        <source>Sonne </source>
+        <translation>Sun   </translation>
+    </message>
+    <message>
+        <source>Mond  </source>
+        <translation>Moon  </translation>
+    </message>
+</context>
+<context>
+    <name>HorizonFooter</name>
+    <message>
+        <source>  Horizont  = Profil des Standorts, %1 Punkte, höchstens %2°</source>
+        <translation>  Horizon   = profile of the location, %1 points, at most %2°</translation>
+    </message>
 </context>
 <context>
     <name>KALENDERDLG</name>

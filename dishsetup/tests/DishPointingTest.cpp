@@ -324,3 +324,26 @@ TEST(DishPointingHelp, TheCommandTheDialogAndTheWindowHaveTheirTopics)
         EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(anchor)) << c.context;
     }
 }
+
+// Astra stands 34.6° high from Wien, 3.79° east of south; the 60 cm dish's
+// beam is 2.99° wide, its lower edge 33.1° high.
+TEST(DishPointingWindow, SaysWhetherTheBeamClearsTheProfileAndByHowMuch)
+{
+    const WorldMagneticModel model(ModelFolder().toStdString(), InterfaceLanguage::German);
+    const auto wall = [](double altitude) {
+        return HorizonProfile({{150, 0}, {150, altitude}, {200, altitude}, {200, 0}});
+    };
+    DishPointingWindow plain(nullptr, nullptr, AstraFromWien(0), model, QStringLiteral("Astra"), QStringLiteral("Wien"));
+    DishPointingWindow high(nullptr, nullptr, AstraFromWien(0), model, QStringLiteral("Astra"), QStringLiteral("Wien"),
+                            wall(40));
+    DishPointingWindow low(nullptr, nullptr, AstraFromWien(0), model, QStringLiteral("Astra"), QStringLiteral("Wien"),
+                           wall(20));
+    for (DishPointingWindow *window : {&plain, &high, &low})
+        window->show();
+    const QStringList shown = plain.Pane()->Lines();
+    EXPECT_EQ(high.Pane()->Lines().mid(0, shown.size()), shown);
+    EXPECT_EQ(high.Pane()->Lines().mid(shown.size()),
+              QStringList({" ", "  Horizont des Standorts in Richtung 176.2°: 40.0° hoch",
+                           "  Unterer Rand der Keule über dem Horizont: -6.9° (verdeckt)"}));
+    EXPECT_EQ(low.Pane()->Lines().last(), QStringLiteral("  Unterer Rand der Keule über dem Horizont: 13.1° (frei)"));
+}

@@ -15,6 +15,8 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -164,4 +166,39 @@ TEST(SunOutageWindow, PrintsAndCopiesHeaderAndDays)
     const QString page = pages[0].simplified();
     EXPECT_TRUE(page.contains(QStringLiteral("Feeddrehung = 2.55° gegen den Uhrzeigersinn"))) << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("01.03.2024 11:47 11:54 12:01 0.18°"))) << page.toStdString();
+}
+
+// Astra's outages from Wien fall at noon with the sun at about 35° in the
+// south: a 40° wall there hides them all, a low one none; a wall that
+// ends at the satellite's direction trims their first minutes.
+TEST(SunOutageWindow, TheMinutesTheSunStandsBehindTheProfileAreDropped)
+{
+    const auto wall = [](double from, double to, double altitude) {
+        return HorizonProfile({{from, 0}, {from, altitude}, {to, altitude}, {to, 0}});
+    };
+    SunOutageWindow plain(nullptr, nullptr, FromWien(-19.2), QStringLiteral("Astra"), QStringLiteral("Wien"));
+    SunOutageWindow high(nullptr, nullptr, FromWien(-19.2), QStringLiteral("Astra"), QStringLiteral("Wien"),
+                         wall(150, 200, 40));
+    SunOutageWindow low(nullptr, nullptr, FromWien(-19.2), QStringLiteral("Astra"), QStringLiteral("Wien"),
+                        wall(150, 200, 10));
+    SunOutageWindow edge(nullptr, nullptr, FromWien(-19.2), QStringLiteral("Astra"), QStringLiteral("Wien"),
+                         wall(150, 176.2, 40));
+    for (SunOutageWindow *window : {&plain, &high, &low, &edge})
+        window->show();
+    ASSERT_EQ(plain.Report().Days().size(), 20u);
+    EXPECT_TRUE(high.Report().Days().empty());
+    const QString note = QStringLiteral("  Ohne die Minuten, in denen die Sonne hinter dem Horizont des Standorts steht");
+    EXPECT_EQ(high.Pane()->Lines().last(), note);
+    EXPECT_EQ(low.Pane()->Lines(), plain.Pane()->Lines() + QStringList{note});
+    int trimmed = 0;
+    for (const SunOutageDay &day : edge.Report().Days()) {
+        const auto same = std::find_if(plain.Report().Days().begin(), plain.Report().Days().end(),
+                                       [&day](const SunOutageDay &d) { return d.Day == day.Day && d.Month == day.Month; });
+        ASSERT_NE(same, plain.Report().Days().end());
+        EXPECT_GE(day.Start, same->Start);
+        EXPECT_NEAR(day.End, same->End, 1.0 / 3600);
+        EXPECT_GE(day.Closest, day.Start);
+        trimmed += day.Start > same->Start + 1.0 / 60;
+    }
+    EXPECT_GT(trimmed, 5);
 }

@@ -223,4 +223,11 @@ The compass heading cannot be computed.</translation>
         <translation>Computing sun outages for %1</translation>
     </message>
 </context>
+<context>
+    <name>SunOutageWindow</name>
+    <message>
+        <source>  Ohne die Minuten, in denen die Sonne hinter dem Horizont des Standorts steht</source>
+        <translation>  Without the minutes in which the sun stands behind the horizon of the location</translation>
+    </message>
+</context>
 </TS>

@@ -54,7 +54,7 @@ namespace
 {
 // The folders whose catalogues the program installs.
 const char *const TranslatedFolders[] = {"profile",  "platform",   "app",       "fetch", "locations",
-                                         "calendar", "satellites", "dishsetup", "sky"};
+                                         "calendar", "satellites", "dishsetup", "sky", "horizonsetup"};
 
 // German words of the reports the libraries without Qt write (dish
 // pointing, sun outages, satellite and rise/set CSV, planets), which no

@@ -212,3 +212,29 @@ TEST(SatelliteListWindow, TheShippedListOpensAtAVisibleSatelliteFromGermany)
     EXPECT_FALSE(list.window.Pane()->Lines()[first].contains(QStringLiteral("nicht sichtbar")));
     EXPECT_TRUE(list.window.Pane()->Lines()[first - 1].contains(QStringLiteral("nicht sichtbar")));
 }
+
+// Astra at 19.2° east stands about 31° high in the south-south-east of the
+// default place: behind a 40° wall there, in front of a 20° one; a
+// satellite below the plain horizon is never "verdeckt".
+TEST(SatelliteListWindow, ASatelliteBehindTheProfileIsMarkedHidden)
+{
+    ListDirectory folder;
+    ASSERT_TRUE(folder.Entered());
+    ASSERT_TRUE(WriteAll("SATELLIT.DAT", "Astra\t-19.2\r\nFern\t170\r\n"));
+    const auto wall = [](double altitude) {
+        return HorizonProfile({{140, 0}, {140, altitude}, {200, altitude}, {200, 0}});
+    };
+    Printer printer;
+    SatelliteListWindow plain(nullptr, QStringLiteral("Liste"), &printer, FileHere(), DefaultPlace);
+    SatelliteListWindow high(nullptr, QStringLiteral("Liste"), &printer, FileHere(), DefaultPlace, wall(40));
+    SatelliteListWindow low(nullptr, QStringLiteral("Liste"), &printer, FileHere(), DefaultPlace, wall(20));
+    for (SatelliteListWindow *window : {&plain, &high, &low})
+        window->show();
+    const QStringList shown = plain.Pane()->Lines();
+    ASSERT_EQ(shown.size(), 2 + 4);
+    EXPECT_EQ(high.Pane()->Lines()[0], shown[0] + QStringLiteral("  verdeckt"));
+    EXPECT_EQ(high.Pane()->Lines()[1], shown[1]);
+    EXPECT_EQ(low.Pane()->Lines().mid(0, 2), shown.mid(0, 2));
+    EXPECT_EQ(high.Pane()->Lines().mid(2, 4), shown.mid(2, 4));
+    EXPECT_TRUE(high.Pane()->Lines().last().contains(QStringLiteral("Profil des Standorts")));
+}

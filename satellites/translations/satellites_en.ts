@@ -211,6 +211,17 @@
     </message>
 </context>
 <context>
+    <name>SatelliteListContent</name>
+    <message>
+        <source>  verdeckt</source>
+        <translation>  hidden</translation>
+    </message>
+    <message>
+        <source>  Horizont = Profil des Standorts; verdeckt: hinter dem Profil</source>
+        <translation>  Horizon = profile of the location; hidden: behind the profile</translation>
+    </message>
+</context>
+<context>
     <name>SatelliteListRenewal</name>
     <message>
         <location filename="../SatelliteListRenewal.cpp" line="55"/>
