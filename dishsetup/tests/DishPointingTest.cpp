@@ -335,9 +335,9 @@ TEST(DishPointingWindow, SaysWhetherTheBeamClearsTheProfileAndByHowMuch)
     };
     DishPointingWindow plain(nullptr, nullptr, AstraFromWien(0), model, QStringLiteral("Astra"), QStringLiteral("Wien"));
     DishPointingWindow high(nullptr, nullptr, AstraFromWien(0), model, QStringLiteral("Astra"), QStringLiteral("Wien"),
-                            wall(40));
+                            std::nullopt, wall(40));
     DishPointingWindow low(nullptr, nullptr, AstraFromWien(0), model, QStringLiteral("Astra"), QStringLiteral("Wien"),
-                           wall(20));
+                           std::nullopt, wall(20));
     for (DishPointingWindow *window : {&plain, &high, &low})
         window->show();
     const QStringList shown = plain.Pane()->Lines();
