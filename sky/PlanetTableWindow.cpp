@@ -50,12 +50,14 @@ QString PlanetTableWindow::TitleOf(const SkyRequest &request)
 {
     const QString place =
         request.PlaceName.isEmpty() ? PositionText(request.Longitude, request.Latitude) : request.PlaceName;
-    return tr("Planeten über %1 am %2.%3.%4 %5")
-        .arg(place)
-        .arg(request.Day, 2, 10, QLatin1Char('0'))
-        .arg(request.Month, 2, 10, QLatin1Char('0'))
-        .arg(request.Year)
-        .arg(QString::fromStdString(HourText(request.Time)));
+    const QString title = tr("Planeten über %1 am %2.%3.%4 %5")
+                              .arg(place)
+                              .arg(request.Day, 2, 10, QLatin1Char('0'))
+                              .arg(request.Month, 2, 10, QLatin1Char('0'))
+                              .arg(request.Year)
+                              .arg(QString::fromStdString(HourText(request.Time)));
+    // The clock of the place's region, when the moment is read on it.
+    return request.ClockName.isEmpty() ? title : title + QStringLiteral(" (%1)").arg(request.ClockName);
 }
 
 void PlanetTableWindow::FillContent()

@@ -3,7 +3,9 @@
 #include "sky/SkyDialogFields.h"
 
 #include "app/NumberFields.h"
+#include "platform/InterfaceTexts.h"
 #include "profile/CodePage.h"
+#include "text/DecimalText.h"
 
 #include "kosmolib.h"
 
@@ -48,7 +50,10 @@ void FollowClock(SkyRequest &request, const ClockZone &clock, double proposedZon
         return;
     const int minutes = static_cast<int>(std::lround(request.Time * 60));
     const QTime time(minutes / 60 % 24, minutes % 60);
-    request.Zone = clock.OffsetHours(clock.MomentOf(day, time));
+    const QDateTime moment = clock.MomentOf(day, time);
+    request.Zone = clock.OffsetHours(moment);
+    request.ClockName = QStringLiteral("%1, %2").arg(clock.Abbreviation(moment, ShownLanguage()),
+                                                     QString::fromStdString(UtcOffsetText(request.Zone)));
 }
 
 SkyRequest SkyRequestFromFields(const SkyDialogFields &fields, double longitude, double latitude,

@@ -15,4 +15,7 @@ struct SkyRequest
     int Day = 0;
     int Month = 0;
     int Year = 0;
+    // With the place's region: the clock the moment is read on, as its
+    // abbreviation and offset ("MESZ, UTC+2"); empty for a fixed zone.
+    QString ClockName;
 };

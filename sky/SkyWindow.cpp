@@ -22,6 +22,7 @@ SkyWindow::SkyWindow(QWidget *parent, const QString &title, Printer *printer, co
                      HelpContextNumber, std::nullopt})
 {
     SkyState.SetRequest(request);
+    ClockName = request.ClockName;
     SkyState.Calculate();
 }
 
@@ -33,8 +34,11 @@ QSize SkyWindow::sizeHint() const
 void SkyWindow::SetupWindow()
 {
     GraphicResultWindow::SetupWindow();
-    setWindowTitle(
-        tr("Himmel über %1 %2 %3").arg(SkyState.PlaceOrPosition(), SkyState.DateText(), SkyState.TimeText()));
+    QString title = tr("Himmel über %1 %2 %3").arg(SkyState.PlaceOrPosition(), SkyState.DateText(), SkyState.TimeText());
+    // The clock of the place's region, when the moment is read on it.
+    if (!ClockName.isEmpty())
+        title += QStringLiteral(" (%1)").arg(ClockName);
+    setWindowTitle(title);
 }
 
 void SkyWindow::Paint(DeviceContext &dc)

@@ -39,4 +39,5 @@ private:
     void PaintTexts(DeviceContext &dc);
 
     SkyChart SkyState;
+    QString ClockName;
 };

@@ -64,11 +64,13 @@ TEST(SkyDialogFields, ARegionPresetsThePlacesClockNowAndTheMomentsOffset)
     EXPECT_EQ(fields.ZoneField, "11");
     // A moment in July, with the proposed zone kept, is read in winter
     // time; a zone typed in, or a fixed clock, stays as it is.
-    const struct { const char *Zone; double Proposed; bool Region; double Expected; } cases[] = {
-        {"11", 11, true, 10}, {"9", 11, true, 9}, {"11", 11, false, 11}};
+    // The clock followed is named for the window's title.
+    const struct { const char *Zone; double Proposed; bool Region; double Expected; const char *Clock; } cases[] = {
+        {"11", 11, true, 10, "AEST, UTC+10"}, {"9", 11, true, 9, ""}, {"11", 11, false, 11, ""}};
     for (const auto &c : cases) {
         SkyRequest request = SkyRequestFromFields({"2027", "7", "15", "12:00", c.Zone}, -151.21, -33.87, "Sydney");
         FollowClock(request, c.Region ? sydney : ClockZone::Fixed(11), c.Proposed);
         EXPECT_EQ(request.Zone, c.Expected) << c.Zone;
+        EXPECT_EQ(request.ClockName, QString::fromUtf8(c.Clock)) << c.Zone;
     }
 }
