@@ -3,6 +3,7 @@
 #include "sky/PlanetTableCommand.h"
 
 #include "app/ProgramState.h"
+#include "app/StandortClock.h"
 #include "app/Workspace.h"
 #include "platform/IniFile.h"
 #include "sky/PlanetTableDialog.h"
@@ -10,6 +11,7 @@
 #include "sky/SkyDialogFields.h"
 
 #include <QDate>
+#include <QDateTime>
 
 namespace
 {
@@ -54,8 +56,14 @@ void RunPlanetTableCommand(Workspace &workspace, SkyDialogFields &fields)
 {
     const Standort &place = workspace.State().CurrentStandort;
     const QString &settingsFile = workspace.State().Paths.SettingsFile;
-    if (fields.YearField.isEmpty() && !LoadPlanetTableFields(settingsFile, fields))
-        PresetSkyDialogFields(fields, QDate::currentDate(), place.Zeitzone);
+    const ClockZone clock = ClockOf(place);
+    if (fields.YearField.isEmpty() && !LoadPlanetTableFields(settingsFile, fields)) {
+        if (clock.HasRegion())
+            PresetSkyDialogFields(fields, clock, QDateTime::currentDateTimeUtc());
+        else
+            PresetSkyDialogFields(fields, QDate::currentDate(), place.Zeitzone);
+    }
+    const double proposedZone = fields.ZoneField.toDouble();
     int answer = TemplateDialog::IdCancel;
     {
         // The dialog names the place in the status line until it is destroyed.
@@ -66,6 +74,7 @@ void RunPlanetTableCommand(Workspace &workspace, SkyDialogFields &fields)
         return;
     // Entries that cannot be kept cost only retyping them next time.
     SavePlanetTableFields(settingsFile, fields);
-    const SkyRequest request = SkyRequestFromFields(fields, place.Laenge, place.Breite, place.Ort);
+    SkyRequest request = SkyRequestFromFields(fields, place.Laenge, place.Breite, place.Ort);
+    FollowClock(request, clock, proposedZone);
     workspace.OpenChild(new PlanetTableWindow(nullptr, workspace.PrinterObject(), request));
 }
