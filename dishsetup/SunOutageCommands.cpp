@@ -13,6 +13,7 @@
 #include "platform/MessageBox.h"
 #include "satellites/SatelliteFile.h"
 #include "satellites/SatelliteSelection.h"
+#include "dishsetup/DishFieldsSettings.h"
 #include "dishsetup/DishPointingDialog.h"
 #include "dishsetup/DishPointingFields.h"
 #include "dishsetup/DishPointingWindow.h"
@@ -46,8 +47,11 @@ void RunSunOutageCommand(Workspace &workspace, SunOutageFields &fields, Satellit
 {
     ProgramState &state = workspace.State();
     const Standort &place = state.CurrentStandort;
-    if (fields.Year.isEmpty())
+    // The first time in a run, the entries of the last run.
+    if (fields.Year.isEmpty()) {
         fields.Year = QString::number(QDate::currentDate().year());
+        LoadSunOutageFields(state.Paths.SettingsFile, fields);
+    }
     int answer = TemplateDialog::IdCancel;
     {
         // The dialog names the place in the status line until it is destroyed.
@@ -57,8 +61,10 @@ void RunSunOutageCommand(Workspace &workspace, SunOutageFields &fields, Satellit
     }
     if (answer != TemplateDialog::IdOk)
         return;
-    // The satellite dialog offers the same satellite next time.
+    // The satellite dialog offers the same satellite next time; entries
+    // that cannot be kept cost only retyping them in the next run.
     selection.Choose(fields.SatelliteLine);
+    SaveSunOutageFields(state.Paths.SettingsFile, fields);
     workspace.OpenChild(new SunOutageWindow(nullptr, workspace.PrinterObject(),
                                             OutageRequestFromFields(fields, place),
                                             SatelliteNameFromFields(fields), place.Ort, CurrentHorizon(state)));
@@ -67,6 +73,10 @@ void RunSunOutageCommand(Workspace &workspace, SunOutageFields &fields, Satellit
 void RunDishPointingCommand(Workspace &workspace, DishPointingFields &fields, SatelliteSelection &selection,
                             const DishPointingContext &context, const HorizonProfile &horizon)
 {
+    const QString &settingsFile = workspace.State().Paths.SettingsFile;
+    // The first time in a run, the entries of the last run.
+    if (fields.SatelliteLine.isEmpty())
+        LoadDishPointingFields(settingsFile, fields);
     int answer = TemplateDialog::IdCancel;
     {
         DishPointingDialog dialog(workspace.FrameWindow(), workspace.StatusLine(), fields, context.Place.Ort,
@@ -77,6 +87,7 @@ void RunDishPointingCommand(Workspace &workspace, DishPointingFields &fields, Sa
         return;
     // The other satellite dialogs offer the same satellite next time.
     selection.Choose(fields.SatelliteLine);
+    SaveDishPointingFields(settingsFile, fields);
     const WorldMagneticModel model(context.ModelFolder.toStdString(), ShownLanguage());
     if (!model.Read())
         ShowMessage(workspace.FrameWindow(),
