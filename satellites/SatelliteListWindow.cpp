@@ -6,6 +6,7 @@
 #include "app/TitelWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/Scroller.h"
+#include "satellites/ElementAge.h"
 #include "satellites/SatelliteFile.h"
 #include "satellites/SatelliteLine.h"
 #include "satellites/SatelliteListContent.h"
@@ -38,8 +39,11 @@ void SatelliteListWindow::FillContent()
                     tr("Keine Daten zur Satellitenberechnung gefunden!\n") + QDir::toNativeSeparators(path),
                     tr("Fehler"), MessageButtons::Ok, MessageIcon::Stop);
     FileLines = file.Lines;
-    const QStringList lines =
+    QStringList lines =
         SatelliteListContent::SatelliteLines(FileLines, Place, Profile) + SatelliteListContent::PlaceLines(Place, Profile);
+    const QString age = ElementAge::Line(path, QDateTime::currentDateTimeUtc());
+    if (!age.isEmpty())
+        lines << age;
     for (const QString &line : lines)
         Pane()->AddLine(line);
     UpdateScrollRange();

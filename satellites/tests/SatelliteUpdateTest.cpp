@@ -303,6 +303,8 @@ TEST(SatelliteUpdate, TheCommandFollowsTheSatelliteItemsAndKeepsTheAddressInTheS
     EXPECT_TRUE(messages.Texts().first().contains(QStringLiteral("Behalten (im geostationären Dienst): 9")));
     EXPECT_EQ(IniFile(state.Paths.SettingsFile).ReadString("Satelliten", "Bahnelemente", QString(), 256), address);
     EXPECT_EQ(Content(QStringLiteral("SATELLIT.BAK")), OldList);
-    // The open list window shows the new list: nine satellites where two were.
-    EXPECT_EQ(listWindow->Pane()->Lines().size(), before.size() + 7);
+    // The open list window shows the new list: nine satellites where two
+    // were, and the age of the test's element sets of March 2025.
+    EXPECT_EQ(listWindow->Pane()->Lines().size(), before.size() + 7 + 1);
+    EXPECT_TRUE(listWindow->Pane()->Lines().last().startsWith(QStringLiteral("  Bahnelemente vom 15.03.2025")));
 }
