@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dish/DishPointing.h"
 
+#include "dish/OutageHorizon.h"
+
 #include "dish/FeedRotation.h"
 #include "dish/OffsetDish.h"
 #include "dish/SunInAzimuth.h"
@@ -61,7 +63,9 @@ DishPointing::DishPointing(const DishPointingRequest &request, const WorldMagnet
       FeedAngle(::FeedRotation(request.Latitude, request.Longitude, request.SatelliteLongitude)),
       MagneticDeclination(
           model.Declination(request.Latitude, request.Longitude, DecimalYear(request.Day, request.Month, request.Year))),
-      MagneticModelRead(model.Read()), Seasons(SeasonsOf(SunOutage(OutageRequest(request)).Days()))
+      MagneticModelRead(model.Read()),
+      Seasons(SeasonsOf(OutageDaysInFrontOfProfile(SunOutage(OutageRequest(request)).Days(), OutageRequest(request),
+                                                   request.Horizon)))
 {
     if (View.Visible)
         SunTimes = SunInAzimuth(request.Latitude, request.Longitude, request.Zone, request.Day, request.Month,

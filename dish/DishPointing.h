@@ -4,6 +4,7 @@
 
 #include "dish/DailySwing.h"
 #include "dish/DishBeam.h"
+#include "horizon/HorizonProfile.h"
 #include "dish/GeostationaryRange.h"
 #include "dish/PolarMount.h"
 #include "dish/SatelliteView.h"
@@ -37,6 +38,9 @@ struct DishPointingRequest
     std::optional<ElementSet> Elements;
     // The clock the sun-outage days are dated by (see SunOutageRequest).
     PlaceClock Clock;
+    // The place's horizon: the outage seasons leave out the minutes the
+    // sun stands behind it (flat: none).
+    HorizonProfile Horizon;
 };
 
 // How high an obstacle may rise above the dish at a distance in the

@@ -97,6 +97,7 @@ void RunDishPointingCommand(Workspace &workspace, DishPointingFields &fields, Sa
     DishPointingRequest request = PointingRequestFromFields(fields, context.Place, context.Today);
     request.Elements =
         ElementStore::Find(context.ElementFile.toStdString(), SatelliteNameOfLine(fields.SatelliteLine).toStdString());
+    request.Horizon = horizon;
     workspace.OpenChild(new DishPointingWindow(nullptr, workspace.PrinterObject(), request, model,
                                                SatelliteNameOfLine(fields.SatelliteLine), context.Place.Ort,
                                                workspace.State().Language, horizon));

@@ -108,6 +108,7 @@ DishPointingRequest PointingRequest(const KosmoArguments &a)
     request.Dish.Frequency = a.Frequency;
     request.Offset = a.Offset;
     request.Clock = DishClockOf(ClockOfArguments(a));
+    request.Horizon = a.Horizon;
     return request;
 }
 

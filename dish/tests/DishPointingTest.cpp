@@ -129,3 +129,17 @@ TEST(PointingReport, AHiddenSatelliteSaysSoAndNothingElse)
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[2].rfind("  Satellit ist nicht sichtbar (Höhe -", 0), 0u) << lines[2];
 }
+
+// The outage seasons leave out the minutes the sun stands behind the
+// place's horizon: behind a wall of 40 degrees toward Astra (about 35
+// degrees high from Wien) there are none; a flat horizon keeps them all.
+TEST(DishPointing, OutageSeasonsLeaveOutTheSunBehindTheHorizon)
+{
+    DishPointingRequest request = Vienna(-19.2);
+    const std::size_t open = DishPointing(request, Model()).OutageSeasons().size();
+    ASSERT_GE(open, 2u);
+    request.Horizon = HorizonProfile({{150, 0}, {150, 40}, {200, 40}, {200, 0}});
+    EXPECT_TRUE(DishPointing(request, Model()).OutageSeasons().empty());
+    request.Horizon = HorizonProfile({{150, 0}, {150, 5}, {200, 5}, {200, 0}});
+    EXPECT_EQ(DishPointing(request, Model()).OutageSeasons().size(), open);
+}
