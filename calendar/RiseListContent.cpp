@@ -94,7 +94,7 @@ QList<ClockRiseDay> RiseListContent::Days() const
 }
 
 void RiseListContent::Fill(const LineSink &addLine, const StepSink &step, const LineSink &engineLine,
-                           const LineSink &dayOffset) const
+                           const LineSink &dayOffset, const HorizonSink &horizonTimes) const
 {
     const InterfaceLanguage language = ShownLanguage();
     const QList<ClockRiseDay> days = Days();
@@ -116,7 +116,10 @@ void RiseListContent::Fill(const LineSink &addLine, const StepSink &step, const 
         if (!Profile.Flat()) {
             const double zone = Clock.HasRegion() ? days[i].OffsetBefore / 3600.0 : Zone;
             const HorizonPlace where{Place.Breite, Place.Laenge, zone};
-            addLine(QString::fromStdString(HorizonListLine(HorizonDayTimesOf(where, date, Profile), language)));
+            const HorizonDayTimes times = HorizonDayTimesOf(where, date, Profile);
+            addLine(QString::fromStdString(HorizonListLine(times, language)));
+            if (horizonTimes)
+                horizonTimes(times);
         }
         date = NextEngineDate(date);
     }

@@ -6,6 +6,7 @@
 #include "app/Standort.h"
 #include "clock/ClockRiseList.h"
 #include "clock/ClockZone.h"
+#include "dish/HorizonDayText.h"
 #include "horizon/HorizonProfile.h"
 
 #include <QString>
@@ -21,6 +22,9 @@ public:
     using LineSink = std::function<void(const QString &line)>;
     // Called before each list line with its cursor step 0..9.
     using StepSink = std::function<void(int step)>;
+    // Gets the times over the place's horizon of each day (only with a
+    // profile that is not flat).
+    using HorizonSink = std::function<void(const HorizonDayTimes &times)>;
 
     static constexpr int CursorSteps = 10;
 
@@ -48,9 +52,10 @@ public:
     // region's clock, zone and date for each day); then the blank line and
     // the footer. Every line goes to `addLine`, the engine's in the shown
     // language; `engineLine` gets each engine line as the engine wrote it
-    // and `dayOffset` the offset of its day ("UTC+2", "UTC+1/UTC+2").
+    // and `dayOffset` the offset of its day ("UTC+2", "UTC+1/UTC+2");
+    // `horizonTimes` the day's times over the profile.
     void Fill(const LineSink &addLine, const StepSink &step = {}, const LineSink &engineLine = {},
-              const LineSink &dayOffset = {}) const;
+              const LineSink &dayOffset = {}, const HorizonSink &horizonTimes = {}) const;
 
     QStringList FooterLines() const;
 

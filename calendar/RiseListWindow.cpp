@@ -14,6 +14,9 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The cursors' hot spot: the centre of their dial.
@@ -46,11 +49,13 @@ void RiseListWindow::FillContent()
     ListZone = content.ZoneHours();
     EngineLines.clear();
     DayOffsets.clear();
+    HorizonTimes.clear();
     ZoneColumn = content.OffsetChanges();
     content.Fill([this](const QString &line) { Pane()->AddLine(line); },
                  [this](int step) { QGuiApplication::changeOverrideCursor(Cursors[step]); },
                  [this](const QString &line) { EngineLines.append(line); },
-                 [this](const QString &offset) { DayOffsets.append(offset); });
+                 [this](const QString &offset) { DayOffsets.append(offset); },
+                 [this](const HorizonDayTimes &times) { HorizonTimes.push_back(times); });
     UpdateScrollRange();
     QGuiApplication::restoreOverrideCursor();
 }
@@ -60,13 +65,20 @@ QByteArray RiseListWindow::CsvFileText() const
     // The cells in the shown language, read from the engine's German lines.
     const InterfaceLanguage language = ShownLanguage();
     CsvWriter csv(CsvWriter::SeparatorFor(language));
-    csv.AddRow(ZoneColumn ? RiseListCsv::HeaderWithZoneColumn(language) : RiseListCsv::Header(ListZone, language));
+    CsvWriter::Row header =
+        ZoneColumn ? RiseListCsv::HeaderWithZoneColumn(language) : RiseListCsv::Header(ListZone, language);
+    // The times over the place's horizon follow the list's own columns.
+    if (!HorizonTimes.empty())
+        std::ranges::copy(HorizonCsvHeader(ListZone, language), std::back_inserter(header));
+    csv.AddRow(header);
     for (qsizetype i = 0; i < EngineLines.size(); ++i) {
         auto row = RiseListCsv::Row(EngineLines[i].toStdString(), language);
         if (!row)
             continue;
         if (ZoneColumn)
             row->push_back(DayOffsets.value(i).toStdString());
+        if (std::size_t(i) < HorizonTimes.size())
+            std::ranges::copy(HorizonCsvCells(HorizonTimes[std::size_t(i)], language), std::back_inserter(*row));
         csv.AddRow(*row);
     }
     return QByteArray::fromStdString(csv.Text());

@@ -10,6 +10,7 @@
 #include <QCursor>
 
 #include <array>
+#include <vector>
 
 // The rise/set list window "OXRISEWINDOW": one line per day from the
 // engine's rise list for the current location, under two column heads and
@@ -48,5 +49,6 @@ private:
     QStringList EngineLines;
     QStringList DayOffsets; // the offset of each engine line's day
     bool ZoneColumn = false; // the offset changes within the list
+    std::vector<HorizonDayTimes> HorizonTimes; // each day's, with a profile
     std::array<QCursor, CursorCount> Cursors;
 };

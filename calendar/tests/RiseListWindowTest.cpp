@@ -206,3 +206,28 @@ TEST(RiseListWindow, ScrollingKeysMoveTheListAndTheHeaderFollowsSideways)
     EXPECT_EQ(list.XPos(), 0);
     EXPECT_EQ(list.YPos(), 0);
 }
+
+// With a horizon profile the CSV adds the times over the horizon after the
+// list's own columns; without one it is as before.
+TEST(RiseListWindow, TheCsvOfAListWithAHorizonCarriesItsTimes)
+{
+    class CsvWindow : public RiseListWindow
+    {
+    public:
+        using RiseListWindow::RiseListWindow;
+        QByteArray Csv() const { return CsvFileText(); }
+    };
+    const HorizonProfile wall({{60, 0}, {60, 10}, {150, 10}, {150, 0}});
+    CsvWindow plain(nullptr, Title, nullptr, Request(19, 3, 2027, 3), Wien());
+    CsvWindow walled(nullptr, Title, nullptr, Request(19, 3, 2027, 3), Wien(), wall);
+    plain.show();
+    walled.show();
+    const QList<QByteArray> plainRows = plain.Csv().split('\n');
+    const QList<QByteArray> walledRows = walled.Csv().split('\n');
+    ASSERT_EQ(plainRows.size(), walledRows.size());
+    EXPECT_FALSE(plainRows[0].contains("Horizont"));
+    EXPECT_TRUE(walledRows[0].startsWith(plainRows[0].trimmed()));
+    EXPECT_TRUE(walledRows[0].contains("Sonnenaufgang über Horizont"));
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_GT(walledRows[row].count(';'), plainRows[row].count(';')) << row;
+}
