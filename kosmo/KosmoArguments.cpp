@@ -274,7 +274,7 @@ bool IsCommand(const std::string &command)
 
 bool TakesHorizon(const std::string &command)
 {
-    return command == "list" || command == "sat" || command == "outage" || command == "point";
+    return command == "list" || command == "sat" || command == "outage" || command == "point" || command == "planets";
 }
 
 // The profile of --horizon for a command that takes one.

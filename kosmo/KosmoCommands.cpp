@@ -19,6 +19,7 @@
 #include "clock/DishClock.h"
 #include "horizon/HorizonCover.h"
 #include "kosmolib.h"
+#include "planets/PlanetHorizon.h"
 #include "planets/PlanetTable.h"
 #include "text/CsvWriter.h"
 #include "text/DecimalText.h"
@@ -314,4 +315,8 @@ void PrintPlanets(const KosmoArguments &a)
                 a.Day, a.Month, a.Year, HourText(a.Time).c_str(),
                 DecimalText(a.Zone, 1).c_str());
     PrintLines(PlanetTableLines(table, a.Language));
+    if (!a.Horizon.Flat())
+        PrintLines(PlanetHorizonLines(
+            PlanetHorizonTimesOf(Observer{a.Longitude, a.Latitude}, a.Day, a.Month, a.Year, a.Zone, a.Horizon),
+            a.Language));
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sky/PlanetTableCommand.h"
 
+#include "app/PlaceHorizon.h"
 #include "app/ProgramState.h"
 #include "app/StandortClock.h"
 #include "app/Workspace.h"
@@ -76,5 +77,6 @@ void RunPlanetTableCommand(Workspace &workspace, SkyDialogFields &fields)
     SavePlanetTableFields(settingsFile, fields);
     SkyRequest request = SkyRequestFromFields(fields, place.Laenge, place.Breite, place.Ort);
     FollowClock(request, clock, proposedZone);
-    workspace.OpenChild(new PlanetTableWindow(nullptr, workspace.PrinterObject(), request));
+    workspace.OpenChild(
+        new PlanetTableWindow(nullptr, workspace.PrinterObject(), request, CurrentHorizon(workspace.State())));
 }

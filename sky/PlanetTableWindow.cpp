@@ -5,6 +5,7 @@
 #include "app/CoordinateTexts.h"
 #include "app/TextPane.h"
 #include "app/TitelWindow.h"
+#include "planets/PlanetHorizon.h"
 #include "platform/InterfaceTexts.h"
 #include "text/CsvWriter.h"
 #include "text/DecimalText.h"
@@ -27,7 +28,8 @@ QStringList PlaceLines(const SkyRequest &request)
 
 }
 
-PlanetTableWindow::PlanetTableWindow(QWidget *parent, Printer *printer, const SkyRequest &request)
+PlanetTableWindow::PlanetTableWindow(QWidget *parent, Printer *printer, const SkyRequest &request,
+                                     const HorizonProfile &horizon)
     : TextResultWindow(parent, TitleOf(request), printer),
       Planets(ComputePlanetTable(Observer{request.Longitude, request.Latitude}, request.Day, request.Month,
                                  request.Year, request.Time, request.Zone)),
@@ -35,6 +37,13 @@ PlanetTableWindow::PlanetTableWindow(QWidget *parent, Printer *printer, const Sk
       PlaceName(request.PlaceName.isEmpty() ? PositionText(request.Longitude, request.Latitude) : request.PlaceName)
 {
     setObjectName(QStringLiteral("OXPLANETENWIN"));
+    if (Planets.InModelYears && !horizon.Flat()) {
+        const auto times = PlanetHorizonTimesOf(Observer{request.Longitude, request.Latitude}, request.Day,
+                                                request.Month, request.Year, request.Zone, horizon);
+        Lines.emplace_back();
+        for (const std::string &line : PlanetHorizonLines(times, ShownLanguage()))
+            Lines.push_back(line);
+    }
     setWindowIcon(QIcon(QStringLiteral(":/sky/HIMMELICON.bmp")));
     HelpContext = HelpContextNumber;
     QStringList heads = PlaceLines(request);

@@ -4,6 +4,7 @@
 
 #include "app/TextResultWindow.h"
 #include "planets/PlanetTable.h"
+#include "horizon/HorizonProfile.h"
 #include "sky/SkyRequest.h"
 
 // The planet table window "OXPLANETENWIN": for one place and moment the
@@ -19,7 +20,10 @@ public:
     static constexpr int HelpContextNumber = 2555;
 
     // The table is computed here.
-    PlanetTableWindow(QWidget *parent, Printer *printer, const SkyRequest &request);
+    // Below it, the times the planets clear the place's horizon profile
+    // (nothing for a flat one).
+    PlanetTableWindow(QWidget *parent, Printer *printer, const SkyRequest &request,
+                      const HorizonProfile &horizon = {});
 
     const PlanetTable &Table() const { return Planets; }
     // "Planeten über Wien am 01.03.2023 19:00".
