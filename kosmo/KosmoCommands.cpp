@@ -298,7 +298,7 @@ void PrintPoint(const KosmoArguments &a)
 void PrintPlanets(const KosmoArguments &a)
 {
     const PlanetTable table =
-        ComputePlanetTable(Observer{a.Longitude, a.Latitude}, a.Day, a.Month, a.Year, a.Time, a.Zone);
+        ComputePlanetTable(Observer{a.Longitude, a.Latitude}, a.Day, a.Month, a.Year, a.Time, a.Zone, a.Horizon);
     if (!table.InModelYears) {
         // A date the theory does not cover is refused as a wrong argument
         // is, with or without --csv, so that no script takes an empty

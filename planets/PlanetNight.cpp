@@ -4,6 +4,7 @@
 
 #include "planets/PlanetPhrases.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -25,9 +26,16 @@ struct Sample
 class DarkCurve
 {
 public:
-    DarkCurve(const std::vector<Sample> &dark, std::size_t planet) : Dark(dark), Index(planet) {}
+    DarkCurve(const std::vector<Sample> &dark, std::size_t planet, const HorizonProfile &horizon)
+        : Dark(dark), Index(planet), Horizon(horizon)
+    {
+    }
 
-    bool Seen(std::size_t i) const { return At(i).Elevation > SeenElevation; }
+    // High enough to be seen, and above the place's horizon profile.
+    bool Seen(std::size_t i) const
+    {
+        return At(i).Elevation > std::max(SeenElevation, Horizon.AltitudeAt(At(i).Azimuth));
+    }
     const Direction &At(std::size_t i) const { return Dark[i].Planets[Index]; }
     double Hours(std::size_t i) const { return Dark[i].Hours; }
     std::size_t Last() const { return Dark.size() - 1; }
@@ -47,6 +55,7 @@ public:
 private:
     const std::vector<Sample> &Dark;
     std::size_t Index;
+    const HorizonProfile &Horizon;
 };
 
 int ClockHour(double hours)
@@ -80,11 +89,12 @@ PlanetNight Coming(const DarkCurve &curve)
             hour};
 }
 
-PlanetNight Judge(const std::vector<Sample> &dark, std::size_t index, double noonElongation)
+PlanetNight Judge(const std::vector<Sample> &dark, std::size_t index, double noonElongation,
+                  const HorizonProfile &horizon)
 {
     if (dark.empty())
         return {PlanetNight::Verdict::NoDarkness, 0.0, 0};
-    const DarkCurve curve(dark, index);
+    const DarkCurve curve(dark, index, horizon);
     const std::optional<std::size_t> highest = curve.Highest();
     if (!highest) {
         return {std::fabs(noonElongation) < NearSunElongation ? PlanetNight::Verdict::NearSun
@@ -106,7 +116,7 @@ PlanetNight Judge(const std::vector<Sample> &dark, std::size_t index, double noo
 }
 
 std::array<PlanetNight, AllPlanets.size()> JudgeNight(const Observer &observer, int day, int month, int year,
-                                                     double hours, double zone)
+                                                     double hours, double zone, const HorizonProfile &horizon)
 {
     // The night belongs to the noon before it.
     const double noon = hours >= 12.0 ? 12.0 : -12.0;
@@ -130,7 +140,7 @@ std::array<PlanetNight, AllPlanets.size()> JudgeNight(const Observer &observer, 
     }
     std::array<PlanetNight, AllPlanets.size()> result;
     for (std::size_t p = 0; p < AllPlanets.size(); ++p)
-        result[p] = Judge(dark, p, elongations[p]);
+        result[p] = Judge(dark, p, elongations[p], horizon);
     return result;
 }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "horizon/HorizonProfile.h"
+
 #include "planets/Planet.h"
 #include "planets/PlanetSky.h"
 
@@ -44,8 +46,9 @@ inline constexpr double NearSunElongation = 20.0;
 
 // Every planet's verdict for the night that follows local noon of the
 // moment's day (before noon: the night that is ending), in AllPlanets order.
+// A planet counts as seen only above the place's horizon profile too.
 std::array<PlanetNight, AllPlanets.size()> JudgeNight(const Observer &observer, int day, int month, int year,
-                                                     double hours, double zone);
+                                                     double hours, double zone, const HorizonProfile &horizon = {});
 
 // The verdict in words, with the direction word: "abends im Westen",
 // "in the evening in the west", "die ganze Nacht ab 20 Uhr".

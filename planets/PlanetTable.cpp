@@ -84,7 +84,8 @@ std::string PlanetDirectionText(double azimuth, InterfaceLanguage language)
            + (fromSouth < 0 ? PaddedSide(phrases.East, phrases.West) : PaddedSide(phrases.West, phrases.East));
 }
 
-PlanetTable ComputePlanetTable(const Observer &observer, int day, int month, int year, double hours, double zone)
+PlanetTable ComputePlanetTable(const Observer &observer, int day, int month, int year, double hours, double zone,
+                               const HorizonProfile &horizon)
 {
     PlanetTable table;
     table.Day = day;
@@ -97,7 +98,7 @@ PlanetTable ComputePlanetTable(const Observer &observer, int day, int month, int
         return table;
     const PlanetSky sky(MomentFromLocal(day, month, year, hours, zone), observer);
     const auto days = FindPlanetDays(observer, day, month, year, zone);
-    const auto nights = JudgeNight(observer, day, month, year, hours, zone);
+    const auto nights = JudgeNight(observer, day, month, year, hours, zone, horizon);
     for (std::size_t i = 0; i < AllPlanets.size(); ++i)
         table.Rows[i] = {sky.Place(AllPlanets[i]), days[i], nights[i]};
     return table;

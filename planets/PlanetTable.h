@@ -32,8 +32,10 @@ struct PlanetTable
     std::array<PlanetRow, AllPlanets.size()> Rows{};
 };
 
-// Local date, time of day (decimal hours) and zone (hours east).
-PlanetTable ComputePlanetTable(const Observer &observer, int day, int month, int year, double hours, double zone);
+// Local date, time of day (decimal hours) and zone (hours east); the night
+// verdicts count a planet as seen only above the place's horizon profile.
+PlanetTable ComputePlanetTable(const Observer &observer, int day, int month, int year, double hours, double zone,
+                               const HorizonProfile &horizon = {});
 
 // The table as text lines (UTF-8) of at most 72 characters, so that a
 // printed page holds them: a header line and two lines per planet (the

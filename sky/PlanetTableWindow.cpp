@@ -32,7 +32,7 @@ PlanetTableWindow::PlanetTableWindow(QWidget *parent, Printer *printer, const Sk
                                      const HorizonProfile &horizon)
     : TextResultWindow(parent, TitleOf(request), printer),
       Planets(ComputePlanetTable(Observer{request.Longitude, request.Latitude}, request.Day, request.Month,
-                                 request.Year, request.Time, request.Zone)),
+                                 request.Year, request.Time, request.Zone, horizon)),
       Lines(PlanetTableLines(Planets, ShownLanguage())),
       PlaceName(request.PlaceName.isEmpty() ? PositionText(request.Longitude, request.Latitude) : request.PlaceName)
 {

@@ -51,3 +51,19 @@ TEST(PlanetHorizon, TheMomentsAPlanetClearsTheProfileAndSinksBehindIt)
     EXPECT_EQ(lines[2].substr(0, 20), "  Venus     frei ab ");
     EXPECT_EQ(PlanetHorizonLines(times, InterfaceLanguage::English)[2].substr(0, 22), "  Venus     clear from");
 }
+
+// The night verdicts count a planet as seen only above the profile: behind
+// a wall of 75 degrees all round (Mars culminates at 67) nothing is seen, with the
+// wall in the east Jupiter, low in the west, is still the evening planet.
+TEST(PlanetHorizon, TheNightVerdictsLookOverTheProfile)
+{
+    const PlanetRow &open = ComputePlanetTable(Wien, 1, 3, 2023, 19.0, 1).Rows[std::size_t(Planet::Jupiter)];
+    ASSERT_EQ(open.Night.Kind, PlanetNight::Verdict::Evening);
+    const PlanetTable walled = ComputePlanetTable(Wien, 1, 3, 2023, 19.0, 1, EastWall);
+    EXPECT_EQ(walled.Rows[std::size_t(Planet::Jupiter)].Night.Kind, PlanetNight::Verdict::Evening);
+    const PlanetTable enclosed = ComputePlanetTable(Wien, 1, 3, 2023, 19.0, 1, HorizonProfile({{0, 75}}));
+    for (const PlanetRow &row : enclosed.Rows) {
+        const PlanetNight::Verdict kind = row.Night.Kind;
+        EXPECT_TRUE(kind == PlanetNight::Verdict::BelowHorizon || kind == PlanetNight::Verdict::NearSun) << int(row.Place.Body);
+    }
+}
