@@ -57,8 +57,8 @@ TEST(PlanetHorizon, TheMomentsAPlanetClearsTheProfileAndSinksBehindIt)
 // wall in the east Jupiter, low in the west, is still the evening planet.
 TEST(PlanetHorizon, TheNightVerdictsLookOverTheProfile)
 {
-    const PlanetRow &open = ComputePlanetTable(Wien, 1, 3, 2023, 19.0, 1).Rows[std::size_t(Planet::Jupiter)];
-    ASSERT_EQ(open.Night.Kind, PlanetNight::Verdict::Evening);
+    const PlanetTable open = ComputePlanetTable(Wien, 1, 3, 2023, 19.0, 1);
+    ASSERT_EQ(open.Rows[std::size_t(Planet::Jupiter)].Night.Kind, PlanetNight::Verdict::Evening);
     const PlanetTable walled = ComputePlanetTable(Wien, 1, 3, 2023, 19.0, 1, EastWall);
     EXPECT_EQ(walled.Rows[std::size_t(Planet::Jupiter)].Night.Kind, PlanetNight::Verdict::Evening);
     const PlanetTable enclosed = ComputePlanetTable(Wien, 1, 3, 2023, 19.0, 1, HorizonProfile({{0, 75}}));
