@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dish/DailySwing.h"
 
+#include "orbits/ElementSet.h"
 #include "orbits/Sgp4Propagator.h"
 #include "orbits/TemeConversion.h"
 
@@ -12,19 +13,6 @@ namespace {
 
 constexpr int Samples = 144; // one a ten minutes
 constexpr double MinutesPerDay = 1440;
-
-MeanElements MeanOf(const ElementSet &set)
-{
-    MeanElements elements;
-    elements.EpochJulianDate = set.EpochJulianDate;
-    elements.MeanMotion = set.MeanMotion;
-    elements.Eccentricity = set.Eccentricity;
-    elements.Inclination = set.Inclination;
-    elements.AscendingNode = set.AscendingNode;
-    elements.ArgumentOfPerigee = set.ArgumentOfPerigee;
-    elements.MeanAnomaly = set.MeanAnomaly;
-    return elements;
-}
 
 struct Range
 {
@@ -46,7 +34,7 @@ std::optional<DailySwing> DailySwing::Compute(const ElementSet &set, double lati
 {
     if (!(set.Inclination > InclinedAbove))
         return std::nullopt;
-    const Sgp4Propagator propagator(MeanOf(set));
+    const Sgp4Propagator propagator(MeanElementsOf(set));
     const GeodeticPosition place{latitude, -longitude, 0};
     Range elevation, azimuth;
     double firstAzimuth = 0;
