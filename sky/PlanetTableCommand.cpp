@@ -11,7 +11,6 @@
 #include "sky/PlanetTableWindow.h"
 #include "sky/SkyDialogFields.h"
 
-#include <QDate>
 #include <QDateTime>
 
 namespace
@@ -58,12 +57,8 @@ void RunPlanetTableCommand(Workspace &workspace, SkyDialogFields &fields)
     const Standort &place = workspace.State().CurrentStandort;
     const QString &settingsFile = workspace.State().Paths.SettingsFile;
     const ClockZone clock = ClockOf(place);
-    if (fields.YearField.isEmpty() && !LoadPlanetTableFields(settingsFile, fields)) {
-        if (clock.HasRegion())
-            PresetSkyDialogFields(fields, clock, QDateTime::currentDateTimeUtc());
-        else
-            PresetSkyDialogFields(fields, QDate::currentDate(), place.Zeitzone);
-    }
+    if (fields.YearField.isEmpty() && !LoadPlanetTableFields(settingsFile, fields))
+        PresetSkyDialogFields(fields, clock, QDateTime::currentDateTimeUtc());
     const double proposedZone = fields.ZoneField.toDouble();
     int answer = TemplateDialog::IdCancel;
     {

@@ -19,7 +19,6 @@
 #include "sky/StarMapLoad.h"
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QDateTime>
 
 #include <memory>
@@ -92,10 +91,7 @@ std::optional<SkyRequest> AskSkyMoment(Workspace &workspace, SkyDialogFields &fi
 {
     const Standort &place = workspace.State().CurrentStandort;
     const ClockZone clock = ClockOf(place);
-    if (clock.HasRegion())
-        PresetSkyDialogFields(fields, clock, QDateTime::currentDateTimeUtc());
-    else
-        PresetSkyDialogFields(fields, QDate::currentDate(), place.Zeitzone);
+    PresetSkyDialogFields(fields, clock, QDateTime::currentDateTimeUtc());
     const double proposedZone = fields.ZoneField.toDouble();
     int answer = TemplateDialog::IdCancel;
     {
