@@ -3,6 +3,7 @@
 #include "orbits/SatelliteListUpdate.h"
 
 #include "orbits/GeostationaryOrbit.h"
+#include "text/Phrase.h"
 
 #include <algorithm>
 #include <cctype>
@@ -113,27 +114,23 @@ std::string SummaryText(const SatelliteListSummary &s, InterfaceLanguage languag
 {
     const int refused = s.BadChecksum + s.BadFormat;
     char text[512];
-    if (language == InterfaceLanguage::English) {
-        // Both languages count one satellite in the singular.
-        std::snprintf(text, sizeof text,
-                      "Read: %d %s\n"
-                      "Kept (in geostationary service): %d\n"
-                      "New: %d\n"
-                      "Moved by more than 0.5°: %d\n"
-                      "No longer in the list: %d\n"
-                      "Refused: %d (wrong checksum %d, wrong format %d)\n",
-                      s.Read, s.Read == 1 ? "satellite" : "satellites", s.Kept, s.New, s.Moved, s.Gone, refused,
-                      s.BadChecksum, s.BadFormat);
-        return text;
-    }
+    // Both languages count one satellite in the singular.
+    const char *satellites = s.Read == 1 ? Phrase(language, "Satellit", "satellite")
+                                         : Phrase(language, "Satelliten", "satellites");
     std::snprintf(text, sizeof text,
-                  "Gelesen: %d %s\n"
-                  "Behalten (im geostationären Dienst): %d\n"
-                  "Neu: %d\n"
-                  "Um mehr als 0,5° verschoben: %d\n"
-                  "Nicht mehr in der Liste: %d\n"
-                  "Abgelehnt: %d (falsche Prüfsumme %d, falsches Format %d)\n",
-                  s.Read, s.Read == 1 ? "Satellit" : "Satelliten", s.Kept, s.New, s.Moved, s.Gone, refused,
-                  s.BadChecksum, s.BadFormat);
+                  Phrase(language,
+                         "Gelesen: %d %s\n"
+                         "Behalten (im geostationären Dienst): %d\n"
+                         "Neu: %d\n"
+                         "Um mehr als 0,5° verschoben: %d\n"
+                         "Nicht mehr in der Liste: %d\n"
+                         "Abgelehnt: %d (falsche Prüfsumme %d, falsches Format %d)\n",
+                         "Read: %d %s\n"
+                         "Kept (in geostationary service): %d\n"
+                         "New: %d\n"
+                         "Moved by more than 0.5°: %d\n"
+                         "No longer in the list: %d\n"
+                         "Refused: %d (wrong checksum %d, wrong format %d)\n"),
+                  s.Read, satellites, s.Kept, s.New, s.Moved, s.Gone, refused, s.BadChecksum, s.BadFormat);
     return text;
 }
